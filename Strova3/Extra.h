@@ -1,0 +1,56 @@
+#ifndef EXTRA_H
+#define EXTRA_H
+
+// Value encoding of every data file: one value or one array at a time, in
+// the text or binary form that the context selects.
+
+#include <cstdio>
+
+class StrovaContext;
+
+void myfprintf(StrovaContext *context, FILE *stream, unsigned int output);
+void myfprintf(StrovaContext *context, FILE *stream, unsigned int *output, int arraySize);
+void myfprintf(StrovaContext *context, FILE *stream, int *output, int arraySize);
+void myfprintf(StrovaContext *context, FILE *stream, unsigned short output);
+void myfprintf(StrovaContext *context, FILE *stream, unsigned short *output, int arraySize);
+void myfprintf(StrovaContext *context, FILE *stream, unsigned char output);
+void myfprintf(StrovaContext *context, FILE *stream, unsigned char *output, int arraySize);
+void myfprintf(StrovaContext *context, FILE *stream, float *output, int arraySize, short compress);
+void myfprintf(StrovaContext *context, FILE *stream, float output);
+void myfprintf(StrovaContext *context, FILE *stream, double *output, int arraySize, short compress);
+void myfprintf(StrovaContext *context, FILE *stream, int *output, int arraySize, short compress);
+void myfprintf(StrovaContext *context, FILE *stream, double output);
+void myfprintf(StrovaContext *context, FILE *stream, int output);
+void myfprintf(StrovaContext *context, FILE *stream, const char *output);
+void myfprintf(StrovaContext *context, FILE *stream, short output);
+
+void myfscanf(StrovaContext *context, FILE *stream, unsigned char *output);
+void myfscanf(StrovaContext *context, FILE *stream, unsigned char *output, int arraySize);
+void myfscanf(StrovaContext *context, FILE *stream, unsigned int *output);
+void myfscanf(StrovaContext *context, FILE *stream, unsigned int *output, int arraySize);
+void myfscanf(StrovaContext *context, FILE *stream, int *output, int arraySize);
+void myfscanf(StrovaContext *context, FILE *stream, unsigned short *output);
+void myfscanf(StrovaContext *context, FILE *stream, unsigned short *output, int arraySize);
+void myfscanf(StrovaContext *context, FILE *stream, double *output, int arraySize, short compress);
+void myfscanf(StrovaContext *context, FILE *stream, double *output);
+void myfscanf(StrovaContext *context, FILE *stream, float *output, int arraySize, short compress);
+void myfscanf(StrovaContext *context, FILE *stream, int *output, int arraySize, short compress);
+void myfscanf(StrovaContext *context, FILE *stream, float *output);
+void myfscanf(StrovaContext *context, FILE *stream, short *output);
+void myfscanf(StrovaContext *context, FILE *stream, int *output);
+
+char *myfgets(StrovaContext *context, char *buffer, int maxBytes, FILE *stream);
+
+// A comment line opening a record ("; Block"): text files only.
+void myfcomment(StrovaContext *context, FILE *stream, const char *comment);
+
+// The end marker every data file closes with.
+extern const char *const StrovaEndMarker;
+void myfendmarker(StrovaContext *context, FILE *stream);
+
+// Bytes between the stream's position and the end of its file (a large
+// value when the stream is not a regular file); lets readers refuse
+// stored counts that the file cannot hold before they allocate for them.
+long myfbytesleft(FILE *stream);
+
+#endif

@@ -1,0 +1,75 @@
+#ifndef STROVACONTEXT_H
+#define STROVACONTEXT_H
+
+#include "boolSupport.h"
+#include "cSetString.h"
+#include <cstdio>
+
+class StrovaProgressReporter;
+class StrovaIdTree;
+class StrovaModel;
+class SKVString;
+
+class StrovaContext
+{
+public:
+    StrovaContext();
+    StrovaProgressReporter *RegisterProgressReporter(StrovaProgressReporter *newProgressObject);
+    void SetAutoBackup(STROVABOOL newState);
+    void SetFileNameManipulation(STROVABOOL newState);
+    void CleanFromUnarchive();
+    void SetLoadOnDemand(STROVABOOL newState);
+    STROVABOOL DelayedPropertyLoad();
+    void SetLoadOnDemand2(STROVABOOL newState);
+    STROVABOOL DelayedGeometryLoad();
+    void StrovaProgress(const char *progressDescription);
+    char *GetLock(char *strovaFileName, STROVABOOL needWrite, STROVABOOL forceLock);
+    void ReleaseLock(char *strovaFileName);
+    STROVABOOL CheckLock(char *strovaFileName);
+    void VetFileName(SKVString *fileName, STROVABOOL creating, STROVABOOL desireBinary);
+    int FileVersion(char *pathName);
+    int SoftwareVersion(char *pathName);
+    static int LibraryVersion();
+    STROVABOOL FileTruncated(char *pathName);
+    STROVABOOL BinaryFlag();
+    int ReadFileVersion();
+    int FileVersion();
+    int NextId();
+
+protected:
+    short binaryFlag;
+
+private:
+    friend class StrovaObject;
+    friend class StrovaModel;
+    friend class StrovaHistory;
+
+    char *LockFileForStrovaFile(char *strovaFileName);
+    STROVABOOL FileTruncatedPrimitive(char *fileName);
+    unsigned int FileSizePrimitive(char *fileName);
+
+    int uniqueIDCounter;
+    int fileVersion;
+    int readFileVersion;
+    StrovaProgressReporter *progressReportObject;
+    cSetString locksAcquired;
+    StrovaIdTree *wellboreProperties;
+    StrovaIdTree *timeStepGroups;
+    StrovaIdTree *properties;
+    StrovaIdTree *modelPropertyGroups;
+    StrovaIdTree *macroVolumes;
+    StrovaIdTree *grids;
+    StrovaIdTree *geometries;
+    StrovaIdTree *geobodyVolumes;
+    StrovaIdTree *geobodyParts;
+    StrovaIdTree *blockUnitSides;
+    StrovaIdTree *propertyGroups;
+    short delayedPropertyLoad;
+    short delayedGeometryLoad;
+    short vetFileNames;
+    short backupEnabled;
+    StrovaModel *unarchivingModel;
+    FILE *archiveFile;
+};
+
+#endif
