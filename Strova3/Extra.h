@@ -4,6 +4,7 @@
 // Value encoding of every data file: one value or one array at a time, in
 // the text or binary form that the context selects.
 
+#include "boolSupport.h"
 #include <cstdio>
 
 class StrovaContext;
@@ -52,5 +53,11 @@ void myfendmarker(StrovaContext *context, FILE *stream);
 // value when the stream is not a regular file); lets readers refuse
 // stored counts that the file cannot hold before they allocate for them.
 long myfbytesleft(FILE *stream);
+
+// A reader that refuses a stored count marks the context; whoever reads a
+// whole file clears the mark first and fails the load when it is set after.
+void myfreadfailure(StrovaContext *context);
+STROVABOOL myfreadfailed(StrovaContext *context);
+void myfresetfailure(StrovaContext *context);
 
 #endif

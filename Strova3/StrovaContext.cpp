@@ -23,7 +23,8 @@ StrovaContext::StrovaContext()
       vetFileNames(1),
       backupEnabled(1),
       unarchivingModel(nullptr),
-      archiveFile(nullptr)
+      archiveFile(nullptr),
+      readFailed(0)
 {
 }
 

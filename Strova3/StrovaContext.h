@@ -43,6 +43,10 @@ private:
     friend class StrovaObject;
     friend class StrovaModel;
     friend class StrovaHistory;
+    friend struct StrovaTestAccess;
+    friend void myfreadfailure(StrovaContext *context);
+    friend STROVABOOL myfreadfailed(StrovaContext *context);
+    friend void myfresetfailure(StrovaContext *context);
 
     char *LockFileForStrovaFile(char *strovaFileName);
     STROVABOOL FileTruncatedPrimitive(char *fileName);
@@ -70,6 +74,8 @@ private:
     short backupEnabled;
     StrovaModel *unarchivingModel;
     FILE *archiveFile;
+    // Set when a reader met a stored count that the file cannot hold.
+    short readFailed;
 };
 
 #endif
