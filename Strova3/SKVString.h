@@ -2,6 +2,7 @@
 #define SKVSTRING_H
 
 #include "boolSupport.h"
+#include <cstddef>
 #include <cstdio>
 
 class StrovaContext;
@@ -62,7 +63,15 @@ public:
     void cgiDecode();
 
 private:
+    friend struct StrovaTestAccess;
+
     SKVString(const SKVString &other);
+
+    // Appends m bytes by the growth rule; AddTo(const char *) and the
+    // tokenizer come down to it.
+    void Append(const char *more, size_t m);
+    // Finds the next token of the text: start and length in the text.
+    STROVABOOL NextToken(const char **start, size_t *tokenLength);
 
     char *stringValue;
     unsigned int allocated;

@@ -8,7 +8,6 @@ class StrovaContext;
 
 // Type codes are stored in files and compared by callers: never reorder.
 typedef enum {
-82
     S_TOMBSTONE,
     S_StrovaObject,
     S_StrovaModel,
@@ -111,6 +110,9 @@ protected:
 
     _StrovaObjectType isA;
     int uniqueID;
+
+private:
+    friend struct StrovaTestAccess;
 };
 
 #endif

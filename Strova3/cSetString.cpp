@@ -7,6 +7,8 @@
 cSetString::cSetString() : objects(nullptr), allocated(10), count(0)
 {
     objects = static_cast<SKVString **>(malloc(sizeof(SKVString *) * allocated));
+    if (objects == nullptr)
+        allocated = 0;
 }
 
 cSetString::~cSetString()
@@ -54,8 +56,12 @@ int cSetString::Count()
 
 STROVABOOL cSetString::Contains(SKVString *example)
 {
+    // A null pointer (a Java null, or one appended) holds no text and so
+    // equals nothing.
+    if (example == nullptr)
+        return FALSE;
     for (int i = 0; i < count; i++) {
-        if (*objects[i] == *example)
+        if (objects[i] != nullptr && *objects[i] == *example)
             return TRUE;
     }
     return FALSE;

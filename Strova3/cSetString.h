@@ -19,6 +19,8 @@ public:
     void EmptySelf();
 
 private:
+    friend struct StrovaTestAccess;
+
     cSetString(const cSetString &other);
     cSetString &operator=(const cSetString &other);
 

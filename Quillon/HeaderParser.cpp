@@ -1,0 +1,345 @@
+#include "HeaderParser.h"
+
+#include <utility>
+
+namespace {
+
+bool IsWordChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == ':' || c == '~' || c == '*';
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool HasAt(std::string_view text, size_t pos, std::string_view literal)
+{
+    return pos <= text.size() && text.size() - pos >= literal.size() &&
+           text.compare(pos, literal.size(), literal) == 0;
+}
+
+size_t LineEndFrom(std::string_view text, size_t pos)
+{
+    size_t end = text.find('\n', pos);
+    return end == std::string_view::npos ? text.size() : end;
+}
+
+// Constants of an anonymous enumeration whose "{" has just been read: every token up to
+// the first one that begins with "}", commas excepted, numbered from 0. Explicit values
+// are not understood: "=" and the value become constants too.
+void ReadEnumConstants(std::string_view text, size_t &pos, std::string &token,
+                       ClassDescriptor &descriptor)
+{
+    int value = 0;
+    while (NextToken(text, pos, token)) {
+        if (token[0] == '}')
+            break;
+        if (token[0] == ',')
+            continue;
+        descriptor.AddEnumConstant(token, value++);
+    }
+}
+
+void DumpRecord(FILE *log, const std::string &className, const MethodRecord &record)
+{
+    if (!log)
+        return;
+    fprintf(log, "class %s\n", className.c_str());
+    fprintf(log, "  method %s\n", record.name.c_str());
+    fprintf(log, "    return type %s\n", record.returnType.c_str());
+    fprintf(log, "    args:%d\n", record.ArgCount());
+    for (const MethodArgument &argument : record.arguments)
+        fprintf(log, "      Type:%s name:%s\n", argument.type.c_str(), argument.name.c_str());
+}
+
+// Appends " *" and one more "*" per further leading star of token to type; gives the rest.
+std::string TakeLeadingStars(const std::string &token, std::string &type)
+{
+    size_t stars = 0;
+    while (stars < token.size() && token[stars] == '*')
+        ++stars;
+    type += ' ';
+    type.append(stars, '*');
+    return token.substr(stars);
+}
+
+enum State
+{
+    kBetween = 0,       // between declarations
+    kReturnType = 1,    // in the return type
+    kAfterName = 2,     // after the member's name
+    kArguments = 3,     // in the argument list, before an argument or after its name
+    kArgumentType = 4,  // in an argument's type
+    kSkipToBrace = 5,   // skipping to the next "}"
+    kSkipToSemicolon = 6 // skipping to the next ";"
+};
+
+void ParseDeclarations(const std::string &className, std::string_view text, size_t pos,
+                       ClassDescriptor &descriptor, FILE *log)
+{
+    MethodRecord record;
+    int state = kBetween;
+    std::string token;
+
+    auto complete = [&]() {
+        DumpRecord(log, className, record);
+        descriptor.AddMethod(std::move(record));
+        record = MethodRecord();
+        state = kBetween;
+    };
+    // A fresh record for the next declaration, so that the static mark of a dropped
+    // declaration (a static data member) cannot pass to the next member.
+    auto abandon = [&]() {
+        record = MethodRecord();
+        state = kBetween;
+    };
+
+    while (NextToken(text, pos, token)) {
+        if (state != kSkipToBrace) {
+            if (token == "private:" || token == "protected:")
+                return;
+            if (token == "public:" || token == ";") {
+                if (state != kBetween || record.isStatic)
+                    abandon();
+                continue;
+            }
+        }
+
+        switch (state) {
+        case kBetween:
+            if (token[0] == '{' || token[0] == ':') {
+                state = kSkipToBrace;
+            } else if (token[0] == '=') {
+                state = kSkipToSemicolon;
+            } else if (token == "typedef" || token == "enum") {
+                bool isEnum = true;
+                if (token == "typedef")
+                    isEnum = NextToken(text, pos, token) && token == "enum";
+                if (isEnum && NextToken(text, pos, token) && token[0] == '{') {
+                    ReadEnumConstants(text, pos, token, descriptor);
+                    while (NextToken(text, pos, token) && token.find(';') == std::string::npos) {
+                    }
+                }
+            } else if (token == "virtual") {
+            } else if (token == "static") {
+                record.isStatic = true;
+            } else if (token == className && !record.isStatic) {
+                record.returnType = "constructor";
+                record.name = className;
+                state = kAfterName;
+            } else if (token[0] == '~') {
+                record.returnType = "destructor";
+                record.name = token;
+                state = kAfterName;
+            } else {
+                record.returnType = token;
+                state = kReturnType;
+            }
+            break;
+
+        case kReturnType:
+            if (token == "*") {
+                record.returnType += " *";
+            } else if (record.returnType == "unsigned") {
+                record.returnType += ' ';
+                record.returnType += token;
+            } else {
+                std::string rest = token[0] == '*' ? TakeLeadingStars(token, record.returnType)
+                                                   : token;
+                if (rest == "operator") {
+                    std::string name = "operator";
+                    while (NextToken(text, pos, token) && token != "(")
+                        name += token;
+                    record.name = name;
+                    record.arguments.clear();
+                    state = kArguments;
+                } else {
+                    record.name = rest;
+                    state = kAfterName;
+                }
+            }
+            break;
+
+        case kAfterName:
+            if (token == "(") {
+                record.arguments.clear();
+                state = kArguments;
+            } else if (record.returnType == "constructor") {
+                // Began with the class name but is a member returning the class.
+                if (token[0] == '*') {
+                    record.returnType = className + " *";
+                    record.name = token.substr(1);
+                } else {
+                    record.returnType = className;
+                    record.name = token;
+                }
+            } else {
+                abandon();
+            }
+            break;
+
+        case kArguments:
+            if (token == ")") {
+                complete();
+            } else if (token == "=") {
+                // A default value: dropped up to the next "," or ")".
+                bool closed = false;
+                while (NextToken(text, pos, token)) {
+                    if (token == ",")
+                        break;
+                    if (token == ")") {
+                        closed = true;
+                        break;
+                    }
+                }
+                if (closed)
+                    complete();
+            } else if (token == ",") {
+            } else {
+                record.arguments.push_back(MethodArgument{token, std::string()});
+                state = kArgumentType;
+            }
+            break;
+
+        case kArgumentType: {
+            MethodArgument &argument = record.arguments.back();
+            if (token == ")") {
+                if (argument.type == "void" && argument.name.empty())
+                    record.arguments.pop_back();
+                complete();
+            } else if (token == ",") {
+                state = kArguments;
+            } else if (argument.type == "const") {
+                argument.type += ' ';
+                argument.type += token;
+            } else if (token == "*") {
+                argument.type += " *";
+            } else if (token == "&") {
+                argument.type += " &";
+            } else {
+                std::string rest = token[0] == '*' ? TakeLeadingStars(token, argument.type)
+                                                   : token;
+                if (argument.type == "unsigned") {
+                    argument.type += ' ';
+                    argument.type += rest;
+                } else {
+                    argument.name = rest;
+                    state = kArguments;
+                }
+            }
+            break;
+        }
+
+        case kSkipToBrace:
+            if (token[0] == '}')
+                state = kBetween;
+            break;
+
+        case kSkipToSemicolon:
+            break;
+        }
+    }
+    // The record under construction at the end of the text is dropped.
+}
+
+} // namespace
+
+bool NextToken(std::string_view text, size_t &pos, std::string &token)
+{
+    const size_t size = text.size();
+    if (pos > size)
+        pos = size;
+    for (;;) {
+        while (pos < size && IsBlank(text[pos]))
+            ++pos;
+        if (HasAt(text, pos, "//<--")) {
+            size_t end = text.find("//-->", pos + 5);
+            pos = end == std::string_view::npos ? size : LineEndFrom(text, end);
+        } else if (HasAt(text, pos, "//")) {
+            pos = LineEndFrom(text, pos);
+        } else if (HasAt(text, pos, "/*")) {
+            size_t end = text.find("*/", pos + 2);
+            pos = end == std::string_view::npos ? size : end + 2;
+        } else {
+            break;
+        }
+    }
+    if (pos >= size)
+        return false;
+
+    size_t start = pos;
+    if (IsWordChar(text[pos])) {
+        while (pos < size && IsWordChar(text[pos]))
+            ++pos;
+    } else {
+        ++pos;
+    }
+    token.assign(text.substr(start, pos - start));
+    return true;
+}
+
+ParseOutcome ParseHeader(const std::string &className, std::string_view text,
+                         ClassDescriptor &descriptor, FILE *log, FILE *console)
+{
+    size_t nul = text.find('\0');
+    if (nul != std::string_view::npos)
+        text = text.substr(0, nul);
+
+    // Class head: "\nclass Name" not followed by a letter (StrovaBlockUnit is not StrovaBlock).
+    const std::string head = "\nclass " + className;
+    size_t classPos = std::string_view::npos;
+    for (size_t from = 0;;) {
+        size_t found = text.find(head, from);
+        if (found == std::string_view::npos)
+            break;
+        size_t after = found + head.size();
+        if (after >= text.size() || !IsLetter(text[after])) {
+            classPos = found;
+            break;
+        }
+        from = found + 1;
+    }
+    if (classPos == std::string_view::npos) {
+        if (console)
+            fprintf(console, "%s - failed to find class\n", className.c_str());
+        return ParseOutcome::NoClass;
+    }
+
+    // A base named on the head's own line: the first base counts, and only a public one.
+    size_t nameEnd = classPos + head.size();
+    size_t colon = text.find(':', nameEnd);
+    if (colon != std::string_view::npos && colon < LineEndFrom(text, nameEnd)) {
+        size_t pos = colon + 1;
+        std::string token;
+        if (NextToken(text, pos, token) && token == "public" && NextToken(text, pos, token))
+            descriptor.SetBase(token);
+    }
+
+    size_t publicPos = text.find("\npublic:", classPos);
+    if (publicPos == std::string_view::npos) {
+        if (console)
+            fprintf(console, "%s - failed to find public\n", className.c_str());
+        return ParseOutcome::NoPublic;
+    }
+
+    // A file-level anonymous enumeration before the public section (the type codes).
+    size_t enumPos = text.find("typedef enum");
+    if (enumPos != std::string_view::npos && enumPos < publicPos) {
+        size_t pos = enumPos;
+        std::string token;
+        if (NextToken(text, pos, token) && NextToken(text, pos, token) &&
+            NextToken(text, pos, token) && token[0] == '{')
+            ReadEnumConstants(text, pos, token, descriptor);
+    }
+
+    ParseDeclarations(className, text, publicPos + 1, descriptor, log);
+    return ParseOutcome::Parsed;
+}

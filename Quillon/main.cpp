@@ -1,0 +1,6 @@
+#include "Generator.h"
+
+int main(int argc, char **argv)
+{
+    return RunGenerator(argc, argv);
+}

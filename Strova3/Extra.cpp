@@ -1,0 +1,980 @@
+#include "Extra.h"
+#include "StrovaContext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Every value of every data file passes through here, one value at a time,
+// so the paths below avoid the formatted stdio functions: they are slow and
+// follow the process locale (a host program may set one with a decimal
+// comma), while the files must always hold the C locale's forms.
+//
+// The stream belongs to one thread while a file is read or written, so the
+// unlocked stdio primitives are used.
+
+const char *const StrovaEndMarker = "abracadabra jump jump";
+
+namespace {
+
+// Conversion buffer for the old float form; never a copy of a whole array.
+constexpr size_t kChunkBytes = 4096;
+
+// Collecting buffer of one array write.
+#ifndef STROVA_SINK_BYTES
+#define STROVA_SINK_BYTES 32768
+#endif
+constexpr size_t kSinkBytes = STROVA_SINK_BYTES;
+
+// Text lines of single numbers are read into a buffer of this size.
+constexpr int kNumberLine = 50;
+
+// Longest text written for one value, line end included, with margin.
+constexpr size_t kLineMax = 48;
+
+// The stored length (characters plus one) is a signed 16-bit field.
+constexpr size_t kLongestString = 32766;
+
+inline int GetByte(FILE *f) { return getc_unlocked(f); }
+inline void PutByte(int c, FILE *f) { putc_unlocked(c, f); }
+inline size_t ReadBytes(void *p, size_t size, size_t n, FILE *f) { return fread_unlocked(p, size, n, f); }
+inline size_t WriteBytes(const void *p, size_t size, size_t n, FILE *f) { return fwrite_unlocked(p, size, n, f); }
+
+// ---------------------------------------------------------------------------
+// Big-endian byte layout
+
+template <size_t N> struct UIntOfSize;
+template <> struct UIntOfSize<1> { using type = uint8_t; };
+template <> struct UIntOfSize<2> { using type = uint16_t; };
+template <> struct UIntOfSize<4> { using type = uint32_t; };
+template <> struct UIntOfSize<8> { using type = uint64_t; };
+
+inline uint8_t ByteSwap(uint8_t v) { return v; }
+inline uint16_t ByteSwap(uint16_t v) { return __builtin_bswap16(v); }
+inline uint32_t ByteSwap(uint32_t v) { return __builtin_bswap32(v); }
+inline uint64_t ByteSwap(uint64_t v) { return __builtin_bswap64(v); }
+
+constexpr bool kHostLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+
+template <typename T> inline void StoreBE(unsigned char *p, T v)
+{
+    typename UIntOfSize<sizeof(T)>::type u;
+    memcpy(&u, &v, sizeof u);
+    if (kHostLittleEndian)
+        u = ByteSwap(u);
+    memcpy(p, &u, sizeof u);
+}
+
+template <typename T> inline T LoadBE(const unsigned char *p)
+{
+    typename UIntOfSize<sizeof(T)>::type u;
+    memcpy(&u, p, sizeof u);
+    if (kHostLittleEndian)
+        u = ByteSwap(u);
+    T v;
+    memcpy(&v, &u, sizeof v);
+    return v;
+}
+
+// Reverses the bytes of each of n values of Size bytes from `from` into
+// `to` (which may be the same memory). The compiler does not vectorise a
+// byte swap with the baseline x86-64 instructions, so SSE2 does it by hand.
+template <size_t Size> void SwapValues(unsigned char *to, const unsigned char *from, size_t n)
+{
+    if (Size == 1 || !kHostLittleEndian) {
+        if (to != from)
+            memcpy(to, from, n * Size);
+        return;
+    }
+    size_t k = 0;
+#if defined(__SSE2__)
+    {
+        const size_t perVector = 16 / Size;
+        for (; k + perVector <= n; k += perVector) {
+            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + k * Size));
+            if (Size == 4) {
+                x = _mm_shufflelo_epi16(x, 0xB1);
+                x = _mm_shufflehi_epi16(x, 0xB1);
+            } else if (Size == 8) {
+                x = _mm_shufflelo_epi16(x, 0x1B);
+                x = _mm_shufflehi_epi16(x, 0x1B);
+            }
+            x = _mm_or_si128(_mm_slli_epi16(x, 8), _mm_srli_epi16(x, 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k * Size), x);
+        }
+    }
+#endif
+    using U = typename UIntOfSize<Size>::type;
+    for (; k < n; k++) {
+        U u;
+        memcpy(&u, from + k * Size, Size);
+        u = ByteSwap(u);
+        memcpy(to + k * Size, &u, Size);
+    }
+}
+
+// Collects the bytes of one write call and hands them to the stream in
+// large pieces: stdio passes a piece of a whole buffer's size or more
+// straight to the system, where many small pieces would cost a system call
+// for every buffer's worth.
+class Sink
+{
+public:
+    explicit Sink(FILE *f) : f_(f), used_(0) {}
+    ~Sink() { Flush(); }
+    Sink(const Sink &) = delete;
+    Sink &operator=(const Sink &) = delete;
+
+    // Room for at least `bytes` (at most kLineMax) contiguous bytes.
+    unsigned char *Reserve(size_t bytes)
+    {
+        if (sizeof(buffer_) - used_ < bytes)
+            Flush();
+        return buffer_ + used_;
+    }
+    void Commit(unsigned char *end) { used_ = static_cast<size_t>(end - buffer_); }
+
+    void Byte(unsigned char b)
+    {
+        if (used_ == sizeof(buffer_))
+            Flush();
+        buffer_[used_++] = b;
+    }
+
+    // n values of a type whose bytes are reversed on the way.
+    template <typename T> void BigEndian(const T *a, size_t n)
+    {
+        const unsigned char *from = reinterpret_cast<const unsigned char *>(a);
+        while (n > 0) {
+            if (sizeof(buffer_) - used_ < sizeof(T))
+                Flush();
+            size_t m = std::min(n, (sizeof(buffer_) - used_) / sizeof(T));
+            SwapValues<sizeof(T)>(buffer_ + used_, from, m);
+            used_ += m * sizeof(T);
+            from += m * sizeof(T);
+            n -= m;
+        }
+    }
+
+private:
+    void Flush()
+    {
+        if (used_ > 0)
+            WriteBytes(buffer_, 1, used_, f_);
+        used_ = 0;
+    }
+
+    FILE *f_;
+    size_t used_;
+    unsigned char buffer_[kSinkBytes];
+};
+
+// ---------------------------------------------------------------------------
+// Binary form
+
+template <typename T> void PutBinary(FILE *f, T v)
+{
+    unsigned char b[sizeof(T)];
+    StoreBE(b, v);
+    for (size_t k = 0; k < sizeof(T); k++)
+        PutByte(b[k], f);
+}
+
+// A value cut short by the end of the file reads as 0.
+template <typename T> T GetBinary(FILE *f)
+{
+    unsigned char b[sizeof(T)];
+    for (size_t k = 0; k < sizeof(T); k++) {
+        int c = GetByte(f);
+        if (c == EOF)
+            return T(0);
+        b[k] = static_cast<unsigned char>(c);
+    }
+    return LoadBE<T>(b);
+}
+
+// Reads straight into the caller's array and turns the bytes round in
+// place; values missing at the end of the file read as 0.
+template <typename T> void GetBinaryArray(FILE *f, T *a, size_t n)
+{
+    size_t got = ReadBytes(a, sizeof(T), n, f);
+    unsigned char *bytes = reinterpret_cast<unsigned char *>(a);
+    SwapValues<sizeof(T)>(bytes, bytes, got);
+    std::fill(a + got, a + n, T(0));
+}
+
+// Binary files of version 5 and below hold each float as a big-endian
+// double.
+void GetOldFloatArray(FILE *f, float *a, size_t n)
+{
+    constexpr size_t perChunk = kChunkBytes / sizeof(double);
+    unsigned char buffer[kChunkBytes];
+    while (n > 0) {
+        size_t m = std::min(n, perChunk);
+        size_t got = ReadBytes(buffer, sizeof(double), m, f);
+        for (size_t k = 0; k < got; k++)
+            a[k] = static_cast<float>(LoadBE<double>(buffer + k * sizeof(double)));
+        if (got < m) {
+            std::fill(a + got, a + n, 0.0f);
+            return;
+        }
+        a += m;
+        n -= m;
+    }
+}
+
+class BinaryOut
+{
+public:
+    explicit BinaryOut(FILE *f) : sink_(f) {}
+    void Tag(unsigned char v) { sink_.Byte(v); }
+    void Count(uint32_t v) { Value(v); }
+    template <typename T> void Value(T v)
+    {
+        unsigned char *p = sink_.Reserve(sizeof(T));
+        StoreBE(p, v);
+        sink_.Commit(p + sizeof(T));
+    }
+    template <typename T> void Values(const T *a, size_t n) { sink_.BigEndian(a, n); }
+
+private:
+    Sink sink_;
+};
+
+class BinaryIn
+{
+public:
+    BinaryIn(FILE *f, bool oldFloats) : f_(f), oldFloats_(oldFloats) {}
+    unsigned char Tag()
+    {
+        int c = GetByte(f_);
+        return c == EOF ? 0 : static_cast<unsigned char>(c);
+    }
+    uint32_t Count() { return GetBinary<uint32_t>(f_); }
+    template <typename T> T Value()
+    {
+        if constexpr (std::is_same<T, float>::value) {
+            if (oldFloats_)
+                return static_cast<float>(GetBinary<double>(f_));
+        }
+        return GetBinary<T>(f_);
+    }
+    template <typename T> void Values(T *a, size_t n)
+    {
+        if constexpr (std::is_same<T, float>::value) {
+            if (oldFloats_) {
+                GetOldFloatArray(f_, a, n);
+                return;
+            }
+        }
+        GetBinaryArray(f_, a, n);
+    }
+
+private:
+    FILE *f_;
+    bool oldFloats_;
+};
+
+// ---------------------------------------------------------------------------
+// Text form: formatting (printf's "%u", "%d", "%.9g", "%.15g" in the C
+// locale, whatever the process locale)
+
+using UInt128 = unsigned __int128;
+
+// 5^k for k = 0 .. 44 (5^44 < 2^103).
+struct Powers5
+{
+    UInt128 value[45];
+    constexpr Powers5() : value()
+    {
+        value[0] = 1;
+        for (int k = 1; k < 45; k++)
+            value[k] = value[k - 1] * 5;
+    }
+};
+constexpr Powers5 kPowers5;
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// m * 2^e * 10^s exactly: its integer part, and how the dropped fraction
+// compares with one half (-1 below, 0 equal, 1 above). False when the
+// product would not fit 128 bits.
+inline bool ScaleExactly(uint32_t m, int e, int s, uint64_t &whole, int &half)
+{
+    UInt128 q;
+    if (s >= 0) {
+        if (s > 44)
+            return false;
+        UInt128 product = static_cast<UInt128>(m) * kPowers5.value[s];
+        int shift = e + s;
+        if (shift >= 0) {
+            if (shift > 40)
+                return false;
+            q = product << shift;
+            half = -1;
+        } else {
+            int r = -shift;
+            if (r >= 127)
+                return false;
+            UInt128 rest = product & ((static_cast<UInt128>(1) << r) - 1);
+            UInt128 h = static_cast<UInt128>(1) << (r - 1);
+            q = product >> r;
+            half = rest < h ? -1 : rest == h ? 0 : 1;
+        }
+    } else {
+        int k = -s;
+        int shift = e - k;
+        if (k > 44 || shift < 0 || shift > 103)
+            return false;
+        UInt128 numerator = static_cast<UInt128>(m) << shift;
+        UInt128 denominator = kPowers5.value[k];
+        q = numerator / denominator;
+        UInt128 twice = 2 * (numerator - q * denominator);
+        half = twice < denominator ? -1 : twice == denominator ? 0 : 1;
+    }
+    if (q >> 64 != 0)
+        return false;
+    whole = static_cast<uint64_t>(q);
+    return true;
+}
+
+// "%.9g" of a finite float widened to double, from its exact binary value
+// rounded half to even as printf does; null for magnitudes below about
+// 1e-36, which take the general path.
+char *FormatFloat9(char *p, float value)
+{
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    uint32_t field = (bits >> 23) & 0xFF;
+    uint32_t m = bits & 0x7FFFFF;
+    if (bits >> 31)
+        *p++ = '-';
+    if (field == 0 && m == 0) {
+        *p++ = '0';
+        return p;
+    }
+    int e;
+    if (field == 0) {
+        e = -149;
+    } else {
+        m |= 0x800000;
+        e = static_cast<int>(field) - 150;
+    }
+    int top = e + (31 - __builtin_clz(m));  // 2^top <= value < 2^(top + 1)
+    int d = (top * 78913) >> 18;             // floor(top * log10 2): the decimal exponent or one less
+    uint64_t q;
+    int half;
+    if (!ScaleExactly(m, e, 8 - d, q, half))
+        return nullptr;
+    if (q >= 1000000000u) {
+        d++;
+        if (!ScaleExactly(m, e, 8 - d, q, half))
+            return nullptr;
+    }
+    if (half > 0 || (half == 0 && (q & 1) != 0))
+        q++;
+    if (q == 1000000000u) {
+        q = 100000000u;
+        d++;
+    }
+
+    char digits[9];
+    uint32_t v = static_cast<uint32_t>(q);
+    digits[0] = static_cast<char>('0' + v / 100000000u);
+    v %= 100000000u;
+    for (int i = 0; i < 4; i++) {
+        uint32_t pair = v / 1000000u;
+        v = (v % 1000000u) * 100u;
+        memcpy(digits + 1 + 2 * i, kDigitPairs + 2 * pair, 2);
+    }
+    int count = 9;
+    while (digits[count - 1] == '0')
+        count--;
+
+    if (d < -4 || d >= 9) {
+        *p++ = digits[0];
+        if (count > 1) {
+            *p++ = '.';
+            memcpy(p, digits + 1, static_cast<size_t>(count - 1));
+            p += count - 1;
+        }
+        *p++ = 'e';
+        *p++ = d < 0 ? '-' : '+';
+        int x = d < 0 ? -d : d;
+        if (x >= 100) {
+            *p++ = static_cast<char>('0' + x / 100);
+            x %= 100;
+        }
+        memcpy(p, kDigitPairs + 2 * x, 2);
+        return p + 2;
+    }
+    if (d >= 0) {
+        int whole = d + 1;
+        memcpy(p, digits, static_cast<size_t>(whole));
+        p += whole;
+        if (count > whole) {
+            *p++ = '.';
+            memcpy(p, digits + whole, static_cast<size_t>(count - whole));
+            p += count - whole;
+        }
+        return p;
+    }
+    *p++ = '0';
+    *p++ = '.';
+    for (int i = -1; i > d; i--)
+        *p++ = '0';
+    memcpy(p, digits, static_cast<size_t>(count));
+    return p + count;
+}
+
+inline char *Format(char *p, unsigned int v) { return std::to_chars(p, p + kLineMax, v).ptr; }
+inline char *Format(char *p, int v) { return std::to_chars(p, p + kLineMax, v).ptr; }
+inline char *Format(char *p, unsigned short v) { return std::to_chars(p, p + kLineMax, static_cast<unsigned int>(v)).ptr; }
+inline char *Format(char *p, unsigned char v) { return std::to_chars(p, p + kLineMax, static_cast<unsigned int>(v)).ptr; }
+inline char *Format(char *p, short v) { return std::to_chars(p, p + kLineMax, static_cast<int>(v)).ptr; }
+
+inline char *Format(char *p, float v)
+{
+    if (std::isnan(v)) {
+        *p = '0';
+        return p + 1;
+    }
+    if (std::isfinite(v)) {
+        char *end = FormatFloat9(p, v);
+        if (end != nullptr)
+            return end;
+    }
+    return std::to_chars(p, p + kLineMax, static_cast<double>(v), std::chars_format::general, 9).ptr;
+}
+
+inline char *Format(char *p, double v)
+{
+    if (std::isnan(v)) {
+        *p = '0';
+        return p + 1;
+    }
+    return std::to_chars(p, p + kLineMax, v, std::chars_format::general, 15).ptr;
+}
+
+// One value a line.
+class TextOut
+{
+public:
+    explicit TextOut(FILE *f) : sink_(f) {}
+
+    template <typename T> void Value(T v)
+    {
+        char *p = reinterpret_cast<char *>(sink_.Reserve(kLineMax));
+        char *end = Format(p, v);
+        *end++ = '\n';
+        sink_.Commit(reinterpret_cast<unsigned char *>(end));
+    }
+    template <typename T> void Values(const T *a, size_t n)
+    {
+        for (size_t k = 0; k < n; k++)
+            Value(a[k]);
+    }
+    void Tag(unsigned char v) { Value(v); }
+    void Count(uint32_t v) { Value(static_cast<unsigned int>(v)); }
+
+private:
+    Sink sink_;
+};
+
+// A single value goes out without a collecting buffer.
+template <typename T> void PutText(FILE *f, T v)
+{
+    char line[kLineMax];
+    char *end = Format(line, v);
+    *end++ = '\n';
+    WriteBytes(line, 1, static_cast<size_t>(end - line), f);
+}
+
+// ---------------------------------------------------------------------------
+// Text form: reading lines
+
+inline bool IsLineEnd(int c) { return c == '\n' || c == '\r' || c == '\0'; }
+
+// Consumes the rest of a line-end run that began with `first`: each
+// character must differ from the one before it (CR LF, LF CR, CR LF CR LF);
+// a repeated one begins the next line and goes back to the stream.
+inline void SkipLineEndRun(FILE *f, int first)
+{
+    int previous = first;
+    for (;;) {
+        int c = GetByte(f);
+        if (c == EOF)
+            return;
+        if (!IsLineEnd(c) || c == previous) {
+            ungetc(c, f);
+            return;
+        }
+        previous = c;
+    }
+}
+
+// One text line into buffer (room maxBytes - 1, then a zero byte), comment
+// lines skipped. Null when the end of the file or an error was met.
+char *GetTextLine(char *buffer, int maxBytes, FILE *f)
+{
+    const int room = maxBytes - 1;
+    int n = 0;
+    bool ended = false;
+    for (;;) {
+        if (n == room) {
+            // The character after a full buffer is consumed and lost.
+            if (GetByte(f) == EOF)
+                ended = true;
+            break;
+        }
+        int c = GetByte(f);
+        if (c == EOF) {
+            ended = true;
+            break;
+        }
+        if (IsLineEnd(c)) {
+            SkipLineEndRun(f, c);
+            break;
+        }
+        if (n == 0 && c == ';') {
+            do
+                c = GetByte(f);
+            while (c != EOF && !IsLineEnd(c));
+            if (c == EOF) {
+                ended = true;
+                break;
+            }
+            SkipLineEndRun(f, c);
+            continue;
+        }
+        buffer[n++] = static_cast<char>(c);
+    }
+    buffer[n] = '\0';
+    return ended ? nullptr : buffer;
+}
+
+// ---------------------------------------------------------------------------
+// Text form: parsing (scanf's conversions in the C locale)
+
+inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// strtoul, base 10: blanks, a sign, digits; 0 when there are none,
+// ULONG_MAX on overflow, a negated value for a minus sign.
+unsigned long ParseUnsignedLong(const char *s)
+{
+    while (IsBlank(*s))
+        s++;
+    bool negative = false;
+    if (*s == '+' || *s == '-')
+        negative = *s++ == '-';
+    unsigned long v = 0;
+    bool overflow = false;
+    for (; *s >= '0' && *s <= '9'; s++) {
+        unsigned digit = static_cast<unsigned>(*s - '0');
+        if (v > (ULONG_MAX - digit) / 10)
+            overflow = true;
+        else
+            v = v * 10 + digit;
+    }
+    if (overflow)
+        return ULONG_MAX;
+    return negative ? 0UL - v : v;
+}
+
+// strtol, base 10, saturating at LONG_MIN and LONG_MAX.
+long ParseLong(const char *s)
+{
+    while (IsBlank(*s))
+        s++;
+    bool negative = false;
+    if (*s == '+' || *s == '-')
+        negative = *s++ == '-';
+    const unsigned long limit = negative ? 0UL - static_cast<unsigned long>(LONG_MIN) : static_cast<unsigned long>(LONG_MAX);
+    unsigned long v = 0;
+    for (; *s >= '0' && *s <= '9'; s++) {
+        unsigned digit = static_cast<unsigned>(*s - '0');
+        if (v > (limit - digit) / 10)
+            return negative ? LONG_MIN : LONG_MAX;
+        v = v * 10 + digit;
+    }
+    if (negative)
+        return v == 0 ? 0 : -static_cast<long>(v - 1) - 1;
+    return static_cast<long>(v);
+}
+
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+inline float SlowParse(const char *s, char **end, float *) { return CLocale() ? strtof_l(s, end, CLocale()) : strtof(s, end); }
+inline double SlowParse(const char *s, char **end, double *) { return CLocale() ? strtod_l(s, end, CLocale()) : strtod(s, end); }
+
+// strtof/strtod semantics, 0 when there is no number. from_chars takes the
+// plain decimal forms; blanks, '+', hexadecimal, inf/nan spellings after a
+// sign and out-of-range values go to the C-locale strto*_l.
+template <typename F> F ParseReal(const char *s, const char *end)
+{
+    const char *digits = *s == '-' ? s + 1 : s;
+    if ((*digits >= '0' && *digits <= '9') || *digits == '.') {
+        F v;
+        std::from_chars_result r = std::from_chars(s, end, v);
+        if (r.ec == std::errc() && *r.ptr != 'x' && *r.ptr != 'X')
+            return v;
+    }
+    char *stop = nullptr;
+    F v = SlowParse(s, &stop, static_cast<F *>(nullptr));
+    return stop == s ? F(0) : v;
+}
+
+class TextIn
+{
+public:
+    explicit TextIn(FILE *f) : f_(f), length_(0) {}
+
+    unsigned char Tag() { return Value<unsigned char>(); }
+    uint32_t Count() { return Value<unsigned int>(); }
+
+    template <typename T> T Value()
+    {
+        Line();
+        return Parse(static_cast<T *>(nullptr));
+    }
+    template <typename T> void Values(T *a, size_t n)
+    {
+        for (size_t k = 0; k < n; k++)
+            a[k] = Value<T>();
+    }
+
+private:
+    void Line()
+    {
+        GetTextLine(line_, kNumberLine, f_);
+        length_ = strlen(line_);
+    }
+    unsigned char Parse(unsigned char *) { return static_cast<unsigned char>(static_cast<unsigned short>(ParseUnsignedLong(line_))); }
+    unsigned short Parse(unsigned short *) { return static_cast<unsigned short>(ParseUnsignedLong(line_)); }
+    unsigned int Parse(unsigned int *) { return static_cast<unsigned int>(ParseUnsignedLong(line_)); }
+    int Parse(int *) { return static_cast<int>(ParseLong(line_)); }
+    short Parse(short *) { return line_[0] == '1' ? 1 : 0; }
+    float Parse(float *) { return ParseReal<float>(line_, line_ + length_); }
+    double Parse(double *) { return ParseReal<double>(line_, line_ + length_); }
+
+    FILE *f_;
+    size_t length_;
+    char line_[kNumberLine];
+};
+
+// ---------------------------------------------------------------------------
+// Run-length coding
+
+template <typename T, typename Out> void WriteCoded(Out &out, const T *a, size_t n)
+{
+    size_t i = 0;
+    while (i < n) {
+        size_t r = 1;
+        while (i + r < n && a[i + r] == a[i])
+            r++;
+        if (r == 1 && i + 1 < n) {
+            size_t j = i + 1;
+            while (j < n && a[j - 1] != a[j])
+                j++;
+            if (j < n)
+                j--;  // leave the value that opens the next run
+            size_t b = j - i;
+            if (b == 1) {
+                out.Tag(1);
+                out.Value(a[i]);
+            } else {
+                if (b <= 250) {
+                    out.Tag(253);
+                    out.Tag(static_cast<unsigned char>(b));
+                } else {
+                    out.Tag(254);
+                    out.Count(static_cast<uint32_t>(b));
+                }
+                out.Values(a + i, b);
+            }
+            i = j;
+        } else {
+            if (r <= 250) {
+                out.Tag(static_cast<unsigned char>(r));
+            } else {
+                out.Tag(255);
+                out.Count(static_cast<uint32_t>(r));
+            }
+            out.Value(a[i]);
+            i += r;
+        }
+    }
+}
+
+// The stream is not trusted: a group never writes past the array, and a
+// count of 0 (which would never advance) ends the reading; whatever was not
+// filled reads as 0.
+template <typename T, typename In> void ReadCoded(In &in, T *a, size_t n)
+{
+    size_t p = 0;
+    while (p < n) {
+        unsigned char tag = in.Tag();
+        size_t c;
+        bool literal = tag == 253 || tag == 254;
+        if (tag == 253)
+            c = in.Tag();
+        else if (tag == 254 || tag == 255)
+            c = in.Count();
+        else
+            c = tag;
+        if (c == 0)
+            break;
+        c = std::min(c, n - p);
+        if (literal) {
+            in.Values(a + p, c);
+        } else {
+            T v = in.template Value<T>();
+            std::fill(a + p, a + p + c, v);
+        }
+        p += c;
+    }
+    std::fill(a + p, a + n, T(0));
+}
+
+inline bool IsBinary(StrovaContext *context) { return context->BinaryFlag() != 0; }
+inline bool OldFloats(StrovaContext *context) { return context->ReadFileVersion() <= 5; }
+
+inline size_t Size(int arraySize) { return arraySize > 0 ? static_cast<size_t>(arraySize) : 0; }
+
+template <typename T> void WriteOne(StrovaContext *context, FILE *stream, T v)
+{
+    if (IsBinary(context))
+        PutBinary(stream, v);
+    else
+        PutText(stream, v);
+}
+
+template <typename T> void WritePlain(StrovaContext *context, FILE *stream, const T *a, int arraySize)
+{
+    size_t n = Size(arraySize);
+    if (n == 0)
+        return;
+    if (IsBinary(context)) {
+        BinaryOut out(stream);
+        out.Values(a, n);
+    } else {
+        TextOut out(stream);
+        out.Values(a, n);
+    }
+}
+
+template <typename T> void WriteArray(StrovaContext *context, FILE *stream, const T *a, int arraySize, short compress)
+{
+    if (compress == 0) {
+        WritePlain(context, stream, a, arraySize);
+        return;
+    }
+    size_t n = Size(arraySize);
+    if (n == 0)
+        return;
+    if (IsBinary(context)) {
+        BinaryOut out(stream);
+        WriteCoded(out, a, n);
+    } else {
+        TextOut out(stream);
+        WriteCoded(out, a, n);
+    }
+}
+
+template <typename T> void ReadOne(StrovaContext *context, FILE *stream, T *v)
+{
+    if (IsBinary(context)) {
+        BinaryIn in(stream, OldFloats(context));
+        *v = in.template Value<T>();
+    } else {
+        TextIn in(stream);
+        *v = in.template Value<T>();
+    }
+}
+
+template <typename T> void ReadPlain(StrovaContext *context, FILE *stream, T *a, int arraySize)
+{
+    size_t n = Size(arraySize);
+    if (n == 0)
+        return;
+    if (IsBinary(context)) {
+        BinaryIn in(stream, OldFloats(context));
+        in.Values(a, n);
+    } else {
+        TextIn in(stream);
+        in.Values(a, n);
+    }
+}
+
+template <typename T> void ReadArray(StrovaContext *context, FILE *stream, T *a, int arraySize, short compress)
+{
+    if (compress == 0) {
+        ReadPlain(context, stream, a, arraySize);
+        return;
+    }
+    size_t n = Size(arraySize);
+    if (n == 0)
+        return;
+    if (IsBinary(context)) {
+        BinaryIn in(stream, OldFloats(context));
+        ReadCoded(in, a, n);
+    } else {
+        TextIn in(stream);
+        ReadCoded(in, a, n);
+    }
+}
+
+// Skips stored bytes without seeking, so that pipes work too.
+void SkipBytes(FILE *f, size_t n)
+{
+    char scratch[512];
+    while (n > 0) {
+        size_t m = std::min(n, sizeof scratch);
+        if (ReadBytes(scratch, 1, m, f) < m)
+            return;
+        n -= m;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void myfprintf(StrovaContext *context, FILE *stream, unsigned int output) { WriteOne(context, stream, output); }
+void myfprintf(StrovaContext *context, FILE *stream, unsigned int *output, int arraySize) { WritePlain(context, stream, output, arraySize); }
+void myfprintf(StrovaContext *context, FILE *stream, int *output, int arraySize) { WritePlain(context, stream, output, arraySize); }
+void myfprintf(StrovaContext *context, FILE *stream, unsigned short output) { WriteOne(context, stream, output); }
+void myfprintf(StrovaContext *context, FILE *stream, unsigned short *output, int arraySize) { WritePlain(context, stream, output, arraySize); }
+void myfprintf(StrovaContext *context, FILE *stream, unsigned char output) { WriteOne(context, stream, output); }
+void myfprintf(StrovaContext *context, FILE *stream, unsigned char *output, int arraySize) { WritePlain(context, stream, output, arraySize); }
+void myfprintf(StrovaContext *context, FILE *stream, float *output, int arraySize, short compress) { WriteArray(context, stream, output, arraySize, compress); }
+void myfprintf(StrovaContext *context, FILE *stream, float output) { WriteOne(context, stream, output); }
+void myfprintf(StrovaContext *context, FILE *stream, double *output, int arraySize, short compress) { WriteArray(context, stream, output, arraySize, compress); }
+void myfprintf(StrovaContext *context, FILE *stream, int *output, int arraySize, short compress) { WriteArray(context, stream, output, arraySize, compress); }
+void myfprintf(StrovaContext *context, FILE *stream, double output) { WriteOne(context, stream, output); }
+void myfprintf(StrovaContext *context, FILE *stream, int output) { WriteOne(context, stream, output); }
+
+void myfprintf(StrovaContext *context, FILE *stream, const char *output)
+{
+    if (output == nullptr)
+        output = "";
+    size_t length = strlen(output);
+    if (IsBinary(context)) {
+        length = std::min(length, kLongestString);
+        PutBinary(stream, static_cast<int16_t>(length + 1));
+        WriteBytes(output, 1, length, stream);
+        PutByte('\0', stream);
+    } else {
+        WriteBytes(output, 1, length, stream);
+        PutByte('\n', stream);
+    }
+}
+
+void myfprintf(StrovaContext *context, FILE *stream, short output) { WriteOne(context, stream, output); }
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void myfscanf(StrovaContext *context, FILE *stream, unsigned char *output) { ReadOne(context, stream, output); }
+void myfscanf(StrovaContext *context, FILE *stream, unsigned char *output, int arraySize) { ReadPlain(context, stream, output, arraySize); }
+void myfscanf(StrovaContext *context, FILE *stream, unsigned int *output) { ReadOne(context, stream, output); }
+void myfscanf(StrovaContext *context, FILE *stream, unsigned int *output, int arraySize) { ReadPlain(context, stream, output, arraySize); }
+void myfscanf(StrovaContext *context, FILE *stream, int *output, int arraySize) { ReadPlain(context, stream, output, arraySize); }
+void myfscanf(StrovaContext *context, FILE *stream, unsigned short *output) { ReadOne(context, stream, output); }
+void myfscanf(StrovaContext *context, FILE *stream, unsigned short *output, int arraySize) { ReadPlain(context, stream, output, arraySize); }
+void myfscanf(StrovaContext *context, FILE *stream, double *output, int arraySize, short compress) { ReadArray(context, stream, output, arraySize, compress); }
+void myfscanf(StrovaContext *context, FILE *stream, double *output) { ReadOne(context, stream, output); }
+void myfscanf(StrovaContext *context, FILE *stream, float *output, int arraySize, short compress) { ReadArray(context, stream, output, arraySize, compress); }
+void myfscanf(StrovaContext *context, FILE *stream, int *output, int arraySize, short compress) { ReadArray(context, stream, output, arraySize, compress); }
+void myfscanf(StrovaContext *context, FILE *stream, float *output) { ReadOne(context, stream, output); }
+void myfscanf(StrovaContext *context, FILE *stream, short *output) { ReadOne(context, stream, output); }
+void myfscanf(StrovaContext *context, FILE *stream, int *output) { ReadOne(context, stream, output); }
+
+char *myfgets(StrovaContext *context, char *buffer, int maxBytes, FILE *stream)
+{
+    if (maxBytes < 1)
+        return nullptr;
+    if (!IsBinary(context))
+        return GetTextLine(buffer, maxBytes, stream);
+
+    int stored = GetBinary<int16_t>(stream);
+    if (stored < 1) {
+        // A damaged length: nothing follows it.
+        buffer[0] = '\0';
+        return buffer;
+    }
+    size_t length = static_cast<size_t>(stored);
+    size_t take = std::min(length, static_cast<size_t>(maxBytes));
+    size_t got = ReadBytes(buffer, 1, take, stream);
+    memset(buffer + got, 0, take - got);
+    // The stored zero byte is not trusted to be there.
+    buffer[take - 1] = '\0';
+    if (length > take)
+        SkipBytes(stream, length - take);
+    return buffer;
+}
+
+void myfcomment(StrovaContext *context, FILE *stream, const char *comment)
+{
+    if (IsBinary(context) || comment == nullptr)
+        return;
+    WriteBytes(comment, 1, strlen(comment), stream);
+    PutByte('\n', stream);
+}
+
+void myfendmarker(StrovaContext *context, FILE *stream)
+{
+    myfprintf(context, stream, StrovaEndMarker);
+}
+
+long myfbytesleft(FILE *stream)
+{
+    if (stream == nullptr)
+        return LONG_MAX;
+    int fd = fileno(stream);
+    struct stat status;
+    if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return LONG_MAX;
+    long position = ftell(stream);
+    if (position < 0)
+        return LONG_MAX;
+    if (status.st_size <= position)
+        return 0;
+    off_t left = status.st_size - position;
+    return left > static_cast<off_t>(LONG_MAX) ? LONG_MAX : static_cast<long>(left);
+}
+
+void myfreadfailure(StrovaContext *context)
+{
+    context->readFailed = 1;
+}
+
+STROVABOOL myfreadfailed(StrovaContext *context)
+{
+    return context->readFailed != 0 ? TRUE : FALSE;
+}
+
+void myfresetfailure(StrovaContext *context)
+{
+    context->readFailed = 0;
+}

@@ -1,0 +1,13 @@
+#ifndef STROVABLOCKUNITHORIZONSURFACE_H
+#define STROVABLOCKUNITHORIZONSURFACE_H
+
+#include "StrovaReferenceSurface.h"
+
+class StrovaBlockUnitHorizonSurface : public StrovaReferenceSurface
+{
+public:
+
+private:
+};
+
+#endif

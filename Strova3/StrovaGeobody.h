@@ -1,0 +1,13 @@
+#ifndef STROVAGEOBODY_H
+#define STROVAGEOBODY_H
+
+#include "StrovaWireframeOwner.h"
+
+class StrovaGeobody : public StrovaWireframeOwner
+{
+public:
+
+private:
+};
+
+#endif

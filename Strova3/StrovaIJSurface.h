@@ -1,0 +1,13 @@
+#ifndef STROVAIJSURFACE_H
+#define STROVAIJSURFACE_H
+
+#include "StrovaHistoryObject.h"
+
+class StrovaIJSurface : public StrovaHistoryObject
+{
+public:
+
+private:
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "cBagStrovaGeobodyPart.h"
+#include "StrovaTree.h"
+#include "cBagStrova.inl"
+
+STROVA_DEFINE_BAG(cBagStrovaGeobodyPart, StrovaGeobodyPart)

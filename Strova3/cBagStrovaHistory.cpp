@@ -1,0 +1,5 @@
+#include "cBagStrovaHistory.h"
+#include "StrovaTree.h"
+#include "cBagStrova.inl"
+
+STROVA_DEFINE_BAG(cBagStrovaHistory, StrovaHistory)

@@ -1,0 +1,5 @@
+#include "cBagStrovaHistoryObject.h"
+#include "StrovaTree.h"
+#include "cBagStrova.inl"
+
+STROVA_DEFINE_BAG(cBagStrovaHistoryObject, StrovaHistoryObject)

@@ -1,0 +1,5 @@
+#include "cBagStrovaPolyLine.h"
+#include "StrovaTree.h"
+#include "cBagStrova.inl"
+
+STROVA_DEFINE_BAG(cBagStrovaPolyLine, StrovaPolyLine)
