@@ -1,5 +1,5 @@
 #include "SKVString.h"
-#include "Extra.h"
+#include "Extra.hpp"
 #include "StrovaContext.h"
 
 #include <cctype>

@@ -1,5 +1,5 @@
 #include "StrovaBitArray.h"
-#include "Extra.h"
+#include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaModel.h"
 #include <climits>

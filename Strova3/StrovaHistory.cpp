@@ -7,7 +7,7 @@
 #include "cBagStrovaHistoryObject.h"
 #include "cBagInt.h"
 #include "cSetStrovaHistory.h"
-#include "Extra.h"
+#include "Extra.hpp"
 
 #include "StrovaBlock.h"
 #include "StrovaUnit.h"

@@ -1,6 +1,6 @@
 #include "StrovaObject.h"
 #include "StrovaContext.h"
-#include "Extra.h"
+#include "Extra.hpp"
 #include <climits>
 
 // A plain object answers S_StrovaObject until a concrete class sets its own code.

@@ -1,5 +1,5 @@
 #include "cNameValuePair.h"
-#include "Extra.h"
+#include "Extra.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include <climits>

@@ -1,6 +1,6 @@
 #include "cSetStrovaHistory.h"
 #include "StrovaHistory.h"
-#include "Extra.h"
+#include "Extra.hpp"
 #include <cstdlib>
 #include <new>
 

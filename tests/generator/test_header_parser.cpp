@@ -384,7 +384,7 @@ TEST(ParseHeader, SetOfBlocksNumbersItsMembers)
 
 
 // Every library header that gets a Java class has a class head and a public section, and
-// every header name is accepted. Extra.h declares the value-encoding functions and no class.
+// every header name is accepted.
 TEST(ParseHeader, EveryLibraryHeaderParses)
 {
     const std::string dir = std::string(STROVA_SOURCE_DIR) + "/Strova3";
@@ -403,8 +403,6 @@ TEST(ParseHeader, EveryLibraryHeaderParses)
             end = output.size();
         const std::string line = output.substr(begin, end - begin);
         begin = end + 1;
-        if (line == "Extra - failed to find class")
-            continue;
         EXPECT_EQ(line.find(" - "), std::string::npos) << line;
     }
 }
