@@ -3,7 +3,7 @@
 // the raw array, text float arrays against snprintf("%.9g") + fputs and
 // fgets + strtof per line. Files live in a fresh directory under /tmp.
 
-#include "Extra.h"
+#include "Extra.hpp"
 #include "StrovaContext.h"
 
 #include <benchmark/benchmark.h>

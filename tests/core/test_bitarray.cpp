@@ -1,4 +1,4 @@
-#include "Extra.h"
+#include "Extra.hpp"
 #include "StrovaBitArray.h"
 #include "StrovaContext.h"
 #include "StrovaModel.h"

@@ -1,4 +1,4 @@
-#include "Extra.h"
+#include "Extra.hpp"
 #include "StrovaContext.h"
 #include "test_access.h"
 

@@ -7,7 +7,7 @@
 #include "StrovaContext.h"
 #include "StrovaIdTree.h"
 #include "SKVString.h"
-#include "Extra.h"
+#include "Extra.hpp"
 #include "cSetStrovaHistory.h"
 #include "cBagInt.h"
 #include "test_access.h"

@@ -1,4 +1,4 @@
-#include "Extra.h"
+#include "Extra.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "cNameValuePair.h"
