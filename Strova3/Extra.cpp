@@ -34,7 +34,7 @@ constexpr size_t kChunkBytes = 4096;
 
 // Collecting buffer of one array write.
 #ifndef STROVA_SINK_BYTES
-#define STROVA_SINK_BYTES 32768
+#define STROVA_SINK_BYTES 262144
 #endif
 constexpr size_t kSinkBytes = STROVA_SINK_BYTES;
 
@@ -132,15 +132,24 @@ template <size_t Size> void SwapValues(unsigned char *to, const unsigned char *f
 class Sink
 {
 public:
-    explicit Sink(FILE *f) : f_(f), used_(0) {}
-    ~Sink() { Flush(); }
+    // One buffer per thread, too large for the stack of a host's thread; a
+    // sink made while that one is taken gets its own.
+    explicit Sink(FILE *f) : f_(f), used_(0), buffer_(Take()) {}
+    ~Sink()
+    {
+        Flush();
+        if (buffer_ == Shared())
+            SharedTaken() = false;
+        else
+            delete[] buffer_;
+    }
     Sink(const Sink &) = delete;
     Sink &operator=(const Sink &) = delete;
 
     // Room for at least `bytes` (at most kLineMax) contiguous bytes.
     unsigned char *Reserve(size_t bytes)
     {
-        if (sizeof(buffer_) - used_ < bytes)
+        if (kSinkBytes - used_ < bytes)
             Flush();
         return buffer_ + used_;
     }
@@ -148,7 +157,7 @@ public:
 
     void Byte(unsigned char b)
     {
-        if (used_ == sizeof(buffer_))
+        if (used_ == kSinkBytes)
             Flush();
         buffer_[used_++] = b;
     }
@@ -158,9 +167,9 @@ public:
     {
         const unsigned char *from = reinterpret_cast<const unsigned char *>(a);
         while (n > 0) {
-            if (sizeof(buffer_) - used_ < sizeof(T))
+            if (kSinkBytes - used_ < sizeof(T))
                 Flush();
-            size_t m = std::min(n, (sizeof(buffer_) - used_) / sizeof(T));
+            size_t m = std::min(n, (kSinkBytes - used_) / sizeof(T));
             SwapValues<sizeof(T)>(buffer_ + used_, from, m);
             used_ += m * sizeof(T);
             from += m * sizeof(T);
@@ -176,9 +185,28 @@ private:
         used_ = 0;
     }
 
+    static unsigned char *Shared()
+    {
+        static thread_local unsigned char buffer[kSinkBytes];
+        return buffer;
+    }
+    static bool &SharedTaken()
+    {
+        static thread_local bool taken = false;
+        return taken;
+    }
+    static unsigned char *Take()
+    {
+        if (!SharedTaken()) {
+            SharedTaken() = true;
+            return Shared();
+        }
+        return new unsigned char[kSinkBytes];
+    }
+
     FILE *f_;
     size_t used_;
-    unsigned char buffer_[kSinkBytes];
+    unsigned char *buffer_;
 };
 
 // ---------------------------------------------------------------------------

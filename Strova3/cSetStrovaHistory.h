@@ -16,8 +16,8 @@ public:
     ~cSetStrovaHistory();
     void operator+=(StrovaHistory *newObject);
     STROVABOOL operator-=(StrovaHistory *existingObject);
-    STROVABOOL operator-=(int zeroBasedOrdinal);
-    StrovaHistory *NthObject(int zeroBasedOrdinal);
+    STROVABOOL operator-=(int ndx);
+    StrovaHistory *NthObject(int ordinal);
     StrovaHistory *ObjectIdentifiedBy(int identifier);
     int Count();
     void EmptySelf();
