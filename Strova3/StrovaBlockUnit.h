@@ -2,12 +2,108 @@
 #define STROVABLOCKUNIT_H
 
 #include "StrovaWireframeOwner.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaGeometry.h"
+#include <cstdio>
 
+class StrovaContext;
+class StrovaModel;
+class StrovaBlock;
+class StrovaUnit;
+class StrovaBlockUnitHorizonSurface;
+class StrovaMacroVolume;
+class StrovaBlockUnitSide;
+class StrovaPropertyGroup;
+class StrovaProperty;
+class StrovaGrid;
+class StrovaGeobodyPart;
+class StrovaColor;
+class StrovaReferenceSurface;
+class cSetStrovaMacroVolume;
+class cSetStrovaGeometry;
+class cBagStrovaPropertyGroup;
+class cBagStrovaGeobodyPart;
+class cBagInt;
+
+// The part of one fault block that lies in one stratigraphic unit: where the
+// framework meets the grids. Owns its geometries and its macro volumes (never
+// fewer than one); only refers to horizon surfaces, property groups and the
+// geobody parts that cross it.
 class StrovaBlockUnit : public StrovaWireframeOwner
 {
 public:
+    StrovaBlockUnit(StrovaBlock *parentBlock, StrovaUnit *parentUnit);
+    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float k_origin, float k_step, int k_lowbound, int k_count, float missingValue);
+    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue);
+    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue, StrovaReferenceSurface *topSurfaceIn, float topOffsetIn, StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn);
+    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue, StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn, float thicknessIn, StrovaGeometry::StrovaLapType onOffLapIn);
+    virtual ~StrovaBlockUnit();
+    StrovaUnit *Unit();
+    StrovaBlock *Block();
+    virtual StrovaModel *ParentModel();
+    StrovaBlockUnitHorizonSurface *SurfaceAboveMe();
+    StrovaBlockUnitHorizonSurface *SurfaceBelowMe();
+    void SetSurfaceAboveMe(StrovaBlockUnitHorizonSurface *existingSurface);
+    void SetSurfaceBelowMe(StrovaBlockUnitHorizonSurface *existingSurface);
+    StrovaMacroVolume *AddMacroVolume();
+    void DropMacroVolume(StrovaMacroVolume *existingVolume);
+    StrovaMacroVolume *NthMacroVolume(int zeroBasedOrdinal);
+    StrovaMacroVolume *MacroVolumeIdentifiedBy(int id);
+    StrovaBlockUnitSide *BlockUnitSideIdentifiedBy(int id);
+    void AddPropertyGroup(StrovaPropertyGroup *existingPropertyGroup);
+    STROVABOOL DeletePropertyGroup(StrovaPropertyGroup *existingPropertyGroup);
+    StrovaPropertyGroup *NthPropertyGroup(int zeroBasedOrdinal);
+    StrovaGrid *BlockUnitGrid(int zeroBasedOrdinal);
+    StrovaGeometry *GridGeometry(int zeroBasedOrdinal);
+    int GeometryCount();
+    void AddGeometry(StrovaGeometry *newGeometry);
+    void DropGeometry(StrovaGeometry *toDrop);
+    int PropertyCount();
+    int CountOfPropertyGroup();
+    int CountOfVolumes();
+    int CountOfGeobodies();
+    StrovaGeobodyPart *NthPart(int zeroBasedOrdinal);
+    StrovaGeometry *GeometryIdentifiedBy(int identifier);
+    STROVABOOL AnyFileTruncated();
+    void SetColor(StrovaColor &colorIn);
+    void SetColor(StrovaColor *colorIn);
+    StrovaColor *Color();
+    StrovaProperty *PropertyIdentifiedBy(int id);
+    virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
 
 private:
+    friend class cSetStrovaBlockUnit;
+    friend class StrovaUnit;
+    friend class StrovaGeobodyPart;
+    friend struct StrovaTestAccess;
+
+    StrovaBlockUnit(StrovaContext *context, FILE *archiveFile);
+    virtual void Archive(FILE *archiveFile);
+    virtual void Relink(StrovaObject *parentObject);
+    void PrepareModelDelete();
+    StrovaGeometry *GeometryWithId(int identifier);
+    void Dispose();
+    // The macro volumes' share of the model wireframe file, walked in set order.
+    void DropWireframeMemory();
+    void UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile);
+    void RelinkWireframeData(StrovaObject *parentObject);
+    void ArchiveWireframeData(FILE *archiveFile);
+
+    StrovaBlock *block;
+    StrovaUnit *unit;
+    StrovaBlockUnitHorizonSurface *surfaceAboveMe;
+    StrovaBlockUnitHorizonSurface *surfaceBelowMe;
+    cSetStrovaMacroVolume *macroVolumes;
+    cBagStrovaPropertyGroup *propertyGroups;
+    cSetStrovaGeometry *gridGeometries;
+    // Identifiers as read, meaningful only until Relink.
+    int blockID;
+    int unitID;
+    int surfaceAboveMeID;
+    int surfaceBelowMeID;
+    cBagInt *propertyGroupsID;
+    cBagStrovaGeobodyPart *geobodyParts;
+    StrovaColor *color;
 };
 
 #endif

@@ -35,6 +35,7 @@ public:
 
 private:
     friend class cSetStrovaHistory;
+    friend class StrovaWireframe;
     friend struct StrovaTestAccess;
 
     StrovaHistory(StrovaContext *context, FILE *archiveFile);

@@ -2,12 +2,67 @@
 #define STROVAHORIZON_H
 
 #include "StrovaLogicalOrderEntry.h"
+#include <cstdio>
 
+class StrovaContext;
+class StrovaModel;
+class StrovaBlockUnitHorizonSurface;
+class StrovaIJSurface;
+class StrovaTriangulatedSurface;
+class StrovaProperty;
+class SKVString;
+class cSetStrovaBlockUnitHorizonSurface;
+
+// A horizon between units; it owns the surfaces that bound the block units
+// above and below it.
 class StrovaHorizon : public StrovaLogicalOrderEntry
 {
 public:
+    StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn);
+    virtual ~StrovaHorizon();
+    SKVString *HorizonName();
+    void SetHorizonName(char *newHorizonName);
+    StrovaModel *ParentModel();
+    int BlockUnitHorizonSurfaceCount();
+    StrovaBlockUnitHorizonSurface *NthStrovaBlockUnitHorizonSurface(int zeroBasedOrdinal);
+    StrovaBlockUnitHorizonSurface *HorizonSurfaceIdentifiedBy(int identifier);
+    StrovaIJSurface *SurfaceIJIdentifiedBy(int identifier);
+    StrovaTriangulatedSurface *SurfaceTriangulatedIdentifiedBy(int identifier);
+    StrovaProperty *PropertyIdentifiedBy(int identifier);
+    STROVABOOL DropStrovaBlockUnitHorizonSurface(StrovaBlockUnitHorizonSurface *unitToDrop);
+    STROVABOOL AnyFileTruncated();
+    virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
+    STROVABOOL IsNamed(char *possibleName);
+    int UnitAboveID();
+    int UnitBelowID();
 
 private:
+    // The model disposes of a horizon's side data before dropping it.
+    friend class cSetStrovaHorizon;
+    friend class StrovaModel;
+    friend struct StrovaTestAccess;
+
+    StrovaHorizon(StrovaContext *context, FILE *archiveFile);
+    void Archive(FILE *archiveFile);
+    // The argument is the model.
+    virtual void Relink(StrovaObject *parent);
+    // The horizons' share of the model wireframe file, passed to every surface.
+    void DropWireframeMemory();
+    void UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile);
+    void RelinkWireframeData(StrovaObject *parent);
+    void ArchiveWireframeData(FILE *archiveFile);
+    // Every surface schedules its side data for deletion.
+    void Dispose();
+
+    SKVString *horizonName;
+    StrovaModel *parentModel;
+    cSetStrovaBlockUnitHorizonSurface *surfaces;
+    // Neighbours as files older than version 30 stored them.
+    int unitAboveID;
+    int unitBelowID;
+    // Stored by files of versions 28 and 29; nothing reads them.
+    int eventDescrAboveID;
+    int eventDescrBelowID;
 };
 
 #endif

@@ -15,6 +15,7 @@ public:
 private:
     friend class StrovaIdTree;
     friend struct StrovaTestAccess;
+    friend struct StrovaTreeNodeOps;
 
     StrovaObject *Find(int identifier);
     StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, int numberToAllocate);

@@ -2,6 +2,7 @@
 #define STROVAMODEL_H
 
 #include "StrovaHistoryObject.h"
+#include <cstdio>
 
 class StrovaContext;
 class StrovaHistory;
@@ -10,28 +11,120 @@ class StrovaBlock;
 class StrovaHorizon;
 class StrovaWellbore;
 class StrovaSection;
-class StrovaBlockUnitHorizonSurface;
-class StrovaBlockUnit;
 class StrovaReferenceSurface;
-class StrovaLookup;
+class StrovaModelPropertyGroup;
 class StrovaGeobody;
-class StrovaSurface;
-class StrovaIJSurface;
-class StrovaWireframe;
-class StrovaCoordinateSystem;
+class StrovaLookup;
 class StrovaEventDescr;
 class StrovaFaultIntersection;
+class StrovaReservoir;
+class StrovaWireframe;
+class StrovaWireframeCallBack;
+class StrovaBlockUnitHorizonSurface;
+class StrovaBlockUnit;
+class StrovaSurface;
+class StrovaIJSurface;
+class StrovaTriangulatedSurface;
+class StrovaGeobodyVolume;
+class StrovaMacroVolume;
+class StrovaBlockUnitSide;
+class StrovaGeobodySurface;
+class StrovaProperty;
+class StrovaGeometry;
+class StrovaCoordinateSystem;
+class StrovaTrimVertex;
+class StrovaPolyLine;
+class StrovaLogicalOrder;
+class StrovaColorTableList;
+class StrovaPropertyGroup;
+class StrovaTree;
+class SKVString;
+class cNameValuePair;
+class cSetString;
+class cSetStrovaUnit;
+class cSetStrovaBlock;
+class cSetStrovaHorizon;
+class cSetStrovaWellbore;
+class cSetStrovaSection;
+class cSetStrovaWireframe;
+class cSetStrovaReferenceSurface;
+class cSetStrovaLookup;
+class cSetStrovaModelPropertyGroup;
 class cSetStrovaHistory;
+class cSetStrovaGeobody;
+class cSetStrovaEventDescr;
+class cSetStrovaFaultIntersection;
+class cSetStrovaReservoir;
+class cSetStrovaGeometry;
+class cSetStrovaPropertyGroup;
 
-// The root of a model: owns its top-level objects and answers lookups.
+// The root of a model: owns its top-level objects kind by kind, registers
+// its coordinate systems and vertices, answers lookups that reach into the
+// objects below it, and keeps the model file, the model wireframe file and
+// the backups of a save.
 class StrovaModel : public StrovaHistoryObject
 {
 public:
-    StrovaModel(StrovaContext *contextIn, char *modelNameIn);
+    StrovaWireframeCallBack *RegisterWireframeCallBack(StrovaWireframeCallBack *newCallBackObject);
+    STROVABOOL AnyFileTruncated();
+    void Commit();
+    void Rollback();
+    static StrovaModel *UnarchiveModel(StrovaContext *context, char *pathName);
+    STROVABOOL ArchiveModel(char *pathName, STROVABOOL binary, int version);
+    STROVABOOL ArchiveModel();
+    STROVABOOL ExistingModel();
+    StrovaModel(StrovaContext *context, char *modelNameIn);
+    // The model takes the coordinate system's context and registers it.
+    StrovaModel(char *modelNameIn, StrovaCoordinateSystem *coordinateSystemIn);
     virtual ~StrovaModel();
+    SKVString *ModelName();
+    int UnitCount();
+    int BlockCount();
+    int HorizonCount();
+    int WellboreCount();
+    int SectionCount();
+    int PropertyGroupCount();
     int HistoryCount();
+    int GeobodyCount();
+    int ReferenceSurfaceCount();
+    int LookupCount();
+    int EventDescrCount();
+    int FaultIntersectionCount();
+    int ReservoirCount();
+    int WireframeCount();
+    StrovaEventDescr *MakeUnconformity(char *name);
+    StrovaEventDescr *MakeDiapir(char *name);
+    StrovaUnit *NthStrovaUnit(int zeroBasedOrdinal);
+    StrovaBlock *NthStrovaBlock(int zeroBasedOrdinal);
+    StrovaHorizon *NthStrovaHorizon(int zeroBasedOrdinal);
+    StrovaWellbore *NthStrovaWellbore(int zeroBasedOrdinal);
+    StrovaSection *NthStrovaSection(int zeroBasedOrdinal);
+    StrovaReferenceSurface *NthStrovaReferenceSurface(int zeroBasedOrdinal);
+    StrovaModelPropertyGroup *NthStrovaModelPropertyGroup(int zeroBasedOrdinal);
     StrovaHistory *NthStrovaHistory(int zeroBasedOrdinal);
+    StrovaGeobody *NthStrovaGeobody(int zeroBasedOrdinal);
+    StrovaLookup *NthStrovaLookup(int zeroBasedOrdinal);
+    StrovaEventDescr *NthStrovaEventDescr(int zeroBasedOrdinal);
+    StrovaFaultIntersection *NthStrovaFaultIntersection(int zeroBasedOrdinal);
+    StrovaReservoir *NthStrovaReservoir(int zeroBasedOrdinal);
+    StrovaWireframe *NthStrovaWireframe(int zeroBasedOrdinal);
+    STROVABOOL DropStrovaUnit(StrovaUnit *unitToDrop);
+    STROVABOOL DropStrovaBlock(StrovaBlock *blockToDrop);
+    STROVABOOL DropStrovaHorizon(StrovaHorizon *horizonToDrop);
+    STROVABOOL DropStrovaWellbore(StrovaWellbore *wellboreToDrop);
+    STROVABOOL DropStrovaSection(StrovaSection *sectionToDrop);
+    STROVABOOL DropStrovaReferenceSurface(StrovaReferenceSurface *surfaceToDrop);
+    STROVABOOL DropStrovaLookup(StrovaLookup *lookupToDrop);
+    STROVABOOL DropStrovaModelPropertyGroup(StrovaModelPropertyGroup *groupToDrop);
     STROVABOOL DropStrovaHistory(StrovaHistory *historyToDrop);
+    STROVABOOL DropStrovaGeobody(StrovaGeobody *bodyToDrop);
+    STROVABOOL DropStrovaEventDescr(StrovaEventDescr *eventDescrToDrop);
+    STROVABOOL DropStrovaFaultIntersection(StrovaFaultIntersection *intersectionToDrop);
+    STROVABOOL DropStrovaReservoir(StrovaReservoir *reservoirToDrop);
+    STROVABOOL DropStrovaWireframe(StrovaWireframe *wireframeToDrop);
+    StrovaHorizon *HorizonNamed(char *horizonName);
+    StrovaSection *SectionNamed(char *sectionName);
+    StrovaGeobody *GeobodyNamed(char *bodyName);
     StrovaUnit *UnitIdentifiedBy(int identifier);
     StrovaBlock *BlockIdentifiedBy(int identifier);
     StrovaHorizon *HorizonIdentifiedBy(int identifier);
@@ -44,20 +137,160 @@ public:
     StrovaGeobody *GeobodyIdentifiedBy(int identifier);
     StrovaSurface *SurfaceIdentifiedBy(int identifier);
     StrovaIJSurface *IJSurfaceIdentifiedBy(int identifier);
+    StrovaIJSurface *HorizonIJSurfaceIdentifiedBy(int identifier);
+    StrovaIJSurface *SectionIJSurfaceIdentifiedBy(int identifier);
+    StrovaTriangulatedSurface *TriangulatedSurfaceIdentifiedBy(int identifier);
+    StrovaTriangulatedSurface *HorizonTriangulatedSurfaceIdentifiedBy(int identifier);
+    StrovaTriangulatedSurface *SectionTriangulatedSurfaceIdentifiedBy(int identifier);
+    StrovaGeobodyVolume *GeobodyVolumeIdentifiedBy(int identifier);
+    StrovaMacroVolume *MacroVolumeIdentifiedBy(int identifier);
+    StrovaBlockUnitSide *BlockUnitSideIdentifiedBy(int identifier);
+    StrovaGeobodySurface *GeobodySurfaceIdentifiedBy(int identifier);
+    StrovaProperty *GlobalPropertyIdentifiedBy(int identifer);
     StrovaWireframe *WireframeIdentifiedBy(int identifier);
     StrovaHistory *HistoryIdentifiedBy(int identifier);
+    StrovaGeometry *GeometryIdentifiedBy(int identifier);
     StrovaCoordinateSystem *CoordinateSystemIdentifiedBy(int identifier);
     StrovaEventDescr *EventDescrIdentifiedBy(int identifier);
     StrovaFaultIntersection *FaultIntersectionIdentifiedBy(int identifier);
+    StrovaReservoir *ReservoirIdentifiedBy(int identifier);
+    StrovaTrimVertex *TrimVertexLocatedBy(float x, float y, float z);
+    StrovaPolyLine *PolyLineBetween(StrovaTrimVertex *end1, StrovaTrimVertex *end2);
+    StrovaLookup *LookupNamed(char *name);
+    StrovaModelPropertyGroup *PropertyGroupNamed(char *name);
+    StrovaLogicalOrder *LogicalOrder();
+    StrovaColorTableList *ColorTableList();
+    float Rotation();
+    void SetRotation(float rotationIn);
+    STROVABOOL IsWireframeLoaded();
+    STROVABOOL LoadWireframe();
+    STROVABOOL UnloadWireframe();
+    STROVABOOL WireframeHasChanged();
+    void MarkWireframeChanged();
+    STROVABOOL WireframeFileTruncated();
+    StrovaCoordinateSystem *CoordinateSystem();
+    // Stores the pointer only: nothing is registered, unregistered or deleted.
+    void SetCoordinateSystem(StrovaCoordinateSystem *newCoordinateSystem);
+    cNameValuePair *NameValuePairs();
+    int Version(STROVABOOL reload);
+    int WireframeVersion(STROVABOOL reload);
+    StrovaGeometry *GridGeometry(int zeroBasedOrdinal);
+    StrovaGeometry *GridGeometryIdentifiedBy(int identifier);
+    int GeometryCount();
+    void AddGeometry(StrovaGeometry *newGeometry);
+    void DropGeometry(StrovaGeometry *toDrop);
+    StrovaProperty *PropertyIdentifiedBy(int id);
+    int StrovaPropertyGroupCount();
+    StrovaPropertyGroup *NthStrovaPropertyGroup(int zeroBasedOrdinal);
+    StrovaPropertyGroup *PropertyGroupIdentifiedBy(int identifier);
+    STROVABOOL DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDrop);
     StrovaContext *Context();
     virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
 
 private:
+    // Objects attach themselves to the model's sets in their constructors;
+    // the owners of side files back their files up, schedule them for
+    // deletion and read the model's path, form and carry-over flags; the
+    // coordinate systems and vertices register themselves.
     friend class StrovaHistory;
+    friend class StrovaUnit;
+    friend class StrovaBlock;
+    friend class StrovaHorizon;
+    friend class StrovaWellbore;
+    friend class StrovaSection;
+    friend class StrovaReferenceSurface;
+    friend class StrovaLookup;
+    friend class StrovaModelPropertyGroup;
+    friend class StrovaPropertyGroup;
+    friend class StrovaGeobody;
+    friend class StrovaGeobodyPart;
+    friend class StrovaBlockUnit;
+    friend class StrovaEventDescr;
+    friend class StrovaFaultIntersection;
+    friend class StrovaReservoir;
+    friend class StrovaWireframe;
+    friend class cSetStrovaWireframe;
+    friend class StrovaSurface;
+    friend class StrovaTriangulatedSurface;
+    friend class StrovaGeometry;
+    friend class StrovaArray;
+    friend class StrovaTripletArray;
+    friend class StrovaColorTable;
+    friend class StrovaCoordinateSystem;
+    friend class StrovaVertex;
     friend struct StrovaTestAccess;
 
+    void CommonInitialization(StrovaContext *contextIn, const char *nameIn);
+    // Takes the group out of every model property group; the group is not deleted.
+    void DeletePropertyGroup(StrovaPropertyGroup *existingPropertyGroup);
+    void RegisterObject(StrovaObject *toRegister);
+    void UnRegisterObject(StrovaObject *toUnregister);
+
+    // The model file.
+    StrovaModel(StrovaContext *contextIn, FILE *archiveFile);
+    void RelinkNoArgs();
+    STROVABOOL ArchiveModelPrimitive(char *pathName, STROVABOOL binary);
+    void Archive(FILE *archiveFile);
+    void UnArchive(FILE *archiveFile);
+    void ScheduleDeleteFile(char *fileName);
+    // Keeps the state before the first save since the last commit.
+    void MakeBackupFile(char *fileName);
+    // A new list, owned by the caller.
+    cSetString *ListBakFiles();
+
+    // The model wireframe file, beside the model file.
+    STROVABOOL WriteWireframeData();
+    STROVABOOL ReadWireframeData(char *basePathName, STROVABOOL versionOnly);
+    void DropWireframeMemory();
+    void UnArchiveWireframeData(FILE *archiveFile);
+    void ArchiveWireframeData(FILE *archiveFile);
+    void RelinkWireframeData();
+
+    SKVString *modelMoniker;
+    StrovaCoordinateSystem *coordinateSystem;
+    cSetStrovaUnit *units;
+    cSetStrovaBlock *blocks;
+    cSetStrovaHorizon *horizons;
+    cSetStrovaWellbore *wellbores;
+    cSetStrovaSection *sections;
+    cSetStrovaWireframe *wireframes;
+    cSetStrovaReferenceSurface *referenceSurfaces;
+    cSetStrovaLookup *lookups;
+    cNameValuePair *nameValuePairs;
+    cSetStrovaModelPropertyGroup *propertyGroup;
     cSetStrovaHistory *history;
+    cSetStrovaGeobody *geoBodies;
+    cSetStrovaEventDescr *eventDescr;
+    cSetStrovaFaultIntersection *faultIntersections;
+    cSetStrovaReservoir *reservoirs;
+    cSetStrovaGeometry *gridGeometries;
+    cSetStrovaPropertyGroup *localGroups;
+    // Coordinate systems and vertices; the model deletes them with itself.
+    StrovaTree *registeredObjects;
+    // Made on first request.
+    StrovaLogicalOrder *logicalOrder;
+    char *currentPathName;
+    // During and after a save to another path or version: where side data
+    // that are not loaded are still read from.
+    char *oldPathName;
+    short currentBinary;
+    int currentFileVersion;
+    int desiredFileVersion;
+    // Save counter, stored in the model file.
+    int mainFileVersion;
+    // Save counter of the model wireframe file.
+    int wireframeVersion;
+    StrovaColorTableList *colorTableList;
+    // Set while side data must be loaded, or carried over to a new path or version, at once.
+    short propertyActionImmediate;
+    short geometryActionImmediate;
+    short wireframeLoaded;
+    short wireframeHasChanged;
+    cSetString *filesDeleted;
+    cSetString *filesCreated;
+    StrovaWireframeCallBack *wireframeCallBackObject;
     StrovaContext *context;
+    float rotation;
 };
 
 #endif

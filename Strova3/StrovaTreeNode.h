@@ -27,6 +27,7 @@ public:
 private:
     friend class StrovaTree;
     friend struct StrovaTestAccess;
+    friend struct StrovaTreeNodeOps;
 
     StrovaTreeNode(StrovaTreeNode *parentNodeIn, Leaf **objectList, int numberToAllocate, int numberSent);
     StrovaTreeNode(const StrovaTreeNode &other);

@@ -2,12 +2,57 @@
 #define STROVAUNIT_H
 
 #include "StrovaLogicalOrderEntry.h"
+#include <cstdio>
 
+class StrovaContext;
+class StrovaModel;
+class StrovaBlockUnit;
+class StrovaPropertyGroup;
+class SKVString;
+class cBagStrovaBlockUnit;
+class cSetStrovaPropertyGroup;
+
+// A stratigraphic unit. It lists the block units that lie in it (their blocks
+// own them) and owns the property groups of itself and of those block units.
 class StrovaUnit : public StrovaLogicalOrderEntry
 {
 public:
+    StrovaUnit(char *newUnitName, StrovaModel *newParentModel);
+    virtual ~StrovaUnit();
+    SKVString *UnitName();
+    void SetUnitName(char *newUnitName);
+    StrovaModel *ParentModel();
+    int PropertyGroupCount();
+    StrovaPropertyGroup *NthStrovaPropertyGroup(int zeroBasedOrdinal);
+    StrovaPropertyGroup *PropertyGroupIdentifiedBy(int identifier);
+    STROVABOOL DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDrop);
+    void AddBlockUnit(StrovaBlockUnit *existingBlockUnit);
+    STROVABOOL DeleteBlockUnit(StrovaBlockUnit *existingBlockUnit);
+    StrovaBlockUnit *NthBlockUnit(int zeroBasedOrdinal);
+    STROVABOOL IsNamed(char *possibleName);
+    virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
 
 private:
+    // The order's rebuild of old files reads the stored horizon identifiers.
+    friend class cSetStrovaUnit;
+    friend class StrovaLogicalOrder;
+    friend struct StrovaTestAccess;
+
+    StrovaUnit(StrovaContext *context, FILE *archiveFile);
+    virtual void Archive(FILE *archiveFile);
+    // The argument is the model.
+    virtual void Relink(StrovaObject *parent);
+
+    SKVString *unitName;
+    StrovaModel *parentModel;
+    cBagStrovaBlockUnit *blockUnits;
+    cSetStrovaPropertyGroup *groups;
+    // Neighbours as files older than version 30 stored them.
+    int horizonAboveID;
+    int horizonBelowID;
+    // Stored by files of versions 25 to 29; nothing reads them.
+    int eventDescrAboveID;
+    int eventDescrBelowID;
 };
 
 #endif

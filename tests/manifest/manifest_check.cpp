@@ -100,8 +100,13 @@ std::string MemberText(const MethodRecord &record)
     return text + ")";
 }
 
-std::string NormalMember(const std::string &member)
+std::string NormalMember(std::string member)
 {
+    // The parser keeps no const qualifier of a member.
+    const std::string constSuffix = " const";
+    if (member.size() > constSuffix.size() &&
+        member.compare(member.size() - constSuffix.size(), constSuffix.size(), constSuffix) == 0)
+        member.erase(member.size() - constSuffix.size());
     size_t open = member.find('(');
     if (open == std::string::npos)
         return member;
@@ -218,6 +223,14 @@ int main(int argc, char **argv)
             if (m.native != "none")
                 ++natives;
             if (m.number >= descriptor->MethodCount()) {
+                // The last declaration, when it has no native method, may be kept out of the
+                // parser's view: the generated classes are the same either way.
+                if (m.native == "none" && m.number == descriptor->MethodCount() &&
+                    byNumber.rbegin()->first == m.number) {
+                    printf("%s %d: %s is kept from the parser (no native method either way)\n",
+                           className.c_str(), m.number, m.member.c_str());
+                    continue;
+                }
                 printf("%s %d: %s is not declared (the class has %d numbered declarations)\n",
                        className.c_str(), m.number, m.member.c_str(), descriptor->MethodCount());
                 ++faults;

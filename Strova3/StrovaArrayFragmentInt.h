@@ -1,0 +1,45 @@
+#ifndef STROVAARRAYFRAGMENTINT_H
+#define STROVAARRAYFRAGMENTINT_H
+
+#include "StrovaArrayFragment.h"
+#include "boolSupport.h"
+#include <cstdio>
+
+class StrovaArray;
+class StrovaArrayInt;
+
+// A box of 32-bit integer values of a StrovaArrayInt, loaded or created without the rest.
+class StrovaArrayFragmentInt : public StrovaArrayFragment
+{
+public:
+    virtual ~StrovaArrayFragmentInt();
+    int *Value();
+    int ValueLength();
+    void SetValue(int *valueArray);
+    void AcceptValue(int *valueArray);
+
+private:
+    // Only the array makes its fragments, fills them and merges them into its data file.
+    friend class StrovaArrayInt;
+    friend struct StrovaTestAccess;
+
+    StrovaArrayFragmentInt(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
+    virtual void DropMemory();
+    virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
+    int Replace(int i, int j, int k, int existingValue);
+    void InitializeArray();
+
+    // Read-ahead reader of run-length encoded values, one value per call.
+    void PrepareRead();
+    int ReadInt(FILE *archiveFile, STROVABOOL compress);
+    void EndRead();
+
+    int *value;
+    int valueLength;
+    int *readAheadBuffer;
+    unsigned int readAheadAllocated;
+    unsigned int readAheadCount;
+    unsigned int readAheadPos;
+};
+
+#endif

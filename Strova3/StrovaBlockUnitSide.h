@@ -1,0 +1,50 @@
+#ifndef STROVABLOCKUNITSIDE_H
+#define STROVABLOCKUNITSIDE_H
+
+#include "StrovaHistoryObject.h"
+#include <cstdio>
+
+class StrovaContext;
+class StrovaModel;
+class StrovaSection;
+class StrovaMacroVolume;
+class StrovaEdgeSet;
+class StrovaEdgeSetStub;
+
+// One side of a macro volume, lying on a section. Its edge set lives in a
+// wireframe and is reached through a stub made on first use.
+class StrovaBlockUnitSide : public StrovaHistoryObject
+{
+public:
+    StrovaBlockUnitSide(StrovaSection *existingSection);
+    virtual ~StrovaBlockUnitSide();
+    StrovaSection *Section();
+    StrovaEdgeSetStub *EdgesObj();
+    StrovaEdgeSet *Edges();
+    virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
+
+protected:
+    StrovaBlockUnitSide(StrovaContext *context, FILE *archiveFile);
+    virtual void Archive(FILE *archiveFile);
+    virtual void Relink(StrovaObject *parentObject);
+
+private:
+    friend class cSetStrovaBlockUnitSide;
+    friend class StrovaMacroVolume;
+    friend class cSetStrovaWireframe;
+    friend struct StrovaTestAccess;
+
+    // The side's share of the model wireframe file, walked in set order.
+    void DropWireframeMemory();
+    void UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile);
+    void RelinkWireframeData(StrovaObject *parentObject);
+    void ArchiveWireframeData(FILE *archiveFile);
+    StrovaEdgeSetStub *AutoEdgeSet();
+
+    StrovaSection *section;
+    StrovaMacroVolume *parentVolume;
+    StrovaEdgeSetStub *edges;
+    int sectionID;
+};
+
+#endif

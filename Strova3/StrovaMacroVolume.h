@@ -1,0 +1,91 @@
+#ifndef STROVAMACROVOLUME_H
+#define STROVAMACROVOLUME_H
+
+#include "StrovaHistoryObject.h"
+#include <cstdio>
+
+class StrovaContext;
+class StrovaModel;
+class StrovaBlockUnit;
+class StrovaBlockUnitSide;
+class StrovaSection;
+class StrovaEdgeSet;
+class StrovaEdgeSetStub;
+class cSetStrovaBlockUnitSide;
+class cSetStrovaEdgeSetStub;
+class cSetStrovaEdgeSet;
+class cBagStrovaSection;
+class cBagInt;
+
+// A closed volume of a block unit: bounded by its sides and by top and bottom
+// edge sets, cut by interior sections and by layer edge sets along K, I and J.
+// Edge sets are held only through stubs; only the block unit makes volumes.
+class StrovaMacroVolume : public StrovaHistoryObject
+{
+public:
+    StrovaBlockUnit *ParentBlockUnit();
+    StrovaModel *ParentModel();
+    void AddBlockUnitSide(StrovaBlockUnitSide *existingSide);
+    void DropBlockUnitSide(StrovaBlockUnitSide *existingSide);
+    StrovaBlockUnitSide *NthBlockUnitSide(int zeroBasedOrdinal);
+    StrovaBlockUnitSide *BlockUnitSideIdentifiedBy(int id);
+    void AddInteriorSection(StrovaSection *existingSection);
+    void DropInteriorSection(StrovaSection *existingSection);
+    StrovaSection *NthInteriorSection(int zeroBasedOrdinal);
+    void AddKLayerEdge(StrovaEdgeSet *existingEdgeSet);
+    STROVABOOL DeleteKLayerEdge(StrovaEdgeSet *existingEdgeSet);
+    STROVABOOL DeleteKLayerEdge(StrovaEdgeSetStub *existingEdgeSet);
+    StrovaEdgeSetStub *NthKLayerEdge(int zeroBasedOrdinal);
+    void AddILayerEdge(StrovaEdgeSet *existingEdgeSet);
+    STROVABOOL DeleteILayerEdge(StrovaEdgeSet *existingEdgeSet);
+    STROVABOOL DeleteILayerEdge(StrovaEdgeSetStub *existingEdgeSet);
+    StrovaEdgeSetStub *NthILayerEdge(int zeroBasedOrdinal);
+    void AddJLayerEdge(StrovaEdgeSet *existingEdgeSet);
+    STROVABOOL DeleteJLayerEdge(StrovaEdgeSet *existingEdgeSet);
+    STROVABOOL DeleteJLayerEdge(StrovaEdgeSetStub *existingEdgeSet);
+    StrovaEdgeSetStub *NthJLayerEdge(int zeroBasedOrdinal);
+    void SetTopEdge(StrovaEdgeSet *topEdge);
+    void SetBottomEdge(StrovaEdgeSet *bottomEdge);
+    StrovaEdgeSetStub *TopEdgesObj();
+    StrovaEdgeSetStub *BottomEdgesObj();
+    StrovaEdgeSet *TopEdges();
+    StrovaEdgeSet *BottomEdges();
+    int CountOfSides();
+    virtual ~StrovaMacroVolume();
+    virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
+
+private:
+    friend class StrovaBlockUnit;
+    friend class cSetStrovaMacroVolume;
+    friend struct StrovaTestAccess;
+
+    StrovaMacroVolume(StrovaBlockUnit *parentBUin);
+    StrovaMacroVolume(StrovaContext *context, FILE *archiveFile);
+    // The record's body without identifier; block-unit records of old files hold it alone.
+    void PartialRead(StrovaContext *context, FILE *archiveFile);
+    virtual void Archive(FILE *archiveFile);
+    virtual void Relink(StrovaObject *parentObject);
+    void DropWireframeMemory();
+    void UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile);
+    void RelinkWireframeData(StrovaObject *parentObject);
+    void ArchiveWireframeData(FILE *archiveFile);
+    // Old layouts hold edge-set records where newer ones hold stubs.
+    void WriteActualEdgeSet(FILE *archiveFile);
+    void WriteActualEdgeSet(FILE *archiveFile, StrovaEdgeSetStub *stub);
+
+    StrovaBlockUnit *parentBU;
+    cSetStrovaBlockUnitSide *blockUnitSides;
+    cBagStrovaSection *interiorSections;
+    StrovaEdgeSetStub *topEdges;
+    StrovaEdgeSetStub *bottomEdges;
+    cSetStrovaEdgeSetStub *kLayerEdges;
+    cSetStrovaEdgeSetStub *iLayerEdges;
+    cSetStrovaEdgeSetStub *jLayerEdges;
+    // Read from the file and consumed by Relink.
+    cBagInt *interiorSectionIDs;
+    cSetStrovaEdgeSet *oldEdgeSets;
+    StrovaEdgeSet *oldTopEdge;
+    StrovaEdgeSet *oldBottomEdge;
+};
+
+#endif
