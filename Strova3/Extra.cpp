@@ -601,15 +601,21 @@ char *GetTextLine(char *buffer, int maxBytes, FILE *f)
 
 inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Moves past leading blanks and a sign; true for a minus sign.
+inline bool TakeSign(const char *&s)
+{
+    while (IsBlank(*s))
+        s++;
+    if (*s == '+' || *s == '-')
+        return *s++ == '-';
+    return false;
+}
+
 // strtoul, base 10: blanks, a sign, digits; 0 when there are none,
 // ULONG_MAX on overflow, a negated value for a minus sign.
 unsigned long ParseUnsignedLong(const char *s)
 {
-    while (IsBlank(*s))
-        s++;
-    bool negative = false;
-    if (*s == '+' || *s == '-')
-        negative = *s++ == '-';
+    bool negative = TakeSign(s);
     unsigned long v = 0;
     bool overflow = false;
     for (; *s >= '0' && *s <= '9'; s++) {
@@ -627,11 +633,7 @@ unsigned long ParseUnsignedLong(const char *s)
 // strtol, base 10, saturating at LONG_MIN and LONG_MAX.
 long ParseLong(const char *s)
 {
-    while (IsBlank(*s))
-        s++;
-    bool negative = false;
-    if (*s == '+' || *s == '-')
-        negative = *s++ == '-';
+    bool negative = TakeSign(s);
     const unsigned long limit = negative ? 0UL - static_cast<unsigned long>(LONG_MIN) : static_cast<unsigned long>(LONG_MAX);
     unsigned long v = 0;
     for (; *s >= '0' && *s <= '9'; s++) {
@@ -796,79 +798,64 @@ template <typename T> void WriteOne(StrovaContext *context, FILE *stream, T v)
         PutText(stream, v);
 }
 
+// Runs op on the writer, or the reader, of the context's form.
+template <class Op> void Writing(StrovaContext *context, FILE *stream, Op op)
+{
+    if (IsBinary(context)) {
+        BinaryOut out(stream);
+        op(out);
+    } else {
+        TextOut out(stream);
+        op(out);
+    }
+}
+
+template <class Op> void Reading(StrovaContext *context, FILE *stream, Op op)
+{
+    if (IsBinary(context)) {
+        BinaryIn in(stream, OldFloats(context));
+        op(in);
+    } else {
+        TextIn in(stream);
+        op(in);
+    }
+}
+
 template <typename T> void WritePlain(StrovaContext *context, FILE *stream, const T *a, int arraySize)
 {
     size_t n = Size(arraySize);
-    if (n == 0)
-        return;
-    if (IsBinary(context)) {
-        BinaryOut out(stream);
-        out.Values(a, n);
-    } else {
-        TextOut out(stream);
-        out.Values(a, n);
-    }
+    if (n > 0)
+        Writing(context, stream, [&](auto &out) { out.Values(a, n); });
 }
 
 template <typename T> void WriteArray(StrovaContext *context, FILE *stream, const T *a, int arraySize, short compress)
 {
-    if (compress == 0) {
-        WritePlain(context, stream, a, arraySize);
-        return;
-    }
     size_t n = Size(arraySize);
-    if (n == 0)
-        return;
-    if (IsBinary(context)) {
-        BinaryOut out(stream);
-        WriteCoded(out, a, n);
-    } else {
-        TextOut out(stream);
-        WriteCoded(out, a, n);
-    }
+    if (compress == 0)
+        WritePlain(context, stream, a, arraySize);
+    else if (n > 0)
+        Writing(context, stream, [&](auto &out) { WriteCoded(out, a, n); });
 }
 
 template <typename T> void ReadOne(StrovaContext *context, FILE *stream, T *v)
 {
-    if (IsBinary(context)) {
-        BinaryIn in(stream, OldFloats(context));
-        *v = in.template Value<T>();
-    } else {
-        TextIn in(stream);
-        *v = in.template Value<T>();
-    }
+    Reading(context, stream, [&](auto &in) { *v = in.template Value<T>(); });
 }
 
 template <typename T> void ReadPlain(StrovaContext *context, FILE *stream, T *a, int arraySize)
 {
     size_t n = Size(arraySize);
-    if (n == 0)
-        return;
-    if (IsBinary(context)) {
-        BinaryIn in(stream, OldFloats(context));
-        in.Values(a, n);
-    } else {
-        TextIn in(stream);
-        in.Values(a, n);
-    }
+    if (n > 0)
+        Reading(context, stream, [&](auto &in) { in.Values(a, n); });
 }
 
 template <typename T> void ReadArray(StrovaContext *context, FILE *stream, T *a, int arraySize, short compress)
 {
-    if (compress == 0) {
-        ReadPlain(context, stream, a, arraySize);
-        return;
-    }
     size_t n = Size(arraySize);
-    if (n == 0)
-        return;
-    if (IsBinary(context)) {
-        BinaryIn in(stream, OldFloats(context));
-        ReadCoded(in, a, n);
-    } else {
-        TextIn in(stream);
-        ReadCoded(in, a, n);
-    }
+    if (compress == 0)
+        ReadPlain(context, stream, a, arraySize);
+    else if (n > 0)
+        Reading(context, stream, [&](auto &in) { ReadCoded(in, a, n); });
 }
 
 // Skips stored bytes without seeking, so that pipes work too.

@@ -45,6 +45,46 @@ bool ReadStoredCount(StrovaContext *context, FILE *archiveFile, int *count)
     return true;
 }
 
+// A stored list: its count, then per entry a type code (only when types is
+// given) and an identifier. False when the count is refused.
+bool ReadStoredList(StrovaContext *context, FILE *archiveFile, cBagInt *types, cBagInt *ids)
+{
+    int count;
+    if (!ReadStoredCount(context, archiveFile, &count))
+        return false;
+    for (int i = 0; i < count; i++)
+    {
+        int type = 0;
+        int identifier = 0;
+        if (types != nullptr)
+            myfscanf(context, archiveFile, &type);
+        myfscanf(context, archiveFile, &identifier);
+        if (types != nullptr)
+            *types += type;
+        *ids += identifier;
+    }
+    return true;
+}
+
+// The writing side of a list of objects: count, then type code and identifier each.
+void ArchiveObjectList(StrovaContext *context, FILE *archiveFile, cBagStrovaHistoryObject *objects)
+{
+    int count = objects != nullptr ? objects->Count() : 0;
+    myfprintf(context, archiveFile, count);
+    for (int i = 0; i < count; i++)
+    {
+        StrovaHistoryObject *object = objects->NthObject(i);
+        myfprintf(context, archiveFile, static_cast<int>(object->IsA()));
+        myfprintf(context, archiveFile, object->Identifier());
+    }
+}
+
+// A bag not made yet holds nothing.
+template <class Bag> auto NthOf(Bag *bag, int ordinal) -> decltype(bag->NthObject(ordinal))
+{
+    return bag != nullptr ? bag->NthObject(ordinal) : nullptr;
+}
+
 StrovaHistoryObject *FromTree(StrovaIdTree *tree, int objectId)
 {
     if (tree == nullptr)
@@ -127,39 +167,10 @@ StrovaHistory::StrovaHistory(StrovaContext *context, FILE *archiveFile)
     if (myfreadfailed(context))
         return;
 
-    int count;
-    if (!ReadStoredCount(context, archiveFile, &count))
-        return;
-    for (int i = 0; i < count; i++)
-    {
-        int identifier = 0;
-        myfscanf(context, archiveFile, &identifier);
-        *forwardHistory += identifier;
-    }
-
-    if (!ReadStoredCount(context, archiveFile, &count))
-        return;
-    for (int i = 0; i < count; i++)
-    {
-        int type = 0;
-        int identifier = 0;
-        myfscanf(context, archiveFile, &type);
-        myfscanf(context, archiveFile, &identifier);
-        *objectTypes += type;
-        *objectIds += identifier;
-    }
-
-    if (!ReadStoredCount(context, archiveFile, &count))
-        return;
-    for (int i = 0; i < count; i++)
-    {
-        int type = 0;
-        int identifier = 0;
-        myfscanf(context, archiveFile, &type);
-        myfscanf(context, archiveFile, &identifier);
-        *relatedTypes += type;
-        *relatedIds += identifier;
-    }
+    // A refused count ends the record: what follows it cannot be trusted.
+    if (ReadStoredList(context, archiveFile, nullptr, forwardHistory) &&
+        ReadStoredList(context, archiveFile, objectTypes, objectIds))
+        ReadStoredList(context, archiveFile, relatedTypes, relatedIds);
 }
 
 StrovaHistory::~StrovaHistory()
@@ -171,41 +182,35 @@ StrovaHistory::~StrovaHistory()
     parsableDescription = nullptr;
     timeStamp = nullptr;
 
-    if (objectsChanged != nullptr)
+    // Each object named here forgets this record on the matching side.
+    auto releaseObjects = [this](cBagStrovaHistoryObject *&objects,
+                                 void (StrovaHistoryObject::*forget)(StrovaHistory *))
     {
-        for (int i = 0; i < objectsChanged->Count(); i++)
-            objectsChanged->NthObject(i)->RemoveObjectChanged(this);
-        delete objectsChanged;
-        objectsChanged = nullptr;
-    }
-    if (relatedObjects != nullptr)
-    {
-        for (int i = 0; i < relatedObjects->Count(); i++)
-            relatedObjects->NthObject(i)->RemoveRelatedChange(this);
-        delete relatedObjects;
-        relatedObjects = nullptr;
-    }
+        if (objects == nullptr)
+            return;
+        for (int i = 0; i < objects->Count(); i++)
+            (objects->NthObject(i)->*forget)(this);
+        delete objects;
+        objects = nullptr;
+    };
+    releaseObjects(objectsChanged, &StrovaHistoryObject::RemoveObjectChanged);
+    releaseObjects(relatedObjects, &StrovaHistoryObject::RemoveRelatedChange);
 
     // Only the other record's bag changes here, except for a link to
     // itself, which touches the bag that is not being walked.
-    if (forwardRelatedChanges != nullptr)
+    auto unlinkRecords = [this](cBagStrovaHistory *records, cBagStrovaHistory *StrovaHistory::*opposite)
     {
-        for (int i = 0; i < forwardRelatedChanges->Count(); i++)
+        if (records == nullptr)
+            return;
+        for (int i = 0; i < records->Count(); i++)
         {
-            StrovaHistory *later = forwardRelatedChanges->NthObject(i);
-            if (later->backwardRelatedChanges != nullptr)
-                *later->backwardRelatedChanges -= this;
+            cBagStrovaHistory *theirs = records->NthObject(i)->*opposite;
+            if (theirs != nullptr)
+                *theirs -= this;
         }
-    }
-    if (backwardRelatedChanges != nullptr)
-    {
-        for (int i = 0; i < backwardRelatedChanges->Count(); i++)
-        {
-            StrovaHistory *earlier = backwardRelatedChanges->NthObject(i);
-            if (earlier->forwardRelatedChanges != nullptr)
-                *earlier->forwardRelatedChanges -= this;
-        }
-    }
+    };
+    unlinkRecords(forwardRelatedChanges, &StrovaHistory::backwardRelatedChanges);
+    unlinkRecords(backwardRelatedChanges, &StrovaHistory::forwardRelatedChanges);
     delete forwardRelatedChanges;
     delete backwardRelatedChanges;
     forwardRelatedChanges = nullptr;
@@ -320,30 +325,22 @@ SKVString *StrovaHistory::TimeStamp()
 
 StrovaHistory *StrovaHistory::NthForwardRelatedHistory(int zeroBasedOrdinal)
 {
-    if (forwardRelatedChanges == nullptr)
-        return nullptr;
-    return forwardRelatedChanges->NthObject(zeroBasedOrdinal);
+    return NthOf(forwardRelatedChanges, zeroBasedOrdinal);
 }
 
 StrovaHistory *StrovaHistory::NthBackwardRelatedHistory(int zeroBasedOrdinal)
 {
-    if (backwardRelatedChanges == nullptr)
-        return nullptr;
-    return backwardRelatedChanges->NthObject(zeroBasedOrdinal);
+    return NthOf(backwardRelatedChanges, zeroBasedOrdinal);
 }
 
 StrovaHistoryObject *StrovaHistory::NthChangedObject(int zeroBasedOrdinal)
 {
-    if (objectsChanged == nullptr)
-        return nullptr;
-    return objectsChanged->NthObject(zeroBasedOrdinal);
+    return NthOf(objectsChanged, zeroBasedOrdinal);
 }
 
 StrovaHistoryObject *StrovaHistory::NthRelatedObject(int zeroBasedOrdinal)
 {
-    if (relatedObjects == nullptr)
-        return nullptr;
-    return relatedObjects->NthObject(zeroBasedOrdinal);
+    return NthOf(relatedObjects, zeroBasedOrdinal);
 }
 
 STROVABOOL StrovaHistory::IsOfType(_StrovaObjectType thisType)
@@ -367,23 +364,8 @@ void StrovaHistory::Archive(FILE *archiveFile)
     for (int i = 0; i < count; i++)
         myfprintf(context, archiveFile, forwardRelatedChanges->NthObject(i)->Identifier());
 
-    count = objectsChanged != nullptr ? objectsChanged->Count() : 0;
-    myfprintf(context, archiveFile, count);
-    for (int i = 0; i < count; i++)
-    {
-        StrovaHistoryObject *changed = objectsChanged->NthObject(i);
-        myfprintf(context, archiveFile, static_cast<int>(changed->IsA()));
-        myfprintf(context, archiveFile, changed->Identifier());
-    }
-
-    count = relatedObjects != nullptr ? relatedObjects->Count() : 0;
-    myfprintf(context, archiveFile, count);
-    for (int i = 0; i < count; i++)
-    {
-        StrovaHistoryObject *related = relatedObjects->NthObject(i);
-        myfprintf(context, archiveFile, static_cast<int>(related->IsA()));
-        myfprintf(context, archiveFile, related->Identifier());
-    }
+    ArchiveObjectList(context, archiveFile, objectsChanged);
+    ArchiveObjectList(context, archiveFile, relatedObjects);
 }
 
 void StrovaHistory::Relink(StrovaObject *object)
@@ -396,24 +378,20 @@ void StrovaHistory::Relink(StrovaObject *object)
         for (int i = 0; i < forwardHistory->Count(); i++)
             AddRelatedHistory(parentModel->HistoryIdentifiedBy(forwardHistory->NthObject(i)));
     }
-    if (objectTypes != nullptr && objectIds != nullptr)
+    // Type codes outside the known range name nothing and are passed over.
+    auto relinkObjects = [this](cBagInt *types, cBagInt *ids, void (StrovaHistory::*link)(StrovaHistoryObject *))
     {
-        for (int i = 0; i < objectTypes->Count() && i < objectIds->Count(); i++)
+        if (types == nullptr || ids == nullptr)
+            return;
+        for (int i = 0; i < types->Count() && i < ids->Count(); i++)
         {
-            int type = objectTypes->NthObject(i);
+            int type = types->NthObject(i);
             if (type >= S_TOMBSTONE && type <= S_StrovaLogicalOrderEntry)
-                AddObjectChanged(FindObject(parentModel, static_cast<_StrovaObjectType>(type), objectIds->NthObject(i)));
+                (this->*link)(FindObject(parentModel, static_cast<_StrovaObjectType>(type), ids->NthObject(i)));
         }
-    }
-    if (relatedTypes != nullptr && relatedIds != nullptr)
-    {
-        for (int i = 0; i < relatedTypes->Count() && i < relatedIds->Count(); i++)
-        {
-            int type = relatedTypes->NthObject(i);
-            if (type >= S_TOMBSTONE && type <= S_StrovaLogicalOrderEntry)
-                AddRelatedObject(FindObject(parentModel, static_cast<_StrovaObjectType>(type), relatedIds->NthObject(i)));
-        }
-    }
+    };
+    relinkObjects(objectTypes, objectIds, &StrovaHistory::AddObjectChanged);
+    relinkObjects(relatedTypes, relatedIds, &StrovaHistory::AddRelatedObject);
     DeleteStoredValues();
 }
 

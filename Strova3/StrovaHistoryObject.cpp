@@ -9,32 +9,31 @@ StrovaHistoryObject::StrovaHistoryObject(StrovaContext *context)
 {
 }
 
-// Each record drops this object and so takes itself out of our bag; the
+namespace {
+
+// Each record drops the object and so takes itself out of the bag; the
 // extra removal here guarantees progress even if the two sides disagree.
+void LeaveRecords(StrovaHistoryObject *object, cBagStrovaHistory *&records,
+                  void (StrovaHistory::*drop)(StrovaHistoryObject *))
+{
+    if (records == nullptr)
+        return;
+    while (records->Count() > 0)
+    {
+        StrovaHistory *record = records->NthObject(0);
+        (record->*drop)(object);
+        *records -= record;
+    }
+    delete records;
+    records = nullptr;
+}
+
+} // namespace
+
 StrovaHistoryObject::~StrovaHistoryObject()
 {
-    if (objectChanges != nullptr)
-    {
-        while (objectChanges->Count() > 0)
-        {
-            StrovaHistory *record = objectChanges->NthObject(0);
-            record->RemoveObjectChanged(this);
-            *objectChanges -= record;
-        }
-        delete objectChanges;
-        objectChanges = nullptr;
-    }
-    if (objectRelated != nullptr)
-    {
-        while (objectRelated->Count() > 0)
-        {
-            StrovaHistory *record = objectRelated->NthObject(0);
-            record->RemoveRelatedObject(this);
-            *objectRelated -= record;
-        }
-        delete objectRelated;
-        objectRelated = nullptr;
-    }
+    LeaveRecords(this, objectChanges, &StrovaHistory::RemoveObjectChanged);
+    LeaveRecords(this, objectRelated, &StrovaHistory::RemoveRelatedObject);
 }
 
 STROVABOOL StrovaHistoryObject::IsOfType(_StrovaObjectType thisType)

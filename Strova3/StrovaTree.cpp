@@ -1,6 +1,7 @@
 #include "StrovaTree.h"
 #include "StrovaListNode.h"
 #include "StrovaTreeNode.h"
+#include "StrovaTreeNodeOps.inl"
 
 namespace {
 const int kNodeRoom = 20;
@@ -42,16 +43,8 @@ void StrovaTree::ClearCursors()
 
 STROVABOOL StrovaTree::Holds(void *object)
 {
-    StrovaTreeNode *node = rootNode;
-    while (node != nullptr) {
-        int p = 0;
-        if (node->Find(object, p))
-            return TRUE;
-        if (node->branches == nullptr || p == 0 || p == node->objectCount)
-            return FALSE;
-        node = node->branches[p - 1];
-    }
-    return FALSE;
+    Leaf *found = StrovaTreeNodeOps::Locate(rootNode, StrovaTreeNodeKeys<StrovaTreeNode>::KeyOf(object));
+    return found != nullptr ? TRUE : FALSE;
 }
 
 void StrovaTree::Add(void *newObject)

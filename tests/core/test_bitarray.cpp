@@ -3,47 +3,27 @@
 #include "StrovaContext.h"
 #include "StrovaModel.h"
 #include "test_access.h"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 namespace {
-
-std::string Bytes(std::initializer_list<unsigned char> bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
 
 class StrovaBitArrayTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/bitarrayXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        model = new StrovaModel(&context, const_cast<char *>("bits"));
-    }
+    void SetUp() override { model = new StrovaModel(&context, const_cast<char *>("bits")); }
 
     void TearDown() override
     {
-        for (const std::string &path : paths)
-            std::remove(path.c_str());
-        rmdir(dir.c_str());
         for (StrovaBitArray *array : arrays)
             delete array;
         delete model;
-    }
-
-    std::string NewPath()
-    {
-        paths.push_back(dir + "/f" + std::to_string(paths.size()));
-        return paths.back();
     }
 
     StrovaBitArray *Make(int n, int w)
@@ -56,17 +36,7 @@ protected:
     std::string Write(StrovaBitArray *array, bool binary)
     {
         StrovaTestAccess::SetBinary(context, binary);
-        std::string path = NewPath();
-        FILE *file = std::fopen(path.c_str(), "wb");
-        StrovaTestAccess::ArchiveBitArray(array, file);
-        std::fclose(file);
-        file = std::fopen(path.c_str(), "rb");
-        std::string bytes;
-        int c;
-        while ((c = std::fgetc(file)) != EOF)
-            bytes += static_cast<char>(c);
-        std::fclose(file);
-        return bytes;
+        return WrittenBy(dir.NewFile(), [&](FILE *file) { StrovaTestAccess::ArchiveBitArray(array, file); });
     }
 
     // Reads a record from the given bytes; `consumed` receives how far the
@@ -74,23 +44,19 @@ protected:
     StrovaBitArray *Read(const std::string &bytes, bool binary, long *consumed = nullptr)
     {
         StrovaTestAccess::SetBinary(context, binary);
-        std::string path = NewPath();
-        FILE *file = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        file = std::fopen(path.c_str(), "rb");
         myfresetfailure(&context);
-        arrays.push_back(StrovaTestAccess::ReadBitArray(model, file));
+        StrovaBitArray *array = nullptr;
+        long at = ReadFrom(dir.NewFile(), bytes,
+                           [&](FILE *file) { array = StrovaTestAccess::ReadBitArray(model, file); });
         if (consumed != nullptr)
-            *consumed = std::ftell(file);
-        std::fclose(file);
-        return arrays.back();
+            *consumed = at;
+        arrays.push_back(array);
+        return array;
     }
 
+    TempDir dir{"bitarray"};
     StrovaContext context;
     StrovaModel *model = nullptr;
-    std::string dir;
-    std::vector<std::string> paths;
     std::vector<StrovaBitArray *> arrays;
 };
 

@@ -3,6 +3,7 @@
 
 #include "SKVString.h"
 #include "StrovaContext.h"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +12,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <ftw.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-int RemoveEntry(const char *path, const struct stat *, int, struct FTW *)
-{
-    return remove(path);
-}
-
-std::string ReadAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 bool Exists(const std::string &path)
 {
@@ -47,20 +33,6 @@ bool IsDirectory(const std::string &path)
 {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool WriteFile(const std::string &path, const std::string &bytes)
-{
-    FILE *file = fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return fclose(file) == 0 && written;
-}
-
-void WriteBytes(const std::string &path, const std::string &bytes)
-{
-    ASSERT_TRUE(WriteFile(path, bytes)) << path;
 }
 
 // A string value in the binary form: 2-byte big-endian length (text plus
@@ -123,23 +95,11 @@ std::string FirstLineOf(const std::string &path)
 class ContextFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/strova_context_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-    }
-
-    void TearDown() override
-    {
-        nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
-
-    std::string At(const std::string &relative) { return root + "/" + relative; }
+    std::string At(const std::string &relative) { return dir.File(relative); }
 
     void MakeDirs(const std::string &relative)
     {
-        std::string path = root;
+        std::string path = dir.path;
         std::stringstream parts(relative);
         std::string part;
         while (std::getline(parts, part, '/')) {
@@ -154,7 +114,7 @@ protected:
         size_t slash = relative.rfind('/');
         if (slash != std::string::npos)
             MakeDirs(relative.substr(0, slash));
-        WriteBytes(At(relative), bytes);
+        WriteAll(At(relative), bytes);
     }
 
     std::string Vet(const std::string &path, short creating, short desireBinary)
@@ -164,7 +124,7 @@ protected:
         return name.NonNullString();
     }
 
-    std::string root;
+    TempDir dir{"strova_context_"};
     StrovaContext context;
 };
 
@@ -285,7 +245,7 @@ protected:
     void PrimeFlag(short value)
     {
         std::string path = At(value ? "prime.bin" : "prime.txt");
-        WriteBytes(path, value ? std::string("\x24Strova Model File") : "File Version 9\n");
+        WriteAll(path, value ? std::string("\x24Strova Model File") : "File Version 9\n");
         ASSERT_NE(context.FileVersion(&path[0]), -1);
         ASSERT_EQ(context.BinaryFlag(), value);
     }
@@ -295,7 +255,7 @@ TEST_P(FileVersionCases, Sniffs)
 {
     const VersionCase &c = GetParam();
     std::string path = At("model.bin");
-    WriteBytes(path, c.bytes);
+    WriteAll(path, c.bytes);
     for (short before : {0, 1}) {
         PrimeFlag(before);
         EXPECT_EQ(context.FileVersion(&path[0]), c.version) << c.what;
@@ -369,30 +329,41 @@ TEST_F(ContextFiles, FileVersionNormalisesUnlessSwitchedOff)
 const std::string kTrailer = "written by code version 36 ";
 const std::string kMarker = "abracadabra jump jump";
 
-struct TrailerCase {
+// A model file's bytes and what one of the context's tests of a file gives for it.
+struct ProbeCase {
     const char *what;
     std::string bytes;
-    int version;
+    int expected;
 };
 
-void PrintTo(const TrailerCase &c, std::ostream *os)
+void PrintTo(const ProbeCase &c, std::ostream *os)
 {
     *os << c.what;
 }
 
-class SoftwareVersionCases : public ContextFiles, public ::testing::WithParamInterface<TrailerCase>
+class FileProbeCases : public ContextFiles, public ::testing::WithParamInterface<ProbeCase>
+{
+protected:
+    // The case's file; the tests take a writable path.
+    std::string CaseFile()
+    {
+        std::string path = At("model.bin");
+        WriteAll(path, GetParam().bytes);
+        return path;
+    }
+};
+
+class SoftwareVersionCases : public FileProbeCases
 {
 };
 
 TEST_P(SoftwareVersionCases, ReadsTrailer)
 {
-    const TrailerCase &c = GetParam();
-    std::string path = At("model.bin");
-    WriteBytes(path, c.bytes);
-    EXPECT_EQ(context.SoftwareVersion(&path[0]), c.version) << c.what;
+    std::string path = CaseFile();
+    EXPECT_EQ(context.SoftwareVersion(&path[0]), GetParam().expected) << GetParam().what;
 }
 
-const TrailerCase kTrailerCases[] = {
+const ProbeCase kTrailerCases[] = {
     {"binary trailer", std::string(100, 'x') + BinaryString(kTrailer) + BinaryString(kMarker), 36},
     {"text trailer",
      "Strova Model File Version 36\n1\nNorth\n" + kTrailer + "\n" + kMarker + "\n", 36},
@@ -412,7 +383,7 @@ const TrailerCase kTrailerCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Trailers, SoftwareVersionCases, ::testing::ValuesIn(kTrailerCases),
-                         CaseName<TrailerCase>);
+                         CaseName<ProbeCase>);
 
 TEST_F(ContextFiles, SoftwareVersionOfMissingFile)
 {
@@ -432,30 +403,17 @@ TEST_F(ContextFiles, SoftwareVersionNormalisesUnlessSwitchedOff)
 // ---------------------------------------------------------------------------
 // Truncation test
 
-struct TruncationCase {
-    const char *what;
-    std::string bytes;
-    short truncated;
-};
-
-void PrintTo(const TruncationCase &c, std::ostream *os)
-{
-    *os << c.what;
-}
-
-class FileTruncatedCases : public ContextFiles, public ::testing::WithParamInterface<TruncationCase>
+class FileTruncatedCases : public FileProbeCases
 {
 };
 
 TEST_P(FileTruncatedCases, FindsEndMarker)
 {
-    const TruncationCase &c = GetParam();
-    std::string path = At("model.bin");
-    WriteBytes(path, c.bytes);
-    EXPECT_EQ(context.FileTruncated(&path[0]), c.truncated) << c.what;
+    std::string path = CaseFile();
+    EXPECT_EQ(context.FileTruncated(&path[0]), GetParam().expected) << GetParam().what;
 }
 
-const TruncationCase kTruncationCases[] = {
+const ProbeCase kTruncationCases[] = {
     {"marker at position 8", std::string(100, 'a') + std::string(8, 'b') + kMarker + "c", 0},
     {"marker at position 9", std::string(100, 'a') + std::string(9, 'b') + kMarker, 1},
     {"marker at position 0", std::string(100, 'a') + kMarker + std::string(9, 'c'), 0},
@@ -469,7 +427,7 @@ const TruncationCase kTruncationCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EndMarkers, FileTruncatedCases, ::testing::ValuesIn(kTruncationCases),
-                         CaseName<TruncationCase>);
+                         CaseName<ProbeCase>);
 
 TEST_F(ContextFiles, MissingFileCountsAsTruncated)
 {
@@ -652,25 +610,25 @@ TEST_F(LockFiles, CheckLockForgetsALostLock)
     EXPECT_EQ(context.CheckLock(Model()), 0);
 
     // The entry is gone: a file naming this process again is not ours.
-    WriteBytes(writeLock, std::to_string(getpid()) + "\tby hand\n\n");
+    WriteAll(writeLock, std::to_string(getpid()) + "\tby hand\n\n");
     EXPECT_EQ(context.CheckLock(Model()), 0);
 }
 
 TEST_F(LockFiles, CheckLockComparesWholePid)
 {
     ASSERT_EQ(Answer(context.GetLock(Model(), 1, 0)), "");
-    WriteBytes(writeLock, std::to_string(getpid()) + "7\tother\n\n");
+    WriteAll(writeLock, std::to_string(getpid()) + "7\tother\n\n");
     EXPECT_EQ(context.CheckLock(Model()), 0);
 }
 
 TEST_F(LockFiles, ReleaseLockKeepsAForeignFile)
 {
     ASSERT_EQ(Answer(context.GetLock(Model(), 1, 0)), "");
-    WriteBytes(writeLock, "1\tforeign\n\n");
+    WriteAll(writeLock, "1\tforeign\n\n");
     context.ReleaseLock(Model());
     EXPECT_EQ(ReadAll(writeLock), "1\tforeign\n\n");
 
-    WriteBytes(writeLock, std::to_string(getpid()) + "\tby hand\n\n");
+    WriteAll(writeLock, std::to_string(getpid()) + "\tby hand\n\n");
     EXPECT_EQ(context.CheckLock(Model()), 0);
 }
 
@@ -799,6 +757,13 @@ private:
 };
 
 #define PEER_CHECK(peer, condition) (peer).Check((condition), __LINE__)
+// In a child's body: waits for the parent's step c, or records the line and
+// gives up the body.
+#define PEER_AWAIT(peer, c)                       \
+    do {                                          \
+        if (!(peer).Await(c))                     \
+            return (peer).Check(false, __LINE__); \
+    } while (0)
 
 int PidInFile(const std::string &path)
 {
@@ -814,8 +779,7 @@ TEST_F(LockFiles, ReadLocksShareAndWriteLockIsRefusedWithHolderLine)
         PEER_CHECK(self, Answer(mine.GetLock(&modelPath[0], 0, 0)) == "");
         PEER_CHECK(self, mine.CheckLock(&modelPath[0]) == 1);
         self.Send('r');
-        if (!self.Await('g'))
-            return self.Check(false, __LINE__);
+        PEER_AWAIT(self, 'g');
         mine.ReleaseLock(&modelPath[0]);
         PEER_CHECK(self, !Exists(writeLock + "." + std::to_string(getpid())));
         self.Send('d');
@@ -854,13 +818,11 @@ TEST_F(LockFiles, ForcedLockTakesOverAndReleaseKeepsNewHolder)
         StrovaContext mine;
         PEER_CHECK(self, Answer(mine.GetLock(&modelPath[0], 1, 0)) == "");
         self.Send('w');
-        if (!self.Await('f'))
-            return self.Check(false, __LINE__);
+        PEER_AWAIT(self, 'f');
         mine.ReleaseLock(&modelPath[0]);
         PEER_CHECK(self, PidInFile(writeLock) == parentPid);
         self.Send('r');
-        if (!self.Await('p'))
-            return self.Check(false, __LINE__);
+        PEER_AWAIT(self, 'p');
         // The entry was forgotten: a file naming this process is not ours.
         PEER_CHECK(self, WriteFile(writeLock, std::to_string(getpid()) + "\tby hand\n\n"));
         PEER_CHECK(self, mine.CheckLock(&modelPath[0]) == 0);
@@ -895,13 +857,11 @@ TEST_F(LockFiles, CheckLockAfterTakeOverForgetsTheLock)
         StrovaContext mine;
         PEER_CHECK(self, Answer(mine.GetLock(&modelPath[0], 1, 0)) == "");
         self.Send('w');
-        if (!self.Await('f'))
-            return self.Check(false, __LINE__);
+        PEER_AWAIT(self, 'f');
         PEER_CHECK(self, mine.CheckLock(&modelPath[0]) == 0);
         PEER_CHECK(self, PidInFile(writeLock) == parentPid);
         self.Send('k');
-        if (!self.Await('p'))
-            return self.Check(false, __LINE__);
+        PEER_AWAIT(self, 'p');
         PEER_CHECK(self, WriteFile(writeLock, std::to_string(getpid()) + "\tby hand\n\n"));
         PEER_CHECK(self, mine.CheckLock(&modelPath[0]) == 0);
         mine.ReleaseLock(&modelPath[0]);
@@ -926,13 +886,11 @@ TEST_F(LockFiles, RacingWritersNeverBothHoldTheLock)
     std::string modelPath = model;
     auto racer = [&](Peer &self) {
         StrovaContext mine;
-        if (!self.Await('s'))
-            return self.Check(false, __LINE__);
+        PEER_AWAIT(self, 's');
         char *answer = mine.GetLock(&modelPath[0], 1, 0);
         self.Send(answer == nullptr ? 'y' : 'n');
         free(answer);
-        if (!self.Await('e'))
-            return self.Check(false, __LINE__);
+        PEER_AWAIT(self, 'e');
         mine.ReleaseLock(&modelPath[0]);
     };
     for (int round = 0; round < 25; round++) {

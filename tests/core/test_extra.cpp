@@ -1,6 +1,7 @@
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "test_access.h"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +20,6 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes)
-        s.push_back(static_cast<char>(b));
-    return s;
-}
-
-std::string BE32(uint32_t v)
-{
-    return Bytes({int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)});
-}
-
-std::string Hex(const std::string &s)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : s) {
-        out.push_back(digits[c >> 4]);
-        out.push_back(digits[c & 15]);
-        out.push_back(' ');
-    }
-    return out;
-}
-
 unsigned FloatBits(float v)
 {
     uint32_t u;
@@ -56,8 +32,7 @@ class ExtraTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        stream = tmpfile();
-        ASSERT_NE(stream, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Restart());
         StrovaTestAccess::SetReadVersion(context, 36);
     }
     void TearDown() override
@@ -70,25 +45,23 @@ protected:
     void UseText() { StrovaTestAccess::SetBinary(context, 0); }
 
     // Everything written so far; the stream is left at its end.
-    std::string Written()
-    {
-        fflush(stream);
-        rewind(stream);
-        std::string s;
-        int c;
-        while ((c = fgetc(stream)) != EOF)
-            s.push_back(static_cast<char>(c));
-        return s;
-    }
+    std::string Written() { return StreamBytes(stream); }
 
     // A fresh stream holding exactly these bytes, positioned at the start.
     void Feed(const std::string &bytes)
     {
-        fclose(stream);
-        stream = tmpfile();
-        ASSERT_NE(stream, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Restart());
         fwrite(bytes.data(), 1, bytes.size(), stream);
         rewind(stream);
+    }
+
+    // A fresh, empty stream in place of the one written so far.
+    void Restart()
+    {
+        if (stream != nullptr)
+            fclose(stream);
+        stream = tmpfile();
+        ASSERT_NE(stream, nullptr);
     }
 
     // The stream's position after its writes, for reading them back.
@@ -641,8 +614,7 @@ TEST_F(ExtraTest, CommentLinesOnlyInTextFiles)
     myfscanf(&context, stream, &v);
     EXPECT_EQ(v, 5);
 
-    fclose(stream);
-    stream = tmpfile();
+    Restart();
     UseBinary();
     myfcomment(&context, stream, "; Block");
     EXPECT_EQ(Written(), "");
@@ -931,8 +903,7 @@ TEST_F(ExtraTest, CodedIntArraysBinary)
     UseBinary();
     for (const CodedCase &c : CodedCases()) {
         SCOPED_TRACE(c.name);
-        fclose(stream);
-        stream = tmpfile();
+        Restart();
         std::vector<int> values = c.values;
         myfprintf(&context, stream, values.data(), static_cast<int>(values.size()), 1);
         ASSERT_EQ(Hex(Written()), Hex(c.bytes));
@@ -965,8 +936,7 @@ TEST_F(ExtraTest, CodedIntArraysText)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        fclose(stream);
-        stream = tmpfile();
+        Restart();
         std::vector<int> values = c.values;
         myfprintf(&context, stream, values.data(), static_cast<int>(values.size()), 1);
         ASSERT_EQ(Written(), c.text);
@@ -987,8 +957,7 @@ TEST_F(ExtraTest, CodedIntArraysText)
         distinct[k] = k * 3;
         expected += std::to_string(k * 3) + "\n";
     }
-    fclose(stream);
-    stream = tmpfile();
+    Restart();
     myfprintf(&context, stream, distinct.data(), 300, 1);
     EXPECT_EQ(Written(), expected);
 }
@@ -1011,8 +980,7 @@ TEST_F(ExtraTest, CodedFloatNaNNeverRunsAndMinusZeroJoinsZero)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Hex(c.bytes));
-        fclose(stream);
-        stream = tmpfile();
+        Restart();
         std::vector<float> values = c.values;
         myfprintf(&context, stream, values.data(), static_cast<int>(values.size()), 1);
         EXPECT_EQ(Hex(Written()), Hex(c.bytes));
@@ -1020,8 +988,7 @@ TEST_F(ExtraTest, CodedFloatNaNNeverRunsAndMinusZeroJoinsZero)
 
     // Text form: a NaN is written "0" wherever it stands.
     UseText();
-    fclose(stream);
-    stream = tmpfile();
+    Restart();
     float values[] = {nan, nan, 0.5f, 0.5f};
     myfprintf(&context, stream, values, 4, 1);
     EXPECT_EQ(Written(), "253\n2\n0\n0\n2\n0.5\n");
@@ -1041,8 +1008,7 @@ TEST_F(ExtraTest, CodedDoubleArrays)
     EXPECT_EQ(back[2], -2.0);
 
     UseText();
-    fclose(stream);
-    stream = tmpfile();
+    Restart();
     myfprintf(&context, stream, values, 3, 1);
     EXPECT_EQ(Written(), "2\n1.5\n1\n-2\n");
 }
@@ -1285,8 +1251,7 @@ TEST_F(ExtraTest, RecordRoundTripInBothForms)
     for (short binary : {short(1), short(0)}) {
         SCOPED_TRACE(binary ? "binary" : "text");
         StrovaTestAccess::SetBinary(context, binary);
-        fclose(stream);
-        stream = tmpfile();
+        Restart();
         float fa[3] = {1.25f, 1.25f, -7.5f};
         myfcomment(&context, stream, "; Block");
         myfprintf(&context, stream, 12);

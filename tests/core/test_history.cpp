@@ -11,6 +11,7 @@
 #include "cSetStrovaHistory.h"
 #include "cBagInt.h"
 #include "test_access.h"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,85 +26,11 @@
 
 namespace {
 
-class TempDir
-{
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/strova_history_XXXXXX";
-        char *made = mkdtemp(pattern);
-        if (made != nullptr)
-            path = made;
-    }
-    ~TempDir()
-    {
-        for (const std::string &file : files)
-            unlink(file.c_str());
-        if (!path.empty())
-            rmdir(path.c_str());
-    }
-    std::string File(const std::string &name)
-    {
-        std::string full = path + "/" + name;
-        files.push_back(full);
-        return full;
-    }
-    std::string path;
-
-private:
-    std::vector<std::string> files;
-};
-
-std::string ReadAll(const std::string &path)
-{
-    std::string bytes;
-    FILE *in = fopen(path.c_str(), "rb");
-    if (in == nullptr)
-        return bytes;
-    int c;
-    while ((c = fgetc(in)) != EOF)
-        bytes.push_back(static_cast<char>(c));
-    fclose(in);
-    return bytes;
-}
-
-void WriteAll(const std::string &path, const std::string &bytes)
-{
-    FILE *out = fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, out);
-    fwrite(bytes.data(), 1, bytes.size(), out);
-    fclose(out);
-}
-
-std::string Hex(const std::string &bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes)
-    {
-        out.push_back(digits[c >> 4]);
-        out.push_back(digits[c & 15]);
-        out.push_back(' ');
-    }
-    return out;
-}
-
-// Binary values as the record stores them (big-endian int; a string
-// record is its int length, then the 2-byte length + 1, chars and a zero).
-std::string Int(int value)
-{
-    unsigned int v = static_cast<unsigned int>(value);
-    std::string out;
-    out.push_back(static_cast<char>((v >> 24) & 255));
-    out.push_back(static_cast<char>((v >> 16) & 255));
-    out.push_back(static_cast<char>((v >> 8) & 255));
-    out.push_back(static_cast<char>(v & 255));
-    return out;
-}
-
+// Binary values as the record stores them: big-endian ints (BE32); a string
+// record is its int length, then the 2-byte length + 1, chars and a zero.
 std::string BinaryEmptyRecord(int identifier)
 {
-    return Int(identifier) + Int(0) + Int(0) + Int(0) + Int(0) + Int(0) + Int(0);
+    return BE32(identifier) + BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE32(0);
 }
 
 // A history object of a chosen type code and identifier, as any model
@@ -738,8 +665,8 @@ TEST(HistoryRelink, RelinkingTwiceAddsNothing)
 {
     TempDir dir;
     std::string path = dir.File("twice.bin");
-    WriteAll(path, Int(2) + Int(1) + Int(0) + Int(0) + Int(0) + Int(1) + Int(2) + Int(1) + Int(9) + Int(3) + Int(0) +
-                       BinaryEmptyRecord(2));
+    WriteAll(path, BE32(2) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + BE32(1) + BE32(2) + BE32(1) + BE32(9) + BE32(3) +
+                       BE32(0) + BinaryEmptyRecord(2));
     ReadingModel reader;
     TestHistoryObject property(&reader.context, S_StrovaProperty, 3);
     reader.File(&property);
@@ -760,8 +687,8 @@ TEST(HistoryRelink, ARecordReadButNotRelinkedHoldsNoLinksAndDeletesCleanly)
 {
     TempDir dir;
     std::string path = dir.File("unlinked.bin");
-    WriteAll(path, Int(1) + Int(8) + Int(0) + Int(0) + Int(0) + Int(2) + Int(3) + Int(4) + Int(1) + Int(9) + Int(3) +
-                       Int(0));
+    WriteAll(path, BE32(1) + BE32(8) + BE32(0) + BE32(0) + BE32(0) + BE32(2) + BE32(3) + BE32(4) + BE32(1) + BE32(9) +
+                       BE32(3) + BE32(0));
     ReadingModel reader;
     reader.Read(path, 1, false);
     ASSERT_EQ(1, reader.model->HistoryCount());
@@ -863,7 +790,7 @@ TEST_P(HistoryRefusedCountTest, MarksTheReadFailedAndStops)
     const RefusedCountCase &c = GetParam();
     TempDir dir;
     std::string path = dir.File("refused.bin");
-    WriteAll(path, Int(1) + Int(1) + Int(0) + Int(0) + Int(0) + c.bytes + std::string(64, '\x01'));
+    WriteAll(path, BE32(1) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + c.bytes + std::string(64, '\x01'));
     ReadingModel reader;
     reader.Read(path, 1, false);
     EXPECT_TRUE(myfreadfailed(&reader.context)) << c.name;
@@ -879,12 +806,12 @@ TEST_P(HistoryRefusedCountTest, MarksTheReadFailedAndStops)
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, HistoryRefusedCountTest,
-    ::testing::Values(RefusedCountCase{"negative forward", Int(-1), 0, 0},
-                      RefusedCountCase{"huge forward", Int(0x7fffffff), 0, 0},
-                      RefusedCountCase{"just past the file", Int(30), 0, 0},
-                      RefusedCountCase{"huge changed", Int(1) + Int(7) + Int(0x40000000), 1, 0},
-                      RefusedCountCase{"negative related", Int(0) + Int(1) + Int(9) + Int(3) + Int(-2), 0, 1},
-                      RefusedCountCase{"huge related", Int(0) + Int(0) + Int(0x10000000), 0, 0}),
+    ::testing::Values(RefusedCountCase{"negative forward", BE32(-1), 0, 0},
+                      RefusedCountCase{"huge forward", BE32(0x7fffffff), 0, 0},
+                      RefusedCountCase{"just past the file", BE32(30), 0, 0},
+                      RefusedCountCase{"huge changed", BE32(1) + BE32(7) + BE32(0x40000000), 1, 0},
+                      RefusedCountCase{"negative related", BE32(0) + BE32(1) + BE32(9) + BE32(3) + BE32(-2), 0, 1},
+                      RefusedCountCase{"huge related", BE32(0) + BE32(0) + BE32(0x10000000), 0, 0}),
     [](const ::testing::TestParamInfo<RefusedCountCase> &info) {
         std::string name = info.param.name;
         for (char &ch : name)
@@ -914,7 +841,7 @@ TEST(HistoryRefusedCount, ValidCountsLeaveTheReadUnmarked)
     TempDir dir;
     std::string path = dir.File("valid.bin");
     // The related pair ends the file.
-    WriteAll(path, Int(1) + Int(1) + Int(0) + Int(0) + Int(0) + Int(0) + Int(0) + Int(1) + Int(9) + Int(3));
+    WriteAll(path, BE32(1) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE32(1) + BE32(9) + BE32(3));
     ReadingModel reader;
     reader.Read(path, 1, false);
     EXPECT_FALSE(myfreadfailed(&reader.context));
@@ -926,7 +853,7 @@ TEST(HistoryRefusedCount, SetCountBeyondTheFileIsRefused)
 {
     TempDir dir;
     std::string path = dir.File("set.bin");
-    WriteAll(path, Int(0x7fffffff) + BinaryEmptyRecord(1));
+    WriteAll(path, BE32(0x7fffffff) + BinaryEmptyRecord(1));
     ReadingModel reader;
     reader.Read(path, 1);
     EXPECT_TRUE(myfreadfailed(&reader.context));
@@ -937,7 +864,7 @@ TEST(HistoryRefusedCount, NegativeSetCountReadsNoRecords)
 {
     TempDir dir;
     std::string path = dir.File("negative.bin");
-    WriteAll(path, Int(-5) + BinaryEmptyRecord(1));
+    WriteAll(path, BE32(-5) + BinaryEmptyRecord(1));
     ReadingModel reader;
     reader.Read(path, 1);
     EXPECT_EQ(0, reader.model->HistoryCount());
@@ -947,8 +874,8 @@ TEST(HistoryRefusedCount, TruncatedFileEndsWithoutCrashing)
 {
     TempDir dir;
     std::string path = dir.File("truncated.bin");
-    std::string full = Int(2) + Int(1) + Int(0) + Int(0) + Int(0) + Int(3) + Int(2) + Int(2) + Int(2) + Int(0) +
-                       Int(0) + BinaryEmptyRecord(2);
+    std::string full = BE32(2) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + BE32(3) + BE32(2) + BE32(2) + BE32(2) +
+                       BE32(0) + BE32(0) + BinaryEmptyRecord(2);
     for (size_t cut = 0; cut < full.size(); cut += 3)
     {
         WriteAll(path, full.substr(0, cut));
@@ -1067,7 +994,7 @@ TEST_F(HistorySetTest, ReadingReplacesWhatTheSetHeld)
     ASSERT_EQ(1, model.HistoryCount());
 
     std::string path = dir.File("replace.bin");
-    WriteAll(path, Int(2) + BinaryEmptyRecord(21) + BinaryEmptyRecord(22));
+    WriteAll(path, BE32(2) + BinaryEmptyRecord(21) + BinaryEmptyRecord(22));
     FILE *in = fopen(path.c_str(), "rb");
     ASSERT_NE(nullptr, in);
     StrovaTestAccess::SetBinary(context, 1);

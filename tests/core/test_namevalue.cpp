@@ -3,21 +3,16 @@
 #include "StrovaContext.h"
 #include "cNameValuePair.h"
 #include "test_access.h"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
-
-std::string Bytes(std::initializer_list<unsigned char> bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
 
 char *Text(const char *text)
 {
@@ -27,26 +22,10 @@ char *Text(const char *text)
 class cNameValuePairTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/namevalueXXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-
     void TearDown() override
     {
         for (cNameValuePair *list : lists)
             StrovaTestAccess::DeleteNameValuePair(list);
-        for (const std::string &path : paths)
-            std::remove(path.c_str());
-        rmdir(dir.c_str());
-    }
-
-    std::string NewPath()
-    {
-        paths.push_back(dir + "/f" + std::to_string(paths.size()));
-        return paths.back();
     }
 
     cNameValuePair *Make()
@@ -58,38 +37,47 @@ protected:
     std::string Write(cNameValuePair *list, bool binary)
     {
         StrovaTestAccess::SetBinary(context, binary);
-        std::string path = NewPath();
-        FILE *file = std::fopen(path.c_str(), "wb");
-        StrovaTestAccess::ArchiveNameValuePair(list, &context, file);
-        std::fclose(file);
-        file = std::fopen(path.c_str(), "rb");
-        std::string bytes;
-        int c;
-        while ((c = std::fgetc(file)) != EOF)
-            bytes += static_cast<char>(c);
-        std::fclose(file);
-        return bytes;
+        return WrittenBy(dir.NewFile(),
+                         [&](FILE *file) { StrovaTestAccess::ArchiveNameValuePair(list, &context, file); });
     }
 
     cNameValuePair *Read(const std::string &bytes, bool binary, long *consumed = nullptr)
     {
         StrovaTestAccess::SetBinary(context, binary);
-        std::string path = NewPath();
-        FILE *file = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        file = std::fopen(path.c_str(), "rb");
         myfresetfailure(&context);
-        lists.push_back(StrovaTestAccess::ReadNameValuePair(&context, file));
+        cNameValuePair *list = nullptr;
+        long at = ReadFrom(dir.NewFile(), bytes,
+                           [&](FILE *file) { list = StrovaTestAccess::ReadNameValuePair(&context, file); });
         if (consumed != nullptr)
-            *consumed = std::ftell(file);
-        std::fclose(file);
-        return lists.back();
+            *consumed = at;
+        lists.push_back(list);
+        return list;
     }
 
+    typedef std::vector<std::pair<const char *, const char *>> Pairs;
+
+    // Reads the record in each form: no failure and exactly these pairs, in
+    // order. Gives the two lists read, for further checks.
+    std::vector<cNameValuePair *> ExpectBothFormsRead(const std::string &binary, const std::string &text,
+                                                      const Pairs &pairs)
+    {
+        std::vector<cNameValuePair *> read;
+        for (bool isBinary : {true, false}) {
+            SCOPED_TRACE(isBinary ? "binary" : "text");
+            cNameValuePair *copy = Read(isBinary ? binary : text, isBinary);
+            EXPECT_FALSE(myfreadfailed(&context));
+            EXPECT_EQ(copy->Count(), static_cast<int>(pairs.size()));
+            for (int k = 0; k < static_cast<int>(pairs.size()); k++) {
+                EXPECT_STREQ(copy->NthName(k), pairs[k].first) << k;
+                EXPECT_STREQ(copy->NthValue(k), pairs[k].second) << k;
+            }
+            read.push_back(copy);
+        }
+        return read;
+    }
+
+    TempDir dir{"namevalue"};
     StrovaContext context;
-    std::string dir;
-    std::vector<std::string> paths;
     std::vector<cNameValuePair *> lists;
 };
 
@@ -223,17 +211,8 @@ TEST_F(cNameValuePairTest, RecordHoldsLengthsAndRawTextsInBothForms)
     std::string text = "2\n1\na\n1\n1\n2\nbb\n3\nxyz\n";
     EXPECT_EQ(Write(list, true), binary);
     EXPECT_EQ(Write(list, false), text);
-    for (bool isBinary : {true, false}) {
-        SCOPED_TRACE(isBinary ? "binary" : "text");
-        cNameValuePair *copy = Read(isBinary ? binary : text, isBinary);
-        EXPECT_FALSE(myfreadfailed(&context));
-        ASSERT_EQ(copy->Count(), 2);
+    for (cNameValuePair *copy : ExpectBothFormsRead(binary, text, {{"a", "1"}, {"bb", "xyz"}}))
         EXPECT_EQ(StrovaTestAccess::NameValueAllocated(copy), 10);
-        EXPECT_STREQ(copy->NthName(0), "a");
-        EXPECT_STREQ(copy->NthValue(0), "1");
-        EXPECT_STREQ(copy->NthName(1), "bb");
-        EXPECT_STREQ(copy->NthValue(1), "xyz");
-    }
 }
 
 TEST_F(cNameValuePairTest, EmptyListAndEmptyTextsInBothForms)
@@ -248,14 +227,7 @@ TEST_F(cNameValuePairTest, EmptyListAndEmptyTextsInBothForms)
     std::string text = "1\n1\ne\n0\n\n";
     EXPECT_EQ(Write(list, true), binary);
     EXPECT_EQ(Write(list, false), text);
-    for (bool isBinary : {true, false}) {
-        SCOPED_TRACE(isBinary ? "binary" : "text");
-        cNameValuePair *copy = Read(isBinary ? binary : text, isBinary);
-        EXPECT_FALSE(myfreadfailed(&context));
-        ASSERT_EQ(copy->Count(), 1);
-        EXPECT_STREQ(copy->NthName(0), "e");
-        EXPECT_STREQ(copy->NthValue(0), "");
-    }
+    ExpectBothFormsRead(binary, text, {{"e", ""}});
 }
 
 TEST_F(cNameValuePairTest, TextsATextLineCanCarryAreWrittenAsTheyAre)
@@ -286,17 +258,8 @@ TEST_F(cNameValuePairTest, LineEndsAndLeadingSemicolonsAreEscapedInTextFilesOnly
     std::string text = "2\n-4\n%3bx\n-7\nl1%0al2\n1\nm\n-5\na%0db\n";
     EXPECT_EQ(Write(list, true), binary);
     EXPECT_EQ(Write(list, false), text);
-    for (bool isBinary : {true, false}) {
-        SCOPED_TRACE(isBinary ? "binary" : "text");
-        cNameValuePair *copy = Read(isBinary ? binary : text, isBinary);
-        EXPECT_FALSE(myfreadfailed(&context));
-        ASSERT_EQ(copy->Count(), 2);
-        EXPECT_STREQ(copy->NthName(0), ";x");
-        EXPECT_STREQ(copy->NthValue(0), "l1\nl2");
-        EXPECT_STREQ(copy->NthName(1), "m");
-        EXPECT_STREQ(copy->NthValue(1), "a\rb");
+    for (cNameValuePair *copy : ExpectBothFormsRead(binary, text, {{";x", "l1\nl2"}, {"m", "a\rb"}}))
         EXPECT_STREQ(copy->GetNameValuePair(Text(";x")), "l1\nl2");
-    }
 }
 
 TEST_F(cNameValuePairTest, AReadListHasRoomForItsCountAndGrowsFromThere)
@@ -349,14 +312,7 @@ TEST_F(cNameValuePairTest, TheSmallestPairsFillTheFileExactly)
 {
     std::string binary = Bytes({0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0});
     std::string text = "1\n0\n\n0\n\n";
-    for (bool isBinary : {true, false}) {
-        SCOPED_TRACE(isBinary ? "binary" : "text");
-        cNameValuePair *list = Read(isBinary ? binary : text, isBinary);
-        EXPECT_FALSE(myfreadfailed(&context));
-        ASSERT_EQ(list->Count(), 1);
-        EXPECT_STREQ(list->NthName(0), "");
-        EXPECT_STREQ(list->NthValue(0), "");
-    }
+    ExpectBothFormsRead(binary, text, {{"", ""}});
 }
 
 TEST_F(cNameValuePairTest, CountsAndLengthsTheFileCannotHoldLeaveAnEmptyListAndMarkTheContext)

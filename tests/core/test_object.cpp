@@ -6,60 +6,14 @@
 #include "StrovaModel.h"
 #include "StrovaContext.h"
 #include "test_access.h"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
-#include <unistd.h>
-#include <vector>
-
-namespace {
-
-class TempDir
-{
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/strova_object_XXXXXX";
-        char *made = mkdtemp(pattern);
-        if (made != nullptr)
-            path = made;
-    }
-    ~TempDir()
-    {
-        for (const std::string &file : files)
-            unlink(file.c_str());
-        if (!path.empty())
-            rmdir(path.c_str());
-    }
-    std::string File(const std::string &name)
-    {
-        std::string full = path + "/" + name;
-        files.push_back(full);
-        return full;
-    }
-    std::string path;
-
-private:
-    std::vector<std::string> files;
-};
-
-FILE *OpenWith(TempDir &dir, const std::string &name, const std::string &bytes)
-{
-    std::string path = dir.File(name);
-    FILE *out = fopen(path.c_str(), "wb");
-    if (out == nullptr)
-        return nullptr;
-    fwrite(bytes.data(), 1, bytes.size(), out);
-    fclose(out);
-    return fopen(path.c_str(), "rb");
-}
-
-} // namespace
 
 // The codes are stored in files: every one of them is part of the format.
 TEST(ObjectTypeCodes, EveryCodeHasItsStoredValue)
@@ -147,7 +101,7 @@ TEST_P(ObjectReadId, RaisesTheCounterPastTheStoredIdentifier)
         StrovaContext context;
         StrovaTestAccess::SetBinary(context, static_cast<short>(binary));
         std::string bytes = binary ? std::string(c.binaryBytes, 4) : std::string(c.textLine);
-        FILE *in = OpenWith(dir, "id", bytes);
+        FILE *in = OpenWith(dir.File("id"), bytes);
         ASSERT_NE(nullptr, in);
 
         StrovaObject object(&context);
@@ -175,7 +129,7 @@ TEST(ObjectReadIdThenNew, LaterObjectsNeverRepeatAStoredIdentifier)
     TempDir dir;
     StrovaContext context;
     StrovaTestAccess::SetBinary(context, 1);
-    FILE *in = OpenWith(dir, "id", std::string("\x00\x00\x00\x2a", 4));
+    FILE *in = OpenWith(dir.File("id"), std::string("\x00\x00\x00\x2a", 4));
     ASSERT_NE(nullptr, in);
     StrovaObject read(&context);
     StrovaTestAccess::ReadId(read, context, in);

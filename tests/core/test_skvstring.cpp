@@ -2,6 +2,7 @@
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "test_access.h"
+#include "test_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <locale.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -635,19 +635,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SKVStringDecode,
 
 class SKVStringRecord : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        strcpy(dir, "/tmp/skvstringXXXXXX");
-        ASSERT_NE(nullptr, mkdtemp(dir));
-        path = std::string(dir) + "/record";
-        myfresetfailure(&context);
-    }
-
-    void TearDown() override
-    {
-        remove(path.c_str());
-        rmdir(dir);
-    }
+    void SetUp() override { myfresetfailure(&context); }
 
     void Form(bool binary)
     {
@@ -657,37 +645,32 @@ protected:
     // The bytes that writing the string produced.
     std::string Written(SKVString &s)
     {
-        FILE *f = fopen(path.c_str(), "wb");
-        EXPECT_NE(nullptr, f);
-        s.Archive(&context, f);
-        fclose(f);
-        return Contents();
+        return WrittenBy(path, [&](FILE *f) { s.Archive(&context, f); });
     }
 
-    std::string Contents()
+    struct ReadBack {
+        std::string text;
+        int next;
+    };
+
+    // Writes the string and then the int next; reads both back.
+    ReadBack RoundTrip(SKVString &s, int next)
     {
-        std::string bytes;
-        FILE *f = fopen(path.c_str(), "rb");
-        if (f == nullptr)
-            return bytes;
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            bytes.push_back(static_cast<char>(c));
-        fclose(f);
-        return bytes;
+        std::string bytes = WrittenBy(path, [&](FILE *f) {
+            s.Archive(&context, f);
+            myfprintf(&context, f, next);
+        });
+        ReadBack back{std::string(), 0};
+        ReadFrom(path, bytes, [&](FILE *f) {
+            SKVString read(&context, f);
+            back.text = Text(read);
+            myfscanf(&context, f, &back.next);
+        });
+        return back;
     }
 
-    FILE *OpenWith(const std::string &bytes)
-    {
-        FILE *f = fopen(path.c_str(), "wb");
-        EXPECT_NE(nullptr, f);
-        fwrite(bytes.data(), 1, bytes.size(), f);
-        fclose(f);
-        return fopen(path.c_str(), "rb");
-    }
-
-    char dir[32];
-    std::string path;
+    TempDir dir{"skvstring"};
+    std::string path = dir.File("record");
     StrovaContext context;
 };
 
@@ -736,7 +719,7 @@ TEST_F(SKVStringRecord, NullAndEmptyWriteOnlyZero)
 TEST_F(SKVStringRecord, ReadsBinary)
 {
     Form(true);
-    FILE *f = OpenWith(std::string("\x00\x00\x00\x03"
+    FILE *f = OpenWith(path, std::string("\x00\x00\x00\x03"
                                    "\x00\x04"
                                    "abc\x00"
                                    "\x00\x00\x00\x07",
@@ -755,7 +738,7 @@ TEST_F(SKVStringRecord, ReadsBinary)
 TEST_F(SKVStringRecord, ReadsTextAndUnescapes)
 {
     Form(false);
-    FILE *f = OpenWith("5\nx%3by\n7\n");
+    FILE *f = OpenWith(path, "5\nx%3by\n7\n");
     ASSERT_NE(nullptr, f);
     SKVString s(&context, f);
     EXPECT_EQ("x;y", Text(s));
@@ -777,7 +760,7 @@ class SKVStringNullRecord : public SKVStringRecord, public ::testing::WithParamI
 TEST_P(SKVStringNullRecord, ReadsNullAndTheNextFieldCorrectly)
 {
     Form(GetParam().binary);
-    FILE *f = OpenWith(GetParam().bytes);
+    FILE *f = OpenWith(path, GetParam().bytes);
     ASSERT_NE(nullptr, f);
     SKVString s(&context, f);
     EXPECT_EQ(nullptr, s.String());
@@ -827,19 +810,9 @@ TEST_F(SKVStringRecord, EveryByteRoundTripsInBothForms)
     for (bool binary : {true, false}) {
         Form(binary);
         SKVString s(all.c_str());
-        FILE *f = fopen(path.c_str(), "wb");
-        ASSERT_NE(nullptr, f);
-        s.Archive(&context, f);
-        myfprintf(&context, f, 5);
-        fclose(f);
-        f = fopen(path.c_str(), "rb");
-        ASSERT_NE(nullptr, f);
-        SKVString back(&context, f);
-        int next = 0;
-        myfscanf(&context, f, &next);
-        fclose(f);
-        EXPECT_EQ(all, Text(back)) << (binary ? "binary" : "text");
-        EXPECT_EQ(5, next);
+        ReadBack back = RoundTrip(s, 5);
+        EXPECT_EQ(all, back.text) << (binary ? "binary" : "text");
+        EXPECT_EQ(5, back.next);
     }
 }
 
@@ -850,26 +823,15 @@ TEST_F(SKVStringRecord, LongBinaryStringStoresTheCountWritten)
     for (int i = 0; i < 40000; i++)
         text.push_back(static_cast<char>('a' + i % 26));
     SKVString s(text.c_str());
-    FILE *f = fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    s.Archive(&context, f);
-    myfprintf(&context, f, 42);
-    fclose(f);
+    ReadBack back = RoundTrip(s, 42);
 
     // 32766 = 0x7ffe characters, stored length 0x7fff, then the next int.
     std::string expected("\x00\x00\x7f\xfe\x7f\xff", 6);
     expected += text.substr(0, 32766);
     expected += std::string("\x00\x00\x00\x00\x2a", 5);
-    EXPECT_EQ(expected, Contents());
-
-    f = fopen(path.c_str(), "rb");
-    ASSERT_NE(nullptr, f);
-    SKVString back(&context, f);
-    int next = 0;
-    myfscanf(&context, f, &next);
-    fclose(f);
-    EXPECT_EQ(text.substr(0, 32766), Text(back));
-    EXPECT_EQ(42, next);
+    EXPECT_EQ(expected, ReadAll(path));
+    EXPECT_EQ(text.substr(0, 32766), back.text);
+    EXPECT_EQ(42, back.next);
     EXPECT_EQ(0, myfreadfailed(&context));
 }
 
@@ -880,19 +842,9 @@ TEST_F(SKVStringRecord, LongTextStringRoundTrips)
     for (int i = 0; i < 40000; i++)
         text.push_back(i % 7 == 0 ? ';' : static_cast<char>('a' + i % 26));
     SKVString s(text.c_str());
-    FILE *f = fopen(path.c_str(), "wb");
-    ASSERT_NE(nullptr, f);
-    s.Archive(&context, f);
-    myfprintf(&context, f, 42);
-    fclose(f);
-    f = fopen(path.c_str(), "rb");
-    ASSERT_NE(nullptr, f);
-    SKVString back(&context, f);
-    int next = 0;
-    myfscanf(&context, f, &next);
-    fclose(f);
-    EXPECT_EQ(text, Text(back));
-    EXPECT_EQ(42, next);
+    ReadBack back = RoundTrip(s, 42);
+    EXPECT_EQ(text, back.text);
+    EXPECT_EQ(42, back.next);
 }
 
 struct HugeCountCase {
@@ -906,7 +858,7 @@ class SKVStringHugeCount : public SKVStringRecord, public ::testing::WithParamIn
 TEST_P(SKVStringHugeCount, IsRefusedWithoutReadingFurther)
 {
     Form(GetParam().binary);
-    FILE *f = OpenWith(GetParam().bytes);
+    FILE *f = OpenWith(path, GetParam().bytes);
     ASSERT_NE(nullptr, f);
     SKVString s(&context, f);
     EXPECT_EQ(nullptr, s.String());
@@ -927,7 +879,7 @@ TEST_F(SKVStringRecord, CountFittingTheFileIsAccepted)
     // The count equals the bytes left behind it (a last line without its
     // line end): accepted.
     Form(false);
-    FILE *f = OpenWith("3\nabc");
+    FILE *f = OpenWith(path, "3\nabc");
     ASSERT_NE(nullptr, f);
     SKVString s(&context, f);
     fclose(f);
@@ -939,7 +891,7 @@ TEST_F(SKVStringRecord, DamagedBinaryStringStaysTerminated)
 {
     Form(true);
     // The stored string claims 4 bytes but the file ends after two.
-    FILE *f = OpenWith(std::string("\x00\x00\x00\x03\x00\x04"
+    FILE *f = OpenWith(path, std::string("\x00\x00\x00\x03\x00\x04"
                                    "ab",
                                    8));
     ASSERT_NE(nullptr, f);
