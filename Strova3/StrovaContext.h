@@ -43,6 +43,9 @@ private:
     friend class StrovaObject;
     friend class StrovaModel;
     friend class StrovaHistory;
+    // Grids and geometries enter the identifier trees while a model is read.
+    friend class StrovaGrid;
+    friend class StrovaGeometry;
     friend struct StrovaTestAccess;
     friend void myfreadfailure(StrovaContext *context);
     friend STROVABOOL myfreadfailed(StrovaContext *context);

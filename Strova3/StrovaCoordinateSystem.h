@@ -67,10 +67,21 @@ private:
     void Archive(FILE *archiveFile);
     // Registers this system and then its origin vertex; a second call is a no-op.
     void RegisterWith(StrovaModel *model);
+    // The record written with the given context; the records nested in it
+    // (axes, origin vertex, the vertex's system) use that same context, so
+    // that one file never mixes forms or versions.
+    void ArchiveWith(StrovaContext *writingContext, FILE *archiveFile);
+    // Whether this system's record may go inside the vertex record being
+    // written now: not while its own record is still open (a system reached
+    // again through vertices would nest without end), nor deeper than a
+    // reader accepts.
+    STROVABOOL CanArchiveNested();
 
     StrovaContext *context;
     SKVString *coordinateSystemName;
-    Orientation displayOrientation;
+    // Kept as the int it is stored as: a file may hold any value, which is
+    // written back unchanged and is no valid Orientation to load.
+    int displayOrientation;
     StrovaVertex *vertex;
     StrovaCoordinateSystemAxis *axes[3];
     int insys;

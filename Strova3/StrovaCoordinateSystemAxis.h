@@ -26,6 +26,8 @@ private:
     // Takes its context from the parent.
     StrovaCoordinateSystemAxis(StrovaCoordinateSystem *parentIn, char *nameIn, char *uomIn);
     void Archive(FILE *archiveFile);
+    // The record written with the context of the record it is part of.
+    void ArchiveWith(StrovaContext *writingContext, FILE *archiveFile);
     StrovaCoordinateSystemAxis(StrovaContext *context, FILE *archiveFile);
     // The argument is the coordinate system that read the axis.
     virtual void Relink(StrovaObject *parent);

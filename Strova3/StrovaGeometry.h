@@ -4,6 +4,7 @@
 #include "StrovaHistoryObject.h"
 #include "StrovaGridAxis.h"
 #include "StrovaSurfaceCell.h"
+#include "StrovaCoordinateSystem.h"
 #include <cstdio>
 
 class StrovaContext;
@@ -312,6 +313,41 @@ private:
     void SetUnstructuredGrid(StrovaUnstructuredGrid *newGrid);
     void SetRadialGrid(StrovaRadialGrid *newGrid);
 
+    // Shared by the constructors: every field empty, the owned lists made.
+    void ClearFields();
+    // The steps every refinement constructor starts with.
+    void BeginRefinement(StrovaGeometry *parent, int referenceIDIn, StrovaLGRType typeIn,
+                         StrovaLGRGridType gridTypeIn);
+    StrovaCoordinateSystem::Orientation ParentOrientation();
+    // Node positions cannot be set or read on refinements without columns.
+    void GuardSetting();
+    void GuardReading();
+    // Node counts of the grid's axes: 1 for an axis the grid lacks, 0 without a grid.
+    int AxisNodes(int axis);
+    float AxisValue(int axis, int ndx);
+    STROVABOOL ColumnInTable(int i, int j);
+    STROVABOOL NodeInTable(int i, int j, int k);
+    STROVABOOL CornerInTable(int i, int j, int k, int corner);
+    StrovaGeometryObject *ColumnObject(int i, int j);
+    void NoteNewZStack();
+    double **WeightArray(StrovaGridAxis::GridNdx ndx, int **length);
+    void BuildCountWeights(int lowBound, int parentCount, int *counts, double **weights,
+                           int *length);
+    void BuildFractionWeights(int lowBound, int parentCount, int *counts, double **fractions,
+                              double **weights, int *length);
+    // The z of the surface's first IJ surface at (i, j); 0 where it has none.
+    static STROVABOOL SurfaceDepth(StrovaReferenceSurface *surface, int i, int j, float &z);
+    static float ProportionalDepth(float topZ, float bottomZ, float topOffset,
+                                   float bottomOffset, int k, int kCount);
+    static float ReferencedDepth(float surfaceZ, float surfaceOffset, float layerThickness,
+                                 StrovaLapType lap, int k, int kCount);
+    void DeleteVertexTable();
+    char *DataFileName(char *basePath);
+    void ReadWeights(StrovaContext *context, FILE *archiveFile, int version, int axis,
+                     int *length, double **weights);
+    void WriteWeights(StrovaContext *context, FILE *archiveFile, int version, int length,
+                      double *weights);
+
     StrovaGrid *grid;
     int jNodes;
     int kNodes;
@@ -368,6 +404,9 @@ private:
     cSetStrovaInterfaceSurfaceDesc *isds;
     StrovaUnstructuredGrid *unstructuredGrid;
     StrovaRadialGrid *radialGrid;
+    // Node count of the I axis when the vertex table was made: the table has
+    // iNodes * jNodes entries.
+    int iNodes;
 };
 
 #endif

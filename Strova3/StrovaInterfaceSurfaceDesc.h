@@ -12,7 +12,8 @@ class cSetStrovaInterfaceSurfaceDesc;
 // touches, and the reverse lookup from a cell to its faces. Rows (faces) and
 // their entries (cells) are kept in parallel arrays; a row's entries are
 // contiguous. The J and K index arrays are optional.
-class StrovaInterfaceSurfaceDesc
+// Final, so that deleting it through its own pointer needs no virtual destructor.
+class StrovaInterfaceSurfaceDesc final
 {
 public:
     // Selects the array that CopyArray reads.

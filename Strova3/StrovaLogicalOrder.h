@@ -55,9 +55,27 @@ private:
     // identifiers that units, horizons and events stored.
     void BuildFrom(StrovaModel *model);
 
+    // Puts the entry at the index; the entries from there on move up by one.
+    void PlaceAt(int index, StrovaLogicalOrderEntry *entry);
+    // The first entry from existingObject on, stepping by step, that is of the
+    // wanted kind; none past an entry of existingObject's own type code.
+    StrovaLogicalOrderEntry *NearestOfType(StrovaLogicalOrderEntry *existingObject, int step, _StrovaObjectType wanted);
+    // The first horizon or event from the event on, none past a unit.
+    StrovaLogicalOrderEntry *NearestUnconformityBlock(StrovaEventDescr *existingObject, int step);
+    // The positions went stale: entries moved.
+    void PositionsMoved();
+    void RebuildPositions();
+
+    StrovaLogicalOrder(const StrovaLogicalOrder &other) = delete;
+    StrovaLogicalOrder &operator=(const StrovaLogicalOrder &other) = delete;
+
     int allocated;
     int count;
     StrovaLogicalOrderEntry **orderedItems;
+    // Membership and positions of the entries, so that long orders answer
+    // lookups and take insertions at the top without scanning the array.
+    struct EntryIndex;
+    EntryIndex *entryIndex;
 };
 
 #endif

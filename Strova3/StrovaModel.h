@@ -291,6 +291,23 @@ private:
     StrovaWireframeCallBack *wireframeCallBackObject;
     StrovaContext *context;
     float rotation;
+
+    // A save fails as a whole when a backup cannot be made or any file of it
+    // cannot be written; Commit then keeps the backups of the last good state.
+    short saveFailed;
+    short lastSaveFailed;
+    // While the model file is written, the model wireframe file waits under
+    // its temporary name and replaces the old one only with the model file.
+    short savingModel;
+    char *pendingWireframeFile;
+
+    void UnArchiveSections(FILE *archiveFile, int version);
+    // The wireframe step of a save of the model file.
+    STROVABOOL WriteModelWireframeFile();
+    void UnArchiveFaultIntersectionWireframes(FILE *archiveFile);
+    STROVABOOL AnyWireframeChanged();
+    // Reads the data of every wireframe that has not loaded them.
+    void LoadUnloadedWireframes(char *basePathName);
 };
 
 #endif

@@ -10,7 +10,8 @@ class StrovaGeometry;
 // the reverse entries. Rows (refined cells) and their entries (parent cells)
 // are kept in parallel arrays; the J and K index arrays and the reverse row
 // array are optional.
-class StrovaParametricLGRMap
+// Final, so that deleting it through its own pointer needs no virtual destructor.
+class StrovaParametricLGRMap final
 {
 public:
     // Selects the array that CopyArray reads.

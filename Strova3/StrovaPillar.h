@@ -82,6 +82,14 @@ private:
     friend class StrovaGeometry;
     friend struct StrovaTestAccess;
 
+    void DropStacks();
+    // Replaces the stacks by directions new ones of nodes depths each.
+    void MakeStacks(int directions, int nodes);
+    static StrovaPillar *TruncatingPillar(StrovaGeometry *geometry,
+                                          StrovaTruncation *truncation);
+    StrovaPoint SegmentTangent(int m, float t) const;
+    StrovaPoint Extrapolated(StrovaPoint end, StrovaPoint tangent, float z) const;
+
     cSetStrovaPoint *ctrlPoints;
     StrovaTruncation *top_truncation;
     StrovaTruncation *base_truncation;

@@ -26,7 +26,7 @@ public:
     StrovaPoint operator-(const StrovaPoint &other);
     StrovaPoint operator*(float factor);
     StrovaPoint operator/(float divisor);
-    // Coordinate i: 0 gives x, 1 y, 2 z; the index is not checked.
+    // Coordinate i: 0 gives x, 1 y, 2 z; any other index gives 0.
     float operator[](int i);
 
     float x;

@@ -11,7 +11,8 @@ class StrovaGeometry;
 // The nodes of a radial refinement around a well (radial by angular by K
 // cells) and, optionally, the well centre at each K node. Made by its
 // refinement geometry and deleted with it.
-class StrovaRadialGrid
+// Final, so that deleting it through its own pointer needs no virtual destructor.
+class StrovaRadialGrid final
 {
 public:
     ~StrovaRadialGrid();

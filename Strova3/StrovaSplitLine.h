@@ -43,12 +43,17 @@ public:
 private:
     // Index of the x of the slot of cell (i, j, k) at node (iPrime, jPrime, kPrime).
     int GenerateAddress(int i, int j, int k, int iPrime, int jPrime, int kPrime);
+    // The x of the slot that cell (i, j, k) has at the node of the corner; null
+    // for a corner outside 0 to 7 or a node outside the column.
+    float *CornerSlot(StrovaGeometry *geometry, int i, int j, int k, int corner);
     virtual void Archive(StrovaContext *context, int kLayers, FILE *archiveFile,
                          STROVABOOL compress);
     StrovaSplitLine(StrovaContext *context, int kLayers, FILE *archiveFile, STROVABOOL compress);
 
     // Per node eight slots of x, y, z: slot s of node k at 24 * k + 3 * s.
     float *addresses;
+    // Nodes of the column: addresses holds 24 floats for each.
+    int kLayers;
 };
 
 #endif

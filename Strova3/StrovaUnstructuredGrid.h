@@ -1,6 +1,7 @@
 #ifndef STROVAUNSTRUCTUREDGRID_H
 #define STROVAUNSTRUCTUREDGRID_H
 
+#include "boolSupport.h"
 #include <cstdio>
 
 class StrovaContext;
@@ -11,7 +12,8 @@ class StrovaGeometry;
 // run of vertex indices, each cell a centre vertex, a K layer and a run of
 // face indices. Every list grows by its own step. Made by its refinement
 // geometry and deleted with it.
-class StrovaUnstructuredGrid
+// Final, so that deleting it through its own pointer needs no virtual destructor.
+class StrovaUnstructuredGrid final
 {
 public:
     ~StrovaUnstructuredGrid();
@@ -84,7 +86,8 @@ private:
                            int expectedVertexRealloc, int expectedFaceRealloc,
                            int expectedFaceVertexRealloc, int expectedCellRealloc,
                            int expectedCellFaceRealloc);
-    void Archive(StrovaContext *context, FILE *archiveFile);
+    // 0 when faces were lost: the record keeps per-face values for vertexCount faces only.
+    STROVABOOL Archive(StrovaContext *context, FILE *archiveFile);
     virtual void Relink(StrovaObject *object);
     // Keeps the first axis of the geometry's grid at cellCount + 1 nodes.
     void SetupGrid();

@@ -32,6 +32,8 @@ private:
     // two register each other with a model.
     friend class StrovaCoordinateSystem;
     friend class StrovaModel;
+    // Old grid records carry a vertex that the grid reads past.
+    friend class StrovaGrid;
     friend struct StrovaTestAccess;
 
     StrovaVertex(StrovaContext *context, FILE *archiveFile);

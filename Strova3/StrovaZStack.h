@@ -37,6 +37,8 @@ private:
                          STROVABOOL compress);
 
     float *value;
+    // Entries of value: the geometry's K when the stack was made or read.
+    int count;
 };
 
 #endif

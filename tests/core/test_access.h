@@ -21,6 +21,34 @@
 #include "StrovaBitArray.h"
 #include "cNameValuePair.h"
 #include "cMySet.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaCoordinateSystemAxis.h"
+#include "StrovaVertex.h"
+#include "StrovaColor.h"
+#include "StrovaZStack.h"
+#include "StrovaCoordinateLine.h"
+#include "StrovaCoordinatePolyLine.h"
+#include "StrovaSplitLine.h"
+#include "StrovaPillar.h"
+#include "StrovaPoint.h"
+#include "StrovaSplineCoef.h"
+#include "StrovaTruncation.h"
+#include "StrovaBlock.h"
+#include "StrovaUnit.h"
+#include "StrovaHorizon.h"
+#include "StrovaEventDescr.h"
+#include "StrovaLogicalOrder.h"
+#include "StrovaLogicalOrderEntry.h"
+#include "StrovaInterfaceSurfaceDesc.h"
+#include "StrovaParametricLGRMap.h"
+#include "StrovaUnstructuredGrid.h"
+#include "StrovaRadialGrid.h"
+#include "StrovaGeometryUnit.h"
+#include "StrovaSurfaceToGrid.h"
+#include "StrovaGeometry.h"
+#include "StrovaGrid.h"
+#include "StrovaGridAxis.h"
+#include <array>
 #include <cstdio>
 
 struct StrovaTestAccess
@@ -121,8 +149,221 @@ struct StrovaTestAccess
     static inline int NameValueAllocated(cNameValuePair *pairs) { return pairs->allocated; }
     static inline SKVString *NameValueValueString(cNameValuePair *pairs, int ordinal) { return pairs->values[ordinal]; }
 
+    // The model's bookkeeping of its saves: files scheduled for deletion,
+    // files created, backups and the two save counters.
+    static inline void ScheduleDelete(StrovaModel &model, const char *file) { model.ScheduleDeleteFile(const_cast<char *>(file)); }
+    static inline cSetString *FilesDeleted(StrovaModel &model) { return model.filesDeleted; }
+    static inline cSetString *FilesCreated(StrovaModel &model) { return model.filesCreated; }
+    static inline void MakeBackup(StrovaModel &model, const char *file) { model.MakeBackupFile(const_cast<char *>(file)); }
+    static inline cSetString *ListBackups(StrovaModel &model) { return model.ListBakFiles(); }
+    static inline int &ModelCounter(StrovaModel &model) { return model.mainFileVersion; }
+    static inline int &WireframeCounter(StrovaModel &model) { return model.wireframeVersion; }
+
     // The validator's owning set.
     template <class T> static inline int MySetAllocated(cMySet<T> &set) { return set.allocated; }
+
+    // Coordinate systems, axes, vertices and colours: their records, which
+    // the model and the colour holders write and read, and their registration.
+    static inline void SetFileVersion(StrovaContext &context, int version) { context.fileVersion = version; }
+    static inline StrovaCoordinateSystem *ReadCoordinateSystem(StrovaContext &context, FILE *file)
+    {
+        return new StrovaCoordinateSystem(&context, file);
+    }
+    static inline void ArchiveCoordinateSystem(StrovaCoordinateSystem &system, FILE *file) { system.Archive(file); }
+    static inline void RegisterCoordinateSystem(StrovaCoordinateSystem &system, StrovaModel *model) { system.RegisterWith(model); }
+    static inline StrovaModel *ParentModel(StrovaCoordinateSystem &system) { return system.parentModel; }
+    static inline StrovaCoordinateSystemAxis *NewAxis(StrovaCoordinateSystem *parent, char *name, char *uom)
+    {
+        return new StrovaCoordinateSystemAxis(parent, name, uom);
+    }
+    static inline StrovaCoordinateSystemAxis *ReadAxis(StrovaContext &context, FILE *file)
+    {
+        return new StrovaCoordinateSystemAxis(&context, file);
+    }
+    static inline void ArchiveAxis(StrovaCoordinateSystemAxis &axis, FILE *file) { axis.Archive(file); }
+    static inline void RelinkAxis(StrovaCoordinateSystemAxis &axis, StrovaObject *parent) { axis.Relink(parent); }
+    static inline StrovaVertex *ReadVertex(StrovaContext &context, FILE *file) { return new StrovaVertex(&context, file); }
+    static inline void ArchiveVertex(StrovaVertex &vertex, StrovaContext &context, FILE *file) { vertex.Archive(&context, file); }
+    static inline void RegisterVertex(StrovaVertex &vertex, StrovaModel *model) { vertex.RegisterWith(model); }
+    static inline StrovaModel *ParentModel(StrovaVertex &vertex) { return vertex.parentModel; }
+    static inline StrovaColor *ReadColor(StrovaContext &context, FILE *file) { return new StrovaColor(&context, file); }
+    static inline void ArchiveColor(StrovaColor &color, StrovaContext &context, FILE *file) { color.Archive(&context, file); }
+    static inline StrovaContext *ColorContext(StrovaColor &color) { return color.context; }
+    static inline StrovaTree *Registry(StrovaModel &model) { return model.registeredObjects; }
+
+    // Blocks, units, horizons, events and the logical order: their records,
+    // which the model's sets write and read, and what old files stored.
+    static inline void Relink(StrovaObject *object, StrovaObject *parent) { object->Relink(parent); }
+    static inline StrovaBlock *ReadBlock(StrovaContext &context, FILE *file) { return new StrovaBlock(&context, file); }
+    static inline void ArchiveBlock(StrovaBlock &block, FILE *file) { block.Archive(file); }
+    static inline StrovaUnit *ReadUnit(StrovaContext &context, FILE *file) { return new StrovaUnit(&context, file); }
+    static inline void ArchiveUnit(StrovaUnit &unit, FILE *file) { unit.Archive(file); }
+    static inline int &UnitHorizonAboveId(StrovaUnit &unit) { return unit.horizonAboveID; }
+    static inline int &UnitHorizonBelowId(StrovaUnit &unit) { return unit.horizonBelowID; }
+    static inline int &UnitEventAboveId(StrovaUnit &unit) { return unit.eventDescrAboveID; }
+    static inline int &UnitEventBelowId(StrovaUnit &unit) { return unit.eventDescrBelowID; }
+    static inline StrovaHorizon *ReadHorizon(StrovaContext &context, FILE *file) { return new StrovaHorizon(&context, file); }
+    static inline void ArchiveHorizon(StrovaHorizon &horizon, FILE *file) { horizon.Archive(file); }
+    static inline int &HorizonUnitAboveId(StrovaHorizon &horizon) { return horizon.unitAboveID; }
+    static inline int &HorizonUnitBelowId(StrovaHorizon &horizon) { return horizon.unitBelowID; }
+    static inline int &HorizonEventAboveId(StrovaHorizon &horizon) { return horizon.eventDescrAboveID; }
+    static inline int &HorizonEventBelowId(StrovaHorizon &horizon) { return horizon.eventDescrBelowID; }
+    static inline StrovaEventDescr *NewEvent(StrovaContext &context, const char *name, StrovaEventDescr::EventType type)
+    {
+        return new StrovaEventDescr(&context, const_cast<char *>(name), type);
+    }
+    static inline StrovaEventDescr *ReadEvent(StrovaContext &context, FILE *file) { return new StrovaEventDescr(&context, file); }
+    static inline void ArchiveEvent(StrovaEventDescr &event, StrovaModel *model, StrovaContext &context, FILE *file)
+    {
+        event.Archive(model, &context, file);
+    }
+    static inline cBagInt *EventSectionIds(StrovaEventDescr &event) { return event.sectionIds; }
+    static inline int &EventHorizonAboveId(StrovaEventDescr &event) { return event.horizonAboveID; }
+    static inline int &EventHorizonBelowId(StrovaEventDescr &event) { return event.horizonBelowID; }
+    static inline int &EventEventAboveId(StrovaEventDescr &event) { return event.eventDescrAboveID; }
+    static inline int &EventEventBelowId(StrovaEventDescr &event) { return event.eventDescrBelowID; }
+    static inline StrovaLogicalOrder *NewOrder(StrovaContext &context) { return new StrovaLogicalOrder(&context); }
+    static inline StrovaLogicalOrder *ReadOrder(StrovaModel *model, FILE *file) { return new StrovaLogicalOrder(model, file); }
+    static inline void ArchiveOrder(StrovaLogicalOrder &order, StrovaContext &context, FILE *file) { order.Archive(&context, file); }
+    static inline void BuildOrder(StrovaLogicalOrder &order, StrovaModel *model) { order.BuildFrom(model); }
+    static inline int OrderAllocated(StrovaLogicalOrder &order) { return order.allocated; }
+    static inline StrovaLogicalOrder *ModelOrder(StrovaModel &model) { return model.logicalOrder; }
+
+    // Column vertex objects and spline pillars: made, changed, written and read
+    // only by the geometry (their virtual members are public in their base).
+    template <class T, class... Args> static inline T *NewColumnObject(Args... args) { return new T(args...); }
+    static inline void SetSplitCorner(StrovaSplitLine &line, StrovaGeometry *geometry, int i, int j, int k, int corner,
+                                      float x, float y, float z)
+    {
+        line.SetCornerNode(geometry, i, j, k, corner, x, y, z);
+    }
+    // Which: 0 SetXValue, 1 SetYValue, 2 SetZValue.
+    static inline void SetSplitValue(StrovaSplitLine &line, int which, StrovaGeometry *geometry, int i, int j, int k,
+                                     int corner, float value)
+    {
+        if (which == 0)
+            line.SetXValue(geometry, i, j, k, corner, value);
+        else if (which == 1)
+            line.SetYValue(geometry, i, j, k, corner, value);
+        else
+            line.SetZValue(geometry, i, j, k, corner, value);
+    }
+    static inline int SplitAddress(StrovaSplitLine &line, int i, int j, int k, int i2, int j2, int k2)
+    {
+        return line.GenerateAddress(i, j, k, i2, j2, k2);
+    }
+    static inline float *SplitSlots(StrovaSplitLine &line) { return line.addresses; }
+    static inline int MiddleLayers(StrovaCoordinateLine &line) { return line.middleLayers; }
+    static inline int PillarDirCount(StrovaPillar &pillar) { return pillar.dirCount; }
+    static inline int PillarZCount(StrovaPillar &pillar) { return pillar.zCount; }
+    static inline int PillarCoefCount(StrovaPillar &pillar) { return pillar.splineCoefsCount; }
+    static inline void ArchivePoint(StrovaPoint &point, StrovaContext &context, FILE *file) { point.Archive(&context, file); }
+    static inline StrovaPoint *ReadPoint(StrovaContext &context, FILE *file) { return new StrovaPoint(&context, file); }
+    static inline void ArchiveSplineCoef(StrovaSplineCoef &coef, StrovaContext &context, FILE *file) { coef.Archive(&context, file); }
+    static inline void ReadSplineCoef(StrovaSplineCoef &coef, StrovaContext &context, FILE *file) { coef.UnArchive(&context, file); }
+    static inline int NextBarrier(cSetStrovaPoint *points, int previous) { return StrovaSplineCoef::getNextBarrierIndex(points, previous); }
+    static inline void ArchiveTruncation(StrovaTruncation &truncation, StrovaContext &context, FILE *file)
+    {
+        truncation.Archive(&context, file);
+    }
+    static inline StrovaTruncation *ReadTruncation(StrovaContext &context, FILE *file) { return new StrovaTruncation(&context, file); }
+    // Refinement maps, unstructured and radial grids, geometry units and
+    // surface-to-grid records: their records, which the geometry writes and
+    // reads, their private builders and the growth state of their lists.
+    template <class T> static inline T *ReadRecord(StrovaContext &context, FILE *file) { return new T(&context, file); }
+    template <class T> static inline auto ArchiveRecord(T &object, StrovaContext &context, FILE *file)
+    {
+        return object.Archive(&context, file);
+    }
+    template <class T> static inline void ArchiveObject(T &object, FILE *file) { object.Archive(file); }
+    template <class T> static inline void RelinkCompanion(T &object, StrovaObject *parent) { object.Relink(parent); }
+    static inline StrovaUnstructuredGrid *NewUnstructuredGrid(StrovaGeometry *geometry, const int (&sizes)[10])
+    {
+        return new StrovaUnstructuredGrid(geometry, sizes[0], sizes[1], sizes[2], sizes[3], sizes[4], sizes[5],
+                                          sizes[6], sizes[7], sizes[8], sizes[9]);
+    }
+    static inline StrovaRadialGrid *NewRadialGrid(StrovaGeometry *geometry) { return new StrovaRadialGrid(geometry); }
+    // Capacity then growth step of each list: faces, cells.
+    static inline std::array<int, 4> ListState(StrovaInterfaceSurfaceDesc &d)
+    {
+        return {d.facesAllocated, d.facesReallocFactor, d.cellsAllocated, d.cellsReallocFactor};
+    }
+    // Refined rows, parent entries.
+    static inline std::array<int, 4> ListState(StrovaParametricLGRMap &m)
+    {
+        return {m.refinedAllocated, m.refinedReallocFactor, m.parentAllocated, m.parentReallocFactor};
+    }
+    // Vertices, faces, face vertex indices, cells, cell face indices.
+    static inline std::array<int, 10> ListState(StrovaUnstructuredGrid &g)
+    {
+        return {g.vertexAlloc, g.vertexRealloc, g.faceAlloc, g.faceRealloc, g.faceVertexAlloc,
+                g.faceVertexRealloc, g.cellAlloc, g.cellRealloc, g.faceListAlloc, g.faceListRealloc};
+    }
+    static inline StrovaGeometry *ParentGeometry(StrovaUnstructuredGrid &g) { return g.parentGeometry; }
+    static inline StrovaGeometry *ParentGeometry(StrovaRadialGrid &g) { return g.parentGeometry; }
+    static inline StrovaGeometry *ParentGeometry(StrovaGeometryUnit &u) { return u.parentGeometry; }
+    static inline int StoredUnitId(StrovaGeometryUnit &u) { return u.unitID; }
+    static inline StrovaSurfaceToGrid *NewSurfaceToGrid(StrovaGeometry *geometry, StrovaIJSurface *surface, int *iList,
+                                                        int *jList, int length)
+    {
+        return new StrovaSurfaceToGrid(geometry, surface, iList, jList, length);
+    }
+    static inline void SetList(StrovaSurfaceToGrid &record, int *iList, int *jList, int length)
+    {
+        record.SetList(iList, jList, length);
+    }
+    static inline int StoredSurfaceId(StrovaSurfaceToGrid &record) { return record.surfaceID; }
+    // Grids and geometries: what a geometry keeps per column, per node and per
+    // K layer, the depth rules of its reference surfaces, and its companions.
+    static inline StrovaBitArray *CellStatusArray(StrovaGeometry &g) { return g.cellStatus; }
+    static inline StrovaGeometryObject **VertexTable(StrovaGeometry &g) { return g.vertices; }
+    static inline int VertexColumns(StrovaGeometry &g) { return g.iNodes * g.jNodes; }
+    static inline int *KLayerIds(StrovaGeometry &g) { return g.kLayerIDs; }
+    static inline int TableNodes(StrovaGeometry &g, int axis) { return axis == 0 ? g.iNodes : axis == 1 ? g.jNodes : g.kNodes; }
+    static inline float ProportionalDepth(float top, float bottom, float topOffset, float bottomOffset, int k, int kCount)
+    {
+        return StrovaGeometry::ProportionalDepth(top, bottom, topOffset, bottomOffset, k, kCount);
+    }
+    static inline float ReferencedDepth(float surface, float offset, float thickness, StrovaGeometry::StrovaLapType lap,
+                                        int k, int kCount)
+    {
+        return StrovaGeometry::ReferencedDepth(surface, offset, thickness, lap, k, kCount);
+    }
+    static inline void SetUnstructuredGrid(StrovaGeometry &g, StrovaUnstructuredGrid *grid) { g.SetUnstructuredGrid(grid); }
+    static inline void SetRadialGrid(StrovaGeometry &g, StrovaRadialGrid *grid) { g.SetRadialGrid(grid); }
+    static inline void RelinkGrid(StrovaGrid &grid, StrovaObject *model) { grid.Relink(model); }
+    static inline StrovaGridAxis *NewAxis(StrovaContext &context, StrovaGrid *grid, int low, int count)
+    {
+        return new StrovaGridAxis(&context, grid, low, count);
+    }
+    static inline void SetAxisCount(StrovaGridAxis &axis, int count) { axis.SetCount(count); }
+    static inline int StoredRelatedAxisId(StrovaGridAxis &axis) { return axis.relatedAxisID; }
+    static inline void DropGeometryData(StrovaGeometry &g) { g.DropMemory(); }
+    static inline void ArchiveGeometryData(StrovaGeometry &g, FILE *file, int dataVersion) { g.ArchiveData(file, dataVersion); }
+    static inline void ReadGeometryData(StrovaGeometry &g, StrovaContext &context, FILE *file, int dataVersion)
+    {
+        g.UnArchiveData(&context, file, dataVersion);
+    }
+    // The owning sets: each template serves every set class that has the member.
+    template <class Set> static inline int SetSlots(Set &set) { return set.allocated; }
+    template <class Set, class T> static inline void SetInsertAt(Set &set, int ndx, T *object) { set.InsertAt(ndx, object); }
+    template <class Set, class T> static inline void SetRelinquish(Set &set, T *object) { set.Relinquish(object); }
+    template <class Set> static inline void SetGiveUpObjects(Set &set) { set.GiveUpObjects(); }
+    // The wireframe set's lists of the older layout.
+    template <class Set> static inline void WriteOldWireframeLists(Set &set, StrovaContext &context, FILE *file)
+    {
+        set.ArchiveCompatiblePolyLines(&context, file);
+        set.ArchiveCompatibleTrimVertexes(&context, file);
+    }
+    template <class Set> static inline void ReadOldWireframeLists(Set &set, StrovaContext &context, FILE *file)
+    {
+        set.UnArchiveCompatiblePolyLines(&context, file);
+        set.UnArchiveCompatibleTrimVertexes(&context, file);
+    }
+    template <class Set> static inline bool HoldsOldWireframeLists(Set &set)
+    {
+        return set.oldPolyLines != nullptr || set.oldTrimVertexes != nullptr;
+    }
 };
 
 #endif

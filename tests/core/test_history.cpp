@@ -10,6 +10,11 @@
 #include "Extra.hpp"
 #include "cSetStrovaHistory.h"
 #include "cBagInt.h"
+#include "StrovaBlock.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaEventDescr.h"
+#include "StrovaHorizon.h"
+#include "StrovaUnit.h"
 #include "test_access.h"
 #include "test_files.hpp"
 
@@ -168,10 +173,11 @@ TEST_F(HistoryTest, NewRecordJoinsItsModelWithCopiedTextsAndTheCurrentTime)
     EXPECT_EQ("op=move", Text(record->ParsableDescription()));
     EXPECT_EQ(S_StrovaHistory, record->IsA());
 
-    // The model reset its context's counter, so the record takes 1.
-    EXPECT_EQ(1, record->Identifier());
-    EXPECT_EQ(2, StrovaTestAccess::IdCounter(context));
-    EXPECT_EQ(record, model->HistoryIdentifiedBy(1));
+    // The model reset its context's counter and made its colour-table list
+    // (identifier 1), so the record takes 2.
+    EXPECT_EQ(2, record->Identifier());
+    EXPECT_EQ(3, StrovaTestAccess::IdCounter(context));
+    EXPECT_EQ(record, model->HistoryIdentifiedBy(2));
 
     std::string stamp = Text(record->TimeStamp());
     ASSERT_EQ(25u, stamp.size());
@@ -412,15 +418,15 @@ protected:
 
 const char binaryLayout[] =
     "\x00\x00\x00\x02"                                 // records in the set
-    "\x00\x00\x00\x01"                                 // identifier
+    "\x00\x00\x00\x02"                                 // identifier
     "\x00\x00\x00\x02" "\x00\x03" "ab\x00"             // change description
     "\x00\x00\x00\x04" "\x00\x05" "x y;\x00"           // parsable description
     "\x00\x00\x00\x19" "\x00\x1a" "Mon Jan  2 03:04:05 2006\n\x00"
-    "\x00\x00\x00\x01" "\x00\x00\x00\x02"              // forward links
+    "\x00\x00\x00\x01" "\x00\x00\x00\x03"              // forward links
     "\x00\x00\x00\x01" "\x00\x00\x00\x02" "\x00\x00\x00\x01" // changed: the model
     "\x00\x00\x00\x02" "\x00\x00\x00\x09" "\x00\x00\x00\x03" // related: property 3,
-    "\x00\x00\x00\x31" "\x00\x00\x00\x02"              //   record 2
-    "\x00\x00\x00\x02"                                 // second record
+    "\x00\x00\x00\x31" "\x00\x00\x00\x03"              //   record 3
+    "\x00\x00\x00\x03"                                 // second record
     "\x00\x00\x00\x00"
     "\x00\x00\x00\x00"
     "\x00\x00\x00\x19" "\x00\x1a" "Tue Feb 10 23:59:00 2015\n\x00"
@@ -431,15 +437,15 @@ const char binaryLayout[] =
 const char textLayout[] =
     "2\n"
     "; StrovaHistory\n"
-    "1\n"
+    "2\n"
     "2\nab\n"
     "6\nx+y%3b\n"
     "31\nMon+Jan++2+03%3a04%3a05+2006%0a\n"
-    "1\n2\n"
+    "1\n3\n"
     "1\n2\n1\n"
-    "2\n9\n3\n49\n2\n"
+    "2\n9\n3\n49\n3\n"
     "; StrovaHistory\n"
-    "2\n"
+    "3\n"
     "0\n"
     "0\n"
     "31\nTue+Feb+10+23%3a59%3a00+2015%0a\n"
@@ -503,8 +509,8 @@ TEST_P(HistoryLayoutReadTest, HandWrittenRecordsReadBack)
     ASSERT_EQ(2, reader.model->HistoryCount());
     StrovaHistory *first = reader.model->NthStrovaHistory(0);
     StrovaHistory *second = reader.model->NthStrovaHistory(1);
-    EXPECT_EQ(1, first->Identifier());
-    EXPECT_EQ(2, second->Identifier());
+    EXPECT_EQ(2, first->Identifier());
+    EXPECT_EQ(3, second->Identifier());
     EXPECT_EQ(reader.model, first->ParentModel());
     EXPECT_EQ("ab", Text(first->ChangeDescription()));
     EXPECT_EQ("x y;", Text(first->ParsableDescription()));
@@ -524,7 +530,7 @@ TEST_P(HistoryLayoutReadTest, HandWrittenRecordsReadBack)
     EXPECT_EQ(nullptr, StrovaTestAccess::StoredChangedIds(*first));
 
     // Objects made after the load never repeat an identifier read.
-    EXPECT_GT(StrovaTestAccess::IdCounter(reader.context), 2);
+    EXPECT_GT(StrovaTestAccess::IdCounter(reader.context), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, HistoryLayoutReadTest, ::testing::Values(short(1), short(0)));
@@ -750,7 +756,7 @@ TEST_F(HistoryTest, FindObjectAsksTheModelForTheOtherKinds)
     EXPECT_EQ(nullptr, StrovaTestAccess::FindHistoryObject(model, S_StrovaHistory, record->Identifier() + 1));
     EXPECT_EQ(nullptr, StrovaTestAccess::FindHistoryObject(nullptr, S_StrovaModel, 1));
 
-    // Kinds found through the model's lookups (which the stand-in model answers with null).
+    // Kinds found through the model's lookups: none of them is in this model.
     const _StrovaObjectType modelKinds[] = {S_StrovaBlock, S_StrovaUnit, S_StrovaHorizon, S_StrovaSection,
                                             S_StrovaBlockUnit, S_StrovaBlockUnitHorizonSurface, S_StrovaWellbore,
                                             S_StrovaCoordinateSystem, S_StrovaSurface, S_StrovaReferenceSurface,
@@ -769,6 +775,50 @@ TEST_F(HistoryTest, FindObjectAsksTheModelForTheOtherKinds)
     for (_StrovaObjectType kind : otherKinds)
         EXPECT_EQ(nullptr, StrovaTestAccess::FindHistoryObject(model, kind, 1)) << kind;
     *StrovaTestAccess::ContextTree(context, S_StrovaProperty) = nullptr;
+}
+
+// The kinds the model keeps in its own sets and registry are found by
+// identifier, each only among its own kind.
+TEST_F(HistoryTest, FindObjectFindsTheModelsOwnObjects)
+{
+    char name[] = "Upper";
+    StrovaUnit *unit = new StrovaUnit(name, model);
+    StrovaBlock *block = new StrovaBlock(name, model);
+    StrovaHorizon *horizon = new StrovaHorizon(name, model);
+    StrovaEventDescr *event = model->MakeUnconformity(name);
+    char x[] = "x";
+    StrovaContext ownerContext;
+    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(&ownerContext, name, StrovaCoordinateSystem::LUF, nullptr,
+                                                                x, x, x, x, x, x, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaModel owner(name, system);
+    StrovaUnit *foreign = new StrovaUnit(name, &owner);
+
+    struct Case
+    {
+        _StrovaObjectType kind;
+        StrovaHistoryObject *object;
+        StrovaModel *in;
+    };
+    const Case cases[] = {
+        {S_StrovaUnit, unit, model},         {S_StrovaBlock, block, model},  {S_StrovaHorizon, horizon, model},
+        {S_StrovaEventDescr, event, model},  {S_StrovaCoordinateSystem, system, &owner},
+        {S_StrovaUnit, foreign, &owner},
+    };
+    for (const Case &c : cases)
+    {
+        EXPECT_EQ(c.object, StrovaTestAccess::FindHistoryObject(c.in, c.kind, c.object->Identifier())) << c.kind;
+        // Another kind with the same identifier is not taken for it.
+        for (_StrovaObjectType other : {S_StrovaUnit, S_StrovaBlock, S_StrovaHorizon, S_StrovaEventDescr})
+        {
+            StrovaHistoryObject *found = StrovaTestAccess::FindHistoryObject(c.in, other, c.object->Identifier());
+            if (other != c.kind)
+            {
+                EXPECT_NE(c.object, found) << c.kind << " as " << other;
+            }
+        }
+    }
+    EXPECT_EQ(nullptr, StrovaTestAccess::FindHistoryObject(model, S_StrovaUnit, foreign->Identifier() + 1000));
+    EXPECT_EQ(&owner, StrovaTestAccess::FindHistoryObject(&owner, S_StrovaModel, 0));
 }
 
 struct RefusedCountCase

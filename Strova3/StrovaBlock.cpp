@@ -1,0 +1,142 @@
+#include "StrovaBlock.h"
+#include "StrovaModel.h"
+#include "StrovaContext.h"
+#include "SKVString.h"
+#include "cSetStrovaBlockUnit.h"
+#include "cSetStrovaBlock.h"
+#include "Extra.hpp"
+#include "RecordFields.hpp"
+
+namespace {
+
+const char *TextOf(SKVString *name)
+{
+    const char *text = name != nullptr ? name->String() : nullptr;
+    return text != nullptr ? text : "";
+}
+
+} // namespace
+
+StrovaBlock::StrovaBlock(char *newBlockName, StrovaModel *newBlockParent)
+    : StrovaHistoryObject(newBlockParent->Context()),
+      blockName(new SKVString(newBlockName)),
+      parentModel(newBlockParent),
+      blockUnits(new cSetStrovaBlockUnit())
+{
+    isA = S_StrovaBlock;
+    *parentModel->blocks += this;
+}
+
+StrovaBlock::StrovaBlock(StrovaContext *context, FILE *archiveFile)
+    : StrovaHistoryObject(context),
+      blockName(new SKVString()),
+      parentModel(nullptr),
+      blockUnits(new cSetStrovaBlockUnit())
+{
+    isA = S_StrovaBlock;
+    ReadId(context, archiveFile);
+    ReadRecordName(context, archiveFile, blockName);
+    context->StrovaProgress(TextOf(blockName));
+
+    bool endedBefore = RecordEndedBefore(archiveFile);
+    blockUnits->UnArchive(context, archiveFile);
+    CheckRecordEnd(context, archiveFile, endedBefore);
+}
+
+StrovaBlock::~StrovaBlock()
+{
+    delete blockName;
+    delete blockUnits;
+    blockName = nullptr;
+    blockUnits = nullptr;
+}
+
+SKVString *StrovaBlock::BlockName()
+{
+    return blockName;
+}
+
+void StrovaBlock::SetBlockName(char *newBlockName)
+{
+    blockName->Replace(newBlockName);
+}
+
+StrovaModel *StrovaBlock::ParentModel()
+{
+    return parentModel;
+}
+
+int StrovaBlock::BlockUnitCount()
+{
+    return blockUnits->Count();
+}
+
+StrovaBlockUnit *StrovaBlock::NthStrovaBlockUnit(int zeroBasedOrdinal)
+{
+    return blockUnits->NthObject(zeroBasedOrdinal);
+}
+
+StrovaBlockUnit *StrovaBlock::BlockUnitIdentifiedBy(int identifier)
+{
+    return blockUnits->ObjectIdentifiedBy(identifier);
+}
+
+STROVABOOL StrovaBlock::AnyFileTruncated()
+{
+    return blockUnits->AnyFileTruncated();
+}
+
+StrovaGeometry *StrovaBlock::GeometryIdentifiedBy(int identifier)
+{
+    return blockUnits->GeometryIdentifiedBy(identifier);
+}
+
+STROVABOOL StrovaBlock::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaBlock)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+void StrovaBlock::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = parentModel->Context();
+    context->StrovaProgress(TextOf(blockName));
+    myfcomment(context, archiveFile, "; Block");
+    myfprintf(context, archiveFile, Identifier());
+    WriteRecordName(context, archiveFile, blockName->String());
+    blockUnits->Archive(context, archiveFile);
+}
+
+void StrovaBlock::Relink(StrovaObject *parent)
+{
+    StrovaModel *model = dynamic_cast<StrovaModel *>(parent);
+    if (model != nullptr)
+        parentModel = model;
+    blockUnits->Relink(this);
+}
+
+void StrovaBlock::PrepareModelDelete()
+{
+    blockUnits->PrepareModelDelete();
+}
+
+void StrovaBlock::DropWireframeMemory()
+{
+    blockUnits->DropWireframeMemory();
+}
+
+void StrovaBlock::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
+{
+    blockUnits->UnArchiveWireframeData(model, archiveFile);
+}
+
+void StrovaBlock::RelinkWireframeData(StrovaObject *parent)
+{
+    blockUnits->RelinkWireframeData(parent);
+}
+
+void StrovaBlock::ArchiveWireframeData(FILE *archiveFile)
+{
+    blockUnits->ArchiveWireframeData(archiveFile);
+}

@@ -1,0 +1,218 @@
+#include "StrovaEventDescr.h"
+#include "StrovaModel.h"
+#include "StrovaContext.h"
+#include "StrovaLogicalOrder.h"
+#include "StrovaSection.h"
+#include "SKVString.h"
+#include "cBagStrovaSection.h"
+#include "cBagInt.h"
+#include "Extra.hpp"
+#include "RecordFields.hpp"
+
+namespace {
+
+// The nearest horizon or event on one side, as files of versions 26 to 29
+// store it. The identifier written before the neighbour's names nothing; it
+// is drawn from the counter all the same, as the layout has always done.
+void ArchiveNeighbour(StrovaContext *context, FILE *archiveFile, StrovaLogicalOrderEntry *neighbour)
+{
+    int none = 0;
+    if (neighbour == nullptr)
+    {
+        myfprintf(context, archiveFile, none);
+        return;
+    }
+    int present = 1;
+    myfprintf(context, archiveFile, present);
+    myfcomment(context, archiveFile, "; StrovaEvent");
+    myfprintf(context, archiveFile, context->NextId());
+    myfprintf(context, archiveFile, neighbour->IsOfType(S_StrovaHorizon) ? neighbour->Identifier() : none);
+    myfprintf(context, archiveFile, neighbour->IsOfType(S_StrovaEventDescr) ? neighbour->Identifier() : none);
+}
+
+void ReadNeighbour(StrovaContext *context, FILE *archiveFile, int *horizonID, int *eventDescrID)
+{
+    int present = 0;
+    myfscanf(context, archiveFile, &present);
+    if (present == 0)
+        return;
+    int discarded = 0;
+    int horizon = 0;
+    int event = 0;
+    myfscanf(context, archiveFile, &discarded);
+    myfscanf(context, archiveFile, &horizon);
+    myfscanf(context, archiveFile, &event);
+    if (horizon != 0)
+        *horizonID = horizon;
+    if (event != 0)
+        *eventDescrID = event;
+}
+
+} // namespace
+
+StrovaEventDescr::StrovaEventDescr(StrovaContext *context, char *name, EventType eventTypeIn)
+    : StrovaLogicalOrderEntry(context),
+      eventType(eventTypeIn),
+      eventDescrName(new SKVString(name)),
+      sections(new cBagStrovaSection()),
+      sectionIds(nullptr),
+      horizonAboveID(0),
+      horizonBelowID(0),
+      eventDescrAboveID(0),
+      eventDescrBelowID(0)
+{
+    isA = S_StrovaEventDescr;
+}
+
+StrovaEventDescr::StrovaEventDescr(StrovaContext *context, FILE *archiveFile)
+    : StrovaLogicalOrderEntry(context),
+      eventType(UNCONFORMITY),
+      eventDescrName(nullptr),
+      sections(new cBagStrovaSection()),
+      sectionIds(nullptr),
+      horizonAboveID(0),
+      horizonBelowID(0),
+      eventDescrAboveID(0),
+      eventDescrBelowID(0)
+{
+    isA = S_StrovaEventDescr;
+    ReadId(context, archiveFile);
+
+    int version = context->ReadFileVersion();
+    if (version >= 25)
+        eventDescrName = new SKVString(context, archiveFile);
+    else
+        eventDescrName = new SKVString();
+    if (version >= 26 && version <= 29)
+    {
+        ReadNeighbour(context, archiveFile, &horizonAboveID, &eventDescrAboveID);
+        ReadNeighbour(context, archiveFile, &horizonBelowID, &eventDescrBelowID);
+    }
+    if (myfreadfailed(context))
+        return;
+
+    bool endedBefore = RecordEndedBefore(archiveFile);
+    int sectionCount = 0;
+    myfscanf(context, archiveFile, &sectionCount);
+    // Each stored identifier takes at least two bytes of a text file and four
+    // of a binary one: a count the rest of the file cannot hold is damage.
+    long smallest = context->BinaryFlag() ? 4 : 2;
+    if (sectionCount < 0 || sectionCount > myfbytesleft(archiveFile) / smallest)
+    {
+        myfreadfailure(context);
+        return;
+    }
+    for (int i = 0; i < sectionCount; i++)
+    {
+        if (i == sectionCount - 1)
+            endedBefore = RecordEndedBefore(archiveFile);
+        int identifier = 0;
+        myfscanf(context, archiveFile, &identifier);
+        if (sectionIds == nullptr)
+            sectionIds = new cBagInt();
+        *sectionIds += identifier;
+    }
+    CheckRecordEnd(context, archiveFile, endedBefore);
+}
+
+StrovaEventDescr::~StrovaEventDescr()
+{
+    delete sections;
+    delete sectionIds;
+    delete eventDescrName;
+    sections = nullptr;
+    sectionIds = nullptr;
+    eventDescrName = nullptr;
+}
+
+StrovaEventDescr::EventType StrovaEventDescr::Type()
+{
+    return eventType;
+}
+
+SKVString *StrovaEventDescr::EventDescrName()
+{
+    return eventDescrName;
+}
+
+void StrovaEventDescr::SetEventDescrName(char *newEventDescrName)
+{
+    eventDescrName->Replace(newEventDescrName);
+}
+
+// A null section would leave the record nothing to write.
+void StrovaEventDescr::AddSection(StrovaSection *existingSection)
+{
+    if (existingSection != nullptr)
+        *sections += existingSection;
+}
+
+void StrovaEventDescr::DropSection(StrovaSection *existingSection)
+{
+    *sections -= existingSection;
+}
+
+int StrovaEventDescr::SectionCount()
+{
+    return sections->Count();
+}
+
+StrovaSection *StrovaEventDescr::NthSection(int zeroBasedOrdinal)
+{
+    return sections->NthObject(zeroBasedOrdinal);
+}
+
+STROVABOOL StrovaEventDescr::FullEvents(StrovaModel *model)
+{
+    if (model == nullptr)
+        return 0;
+    StrovaLogicalOrder *order = model->LogicalOrder();
+    return order->UnconformityEventAbove(this) != nullptr && order->UnconformityEventBelow(this) != nullptr ? 1 : 0;
+}
+
+STROVABOOL StrovaEventDescr::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaEventDescr)
+        return 1;
+    return StrovaLogicalOrderEntry::IsOfType(thisType);
+}
+
+void StrovaEventDescr::Archive(StrovaModel *model, StrovaContext *context, FILE *archiveFile)
+{
+    myfcomment(context, archiveFile, "; EventDescr");
+    myfprintf(context, archiveFile, Identifier());
+
+    int version = context->FileVersion();
+    if (version > 24)
+        eventDescrName->Archive(context, archiveFile);
+    if (version >= 26 && version <= 29)
+    {
+        StrovaLogicalOrder *order = model->LogicalOrder();
+        ArchiveNeighbour(context, archiveFile, order->UnconformityEventAbove(this));
+        ArchiveNeighbour(context, archiveFile, order->UnconformityEventBelow(this));
+    }
+
+    int sectionCount = sections->Count();
+    myfprintf(context, archiveFile, sectionCount);
+    for (int i = 0; i < sectionCount; i++)
+        myfprintf(context, archiveFile, sections->NthObject(i)->Identifier());
+}
+
+// Identifiers that name no section of the model are left out.
+void StrovaEventDescr::Relink(StrovaObject *parent)
+{
+    StrovaModel *model = dynamic_cast<StrovaModel *>(parent);
+    if (sectionIds == nullptr)
+        return;
+    if (model != nullptr)
+    {
+        for (int i = 0; i < sectionIds->Count(); i++)
+        {
+            StrovaSection *section = model->SectionIdentifiedBy(sectionIds->NthObject(i));
+            if (section != nullptr)
+                *sections += section;
+        }
+    }
+    delete sectionIds;
+    sectionIds = nullptr;
+}

@@ -1,0 +1,2009 @@
+#include "StrovaGeometry.h"
+#include "Extra.hpp"
+#include "StrovaBitArray.h"
+#include "StrovaColor.h"
+#include "StrovaContext.h"
+#include "StrovaCoordinateLine.h"
+#include "StrovaCoordinatePolyLine.h"
+#include "StrovaGeometryObject.h"
+#include "StrovaGeometryUnit.h"
+#include "StrovaGrid.h"
+#include "StrovaGridAxis.h"
+#include "StrovaIdTree.h"
+#include "StrovaInterfaceSurfaceDesc.h"
+#include "StrovaModel.h"
+#include "StrovaParametricLGRMap.h"
+#include "StrovaPillar.h"
+#include "StrovaRadialGrid.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaSplitLine.h"
+#include "StrovaSurfaceToGrid.h"
+#include "StrovaUnit.h"
+#include "StrovaUnstructuredGrid.h"
+#include "StrovaZStack.h"
+#include "cSetStrovaGeometry.h"
+#include "cSetStrovaGeometryUnit.h"
+#include "cSetStrovaInterfaceSurfaceDesc.h"
+#include "cSetStrovaProperty.h"
+#include "cSetStrovaStairSteppedFault.h"
+#include "cSetStrovaSurfaceCell.h"
+#include "cSetStrovaSurfaceToGrid.h"
+#include "cSetStrovaWellboreCell.h"
+
+#include <climits>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace
+{
+
+const char *const kSetImplicit = "Illegal attempt to set geometry of implicit LGR";
+const char *const kReadImplicit = "Illegal attempt to read geometry of implicit LGR";
+const char *const kSetNonCPG = "Illegal attempt to set geometry of non-CPG LGR";
+const char *const kReadNonCPG = "Illegal attempt to read geometry of non-CPG LGR";
+const char *const kUnstructuredOnStructured =
+    "Illegal attempt to assign an unstructured grid to a structured geometry.";
+const char *const kRadialOnNonRadial = "Illegal attempt to assign a radial grid to a non radial geometry.";
+
+// The z of a node that has no single position.
+const float kNoPosition = std::numeric_limits<float>::min();
+
+bool IsImplicit(StrovaGeometry::StrovaLGRType type)
+{
+    return type == StrovaGeometry::S_RULE_BASED || type == StrovaGeometry::S_WEIGHT_BASED ||
+           type == StrovaGeometry::S_RULE_BASED_NOSPAN || type == StrovaGeometry::S_WEIGHT_BASED_NOSPAN;
+}
+
+// An axis of one node still counts as one cell.
+int CellsAlong(int nodes)
+{
+    return nodes > 1 ? nodes - 1 : nodes;
+}
+
+double *CopyOf(double *values, int length)
+{
+    if (values == nullptr || length <= 0)
+        return nullptr;
+    double *copy = new double[length];
+    std::memcpy(copy, values, sizeof(double) * static_cast<size_t>(length));
+    return copy;
+}
+
+// Fewest bytes one stored value of `bytes` bytes takes: its bytes in a binary
+// file, a digit and a line end in a text file.
+long SmallestValue(StrovaContext *context, long bytes)
+{
+    return context->BinaryFlag() ? bytes : 2;
+}
+
+// A stored count the rest of the file cannot hold is refused before anything
+// is allocated for it.
+bool CountFits(StrovaContext *context, FILE *file, long long count, long bytesPerValue)
+{
+    if (count < 0)
+        return false;
+    return count <= myfbytesleft(file) / SmallestValue(context, bytesPerValue);
+}
+
+// A caller's buffer is filled from `offset` on with at most `count` values:
+// both must be positive and their sum an index.
+bool BufferFits(void *buffer, int offset, int count)
+{
+    return buffer != nullptr && offset >= 0 && count > 0 && offset <= INT_MAX - count;
+}
+
+template <class T> void DeleteCompanion(T *&object)
+{
+    delete object;
+    object = nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+void StrovaGeometry::ClearFields()
+{
+    grid = nullptr;
+    jNodes = 0;
+    kNodes = 0;
+    iNodes = 0;
+    missingValue = 0.0f;
+    vertices = nullptr;
+    cellStatus = nullptr;
+    vertexIs = S_EQUAL_AXIS;
+    parentModel = nullptr;
+    kLayerIDs = nullptr;
+    referenceSurface1 = nullptr;
+    referenceSurface2 = nullptr;
+    offset1 = 0.0f;
+    offset2 = 0.0f;
+    thickness = 0.0f;
+    onOffLap = S_ONLAP;
+    referenceSurface1Id = 0;
+    referenceSurface2Id = 0;
+    surfaceCell = nullptr;
+    wellboreCell = nullptr;
+    surfaceToGrid = nullptr;
+    stairSteps = nullptr;
+    geometryUnit = nullptr;
+    properties = nullptr;
+    hasChanged = 1;
+    loaded = 1;
+    mainFileVersion = 0;
+    wireframeVersion = 0;
+    color = nullptr;
+    wireframe = nullptr;
+    parentBlockUnit = nullptr;
+    parentGeobodyPart = nullptr;
+    referenceID = 0;
+    lgrType = S_NOT_LGR;
+    lgrGridType = S_STRUCTURED_CPG;
+    parentILowBound = 0;
+    parentICount = 0;
+    parentJLowBound = 0;
+    parentJCount = 0;
+    parentKLowBound = 0;
+    parentKCount = 0;
+    parentGeometry = nullptr;
+    lgrs = nullptr;
+    xWeightLength = 0;
+    xWeight = nullptr;
+    yWeightLength = 0;
+    yWeight = nullptr;
+    zWeightLength = 0;
+    zWeight = nullptr;
+    parametricMap = nullptr;
+    isds = nullptr;
+    unstructuredGrid = nullptr;
+    radialGrid = nullptr;
+
+    lgrs = new cSetStrovaGeometry();
+    isds = new cSetStrovaInterfaceSurfaceDesc();
+    surfaceCell = new cSetStrovaSurfaceCell();
+    geometryUnit = new cSetStrovaGeometryUnit();
+    properties = new cSetStrovaProperty();
+    surfaceToGrid = new cSetStrovaSurfaceToGrid();
+    stairSteps = new cSetStrovaStairSteppedFault();
+    wellboreCell = new cSetStrovaWellboreCell();
+}
+
+void StrovaGeometry::CommonInitialization()
+{
+    isA = S_StrovaGeometry;
+    vertexIs = S_EQUAL_AXIS;
+    if (grid != nullptr) {
+        iNodes = grid->Axis(0) != nullptr ? grid->Axis(0)->Count() : 0;
+        jNodes = grid->Axis(1) != nullptr ? grid->Axis(1)->Count() : 0;
+        kNodes = grid->Axis(2) != nullptr ? grid->Axis(2)->Count() : 0;
+        int columns = grid->Vertices();
+        if (columns <= 0 || iNodes <= 0 || jNodes <= 0)
+            iNodes = 0;
+        vertices = new StrovaGeometryObject *[columns > 0 ? columns : 1]();
+        kLayerIDs = new int[kNodes > 0 ? kNodes : 1]();
+        cellStatus = new StrovaBitArray(parentModel, grid->NodeCount(0), 2);
+    } else {
+        iNodes = 0;
+        jNodes = 0;
+        kNodes = 0;
+    }
+    loaded = 1;
+    mainFileVersion = 0;
+    wireframeVersion = 0;
+}
+
+StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingGrid, float missingValueIn)
+    : StrovaHistoryObject(parentModelIn->Context())
+{
+    ClearFields();
+    parentModel = parentModelIn;
+    grid = existingGrid;
+    missingValue = missingValueIn;
+    CommonInitialization();
+}
+
+StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingGrid, float missingValueIn,
+                               StrovaReferenceSurface *topSurfaceIn, float topOffsetIn,
+                               StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn)
+    : StrovaHistoryObject(parentModelIn->Context())
+{
+    ClearFields();
+    parentModel = parentModelIn;
+    grid = existingGrid;
+    missingValue = missingValueIn;
+    CommonInitialization();
+    referenceSurface1 = topSurfaceIn;
+    referenceSurface2 = bottomSurfaceIn;
+    offset1 = topOffsetIn;
+    offset2 = bottomOffsetIn;
+}
+
+StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingGrid, float missingValueIn,
+                               StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn,
+                               float thicknessIn, StrovaLapType onOffLapIn)
+    : StrovaHistoryObject(parentModelIn->Context())
+{
+    ClearFields();
+    parentModel = parentModelIn;
+    grid = existingGrid;
+    missingValue = missingValueIn;
+    CommonInitialization();
+    referenceSurface1 = referenceSurfaceIn;
+    offset1 = referenceOffsetIn;
+    thickness = thicknessIn;
+    onOffLap = onOffLapIn;
+}
+
+void StrovaGeometry::BeginRefinement(StrovaGeometry *parent, int referenceIDIn, StrovaLGRType typeIn,
+                                     StrovaLGRGridType gridTypeIn)
+{
+    ClearFields();
+    parentModel = parent->parentModel;
+    parentGeometry = parent;
+    referenceID = referenceIDIn;
+    lgrType = typeIn;
+    lgrGridType = gridTypeIn;
+    if (IsImplicit(typeIn))
+        missingValue = parent->missingValue;
+    *parent->lgrs += this;
+}
+
+StrovaCoordinateSystem::Orientation StrovaGeometry::ParentOrientation()
+{
+    if (parentGeometry != nullptr && parentGeometry->grid != nullptr)
+        return parentGeometry->grid->DisplayOrientation();
+    return StrovaCoordinateSystem::LUF;
+}
+
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
+                               int parentICountin, int refinedILowBoundin, int refinedICountin,
+                               int parentJLowBoundin, int parentJCountin, int refinedJLowBoundin,
+                               int refinedJCountin, int parentKLowBoundin, int parentKCountin,
+                               int refinedKLowBoundin, int refinedKCountin)
+    : StrovaHistoryObject(parentGrid->parentModel->Context())
+{
+    BeginRefinement(parentGrid, referenceIDin, S_RULE_BASED, S_STRUCTURED_CPG);
+    parentILowBound = parentILowBoundin;
+    parentICount = parentICountin;
+    parentJLowBound = parentJLowBoundin;
+    parentJCount = parentJCountin;
+    parentKLowBound = parentKLowBoundin;
+    parentKCount = parentKCountin;
+    grid = new StrovaGrid(parentModel->Context(), ParentOrientation(), refinedILowBoundin, refinedICountin,
+                          refinedJLowBoundin, refinedJCountin, refinedKLowBoundin, refinedKCountin);
+    CommonInitialization();
+}
+
+// One weight at the window's low bound, then per parent cell either its
+// refined nodes at equal fractions or, for a count below 1, the next parent node.
+void StrovaGeometry::BuildCountWeights(int lowBound, int parentCount, int *counts, double **weights, int *length)
+{
+    int cells = parentCount > 0 ? parentCount : 0;
+    long long total = 1;
+    for (int c = 0; c < cells; c++) {
+        int n = counts != nullptr ? counts[c] : 0;
+        total += n > 0 ? n : 1;
+    }
+    if (total > INT_MAX)
+        total = 1, cells = 0;
+    *length = static_cast<int>(total);
+    double *w = new double[*length];
+    int m = 0;
+    w[m++] = lowBound;
+    for (int c = 0; c < cells; c++) {
+        int n = counts != nullptr ? counts[c] : 0;
+        double base = static_cast<double>(lowBound) + c;
+        if (n >= 1) {
+            for (int s = 1; s <= n; s++)
+                w[m++] = base + static_cast<double>(s) / n;
+        } else {
+            w[m++] = base + 1.0;
+        }
+    }
+    *weights = w;
+}
+
+// As the count weights, but each refined node of a cell lies at the running
+// sum of its fractions; the last always falls on the next parent node.
+void StrovaGeometry::BuildFractionWeights(int lowBound, int parentCount, int *counts, double **fractions,
+                                          double **weights, int *length)
+{
+    int cells = parentCount > 0 ? parentCount : 0;
+    long long total = 1;
+    for (int c = 0; c < cells; c++) {
+        int n = counts != nullptr ? counts[c] : 0;
+        total += n > 0 ? n : 1;
+    }
+    if (total > INT_MAX)
+        total = 1, cells = 0;
+    *length = static_cast<int>(total);
+    double *w = new double[*length];
+    int m = 0;
+    w[m++] = lowBound;
+    for (int c = 0; c < cells; c++) {
+        int n = counts != nullptr ? counts[c] : 0;
+        double base = static_cast<double>(lowBound) + c;
+        if (n < 1) {
+            w[m++] = base + 1.0;
+            continue;
+        }
+        double *f = fractions != nullptr ? fractions[c] : nullptr;
+        double sum = 0.0;
+        for (int s = 0; s < n; s++) {
+            if (s == n - 1)
+                sum = 1.0;
+            else if (f != nullptr)
+                sum += f[s];
+            w[m++] = base + sum;
+        }
+    }
+    *weights = w;
+}
+
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
+                               int parentICountin, int *refinedICountArrayin, int parentJLowBoundin,
+                               int parentJCountin, int *refinedJCountArrayin, int parentKLowBoundin,
+                               int parentKCountin, int *refinedKCountArrayin)
+    : StrovaHistoryObject(parentGrid->parentModel->Context())
+{
+    BeginRefinement(parentGrid, referenceIDin, S_RULE_BASED_NOSPAN, S_STRUCTURED_CPG);
+    parentILowBound = parentILowBoundin;
+    parentICount = parentICountin;
+    parentJLowBound = parentJLowBoundin;
+    parentJCount = parentJCountin;
+    parentKLowBound = parentKLowBoundin;
+    parentKCount = parentKCountin;
+    BuildCountWeights(parentILowBoundin, parentICountin, refinedICountArrayin, &xWeight, &xWeightLength);
+    BuildCountWeights(parentJLowBoundin, parentJCountin, refinedJCountArrayin, &yWeight, &yWeightLength);
+    BuildCountWeights(parentKLowBoundin, parentKCountin, refinedKCountArrayin, &zWeight, &zWeightLength);
+    grid = new StrovaGrid(parentModel->Context(), ParentOrientation(), parentILowBoundin, xWeightLength,
+                          parentJLowBoundin, yWeightLength, parentKLowBoundin, zWeightLength);
+    CommonInitialization();
+}
+
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int xLowBoundin, double *xWeightsIn,
+                               int xWeightLengthIn, int yLowBoundin, double *yWeightsIn, int yWeightLengthIn,
+                               int zLowBoundin, double *zWeightsIn, int zWeightLengthIn)
+    : StrovaHistoryObject(parentGrid->parentModel->Context())
+{
+    BeginRefinement(parentGrid, referenceIDin, S_WEIGHT_BASED, S_STRUCTURED_CPG);
+    xWeight = CopyOf(xWeightsIn, xWeightLengthIn);
+    xWeightLength = xWeight != nullptr ? xWeightLengthIn : 0;
+    yWeight = CopyOf(yWeightsIn, yWeightLengthIn);
+    yWeightLength = yWeight != nullptr ? yWeightLengthIn : 0;
+    zWeight = CopyOf(zWeightsIn, zWeightLengthIn);
+    zWeightLength = zWeight != nullptr ? zWeightLengthIn : 0;
+    grid = new StrovaGrid(parentModel->Context(), ParentOrientation(), xLowBoundin, xWeightLength, yLowBoundin,
+                          yWeightLength, zLowBoundin, zWeightLength);
+    CommonInitialization();
+}
+
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
+                               int parentICountin, int *xWeightLengthin, double **xWeightsin,
+                               int parentJLowBoundin, int parentJCountin, int *yWeightLengthin,
+                               double **yWeightsin, int parentKLowBoundin, int parentKCountin,
+                               int *zWeightLengthin, double **zWeightsin)
+    : StrovaHistoryObject(parentGrid->parentModel->Context())
+{
+    BeginRefinement(parentGrid, referenceIDin, S_WEIGHT_BASED_NOSPAN, S_STRUCTURED_CPG);
+    parentILowBound = parentILowBoundin;
+    parentICount = parentICountin;
+    parentJLowBound = parentJLowBoundin;
+    parentJCount = parentJCountin;
+    parentKLowBound = parentKLowBoundin;
+    parentKCount = parentKCountin;
+    BuildFractionWeights(parentILowBoundin, parentICountin, xWeightLengthin, xWeightsin, &xWeight, &xWeightLength);
+    BuildFractionWeights(parentJLowBoundin, parentJCountin, yWeightLengthin, yWeightsin, &yWeight, &yWeightLength);
+    BuildFractionWeights(parentKLowBoundin, parentKCountin, zWeightLengthin, zWeightsin, &zWeight, &zWeightLength);
+    grid = new StrovaGrid(parentModel->Context(), ParentOrientation(), 0, xWeightLength, 0, yWeightLength, 0,
+                          zWeightLength);
+    CommonInitialization();
+}
+
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn, StrovaGrid *existingGrid,
+                               float missingValueIn)
+    : StrovaHistoryObject(parentGrid->parentModel->Context())
+{
+    BeginRefinement(parentGrid, referenceIDIn, S_UNCONSTRAINED, S_STRUCTURED_CPG);
+    missingValue = missingValueIn;
+    grid = existingGrid;
+    CommonInitialization();
+}
+
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn, StrovaLGRGridType gridType,
+                               int expectedVertexCount, int expectedFaceCount, int expectedFaceVertexTuples,
+                               int expectedCellCount, int expectedCellFaceTuples, int expectedVertexRealloc,
+                               int expectedFaceRealloc, int expectedFaceVertexRealloc, int expectedCellRealloc,
+                               int expectedCellFaceRealloc)
+    : StrovaHistoryObject(parentGrid->parentModel->Context())
+{
+    // Refused before anything is made or attached: the destructor does not
+    // run for a constructor that throws.
+    if (gridType == S_STRUCTURED_CPG || gridType == S_STRUCTURED_RADIAL)
+        throw kUnstructuredOnStructured;
+    BeginRefinement(parentGrid, referenceIDIn, S_UNCONSTRAINED, gridType);
+    CommonInitialization();
+    grid = new StrovaGrid(parentModel->Context(), StrovaCoordinateSystem::LUF, 0,
+                          expectedCellCount > 0 ? expectedCellCount : 0);
+    new StrovaUnstructuredGrid(this, expectedVertexCount, expectedFaceCount, expectedFaceVertexTuples,
+                               expectedCellCount, expectedCellFaceTuples, expectedVertexRealloc,
+                               expectedFaceRealloc, expectedFaceVertexRealloc, expectedCellRealloc,
+                               expectedCellFaceRealloc);
+}
+
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn)
+    : StrovaHistoryObject(parentGrid->parentModel->Context())
+{
+    BeginRefinement(parentGrid, referenceIDIn, S_UNCONSTRAINED, S_STRUCTURED_RADIAL);
+    CommonInitialization();
+    grid = new StrovaGrid(parentModel->Context(), StrovaCoordinateSystem::LUF, 0, 1, 0, 1, 0, 1);
+    new StrovaRadialGrid(this);
+}
+
+void StrovaGeometry::DeleteVertexTable()
+{
+    if (vertices != nullptr) {
+        int columns = iNodes * jNodes;
+        for (int n = 0; n < columns; n++)
+            delete vertices[n];
+        delete[] vertices;
+        vertices = nullptr;
+    }
+}
+
+StrovaGeometry::~StrovaGeometry()
+{
+    delete color;
+    delete surfaceCell;
+    delete geometryUnit;
+    delete properties;
+    delete surfaceToGrid;
+    delete stairSteps;
+    delete wellboreCell;
+    delete lgrs;
+    delete isds;
+    delete[] xWeight;
+    delete[] yWeight;
+    delete[] zWeight;
+    DeleteVertexTable();
+    delete[] kLayerIDs;
+    delete cellStatus;
+    delete grid;
+    DeleteCompanion(parametricMap);
+    DeleteCompanion(unstructuredGrid);
+    DeleteCompanion(radialGrid);
+}
+
+// ---------------------------------------------------------------------------
+// The refinement tree, its window and its weights
+
+void StrovaGeometry::SetReferenceID(int newId)
+{
+    referenceID = newId;
+}
+
+int StrovaGeometry::ReferenceID()
+{
+    return referenceID;
+}
+
+StrovaGeometry *StrovaGeometry::ProgenyHavingID(int refIdIn)
+{
+    if (referenceID == refIdIn)
+        return this;
+    int children = lgrs->Count();
+    for (int n = 0; n < children; n++) {
+        StrovaGeometry *child = lgrs->NthObject(n);
+        StrovaGeometry *found = child != nullptr ? child->ProgenyHavingID(refIdIn) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+STROVABOOL StrovaGeometry::DropGeometry(StrovaGeometry *toDrop)
+{
+    if (toDrop == nullptr)
+        return 0;
+    if (*lgrs -= toDrop)
+        return 1;
+    int children = lgrs->Count();
+    for (int n = 0; n < children; n++) {
+        StrovaGeometry *child = lgrs->NthObject(n);
+        if (child != nullptr && child->DropGeometry(toDrop))
+            return 1;
+    }
+    return 0;
+}
+
+StrovaGeometry *StrovaGeometry::ParentGeometry()
+{
+    return parentGeometry;
+}
+
+StrovaGeometry *StrovaGeometry::ParentBUG()
+{
+    StrovaGeometry *root = this;
+    while (root->parentGeometry != nullptr)
+        root = root->parentGeometry;
+    return root;
+}
+
+int StrovaGeometry::LGRCount()
+{
+    return lgrs->Count();
+}
+
+StrovaGeometry *StrovaGeometry::NthLGR(int zeroBasedOrdinal)
+{
+    return lgrs->NthObject(zeroBasedOrdinal);
+}
+
+StrovaGeometry::StrovaLGRType StrovaGeometry::LGRType()
+{
+    return lgrType;
+}
+
+StrovaGeometry::StrovaLGRGridType StrovaGeometry::LGRGridType()
+{
+    return lgrGridType;
+}
+
+int StrovaGeometry::ParentLowBound(StrovaGridAxis::GridNdx ndx)
+{
+    switch (ndx) {
+    case StrovaGridAxis::I_AXIS: return parentILowBound;
+    case StrovaGridAxis::J_AXIS: return parentJLowBound;
+    case StrovaGridAxis::K_AXIS: return parentKLowBound;
+    default: return 0;
+    }
+}
+
+int StrovaGeometry::ParentCount(StrovaGridAxis::GridNdx ndx)
+{
+    switch (ndx) {
+    case StrovaGridAxis::I_AXIS: return parentICount;
+    case StrovaGridAxis::J_AXIS: return parentJCount;
+    case StrovaGridAxis::K_AXIS: return parentKCount;
+    default: return 0;
+    }
+}
+
+int StrovaGeometry::ParentILowBound() { return parentILowBound; }
+int StrovaGeometry::ParentICount() { return parentICount; }
+int StrovaGeometry::ParentJLowBound() { return parentJLowBound; }
+int StrovaGeometry::ParentJCount() { return parentJCount; }
+int StrovaGeometry::ParentKLowBound() { return parentKLowBound; }
+int StrovaGeometry::ParentKCount() { return parentKCount; }
+
+double **StrovaGeometry::WeightArray(StrovaGridAxis::GridNdx ndx, int **length)
+{
+    switch (ndx) {
+    case StrovaGridAxis::I_AXIS: *length = &xWeightLength; return &xWeight;
+    case StrovaGridAxis::J_AXIS: *length = &yWeightLength; return &yWeight;
+    case StrovaGridAxis::K_AXIS: *length = &zWeightLength; return &zWeight;
+    default: *length = nullptr; return nullptr;
+    }
+}
+
+int StrovaGeometry::WeightLength(StrovaGridAxis::GridNdx ndx)
+{
+    int *length = nullptr;
+    double **weights = WeightArray(ndx, &length);
+    return weights != nullptr && *weights != nullptr ? *length : 0;
+}
+
+double *StrovaGeometry::Weight(StrovaGridAxis::GridNdx ndx)
+{
+    int *length = nullptr;
+    double **weights = WeightArray(ndx, &length);
+    return weights != nullptr ? *weights : nullptr;
+}
+
+// Copies from weight 0 into buffer[offset] on, until the buffer's count or
+// the weights run out.
+void StrovaGeometry::Weight(StrovaGridAxis::GridNdx ndx, double *buffer, int offset, int bufferLength)
+{
+    int *length = nullptr;
+    double **weights = WeightArray(ndx, &length);
+    if (weights == nullptr || *weights == nullptr || !BufferFits(buffer, offset, bufferLength))
+        return;
+    int n = *length < bufferLength ? *length : bufferLength;
+    for (int m = 0; m < n; m++)
+        buffer[offset + m] = (*weights)[m];
+}
+
+int StrovaGeometry::XWeightLength() { return WeightLength(StrovaGridAxis::I_AXIS); }
+void StrovaGeometry::XWeight(double *buffer, int offset, int bufferLength) { Weight(StrovaGridAxis::I_AXIS, buffer, offset, bufferLength); }
+double *StrovaGeometry::XWeight() { return xWeight; }
+int StrovaGeometry::YWeightLength() { return WeightLength(StrovaGridAxis::J_AXIS); }
+void StrovaGeometry::YWeight(double *buffer, int offset, int bufferLength) { Weight(StrovaGridAxis::J_AXIS, buffer, offset, bufferLength); }
+double *StrovaGeometry::YWeight() { return yWeight; }
+int StrovaGeometry::ZWeightLength() { return WeightLength(StrovaGridAxis::K_AXIS); }
+void StrovaGeometry::ZWeight(double *buffer, int offset, int bufferLength) { Weight(StrovaGridAxis::K_AXIS, buffer, offset, bufferLength); }
+double *StrovaGeometry::ZWeight() { return zWeight; }
+
+void StrovaGeometry::RefinedCountArray(StrovaGridAxis::GridNdx ndx, int *buffer, int offset, int bufferLen)
+{
+    if (ndx == StrovaGridAxis::UNKNOWN || !BufferFits(buffer, offset, bufferLen))
+        return;
+    int cells = ParentCount(ndx);
+    for (int c = 0; c < cells && c < bufferLen; c++)
+        buffer[offset + c] = WeightBasedNodesFor(ndx, c);
+}
+
+int StrovaGeometry::WeightBasedNodesFor(StrovaGridAxis::GridNdx ndx, int iNdx)
+{
+    int *length = nullptr;
+    double **weights = WeightArray(ndx, &length);
+    if (weights == nullptr || *weights == nullptr)
+        return 0;
+    double low = static_cast<double>(ParentLowBound(ndx)) + iNdx;
+    double high = low + 1.0;
+    int nodes = 0;
+    for (int m = 0; m < *length; m++) {
+        double w = (*weights)[m];
+        if (low < w && w <= high)
+            nodes++;
+    }
+    return nodes;
+}
+
+void StrovaGeometry::WeightFor(StrovaGridAxis::GridNdx ndx, int iNdx, double *buffer, int offset, int bufferLen)
+{
+    int *length = nullptr;
+    double **weights = WeightArray(ndx, &length);
+    if (weights == nullptr || *weights == nullptr || !BufferFits(buffer, offset, bufferLen))
+        return;
+    double low = static_cast<double>(ParentLowBound(ndx)) + iNdx;
+    double high = low + 1.0;
+    double previous = low;
+    int written = 0;
+    for (int m = 0; m < *length && written < bufferLen; m++) {
+        double w = (*weights)[m];
+        if (low < w && w <= high) {
+            buffer[offset + written++] = w - previous;
+            previous = w;
+        }
+    }
+}
+
+StrovaParametricLGRMap *StrovaGeometry::ParametricMap()
+{
+    return parametricMap;
+}
+
+StrovaInterfaceSurfaceDesc *StrovaGeometry::InterfaceSurfaceDesc(int zeroBasedNdx)
+{
+    return isds->NthObject(zeroBasedNdx);
+}
+
+int StrovaGeometry::InterfaceSurfaceDescCount()
+{
+    return isds->Count();
+}
+
+STROVABOOL StrovaGeometry::DropInterfaceSurfaceDesc(StrovaInterfaceSurfaceDesc *toDrop)
+{
+    if (toDrop == nullptr)
+        return 0;
+    return *isds -= toDrop;
+}
+
+StrovaUnstructuredGrid *StrovaGeometry::UnstructuredGrid()
+{
+    return unstructuredGrid;
+}
+
+StrovaRadialGrid *StrovaGeometry::RadialGrid()
+{
+    return radialGrid;
+}
+
+void StrovaGeometry::SetUnstructuredGrid(StrovaUnstructuredGrid *newGrid)
+{
+    if (lgrGridType == S_STRUCTURED_CPG || lgrGridType == S_STRUCTURED_RADIAL)
+        throw kUnstructuredOnStructured;
+    if (newGrid != unstructuredGrid)
+        DeleteCompanion(unstructuredGrid);
+    unstructuredGrid = newGrid;
+}
+
+void StrovaGeometry::SetRadialGrid(StrovaRadialGrid *newGrid)
+{
+    if (lgrGridType != S_STRUCTURED_RADIAL)
+        throw kRadialOnNonRadial;
+    if (newGrid != radialGrid)
+        DeleteCompanion(radialGrid);
+    radialGrid = newGrid;
+}
+
+// ---------------------------------------------------------------------------
+// Plain accessors
+
+StrovaGrid *StrovaGeometry::Grid()
+{
+    return grid;
+}
+
+StrovaModel *StrovaGeometry::ParentModel()
+{
+    return parentModel;
+}
+
+float StrovaGeometry::MissingValue()
+{
+    return missingValue;
+}
+
+void StrovaGeometry::SetGrid(StrovaGrid *newGrid)
+{
+    grid = newGrid;
+}
+
+StrovaGeometry::StrovaVertexType StrovaGeometry::VertexIs()
+{
+    return vertexIs;
+}
+
+int StrovaGeometry::StairStepCount()
+{
+    return stairSteps->Count();
+}
+
+StrovaStairSteppedFault *StrovaGeometry::NthStairSteppedFault(int zeroBasedOrdinal)
+{
+    return stairSteps->NthObject(zeroBasedOrdinal);
+}
+
+void StrovaGeometry::SetSurfaceIntersection(StrovaIJSurface *surface, int *iList, int *jList, int listLength)
+{
+    StrovaSurfaceToGrid *existing = IntersectionFor(surface);
+    if (existing != nullptr) {
+        if (listLength <= 0)
+            *surfaceToGrid -= existing;
+        else
+            existing->SetList(iList, jList, listLength);
+        return;
+    }
+    if (listLength > 0)
+        *surfaceToGrid += new StrovaSurfaceToGrid(this, surface, iList, jList, listLength);
+}
+
+StrovaSurfaceToGrid *StrovaGeometry::IntersectionFor(StrovaIJSurface *surface)
+{
+    int records = surfaceToGrid->Count();
+    for (int n = 0; n < records; n++) {
+        StrovaSurfaceToGrid *record = surfaceToGrid->NthObject(n);
+        if (record != nullptr && record->surface == surface)
+            return record;
+    }
+    return nullptr;
+}
+
+StrovaSurfaceToGrid *StrovaGeometry::NthSurfaceToGrid(int zeroBasedOrdinal)
+{
+    return surfaceToGrid->NthObject(zeroBasedOrdinal);
+}
+
+int StrovaGeometry::SurfaceToGridCount()
+{
+    return surfaceToGrid->Count();
+}
+
+STROVABOOL StrovaGeometry::DropStrovaSurfaceCell(StrovaSurfaceCell *cellToDrop)
+{
+    if (cellToDrop == nullptr)
+        return 0;
+    return *surfaceCell -= cellToDrop;
+}
+
+StrovaSurfaceCell *StrovaGeometry::NthSurfaceCell(int zeroBasedOrdinal)
+{
+    return surfaceCell->NthObject(zeroBasedOrdinal);
+}
+
+int StrovaGeometry::GeometryUnitCount()
+{
+    return geometryUnit->Count();
+}
+
+StrovaGeometryUnit *StrovaGeometry::NthGeometryUnit(int zeroBasedOrdinal)
+{
+    return geometryUnit->NthObject(zeroBasedOrdinal);
+}
+
+StrovaGeometryUnit *StrovaGeometry::UnitIntersect(StrovaUnit *unit)
+{
+    if (unit == nullptr)
+        return nullptr;
+    int identifier = unit->Identifier();
+    int units = geometryUnit->Count();
+    for (int n = 0; n < units; n++) {
+        StrovaGeometryUnit *candidate = geometryUnit->NthObject(n);
+        if (candidate != nullptr && candidate->unitID == identifier)
+            return candidate;
+    }
+    return nullptr;
+}
+
+STROVABOOL StrovaGeometry::DropUnitIntersect(StrovaUnit *unit)
+{
+    StrovaGeometryUnit *found = UnitIntersect(unit);
+    return found != nullptr ? DropUnitIntersect(found) : 0;
+}
+
+STROVABOOL StrovaGeometry::DropUnitIntersect(StrovaGeometryUnit *unit)
+{
+    if (unit == nullptr)
+        return 0;
+    return *geometryUnit -= unit;
+}
+
+STROVABOOL StrovaGeometry::DropStrovaWellboreCell(StrovaWellboreCell *cellToDrop)
+{
+    if (cellToDrop == nullptr)
+        return 0;
+    return *wellboreCell -= cellToDrop;
+}
+
+StrovaWellboreCell *StrovaGeometry::NthWellboreCell(int zeroBasedOrdinal)
+{
+    return wellboreCell->NthObject(zeroBasedOrdinal);
+}
+
+int StrovaGeometry::PropertyCount()
+{
+    return properties->Count();
+}
+
+StrovaProperty *StrovaGeometry::NthStrovaProperty(int zeroBasedOrdinal)
+{
+    return properties->NthObject(zeroBasedOrdinal);
+}
+
+StrovaProperty *StrovaGeometry::PropertyIdentifiedBy(int identifier)
+{
+    StrovaProperty *own = properties->ObjectIdentifiedBy(identifier);
+    if (own != nullptr)
+        return own;
+    int children = lgrs->Count();
+    for (int n = 0; n < children; n++) {
+        StrovaGeometry *child = lgrs->NthObject(n);
+        StrovaProperty *found = child != nullptr ? child->PropertyIdentifiedBy(identifier) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+StrovaProperty *StrovaGeometry::PropertyNamed(char *name)
+{
+    return properties->ObjectNamed(name);
+}
+
+STROVABOOL StrovaGeometry::SetKLayerID(int zeroBasedNdx, int globalID)
+{
+    if (kLayerIDs == nullptr || zeroBasedNdx < 0 || zeroBasedNdx >= kNodes - 1)
+        return 0;
+    kLayerIDs[zeroBasedNdx] = globalID;
+    return 1;
+}
+
+int StrovaGeometry::KLayerID(int zeroBasedNdx)
+{
+    if (kLayerIDs == nullptr || zeroBasedNdx < 0 || zeroBasedNdx >= kNodes - 1)
+        return -1;
+    return kLayerIDs[zeroBasedNdx];
+}
+
+StrovaBlockUnit *StrovaGeometry::ParentBlockUnit()
+{
+    return parentGeometry != nullptr ? ParentBUG()->parentBlockUnit : parentBlockUnit;
+}
+
+StrovaGeobodyPart *StrovaGeometry::ParentGeobodyPart()
+{
+    return parentGeometry != nullptr ? ParentBUG()->parentGeobodyPart : parentGeobodyPart;
+}
+
+STROVABOOL StrovaGeometry::IsProportional()
+{
+    return referenceSurface1 != nullptr && referenceSurface2 != nullptr ? 1 : 0;
+}
+
+StrovaReferenceSurface *StrovaGeometry::TopReferenceSurface()
+{
+    return referenceSurface1;
+}
+
+StrovaReferenceSurface *StrovaGeometry::BottomReferenceSurface()
+{
+    return referenceSurface2;
+}
+
+float StrovaGeometry::TopOffset()
+{
+    return offset1;
+}
+
+float StrovaGeometry::BottomOffset()
+{
+    return offset2;
+}
+
+STROVABOOL StrovaGeometry::IsReferenced()
+{
+    return referenceSurface1 != nullptr && referenceSurface2 == nullptr ? 1 : 0;
+}
+
+StrovaReferenceSurface *StrovaGeometry::ReferenceSurface()
+{
+    return referenceSurface1;
+}
+
+float StrovaGeometry::SurfaceOffset()
+{
+    return offset1;
+}
+
+float StrovaGeometry::KLayerThickness()
+{
+    return thickness;
+}
+
+StrovaGeometry::StrovaLapType StrovaGeometry::LapType()
+{
+    return onOffLap;
+}
+
+// A node outside the grid has no status to set; one without a status array
+// is active.
+void StrovaGeometry::SetCellStatus(int i, int j, int k, StrovaCellStatus newStatus)
+{
+    if (grid == nullptr || i < 0 || j < 0 || k < 0 || i >= AxisNodes(0) || j >= AxisNodes(1) ||
+        k >= AxisNodes(2))
+        return;
+    if (cellStatus == nullptr)
+        cellStatus = new StrovaBitArray(parentModel, grid->NodeCount(0), 2);
+    cellStatus->SetBitField(k + (j + i * jNodes) * kNodes, static_cast<int>(newStatus));
+}
+
+StrovaGeometry::StrovaCellStatus StrovaGeometry::CellStatus(int i, int j, int k)
+{
+    if (cellStatus == nullptr || grid == nullptr || i < 0 || j < 0 || k < 0 || i >= AxisNodes(0) ||
+        j >= AxisNodes(1) || k >= AxisNodes(2))
+        return S_ACTIVE;
+    return static_cast<StrovaCellStatus>(cellStatus->BitField(k + (j + i * jNodes) * kNodes));
+}
+
+STROVABOOL StrovaGeometry::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaGeometry)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+STROVABOOL StrovaGeometry::IsLoaded()
+{
+    return loaded;
+}
+
+STROVABOOL StrovaGeometry::HasChanged()
+{
+    return hasChanged;
+}
+
+void StrovaGeometry::MarkChanged()
+{
+    hasChanged = 1;
+}
+
+StrovaWireframe *StrovaGeometry::WireFrame()
+{
+    return nullptr;
+}
+
+StrovaColor *StrovaGeometry::GetColor()
+{
+    return color;
+}
+
+void StrovaGeometry::SetColor(StrovaColor &newColor)
+{
+    StrovaColor *copy = new StrovaColor(newColor);
+    delete color;
+    color = copy;
+}
+
+void StrovaGeometry::SetColor(StrovaColor *newColor)
+{
+    if (newColor != color)
+        delete color;
+    color = newColor;
+}
+
+// ---------------------------------------------------------------------------
+// Columns and node positions
+
+void StrovaGeometry::GuardSetting()
+{
+    if (IsImplicit(lgrType))
+        throw kSetImplicit;
+    if (lgrGridType != S_STRUCTURED_CPG)
+        throw kSetNonCPG;
+}
+
+void StrovaGeometry::GuardReading()
+{
+    if (IsImplicit(lgrType))
+        throw kReadImplicit;
+    if (lgrGridType != S_STRUCTURED_CPG)
+        throw kReadNonCPG;
+}
+
+int StrovaGeometry::AxisNodes(int axis)
+{
+    if (grid == nullptr)
+        return 0;
+    StrovaGridAxis *found = grid->Axis(axis);
+    return found != nullptr ? found->Count() : 1;
+}
+
+float StrovaGeometry::AxisValue(int axis, int ndx)
+{
+    StrovaGridAxis *found = grid != nullptr ? grid->Axis(axis) : nullptr;
+    return found != nullptr ? found->ValueAt(ndx) : 0.0f;
+}
+
+STROVABOOL StrovaGeometry::ColumnInTable(int i, int j)
+{
+    return vertices != nullptr && i >= 0 && j >= 0 && i < iNodes && j < jNodes ? 1 : 0;
+}
+
+STROVABOOL StrovaGeometry::NodeInTable(int i, int j, int k)
+{
+    return ColumnInTable(i, j) && k >= 0 && k < kNodes ? 1 : 0;
+}
+
+STROVABOOL StrovaGeometry::CornerInTable(int i, int j, int k, int corner)
+{
+    if (corner < 0 || corner > 7 || i < 0 || j < 0 || k < 0)
+        return 0;
+    int i2 = 0, j2 = 0, k2 = 0;
+    CellToNode(i, j, k, corner, i2, j2, k2);
+    return NodeInTable(i2, j2, k2);
+}
+
+StrovaGeometryObject **StrovaGeometry::VertexAddress(int i, int j)
+{
+    if (!ColumnInTable(i, j))
+        return nullptr;
+    return &vertices[j + i * jNodes];
+}
+
+StrovaGeometryObject **StrovaGeometry::VertexAddress(int i, int j, int corner)
+{
+    int c = corner < 4 ? corner : corner - 4;
+    switch (c) {
+    case 0: return VertexAddress(i, j);
+    case 1: return VertexAddress(i + 1, j);
+    case 2: return VertexAddress(i + 1, j + 1);
+    default: return VertexAddress(i, j + 1);
+    }
+}
+
+StrovaGeometryObject *StrovaGeometry::ColumnObject(int i, int j)
+{
+    StrovaGeometryObject **entry = VertexAddress(i, j);
+    return entry != nullptr ? *entry : nullptr;
+}
+
+void StrovaGeometry::NoteNewZStack()
+{
+    if (vertexIs == S_EQUAL_AXIS)
+        vertexIs = S_UNEQUAL_AXIS;
+}
+
+void StrovaGeometry::SetZValue(float *value)
+{
+    GuardSetting();
+    if (value == nullptr || vertices == nullptr || kNodes <= 0)
+        return;
+    int I = iNodes, J = jNodes, K = kNodes;
+    for (int i = 0; i < I; i++) {
+        for (int j = 0; j < J; j++) {
+            float *column = new float[K];
+            for (int k = 0; k < K; k++)
+                column[k] = value[i + static_cast<long long>(I) * (j + static_cast<long long>(J) * k)];
+            SetZValue(i, j, column);
+        }
+    }
+}
+
+// The geometry owns the array from here on, also when it refuses the column.
+void StrovaGeometry::SetZValue(int i, int j, float *value)
+{
+    GuardSetting();
+    StrovaGeometryObject **entry = VertexAddress(i, j);
+    if (entry == nullptr || value == nullptr || kNodes <= 0) {
+        delete[] value;
+        return;
+    }
+    if (*entry != nullptr) {
+        (*entry)->ZStack(this, value);
+        delete[] value;
+        return;
+    }
+    *entry = new StrovaZStack(this, value);
+    NoteNewZStack();
+}
+
+void StrovaGeometry::SetZValue(int i, int j, int k, float value)
+{
+    GuardSetting();
+    if (!NodeInTable(i, j, k))
+        return;
+    StrovaGeometryObject **entry = VertexAddress(i, j);
+    if (*entry == nullptr) {
+        *entry = new StrovaZStack(this);
+        NoteNewZStack();
+    }
+    (*entry)->ZValue(k, value);
+}
+
+void StrovaGeometry::SetCoordinateLine(int i, int j, float xTop, float yTop, float zTop, float xBottom,
+                                       float yBottom, float zBottom, float *middleZvalues)
+{
+    GuardSetting();
+    StrovaGeometryObject **entry = VertexAddress(i, j);
+    if (entry == nullptr || kNodes <= 0)
+        return;
+    StrovaGeometryObject *line =
+        new StrovaCoordinateLine(this, xTop, yTop, zTop, xBottom, yBottom, zBottom, middleZvalues);
+    delete *entry;
+    *entry = line;
+    if (vertexIs <= S_UNEQUAL_AXIS)
+        vertexIs = S_COORDINATE_LINE;
+}
+
+// The polyline owns the array from here on, also when the column is refused.
+void StrovaGeometry::SetCoordinatePolyLine(int i, int j, float *values)
+{
+    GuardSetting();
+    StrovaGeometryObject **entry = VertexAddress(i, j);
+    if (entry == nullptr || values == nullptr || kNodes <= 0) {
+        delete[] values;
+        return;
+    }
+    delete *entry;
+    *entry = new StrovaCoordinatePolyLine(this, values);
+    if (vertexIs <= S_COORDINATE_LINE)
+        vertexIs = S_COORDINATE_POLYLINE;
+}
+
+StrovaGeometryObject **StrovaGeometry::PromoteToSplitLine(int i, int j, int k, int corner)
+{
+    StrovaGeometryObject **entry = VertexAddress(i, j, corner);
+    int i2 = 0, j2 = 0, k2 = 0;
+    CellToNode(i, j, k, corner, i2, j2, k2);
+    if (*entry == nullptr) {
+        StrovaGridAxis *kAxis = grid != nullptr ? grid->Axis(2) : nullptr;
+        float step = kAxis != nullptr ? kAxis->Step() : 0.0f;
+        float origin = kAxis != nullptr ? kAxis->Origin() : 0.0f;
+        *entry = new StrovaSplitLine(this, AxisValue(0, i2), AxisValue(1, j2), step, origin, nullptr);
+    } else if ((*entry)->VertexIs() != S_SPLIT_LINE) {
+        StrovaGeometryObject *previous = *entry;
+        *entry = new StrovaSplitLine(this, i2, j2, previous);
+        delete previous;
+    }
+    vertexIs = S_SPLIT_LINE;
+    return entry;
+}
+
+void StrovaGeometry::SetCornerNode(int i, int j, int k, int corner, float x, float y, float z)
+{
+    GuardSetting();
+    if (!CornerInTable(i, j, k, corner))
+        return;
+    StrovaSplitLine *line = static_cast<StrovaSplitLine *>(*PromoteToSplitLine(i, j, k, corner));
+    line->SetCornerNode(this, i, j, k, corner, x, y, z);
+}
+
+void StrovaGeometry::SetXValue(int i, int j, int k, int corner, float x)
+{
+    GuardSetting();
+    if (!CornerInTable(i, j, k, corner))
+        return;
+    StrovaSplitLine *line = static_cast<StrovaSplitLine *>(*PromoteToSplitLine(i, j, k, corner));
+    line->SetXValue(this, i, j, k, corner, x);
+}
+
+void StrovaGeometry::SetYValue(int i, int j, int k, int corner, float y)
+{
+    GuardSetting();
+    if (!CornerInTable(i, j, k, corner))
+        return;
+    StrovaSplitLine *line = static_cast<StrovaSplitLine *>(*PromoteToSplitLine(i, j, k, corner));
+    line->SetYValue(this, i, j, k, corner, y);
+}
+
+void StrovaGeometry::SetZValue(int i, int j, int k, int corner, float z)
+{
+    GuardSetting();
+    if (!CornerInTable(i, j, k, corner))
+        return;
+    StrovaSplitLine *line = static_cast<StrovaSplitLine *>(*PromoteToSplitLine(i, j, k, corner));
+    line->SetZValue(this, i, j, k, corner, z);
+}
+
+StrovaGeometry::StrovaVertexType StrovaGeometry::VertexIs(int i, int j)
+{
+    StrovaGeometryObject *object = ColumnObject(i, j);
+    return object != nullptr ? object->VertexIs() : S_EQUAL_AXIS;
+}
+
+StrovaGeometry::StrovaGridType StrovaGeometry::GeometryType()
+{
+    if (vertexIs == S_EQUAL_AXIS || vertexIs == S_UNEQUAL_AXIS)
+        return S_XY_ORTHOGONAL;
+    if (vertexIs == S_SPLIT_LINE || vertexIs == S_SPLINE_LINE)
+        return S_CONFORMABLE;
+
+    StrovaGridType result = S_SQUASHED_ORTHOGONAL;
+    int I = iNodes, J = jNodes;
+    int plain = 0;
+    for (int i = 1; i <= I - 2 && result == S_SQUASHED_ORTHOGONAL; i++) {
+        for (int j = 1; j <= J - 2 && result == S_SQUASHED_ORTHOGONAL; j++) {
+            StrovaVertexType kind = VertexIs(i, j);
+            if (kind != S_COORDINATE_LINE && kind != S_COORDINATE_POLYLINE) {
+                plain++;
+                continue;
+            }
+            // A straight run of lines from this column towards an edge.
+            bool run = true;
+            for (int m = i - 1; m >= 0 && run; m--)
+                run = VertexIs(m, j) >= S_COORDINATE_LINE;
+            if (!run) {
+                run = true;
+                for (int m = i + 1; m <= I - 2 && run; m++)
+                    run = VertexIs(m, j) >= S_COORDINATE_LINE;
+            }
+            if (!run) {
+                run = true;
+                for (int m = j - 1; m >= 0 && run; m--)
+                    run = VertexIs(i, m) >= S_COORDINATE_LINE;
+            }
+            if (!run) {
+                run = true;
+                for (int m = j + 1; m <= J - 2 && run; m++)
+                    run = VertexIs(i, m) >= S_COORDINATE_LINE;
+            }
+            if (!run)
+                result = S_CONFORMABLE;
+        }
+    }
+    if (result == S_SQUASHED_ORTHOGONAL && plain > 0 && (I * J) / plain > 2)
+        result = S_CONFORMABLE;
+    return result;
+}
+
+// A corner outside the grid leaves the outputs as they were.
+void StrovaGeometry::Values(int i, int j, int k, int corner, float &x, float &y, float &z)
+{
+    GuardReading();
+    if (corner < 0 || corner > 7 || i < 0 || j < 0 || k < 0)
+        return;
+    // The corner's node lies in the corner's column.
+    int i2 = 0, j2 = 0, k2 = 0;
+    CellToNode(i, j, k, corner, i2, j2, k2);
+    if (!NodeInTable(i2, j2, k2))
+        return;
+    StrovaGeometryObject *object = vertices[j2 + i2 * jNodes];
+    if (object != nullptr) {
+        object->Values(this, i, j, k, corner, x, y, z);
+        return;
+    }
+    x = AxisValue(0, i2);
+    y = AxisValue(1, j2);
+    if (IsProportional())
+        ProportionalValueAt(i2, j2, k2, z);
+    else if (IsReferenced())
+        ReferencedValueAt(i2, j2, k2, z);
+    else
+        z = AxisValue(2, k2);
+}
+
+STROVABOOL StrovaGeometry::Values(int i, int j, int k, float &x, float &y, float &z)
+{
+    GuardReading();
+    if (!NodeInTable(i, j, k))
+        return 0;
+    StrovaGeometryObject *object = vertices[j + i * jNodes];
+    if (object != nullptr) {
+        StrovaVertexType kind = object->VertexIs();
+        if (kind == S_SPLIT_LINE)
+            return 0;
+        if (kind == S_SPLINE_LINE && static_cast<StrovaPillar *>(object)->dirCount != 1)
+            return 0;
+        object->Values(this, i, j, k, x, y, z);
+        return 1;
+    }
+    x = AxisValue(0, i);
+    y = AxisValue(1, j);
+    if (IsProportional())
+        return ProportionalValueAt(i, j, k, z);
+    if (IsReferenced())
+        return ReferencedValueAt(i, j, k, z);
+    z = AxisValue(2, k);
+    return 1;
+}
+
+STROVABOOL StrovaGeometry::Values(int i, int j, int k, float &z)
+{
+    GuardReading();
+    if (!NodeInTable(i, j, k))
+        return 0;
+    StrovaGeometryObject *object = vertices[j + i * jNodes];
+    if (object != nullptr) {
+        StrovaVertexType kind = object->VertexIs();
+        if (kind == S_SPLIT_LINE)
+            return 0;
+        if (kind == S_SPLINE_LINE && static_cast<StrovaPillar *>(object)->dirCount != 1)
+            return 0;
+        object->Values(k, z);
+        return 1;
+    }
+    if (IsProportional())
+        return ProportionalValueAt(i, j, k, z);
+    if (IsReferenced())
+        return ReferencedValueAt(i, j, k, z);
+    z = AxisValue(2, k);
+    return 1;
+}
+
+void StrovaGeometry::CellToNode(int i, int j, int k, int corner, int &i2, int &j2, int &k2)
+{
+    i2 = i;
+    j2 = j;
+    k2 = k;
+    if (corner >= 4) {
+        k2 = k + 1;
+        corner -= 4;
+    }
+    if (corner == 1 || corner == 2)
+        i2 = i + 1;
+    if (corner == 2 || corner == 3)
+        j2 = j + 1;
+}
+
+StrovaPillar *StrovaGeometry::DemandPillar(int i, int j)
+{
+    GuardSetting();
+    StrovaGeometryObject **entry = VertexAddress(i, j);
+    if (entry == nullptr)
+        return nullptr;
+    if (*entry != nullptr && (*entry)->VertexIs() != S_SPLINE_LINE) {
+        delete *entry;
+        *entry = nullptr;
+    }
+    if (*entry == nullptr)
+        *entry = new StrovaPillar();
+    if (vertexIs < S_SPLIT_LINE)
+        vertexIs = S_SPLINE_LINE;
+    return static_cast<StrovaPillar *>(*entry);
+}
+
+float *StrovaGeometry::CornerValues(int i, int j, int k, int corner)
+{
+    GuardReading();
+    if (!CornerInTable(i, j, k, corner))
+        return nullptr;
+    float *xyz = new float[3]();
+    Values(i, j, k, corner, xyz[0], xyz[1], xyz[2]);
+    return xyz;
+}
+
+int StrovaGeometry::CornerValuesLength()
+{
+    return 3;
+}
+
+float *StrovaGeometry::NodeValues(int i, int j, int k)
+{
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    if (!Values(i, j, k, x, y, z))
+        return nullptr;
+    float *xyz = new float[3];
+    xyz[0] = x;
+    xyz[1] = y;
+    xyz[2] = z;
+    return xyz;
+}
+
+int StrovaGeometry::NodeValuesLength()
+{
+    return 3;
+}
+
+float StrovaGeometry::ZValue(int i, int j, int k)
+{
+    float z = 0.0f;
+    return Values(i, j, k, z) ? z : kNoPosition;
+}
+
+void StrovaGeometry::CornerValuesPrimitive(int kLayer, STROVABOOL layerValid, float *buffer, int offset,
+                                           int bufferLength)
+{
+    GuardReading();
+    if (!BufferFits(buffer, offset, bufferLength) || grid == nullptr)
+        return;
+    int cells[3] = {1, 1, 1};
+    int dimensions = grid->Dimensions();
+    for (int n = 0; n < dimensions; n++) {
+        StrovaGridAxis *axis = grid->Axis(n);
+        int index = axis != nullptr ? axis->AxisIndex() : StrovaGridAxis::UNKNOWN;
+        if (index == StrovaGridAxis::UNKNOWN || (layerValid && index == StrovaGridAxis::K_AXIS))
+            continue;
+        cells[index] = CellsAlong(axis->Count());
+    }
+    int kFirst = 0, kLast = cells[2] - 1;
+    if (layerValid) {
+        if (kLayer < 0 || kLayer >= CellsAlong(AxisNodes(2)))
+            return;
+        kFirst = kLast = kLayer;
+    }
+    int written = 0;
+    for (int k = kFirst; k <= kLast; k++) {
+        for (int j = 0; j < cells[1]; j++) {
+            for (int i = 0; i < cells[0]; i++) {
+                for (int corner = 0; corner < 8; corner++) {
+                    float xyz[3] = {0.0f, 0.0f, 0.0f};
+                    Values(i, j, k, corner, xyz[0], xyz[1], xyz[2]);
+                    for (int c = 0; c < 3; c++) {
+                        if (written == bufferLength)
+                            return;
+                        buffer[offset + written++] = xyz[c];
+                    }
+                }
+            }
+        }
+    }
+}
+
+void StrovaGeometry::AllCornerValues(float *buffer, int offset, int bufferLength)
+{
+    CornerValuesPrimitive(0, 0, buffer, offset, bufferLength);
+}
+
+int StrovaGeometry::AllCornerValuesLength()
+{
+    if (grid == nullptr)
+        return 0;
+    long long cells = 1;
+    int dimensions = grid->Dimensions();
+    for (int n = 0; n < dimensions; n++) {
+        StrovaGridAxis *axis = grid->Axis(n);
+        if (axis != nullptr)
+            cells *= CellsAlong(axis->Count());
+    }
+    long long length = cells * 24;
+    return length > INT_MAX ? INT_MAX : static_cast<int>(length);
+}
+
+void StrovaGeometry::LayerCornerValues(int kLayer, float *buffer, int offset, int bufferLength)
+{
+    CornerValuesPrimitive(kLayer, 1, buffer, offset, bufferLength);
+}
+
+int StrovaGeometry::LayerCornerValuesLength()
+{
+    GuardReading();
+    if (grid == nullptr)
+        return 0;
+    long long cells = 1;
+    int dimensions = grid->Dimensions();
+    for (int n = 0; n < dimensions; n++) {
+        StrovaGridAxis *axis = grid->Axis(n);
+        if (axis == nullptr)
+            continue;
+        StrovaGridAxis::GridNdx index = axis->AxisIndex();
+        if (index == StrovaGridAxis::I_AXIS || index == StrovaGridAxis::J_AXIS)
+            cells *= CellsAlong(axis->Count());
+    }
+    long long length = cells * 24;
+    return length > INT_MAX ? INT_MAX : static_cast<int>(length);
+}
+
+int *StrovaGeometry::ObjectCounts()
+{
+    if (vertices == nullptr)
+        return nullptr;
+    int *counts = new int[5]();
+    int columns = iNodes * jNodes;
+    for (int n = 0; n < columns; n++) {
+        if (vertices[n] == nullptr)
+            continue;
+        int kind = vertices[n]->VertexIs();
+        if (kind >= S_UNEQUAL_AXIS && kind <= S_SPLINE_LINE)
+            counts[kind - 1]++;
+    }
+    return counts;
+}
+
+int StrovaGeometry::ObjectCountsLength()
+{
+    return 5;
+}
+
+// ---------------------------------------------------------------------------
+// Reference surfaces
+
+float StrovaGeometry::ProportionalDepth(float topZ, float bottomZ, float topOffset, float bottomOffset, int k,
+                                        int kCount)
+{
+    float layers = static_cast<float>(kCount - 1);
+    if (topZ > bottomZ) {
+        float bottom = bottomZ + bottomOffset;
+        float top = topZ - topOffset;
+        float step = (top - bottom) / layers;
+        return bottom + static_cast<float>(k) * step;
+    }
+    float top = topZ + topOffset;
+    float bottom = bottomZ - bottomOffset;
+    float step = (bottom - top) / layers;
+    return top + static_cast<float>(k) * step;
+}
+
+float StrovaGeometry::ReferencedDepth(float surfaceZ, float surfaceOffset, float layerThickness, StrovaLapType lap,
+                                      int k, int kCount)
+{
+    if (lap == S_OFFLAP)
+        return surfaceZ + surfaceOffset + static_cast<float>(k) * layerThickness;
+    return surfaceZ + surfaceOffset - static_cast<float>(kCount - 1 - k) * layerThickness;
+}
+
+// The layer step divides by K - 1: a single K node has no proportional position.
+STROVABOOL StrovaGeometry::ProportionalValueAt(int i, int j, int k, float &z)
+{
+    int kCount = AxisNodes(2);
+    if (kCount < 2)
+        return 0;
+    float a = 0.0f, b = 0.0f;
+    STROVABOOL topValid = SurfaceDepth(referenceSurface1, i, j, a);
+    STROVABOOL bottomValid = SurfaceDepth(referenceSurface2, i, j, b);
+    z = ProportionalDepth(a, b, offset1, offset2, k, kCount);
+    return topValid && bottomValid ? 1 : 0;
+}
+
+STROVABOOL StrovaGeometry::ReferencedValueAt(int i, int j, int k, float &z)
+{
+    float s = 0.0f;
+    STROVABOOL valid = SurfaceDepth(referenceSurface1, i, j, s);
+    z = ReferencedDepth(s, offset1, thickness, onOffLap, k, AxisNodes(2));
+    return valid;
+}
+
+// Surfaces are not part of the library yet: until they are, a reference
+// surface has no depths to give, and every node that needs one reports none.
+STROVABOOL StrovaGeometry::SurfaceDepth(StrovaReferenceSurface *surface, int i, int j, float &z)
+{
+    (void)surface;
+    (void)i;
+    (void)j;
+    z = 0.0f;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The model-file record and the data body
+
+char *StrovaGeometry::DataFileName(char *basePath)
+{
+    std::string name = basePath != nullptr ? basePath : "";
+    name += "." + std::to_string(uniqueID);
+    char *copy = new char[name.size() + 1];
+    std::memcpy(copy, name.c_str(), name.size() + 1);
+    return copy;
+}
+
+void StrovaGeometry::WriteWeights(StrovaContext *context, FILE *archiveFile, int version, int length,
+                                  double *weights)
+{
+    int stored = weights != nullptr && length > 0 ? length : 0;
+    myfprintf(context, archiveFile, stored);
+    if (stored == 0)
+        return;
+    if (version >= 36) {
+        myfprintf(context, archiveFile, weights, stored, 1);
+        return;
+    }
+    float *narrow = new float[stored];
+    for (int m = 0; m < stored; m++)
+        narrow[m] = static_cast<float>(weights[m]);
+    myfprintf(context, archiveFile, narrow, stored, 1);
+    delete[] narrow;
+}
+
+// A refinement has one weight per node of its grid's axis, and weights are
+// positions that differ, so each takes at least a byte of the file: a length
+// beyond either is refused before anything is allocated for it.
+void StrovaGeometry::ReadWeights(StrovaContext *context, FILE *archiveFile, int version, int axis, int *length,
+                                 double **weights)
+{
+    int stored = 0;
+    myfscanf(context, archiveFile, &stored);
+    *length = 0;
+    *weights = nullptr;
+    if (stored == 0)
+        return;
+    if (stored < 0 || stored > AxisNodes(axis) || stored > myfbytesleft(archiveFile)) {
+        myfreadfailure(context);
+        return;
+    }
+    double *values = new double[stored];
+    if (version >= 36) {
+        myfscanf(context, archiveFile, values, stored, 1);
+    } else {
+        float *narrow = new float[stored];
+        myfscanf(context, archiveFile, narrow, stored, 1);
+        for (int m = 0; m < stored; m++)
+            values[m] = narrow[m];
+        delete[] narrow;
+    }
+    *length = stored;
+    *weights = values;
+}
+
+StrovaGeometry::StrovaGeometry(StrovaContext *context, FILE *archiveFile) : StrovaHistoryObject(context)
+{
+    ClearFields();
+    isA = S_StrovaGeometry;
+    hasChanged = 0;
+    loaded = 0;
+    parentModel = context->unarchivingModel;
+    int version = context->ReadFileVersion();
+    if (version > 13) {
+        ReadId(context, archiveFile);
+        grid = new StrovaGrid(context, archiveFile);
+        if (version > 27) {
+            geometryUnit->UnArchive(context, archiveFile);
+            properties->UnArchive(context, archiveFile);
+        }
+        if (version > 32) {
+            int fields[9] = {0};
+            myfscanf(context, archiveFile, fields, 9);
+            referenceID = fields[0];
+            // A kind no geometry has means the record is not what it claims.
+            if (fields[1] < S_NOT_LGR || fields[1] > S_WEIGHT_BASED_NOSPAN || fields[2] < S_STRUCTURED_CPG ||
+                fields[2] > S_UNSTRUCTURED_3D_POLYHEDRAL) {
+                myfreadfailure(context);
+                fields[1] = S_NOT_LGR;
+                fields[2] = S_STRUCTURED_CPG;
+            }
+            lgrType = static_cast<StrovaLGRType>(fields[1]);
+            lgrGridType = static_cast<StrovaLGRGridType>(fields[2]);
+            parentILowBound = fields[3];
+            parentICount = fields[4];
+            parentJLowBound = fields[5];
+            parentJCount = fields[6];
+            parentKLowBound = fields[7];
+            parentKCount = fields[8];
+            ReadWeights(context, archiveFile, version, 0, &xWeightLength, &xWeight);
+            ReadWeights(context, archiveFile, version, 1, &yWeightLength, &yWeight);
+            ReadWeights(context, archiveFile, version, 2, &zWeightLength, &zWeight);
+            lgrs->UnArchive(context, archiveFile);
+        }
+    } else {
+        UnArchiveData(context, archiveFile, 1);
+        loaded = 1;
+    }
+    if (context->geometries != nullptr)
+        context->geometries->Add(this);
+}
+
+void StrovaGeometry::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = parentModel->Context();
+    int version = context->FileVersion();
+    if (version == 9) {
+        ArchiveData(archiveFile, 1);
+        return;
+    }
+    myfprintf(context, archiveFile, uniqueID);
+    grid->Archive(context, archiveFile);
+    if (version > 27) {
+        geometryUnit->Archive(context, archiveFile);
+        properties->Archive(context, archiveFile);
+    }
+    if (version > 32) {
+        int fields[9] = {referenceID,      static_cast<int>(lgrType), static_cast<int>(lgrGridType),
+                         parentILowBound,  parentICount,             parentJLowBound,
+                         parentJCount,     parentKLowBound,          parentKCount};
+        myfprintf(context, archiveFile, fields, 9);
+        WriteWeights(context, archiveFile, version, xWeightLength, xWeight);
+        WriteWeights(context, archiveFile, version, yWeightLength, yWeight);
+        WriteWeights(context, archiveFile, version, zWeightLength, zWeight);
+        lgrs->Archive(context, archiveFile);
+    }
+}
+
+void StrovaGeometry::Relink(StrovaObject *parent)
+{
+    // A block unit or geobody part names itself the owner when it relinks
+    // its geometries; the model is then the one this geometry was read into.
+    StrovaModel *model = parentModel;
+    if (parent != nullptr) {
+        if (parent->IsOfType(S_StrovaGeometry)) {
+            parentGeometry = static_cast<StrovaGeometry *>(parent);
+            model = parentGeometry->parentModel;
+        } else if (parent->IsOfType(S_StrovaModel)) {
+            model = static_cast<StrovaModel *>(parent);
+        }
+    }
+    parentModel = model;
+    lgrs->Relink(this);
+    if (grid != nullptr)
+        grid->Relink(parentModel);
+    RelinkGeometryData();
+}
+
+void StrovaGeometry::RelinkGeometryData()
+{
+    surfaceCell->Relink(this);
+    geometryUnit->Relink(this);
+    properties->Relink(this);
+    surfaceToGrid->Relink(this);
+    stairSteps->Relink(this);
+    wellboreCell->Relink(this);
+    if (parentModel == nullptr)
+        return;
+    if (referenceSurface1Id != 0)
+        referenceSurface1 = parentModel->ReferenceSurfaceIdentifiedBy(referenceSurface1Id);
+    if (referenceSurface2Id != 0)
+        referenceSurface2 = parentModel->ReferenceSurfaceIdentifiedBy(referenceSurface2Id);
+}
+
+void StrovaGeometry::ArchiveData(FILE *archiveFile, int dataVersion)
+{
+    StrovaContext *context = parentModel->Context();
+    int version = context->FileVersion();
+    STROVABOOL compress = dataVersion > 1 ? 1 : 0;
+    myfcomment(context, archiveFile, "; Strova Geometry");
+    myfprintf(context, archiveFile, missingValue);
+    if (lgrGridType != S_STRUCTURED_CPG) {
+        surfaceCell->Archive(context, archiveFile);
+        wellboreCell->Archive(context, archiveFile);
+    } else {
+        int I = AxisNodes(0), J = AxisNodes(1), K = AxisNodes(2);
+        myfprintf(context, archiveFile, I);
+        myfprintf(context, archiveFile, J);
+        myfprintf(context, archiveFile, K);
+        for (int i = 0; i < I; i++) {
+            for (int j = 0; j < J; j++) {
+                StrovaGeometryObject *object = ColumnObject(i, j);
+                int kind = object != nullptr ? object->VertexIs() : S_EQUAL_AXIS;
+                if (kind == S_SPLINE_LINE && version <= 33)
+                    kind = S_EQUAL_AXIS;
+                myfprintf(context, archiveFile, kind);
+                if (kind != S_EQUAL_AXIS)
+                    object->Archive(context, K, archiveFile, kind == S_SPLINE_LINE ? 1 : compress);
+            }
+        }
+        surfaceCell->Archive(context, archiveFile);
+        wellboreCell->Archive(context, archiveFile);
+        int *layers = new int[K > 0 ? K : 1]();
+        for (int k = 0; k < K && k < kNodes && kLayerIDs != nullptr; k++)
+            layers[k] = kLayerIDs[k];
+        myfprintf(context, archiveFile, layers, K);
+        delete[] layers;
+        myfprintf(context, archiveFile, referenceSurface1 != nullptr ? referenceSurface1->Identifier() : 0);
+        myfprintf(context, archiveFile, referenceSurface2 != nullptr ? referenceSurface2->Identifier() : 0);
+        myfprintf(context, archiveFile, offset1);
+        myfprintf(context, archiveFile, offset2);
+        myfprintf(context, archiveFile, thickness);
+        myfprintf(context, archiveFile, static_cast<int>(onOffLap));
+    }
+    if (version > 13) {
+        if (cellStatus == nullptr)
+            cellStatus = new StrovaBitArray(parentModel, grid != nullptr ? grid->NodeCount(0) : 0, 2);
+        cellStatus->Archive(archiveFile);
+    }
+    if (version > 14 && version <= 21) {
+        myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
+        if (color != nullptr)
+            color->Archive(context, archiveFile);
+    }
+    if (version >= 20)
+        surfaceToGrid->Archive(context, archiveFile);
+    if (version >= 30)
+        stairSteps->Archive(context, archiveFile);
+    if (version > 32) {
+        myfprintf(context, archiveFile, parametricMap != nullptr ? 1 : 0);
+        if (parametricMap != nullptr)
+            parametricMap->Archive(context, archiveFile);
+        isds->Archive(context, archiveFile);
+        myfprintf(context, archiveFile, unstructuredGrid != nullptr ? 1 : 0);
+        if (unstructuredGrid != nullptr)
+            unstructuredGrid->Archive(context, archiveFile);
+        myfprintf(context, archiveFile, radialGrid != nullptr ? 1 : 0);
+        if (radialGrid != nullptr)
+            radialGrid->Archive(context, archiveFile);
+    }
+}
+
+void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, int dataVersion)
+{
+    int version = context->ReadFileVersion();
+    STROVABOOL compress = dataVersion > 1 ? 1 : 0;
+    surfaceCell->EmptySelf();
+    surfaceToGrid->EmptySelf();
+    stairSteps->EmptySelf();
+    wellboreCell->EmptySelf();
+    myfscanf(context, archiveFile, &missingValue);
+    if (lgrGridType != S_STRUCTURED_CPG) {
+        surfaceCell->UnArchive(context, archiveFile);
+        wellboreCell->UnArchive(context, archiveFile);
+        jNodes = 0;
+        kNodes = 0;
+        referenceSurface1Id = 0;
+        referenceSurface2Id = 0;
+        offset1 = 0.0f;
+        offset2 = 0.0f;
+        thickness = 0.0f;
+        onOffLap = S_ONLAP;
+        vertexIs = S_EQUAL_AXIS;
+    } else {
+        int I = 0, J = 0, K = 0;
+        myfscanf(context, archiveFile, &I);
+        myfscanf(context, archiveFile, &J);
+        myfscanf(context, archiveFile, &K);
+        // Each column takes at least its kind, each K layer its identifier.
+        long long columns = static_cast<long long>(I) * J;
+        if (I < 0 || J < 0 || K < 0 || columns > INT_MAX || !CountFits(context, archiveFile, columns, 4) ||
+            !CountFits(context, archiveFile, K, 4)) {
+            myfreadfailure(context);
+            return;
+        }
+        DeleteVertexTable();
+        delete[] kLayerIDs;
+        iNodes = I;
+        jNodes = J;
+        kNodes = K;
+        vertices = new StrovaGeometryObject *[columns > 0 ? columns : 1]();
+        kLayerIDs = new int[K > 0 ? K : 1]();
+        vertexIs = S_EQUAL_AXIS;
+        for (long long n = 0; n < columns; n++) {
+            if (myfreadfailed(context))
+                return;
+            int kind = 0;
+            myfscanf(context, archiveFile, &kind);
+            StrovaGeometryObject *object = nullptr;
+            switch (kind) {
+            case S_EQUAL_AXIS: break;
+            case S_UNEQUAL_AXIS: object = new StrovaZStack(context, K, archiveFile, compress); break;
+            case S_COORDINATE_LINE: object = new StrovaCoordinateLine(context, archiveFile, compress); break;
+            case S_COORDINATE_POLYLINE:
+                object = new StrovaCoordinatePolyLine(context, K, archiveFile, compress);
+                break;
+            case S_SPLIT_LINE: object = new StrovaSplitLine(context, K, archiveFile, compress); break;
+            case S_SPLINE_LINE: object = new StrovaPillar(context, archiveFile, 1); break;
+            default:
+                // Nothing after an unknown kind can be in step.
+                myfreadfailure(context);
+                return;
+            }
+            vertices[n] = object;
+            if (kind > vertexIs)
+                vertexIs = static_cast<StrovaVertexType>(kind);
+        }
+        surfaceCell->UnArchive(context, archiveFile);
+        wellboreCell->UnArchive(context, archiveFile);
+        if (version >= 5) {
+            myfscanf(context, archiveFile, kLayerIDs, K);
+            myfscanf(context, archiveFile, &referenceSurface1Id);
+            myfscanf(context, archiveFile, &referenceSurface2Id);
+            myfscanf(context, archiveFile, &offset1);
+            myfscanf(context, archiveFile, &offset2);
+            myfscanf(context, archiveFile, &thickness);
+            int lap = 0;
+            myfscanf(context, archiveFile, &lap);
+            onOffLap = lap == S_OFFLAP ? S_OFFLAP : S_ONLAP;
+        } else {
+            referenceSurface1Id = 0;
+            referenceSurface2Id = 0;
+            offset1 = 0.0f;
+            offset2 = 0.0f;
+            thickness = 0.0f;
+            onOffLap = S_ONLAP;
+        }
+    }
+    if (version > 13) {
+        if (parentModel == nullptr) {
+            myfreadfailure(context);
+            return;
+        }
+        delete cellStatus;
+        cellStatus = new StrovaBitArray(parentModel, archiveFile);
+        if (dataVersion <= 2)
+            myfscanf(context, archiveFile, &mainFileVersion);
+    }
+    if (version > 14 && version <= 21) {
+        int hasColor = 0;
+        myfscanf(context, archiveFile, &hasColor);
+        if (hasColor == 1) {
+            delete color;
+            color = new StrovaColor(context, archiveFile);
+        }
+    }
+    if (version >= 20)
+        surfaceToGrid->UnArchive(context, archiveFile);
+    if (version >= 30)
+        stairSteps->UnArchive(context, archiveFile);
+    if (version > 32) {
+        DeleteCompanion(parametricMap);
+        DeleteCompanion(unstructuredGrid);
+        DeleteCompanion(radialGrid);
+        isds->EmptySelf();
+        int present = 0;
+        myfscanf(context, archiveFile, &present);
+        if (present == 1 && !myfreadfailed(context))
+            parametricMap = new StrovaParametricLGRMap(context, archiveFile);
+        isds->UnArchive(context, archiveFile);
+        present = 0;
+        myfscanf(context, archiveFile, &present);
+        if (present == 1 && !myfreadfailed(context)) {
+            unstructuredGrid = new StrovaUnstructuredGrid(context, archiveFile);
+            unstructuredGrid->Relink(this);
+        }
+        present = 0;
+        myfscanf(context, archiveFile, &present);
+        if (present == 1 && !myfreadfailed(context)) {
+            radialGrid = new StrovaRadialGrid(context, archiveFile);
+            radialGrid->Relink(this);
+        }
+    }
+}
+
+void StrovaGeometry::DropMemory()
+{
+    surfaceCell->EmptySelf();
+    surfaceToGrid->EmptySelf();
+    stairSteps->EmptySelf();
+    wellboreCell->EmptySelf();
+    DeleteVertexTable();
+    delete[] kLayerIDs;
+    kLayerIDs = nullptr;
+}
+
+STROVABOOL StrovaGeometry::FileTruncated()
+{
+    // Without a model there is no file, and a file that cannot be opened counts as truncated.
+    if (parentModel == nullptr)
+        return 1;
+    char *name = DataFileName(parentModel->currentPathName);
+    STROVABOOL truncated = parentModel->Context()->FileTruncated(name);
+    delete[] name;
+    return truncated;
+}
+
+STROVABOOL StrovaGeometry::AnyFileTruncated()
+{
+    if (FileTruncated())
+        return 1;
+    return properties->AnyFileTruncated();
+}
+
+// Schedules the data file; the properties go with their own files.
+void StrovaGeometry::StrovaDeleteFile()
+{
+    if (parentModel != nullptr && parentModel->currentPathName != nullptr && parentModel->currentPathName[0] != 0) {
+        char *name = DataFileName(parentModel->currentPathName);
+        parentModel->ScheduleDeleteFile(name);
+        delete[] name;
+    }
+    while (properties->Count() > 0)
+        *properties -= 0;
+}

@@ -1,0 +1,232 @@
+#include "StrovaGrid.h"
+#include "Extra.hpp"
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaGridAxis.h"
+#include "StrovaIdTree.h"
+#include "StrovaModel.h"
+#include "StrovaVertex.h"
+#include "cSetStrovaGridAxis.h"
+
+namespace
+{
+
+// Grid records of files before this version carry two fields that nothing reads any more.
+const int kFirstVersionWithoutLegacyFields = 32;
+
+} // namespace
+
+StrovaGrid::~StrovaGrid()
+{
+    delete axes;
+}
+
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
+                       int i_lowbound, int i_count)
+    : StrovaHistoryObject(context),
+      displayOrientation(displayOrientationIn),
+      axes(new cSetStrovaGridAxis())
+{
+    isA = S_StrovaGrid;
+    *axes += new StrovaGridAxis(context, this, i_lowbound, i_count);
+}
+
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
+                       float i_origin, float i_step, int i_lowbound, int i_count)
+    : StrovaHistoryObject(context),
+      displayOrientation(displayOrientationIn),
+      axes(new cSetStrovaGridAxis())
+{
+    isA = S_StrovaGrid;
+    *axes += new StrovaGridAxis(context, this, i_origin, i_step, i_lowbound, i_count);
+}
+
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
+                       int i_lowbound, int i_count, int j_lowbound, int j_count)
+    : StrovaHistoryObject(context),
+      displayOrientation(displayOrientationIn),
+      axes(new cSetStrovaGridAxis())
+{
+    isA = S_StrovaGrid;
+    *axes += new StrovaGridAxis(context, this, i_lowbound, i_count);
+    *axes += new StrovaGridAxis(context, this, j_lowbound, j_count);
+}
+
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
+                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                       int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                       int j_lowbound, int j_count)
+    : StrovaHistoryObject(context),
+      displayOrientation(displayOrientationIn),
+      axes(new cSetStrovaGridAxis())
+{
+    isA = S_StrovaGrid;
+    *axes += new StrovaGridAxis(context, this, i_axis, i_origin, i_step, i_lowbound, i_count);
+    *axes += new StrovaGridAxis(context, this, j_axis, j_origin, j_step, j_lowbound, j_count);
+}
+
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
+                       int i_lowbound, int i_count, int j_lowbound, int j_count, int k_lowbound,
+                       int k_count)
+    : StrovaHistoryObject(context),
+      displayOrientation(displayOrientationIn),
+      axes(new cSetStrovaGridAxis())
+{
+    isA = S_StrovaGrid;
+    *axes += new StrovaGridAxis(context, this, i_lowbound, i_count);
+    *axes += new StrovaGridAxis(context, this, j_lowbound, j_count);
+    *axes += new StrovaGridAxis(context, this, k_lowbound, k_count);
+}
+
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
+                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                       int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                       int j_lowbound, int j_count, int k_lowbound, int k_count)
+    : StrovaHistoryObject(context),
+      displayOrientation(displayOrientationIn),
+      axes(new cSetStrovaGridAxis())
+{
+    isA = S_StrovaGrid;
+    *axes += new StrovaGridAxis(context, this, i_axis, i_origin, i_step, i_lowbound, i_count);
+    *axes += new StrovaGridAxis(context, this, j_axis, j_origin, j_step, j_lowbound, j_count);
+    *axes += new StrovaGridAxis(context, this, k_lowbound, k_count);
+}
+
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
+                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                       int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                       int j_lowbound, int j_count, float k_origin, float k_step, int k_lowbound,
+                       int k_count)
+    : StrovaHistoryObject(context),
+      displayOrientation(displayOrientationIn),
+      axes(new cSetStrovaGridAxis())
+{
+    isA = S_StrovaGrid;
+    *axes += new StrovaGridAxis(context, this, i_axis, i_origin, i_step, i_lowbound, i_count);
+    *axes += new StrovaGridAxis(context, this, j_axis, j_origin, j_step, j_lowbound, j_count);
+    *axes += new StrovaGridAxis(context, this, k_origin, k_step, k_lowbound, k_count);
+}
+
+StrovaGrid::StrovaGrid(StrovaContext *context, FILE *archiveFile)
+    : StrovaHistoryObject(context),
+      displayOrientation(StrovaCoordinateSystem::LUF),
+      axes(new cSetStrovaGridAxis())
+{
+    isA = S_StrovaGrid;
+    int version = context->ReadFileVersion();
+    ReadId(context, archiveFile);
+    if (version < kFirstVersionWithoutLegacyFields) {
+        float dropped = 0.0f;
+        myfscanf(context, archiveFile, &dropped);
+    }
+    int orientation = 0;
+    myfscanf(context, archiveFile, &orientation);
+    if (orientation < StrovaCoordinateSystem::LUF || orientation > StrovaCoordinateSystem::RDB) {
+        myfreadfailure(context);
+        orientation = StrovaCoordinateSystem::LUF;
+    }
+    displayOrientation = static_cast<StrovaCoordinateSystem::Orientation>(orientation);
+    axes->UnArchive(context, archiveFile);
+    if (version > 4 && version < kFirstVersionWithoutLegacyFields) {
+        int hasVertex = 0;
+        myfscanf(context, archiveFile, &hasVertex);
+        if (hasVertex == 1 && !myfreadfailed(context)) {
+            // Read past and forget, with the coordinate systems nested in it,
+            // which nothing else holds.
+            StrovaVertex *vertex = new StrovaVertex(context, archiveFile);
+            while (vertex != nullptr) {
+                StrovaCoordinateSystem *system = vertex->CoordinateSystem();
+                delete vertex;
+                vertex = nullptr;
+                if (system != nullptr) {
+                    vertex = system->Vertex();
+                    delete system;
+                }
+            }
+        }
+    }
+    if (context->grids != nullptr)
+        context->grids->Add(this);
+}
+
+void StrovaGrid::Archive(StrovaContext *context, FILE *archiveFile)
+{
+    int version = context->FileVersion();
+    myfcomment(context, archiveFile, "; Grid");
+    myfprintf(context, archiveFile, uniqueID);
+    if (version < kFirstVersionWithoutLegacyFields)
+        myfprintf(context, archiveFile, 0.0f);
+    myfprintf(context, archiveFile, static_cast<int>(displayOrientation));
+    axes->Archive(context, archiveFile);
+    if (version < kFirstVersionWithoutLegacyFields)
+        myfprintf(context, archiveFile, 0);
+}
+
+// A model without a coordinate system, or no model at all, leaves the axes
+// without related axes but still gives them their grid.
+void StrovaGrid::Relink(StrovaObject *parentModel)
+{
+    StrovaCoordinateSystem *system = nullptr;
+    if (parentModel != nullptr && parentModel->IsOfType(S_StrovaModel))
+        system = static_cast<StrovaModel *>(parentModel)->CoordinateSystem();
+    int dimensions = axes->Count();
+    for (int n = 0; n < dimensions; n++) {
+        StrovaGridAxis *axis = axes->NthObject(n);
+        if (axis != nullptr)
+            axis->Relink(this, system);
+    }
+}
+
+int StrovaGrid::Dimensions()
+{
+    return axes->Count();
+}
+
+int StrovaGrid::NodeCount(STROVABOOL cellCentered)
+{
+    int nodes = 1;
+    int dimensions = axes->Count();
+    for (int n = 0; n < dimensions; n++) {
+        StrovaGridAxis *axis = axes->NthObject(n);
+        if (axis == nullptr)
+            continue;
+        int axisCount = axis->Count();
+        if (cellCentered != 0 && axisCount > 1)
+            axisCount--;
+        nodes *= axisCount;
+    }
+    return nodes;
+}
+
+// A grid read from a damaged record may lack its second axis: no columns then.
+int StrovaGrid::Vertices()
+{
+    StrovaGridAxis *iAxis = Axis(0);
+    StrovaGridAxis *jAxis = Axis(1);
+    if (iAxis == nullptr || jAxis == nullptr)
+        return 0;
+    return iAxis->Count() * jAxis->Count();
+}
+
+StrovaGridAxis *StrovaGrid::Axis(int zeroBasedOrdinal)
+{
+    return axes->NthObject(zeroBasedOrdinal);
+}
+
+StrovaCoordinateSystem::Orientation StrovaGrid::DisplayOrientation()
+{
+    return displayOrientation;
+}
+
+STROVABOOL StrovaGrid::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaGrid)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+STROVABOOL StrovaGrid::IsRegular(int which)
+{
+    StrovaGridAxis *axis = Axis(which);
+    return axis != nullptr ? axis->IsRegular() : 0;
+}

@@ -1,0 +1,783 @@
+#include "StrovaLogicalOrder.h"
+#include "StrovaLogicalOrderEntry.h"
+#include "StrovaUnit.h"
+#include "StrovaHorizon.h"
+#include "StrovaEventDescr.h"
+#include "StrovaModel.h"
+#include "StrovaContext.h"
+#include "Extra.hpp"
+#include "RecordFields.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <list>
+#include <new>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+// Membership is kept exactly at every change. First positions are kept while
+// entries are only appended or taken off the top; once entries have moved,
+// lookups scan the array until the scanning done since the move would have
+// paid for rebuilding the positions.
+struct StrovaLogicalOrder::EntryIndex
+{
+    std::unordered_map<StrovaLogicalOrderEntry *, int> occurrences;
+    std::unordered_map<StrovaLogicalOrderEntry *, int> first;
+    bool firstValid = true;
+    long scanned = 0;
+};
+
+namespace {
+
+// Rebuilding the positions costs about as much as scanning the whole array
+// this many times.
+const long kScansPerRebuild = 32;
+
+// Slots added whenever the array is full.
+const int kGrowth = 20;
+
+// Objects of one kind by identifier, the first in set order winning, as the
+// model's lookups answer.
+typedef std::unordered_map<int, StrovaLogicalOrderEntry *> EntriesById;
+
+void AddById(EntriesById &byId, StrovaLogicalOrderEntry *entry)
+{
+    if (entry != nullptr)
+        byId.emplace(entry->Identifier(), entry);
+}
+
+StrovaLogicalOrderEntry *FindById(EntriesById &byId, int identifier)
+{
+    if (identifier == 0)
+        return nullptr;
+    EntriesById::iterator found = byId.find(identifier);
+    return found != byId.end() ? found->second : nullptr;
+}
+
+// The order while it is rebuilt from an old file: a list, so that placing an
+// entry next to another costs the same wherever that one stands. Each call
+// acts as the order's member of the same purpose does; an entry that was not
+// in the order before is reported to whoever waits on it.
+class Column
+{
+public:
+    bool Empty() { return entries.empty(); }
+    bool Has(StrovaLogicalOrderEntry *entry) { return entry != nullptr && where.count(entry) != 0; }
+    void AtBase(StrovaLogicalOrderEntry *entry) { Put(entries.begin(), entry); }
+    void AtTop(StrovaLogicalOrderEntry *entry) { Put(entries.end(), entry); }
+    bool Above(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry)
+    {
+        bool known = Take(entry);
+        Places::iterator found = where.find(existing);
+        if (found == where.end())
+            return false;
+        Put(std::next(found->second), entry, known);
+        return true;
+    }
+    bool Below(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry)
+    {
+        bool known = Take(entry);
+        Places::iterator found = where.find(existing);
+        if (found == where.end())
+            return false;
+        Put(found->second, entry, known);
+        return true;
+    }
+
+    std::list<StrovaLogicalOrderEntry *> entries;
+    std::function<void(StrovaLogicalOrderEntry *)> entered;
+
+private:
+    typedef std::list<StrovaLogicalOrderEntry *>::iterator Place;
+    typedef std::unordered_map<StrovaLogicalOrderEntry *, Place> Places;
+
+    // An entry moved within the order stays known.
+    bool Take(StrovaLogicalOrderEntry *entry)
+    {
+        Places::iterator found = where.find(entry);
+        if (found == where.end())
+            return false;
+        entries.erase(found->second);
+        where.erase(found);
+        return true;
+    }
+    void Put(Place before, StrovaLogicalOrderEntry *entry)
+    {
+        bool known = Take(entry);
+        Put(before, entry, known);
+    }
+    void Put(Place before, StrovaLogicalOrderEntry *entry, bool known)
+    {
+        where[entry] = entries.insert(before, entry);
+        if (!known && entered)
+            entered(entry);
+    }
+
+    Places where;
+};
+
+// What a visit of the rebuild makes of a unit or event.
+enum Outcome
+{
+    kWaiting, // not placed, no further pass asked for
+    kDue,     // not placed, a further pass asked for
+    kPlaced
+};
+
+// The rebuild's passes: each visits the items (units, or events) in set
+// order, and a further pass runs while some item is due. An item's outcome
+// depends only on whether the entries it needs are in the order, and these
+// only ever join it; so a pass visits just the items that something they
+// need joined since their last visit (any other would come to the same
+// outcome as before), in set order, and an item woken up by an entry placed
+// before its turn in the pass is still visited in that pass. This gives the
+// plain passes' result without their quadratic cost on long columns.
+template <class Visit>
+void RunPasses(Column &column, const std::vector<StrovaLogicalOrderEntry *> &items,
+               const std::vector<std::vector<StrovaLogicalOrderEntry *>> &needs, Visit visit)
+{
+    int itemCount = static_cast<int>(items.size());
+    std::unordered_map<StrovaLogicalOrderEntry *, std::vector<int>> waiters;
+    std::unordered_map<StrovaLogicalOrderEntry *, int> itemAt;
+    for (int i = 0; i < itemCount; i++)
+    {
+        if (items[i] != nullptr)
+            itemAt.emplace(items[i], i);
+        for (StrovaLogicalOrderEntry *needed : needs[i])
+        {
+            if (needed != nullptr)
+                waiters[needed].push_back(i);
+        }
+    }
+
+    std::vector<Outcome> outcome(static_cast<size_t>(itemCount), kWaiting);
+    std::vector<int> queuedFor(static_cast<size_t>(itemCount), 0);
+    std::priority_queue<int, std::vector<int>, std::greater<int>> thisPass;
+    std::vector<int> nextPass;
+    int due = 0;
+    int pass = 0;
+    int current = -1;
+    for (int i = 0; i < itemCount; i++)
+        thisPass.push(i);
+
+    column.entered = [&](StrovaLogicalOrderEntry *entry) {
+        std::unordered_map<StrovaLogicalOrderEntry *, int>::iterator item = itemAt.find(entry);
+        if (item != itemAt.end() && outcome[item->second] != kPlaced)
+        {
+            if (outcome[item->second] == kDue)
+                due--;
+            outcome[item->second] = kPlaced;
+        }
+        std::unordered_map<StrovaLogicalOrderEntry *, std::vector<int>>::iterator woken = waiters.find(entry);
+        if (woken == waiters.end())
+            return;
+        for (int i : woken->second)
+        {
+            if (outcome[i] == kPlaced)
+                continue;
+            int wanted = i > current ? pass : pass + 1;
+            if (queuedFor[i] == wanted)
+                continue;
+            queuedFor[i] = wanted;
+            if (wanted == pass)
+                thisPass.push(i);
+            else
+                nextPass.push_back(i);
+        }
+    };
+
+    for (; pass < itemCount; pass++)
+    {
+        while (!thisPass.empty())
+        {
+            current = thisPass.top();
+            thisPass.pop();
+            if (outcome[current] == kPlaced)
+                continue;
+            Outcome now = items[current] == nullptr ? kWaiting : visit(items[current]);
+            if (outcome[current] == kPlaced)
+                continue; // placed by its own visit: entered has counted it
+            if (outcome[current] == kDue)
+                due--;
+            if (now == kDue)
+                due++;
+            outcome[current] = now;
+        }
+        current = -1;
+        if (due == 0 || nextPass.empty())
+            break;
+        for (int i : nextPass)
+            thisPass.push(i);
+        nextPass.clear();
+    }
+    column.entered = nullptr;
+}
+
+} // namespace
+
+StrovaLogicalOrder::StrovaLogicalOrder(StrovaContext *context)
+    : StrovaHistoryObject(context),
+      allocated(0),
+      count(0),
+      orderedItems(nullptr),
+      entryIndex(new EntryIndex())
+{
+    isA = S_StrovaLogicalOrder;
+}
+
+// Entries are resolved through the model's sets, which are read by now; a
+// pair naming no unit, horizon or event of the model is left out.
+StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
+    : StrovaHistoryObject(model->Context()),
+      allocated(0),
+      count(0),
+      orderedItems(nullptr),
+      entryIndex(new EntryIndex())
+{
+    isA = S_StrovaLogicalOrder;
+    StrovaContext *context = model->Context();
+
+    bool endedBefore = RecordEndedBefore(archiveFile);
+    int stored = 0;
+    myfscanf(context, archiveFile, &stored);
+    // A pair takes at least four bytes of a text file and eight of a binary one.
+    long smallest = context->BinaryFlag() ? 8 : 4;
+    if (stored < 0 || stored > myfbytesleft(archiveFile) / smallest)
+    {
+        myfreadfailure(context);
+        return;
+    }
+    if (stored == 0)
+    {
+        CheckRecordEnd(context, archiveFile, endedBefore);
+        return;
+    }
+
+    orderedItems = static_cast<StrovaLogicalOrderEntry **>(std::malloc(stored * sizeof(StrovaLogicalOrderEntry *)));
+    if (orderedItems == nullptr)
+        throw std::bad_alloc();
+    allocated = stored;
+
+    EntriesById units;
+    EntriesById horizons;
+    EntriesById events;
+    for (int i = 0; i < model->UnitCount(); i++)
+        AddById(units, model->NthStrovaUnit(i));
+    for (int i = 0; i < model->HorizonCount(); i++)
+        AddById(horizons, model->NthStrovaHorizon(i));
+    for (int i = 0; i < model->EventDescrCount(); i++)
+        AddById(events, model->NthStrovaEventDescr(i));
+
+    for (int i = 0; i < stored; i++)
+    {
+        int type = 0;
+        int identifier = 0;
+        myfscanf(context, archiveFile, &type);
+        if (i == stored - 1)
+            endedBefore = RecordEndedBefore(archiveFile);
+        myfscanf(context, archiveFile, &identifier);
+        StrovaLogicalOrderEntry *entry = nullptr;
+        if (type == S_StrovaUnit)
+            entry = FindById(units, identifier);
+        else if (type == S_StrovaHorizon)
+            entry = FindById(horizons, identifier);
+        else if (type == S_StrovaEventDescr)
+            entry = FindById(events, identifier);
+        if (entry != nullptr)
+            PlaceAt(count, entry);
+    }
+    CheckRecordEnd(context, archiveFile, endedBefore);
+}
+
+StrovaLogicalOrder::~StrovaLogicalOrder()
+{
+    std::free(orderedItems);
+    orderedItems = nullptr;
+    delete entryIndex;
+    entryIndex = nullptr;
+}
+
+int StrovaLogicalOrder::Count()
+{
+    return count;
+}
+
+StrovaLogicalOrderEntry *StrovaLogicalOrder::NthObject(int zeroBasedOrdinal)
+{
+    if (zeroBasedOrdinal < 0 || zeroBasedOrdinal >= count)
+        return nullptr;
+    return orderedItems[zeroBasedOrdinal];
+}
+
+int StrovaLogicalOrder::NdxOf(StrovaLogicalOrderEntry *object)
+{
+    if (entryIndex->occurrences.find(object) == entryIndex->occurrences.end())
+        return -1;
+    if (!entryIndex->firstValid && entryIndex->scanned > kScansPerRebuild * static_cast<long>(count))
+        RebuildPositions();
+    if (entryIndex->firstValid)
+        return entryIndex->first.find(object)->second;
+    for (int i = 0; i < count; i++)
+    {
+        if (orderedItems[i] == object)
+        {
+            entryIndex->scanned += i + 1;
+            return i;
+        }
+    }
+    return -1;
+}
+
+StrovaUnit *StrovaLogicalOrder::NthUnit(int zeroBasedOrdinal)
+{
+    int wanted = zeroBasedOrdinal < 0 ? 0 : zeroBasedOrdinal;
+    for (int i = 0; i < count; i++)
+    {
+        if (orderedItems[i]->IsOfType(S_StrovaUnit) && wanted-- == 0)
+            return static_cast<StrovaUnit *>(orderedItems[i]);
+    }
+    return nullptr;
+}
+
+StrovaHorizon *StrovaLogicalOrder::NthHorizon(int zeroBasedOrdinal)
+{
+    int wanted = zeroBasedOrdinal < 0 ? 0 : zeroBasedOrdinal;
+    for (int i = 0; i < count; i++)
+    {
+        if (orderedItems[i]->IsOfType(S_StrovaHorizon) && wanted-- == 0)
+            return static_cast<StrovaHorizon *>(orderedItems[i]);
+    }
+    return nullptr;
+}
+
+StrovaUnit *StrovaLogicalOrder::BottomUnit()
+{
+    return NthUnit(0);
+}
+
+StrovaUnit *StrovaLogicalOrder::TopUnit()
+{
+    for (int i = count - 1; i >= 0; i--)
+    {
+        if (orderedItems[i]->IsOfType(S_StrovaUnit))
+            return static_cast<StrovaUnit *>(orderedItems[i]);
+    }
+    return nullptr;
+}
+
+StrovaHorizon *StrovaLogicalOrder::BottomHorizon()
+{
+    return NthHorizon(0);
+}
+
+StrovaHorizon *StrovaLogicalOrder::TopHorizon()
+{
+    for (int i = count - 1; i >= 0; i--)
+    {
+        if (orderedItems[i]->IsOfType(S_StrovaHorizon))
+            return static_cast<StrovaHorizon *>(orderedItems[i]);
+    }
+    return nullptr;
+}
+
+StrovaHorizon *StrovaLogicalOrder::HorizonAbove(StrovaLogicalOrderEntry *existingObject)
+{
+    return static_cast<StrovaHorizon *>(NearestOfType(existingObject, 1, S_StrovaHorizon));
+}
+
+StrovaHorizon *StrovaLogicalOrder::HorizonBelow(StrovaLogicalOrderEntry *existingObject)
+{
+    return static_cast<StrovaHorizon *>(NearestOfType(existingObject, -1, S_StrovaHorizon));
+}
+
+StrovaUnit *StrovaLogicalOrder::UnitAbove(StrovaLogicalOrderEntry *existingObject)
+{
+    return static_cast<StrovaUnit *>(NearestOfType(existingObject, 1, S_StrovaUnit));
+}
+
+StrovaUnit *StrovaLogicalOrder::UnitBelow(StrovaLogicalOrderEntry *existingObject)
+{
+    return static_cast<StrovaUnit *>(NearestOfType(existingObject, -1, S_StrovaUnit));
+}
+
+StrovaEventDescr *StrovaLogicalOrder::EventAbove(StrovaLogicalOrderEntry *existingObject)
+{
+    return static_cast<StrovaEventDescr *>(NearestOfType(existingObject, 1, S_StrovaEventDescr));
+}
+
+StrovaEventDescr *StrovaLogicalOrder::EventBelow(StrovaLogicalOrderEntry *existingObject)
+{
+    return static_cast<StrovaEventDescr *>(NearestOfType(existingObject, -1, S_StrovaEventDescr));
+}
+
+StrovaLogicalOrderEntry *StrovaLogicalOrder::UnconformityEventAbove(StrovaEventDescr *existingObject)
+{
+    return NearestUnconformityBlock(existingObject, 1);
+}
+
+StrovaLogicalOrderEntry *StrovaLogicalOrder::UnconformityEventBelow(StrovaEventDescr *existingObject)
+{
+    return NearestUnconformityBlock(existingObject, -1);
+}
+
+// A null entry would leave the record nothing to write: it is refused.
+void StrovaLogicalOrder::InsertAtBase(StrovaLogicalOrderEntry *unit)
+{
+    if (unit == nullptr)
+        return;
+    Remove(unit);
+    PlaceAt(0, unit);
+}
+
+void StrovaLogicalOrder::InsertAtTop(StrovaLogicalOrderEntry *unit)
+{
+    if (unit == nullptr)
+        return;
+    Remove(unit);
+    PlaceAt(count, unit);
+}
+
+STROVABOOL StrovaLogicalOrder::InsertAbove(StrovaLogicalOrderEntry *existingObject, StrovaLogicalOrderEntry *unit)
+{
+    if (unit == nullptr)
+        return 0;
+    Remove(unit);
+    int at = NdxOf(existingObject);
+    if (at < 0)
+        return 0;
+    PlaceAt(at + 1, unit);
+    return 1;
+}
+
+STROVABOOL StrovaLogicalOrder::InsertBelow(StrovaLogicalOrderEntry *existingObject, StrovaLogicalOrderEntry *unit)
+{
+    if (unit == nullptr)
+        return 0;
+    Remove(unit);
+    int at = NdxOf(existingObject);
+    if (at < 0)
+        return 0;
+    PlaceAt(at, unit);
+    return 1;
+}
+
+STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
+{
+    std::unordered_map<StrovaLogicalOrderEntry *, int>::iterator held = entryIndex->occurrences.find(existingObject);
+    if (held == entryIndex->occurrences.end())
+        return 0;
+
+    if (held->second == 1 && orderedItems[count - 1] == existingObject)
+    {
+        count--;
+        entryIndex->occurrences.erase(held);
+        if (entryIndex->firstValid)
+            entryIndex->first.erase(existingObject);
+        return 1;
+    }
+
+    int from = entryIndex->firstValid ? entryIndex->first.find(existingObject)->second : 0;
+    int kept = from;
+    for (int i = from; i < count; i++)
+    {
+        if (orderedItems[i] != existingObject)
+            orderedItems[kept++] = orderedItems[i];
+    }
+    count = kept;
+    entryIndex->occurrences.erase(held);
+    PositionsMoved();
+    return 1;
+}
+
+void StrovaLogicalOrder::Archive(StrovaContext *context, FILE *archiveFile)
+{
+    myfcomment(context, archiveFile, "; StrovaLogicalOrder");
+    myfprintf(context, archiveFile, count);
+    for (int i = 0; i < count; i++)
+    {
+        myfprintf(context, archiveFile, static_cast<int>(orderedItems[i]->IsA()));
+        myfprintf(context, archiveFile, orderedItems[i]->Identifier());
+    }
+}
+
+void StrovaLogicalOrder::EnsureCapacity()
+{
+    if (count < allocated)
+        return;
+    int grown = allocated + kGrowth;
+    void *room = std::realloc(orderedItems, static_cast<size_t>(grown) * sizeof(StrovaLogicalOrderEntry *));
+    if (room == nullptr)
+        throw std::bad_alloc();
+    orderedItems = static_cast<StrovaLogicalOrderEntry **>(room);
+    allocated = grown;
+}
+
+// The entries already in the order stay, each once, in their order.
+void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
+{
+    if (model == nullptr)
+        return;
+
+    Column column;
+    for (int i = 0; i < count; i++)
+    {
+        if (!column.Has(orderedItems[i]))
+            column.AtTop(orderedItems[i]);
+    }
+
+    EntriesById unitsById;
+    EntriesById horizons;
+    EntriesById eventsById;
+    std::vector<StrovaLogicalOrderEntry *> units;
+    std::vector<StrovaLogicalOrderEntry *> events;
+    for (int i = 0; i < model->UnitCount(); i++)
+    {
+        units.push_back(model->NthStrovaUnit(i));
+        AddById(unitsById, units.back());
+    }
+    for (int i = 0; i < model->HorizonCount(); i++)
+        AddById(horizons, model->NthStrovaHorizon(i));
+    for (int i = 0; i < model->EventDescrCount(); i++)
+    {
+        events.push_back(model->NthStrovaEventDescr(i));
+        AddById(eventsById, events.back());
+    }
+
+    // What each unit's visit looks at: its stored horizons (HA, HB), the
+    // units these store beyond them (UA, UB), and the horizons those units
+    // store next to them (H, H').
+    struct UnitNeeds
+    {
+        StrovaLogicalOrderEntry *above;
+        StrovaLogicalOrderEntry *below;
+        StrovaUnit *unitAbove;
+        StrovaUnit *unitBelow;
+        StrovaLogicalOrderEntry *besideAbove;
+        StrovaLogicalOrderEntry *besideBelow;
+    };
+    std::unordered_map<StrovaLogicalOrderEntry *, UnitNeeds> unitNeeds;
+    std::vector<std::vector<StrovaLogicalOrderEntry *>> needs;
+    for (StrovaLogicalOrderEntry *entry : units)
+    {
+        StrovaUnit *unit = static_cast<StrovaUnit *>(entry);
+        UnitNeeds n = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        if (unit != nullptr)
+        {
+            n.above = FindById(horizons, unit->horizonAboveID);
+            n.below = FindById(horizons, unit->horizonBelowID);
+            if (n.above != nullptr)
+                n.unitAbove = static_cast<StrovaUnit *>(FindById(unitsById, static_cast<StrovaHorizon *>(n.above)->UnitAboveID()));
+            if (n.below != nullptr)
+                n.unitBelow = static_cast<StrovaUnit *>(FindById(unitsById, static_cast<StrovaHorizon *>(n.below)->UnitBelowID()));
+            if (n.unitAbove != nullptr)
+                n.besideAbove = FindById(horizons, n.unitAbove->horizonBelowID);
+            if (n.unitBelow != nullptr)
+                n.besideBelow = FindById(horizons, n.unitBelow->horizonAboveID);
+            unitNeeds[unit] = n;
+        }
+        needs.push_back({n.above, n.below, n.unitAbove, n.unitBelow, n.besideAbove, n.besideBelow});
+    }
+
+    RunPasses(column, units, needs, [&](StrovaLogicalOrderEntry *unit) {
+        if (column.Has(unit))
+            return kPlaced;
+        const UnitNeeds &n = unitNeeds[unit];
+        if (column.Empty())
+        {
+            column.AtBase(unit);
+            if (n.above != nullptr)
+                column.Above(unit, n.above);
+            if (n.below != nullptr)
+                column.Below(unit, n.below);
+            return kPlaced;
+        }
+        if (n.above == nullptr && n.below == nullptr)
+        {
+            column.AtTop(unit);
+            return kPlaced;
+        }
+        if (column.Has(n.above))
+        {
+            column.Below(n.above, unit);
+            if (n.below != nullptr && !column.Has(n.below))
+                column.Below(unit, n.below);
+            return kPlaced;
+        }
+        if (column.Has(n.below))
+        {
+            column.Above(n.below, unit);
+            if (n.above != nullptr && !column.Has(n.above))
+                column.Above(unit, n.above);
+            return kPlaced;
+        }
+        // Reached only through the units beyond the stored horizons.
+        bool placed = false;
+        if (column.Has(n.unitAbove))
+        {
+            placed = column.Has(n.besideAbove) && column.Below(n.besideAbove, unit);
+        }
+        else if (column.Has(n.unitBelow))
+        {
+            // Above the horizon that the unit below names as its own, which
+            // keeps that unit next to it.
+            placed = column.Has(n.besideBelow) && column.Above(n.besideBelow, unit);
+        }
+        else
+        {
+            return kDue;
+        }
+        if (!placed)
+            return kWaiting;
+        if (n.below != nullptr)
+            column.Below(unit, n.below);
+        if (n.above != nullptr)
+            column.Above(unit, n.above);
+        return kPlaced;
+    });
+
+    // Events: their stored horizons and events above and below (HA, HB, EA, EB).
+    needs.clear();
+    for (StrovaLogicalOrderEntry *entry : events)
+    {
+        StrovaEventDescr *event = static_cast<StrovaEventDescr *>(entry);
+        if (event == nullptr)
+        {
+            needs.push_back({});
+            continue;
+        }
+        needs.push_back({FindById(horizons, event->horizonAboveID), FindById(horizons, event->horizonBelowID),
+                         FindById(eventsById, event->eventDescrAboveID), FindById(eventsById, event->eventDescrBelowID)});
+    }
+    std::unordered_map<StrovaLogicalOrderEntry *, size_t> eventAt;
+    for (size_t i = 0; i < events.size(); i++)
+        eventAt.emplace(events[i], i);
+
+    RunPasses(column, events, needs, [&](StrovaLogicalOrderEntry *event) {
+        if (column.Has(event))
+            return kPlaced;
+        const std::vector<StrovaLogicalOrderEntry *> &n = needs[eventAt[event]];
+        StrovaLogicalOrderEntry *horizonAbove = n[0];
+        StrovaLogicalOrderEntry *horizonBelow = n[1];
+        StrovaLogicalOrderEntry *eventAbove = n[2];
+        StrovaLogicalOrderEntry *eventBelow = n[3];
+        if (column.Has(horizonAbove))
+        {
+            column.Below(horizonAbove, event);
+            if (horizonBelow != nullptr && !column.Has(horizonBelow))
+                column.Below(event, horizonBelow);
+        }
+        else if (column.Has(horizonBelow))
+        {
+            column.Above(horizonBelow, event);
+            if (horizonAbove != nullptr && !column.Has(horizonAbove))
+                column.Above(event, horizonAbove);
+        }
+        else if (column.Has(eventAbove))
+        {
+            column.Below(eventAbove, event);
+            if (eventBelow != nullptr && !column.Has(eventBelow))
+                column.Below(event, eventBelow);
+        }
+        else if (column.Has(eventBelow))
+        {
+            column.Above(eventBelow, event);
+            if (eventAbove != nullptr && !column.Has(eventAbove))
+                column.Above(event, eventAbove);
+        }
+        else
+        {
+            return kDue;
+        }
+        return kPlaced;
+    });
+
+    int size = static_cast<int>(column.entries.size());
+    int room = allocated;
+    while (room < size)
+        room += kGrowth;
+    if (room != allocated)
+    {
+        void *grown = std::realloc(orderedItems, static_cast<size_t>(room) * sizeof(StrovaLogicalOrderEntry *));
+        if (grown == nullptr)
+            throw std::bad_alloc();
+        orderedItems = static_cast<StrovaLogicalOrderEntry **>(grown);
+        allocated = room;
+    }
+    count = 0;
+    entryIndex->occurrences.clear();
+    for (StrovaLogicalOrderEntry *entry : column.entries)
+    {
+        orderedItems[count++] = entry;
+        entryIndex->occurrences[entry]++;
+    }
+    RebuildPositions();
+}
+
+void StrovaLogicalOrder::PlaceAt(int index, StrovaLogicalOrderEntry *entry)
+{
+    EnsureCapacity();
+    if (index < count)
+    {
+        std::memmove(orderedItems + index + 1, orderedItems + index,
+                     static_cast<size_t>(count - index) * sizeof(StrovaLogicalOrderEntry *));
+        PositionsMoved();
+    }
+    else if (entryIndex->firstValid)
+    {
+        entryIndex->first.emplace(entry, count);
+    }
+    orderedItems[index] = entry;
+    count++;
+    entryIndex->occurrences[entry]++;
+}
+
+StrovaLogicalOrderEntry *StrovaLogicalOrder::NearestOfType(StrovaLogicalOrderEntry *existingObject, int step, _StrovaObjectType wanted)
+{
+    int at = NdxOf(existingObject);
+    if (at < 0)
+        return nullptr;
+    _StrovaObjectType own = existingObject->IsA();
+    for (int i = at + step; i >= 0 && i < count; i += step)
+    {
+        StrovaLogicalOrderEntry *entry = orderedItems[i];
+        if (entry->IsOfType(wanted))
+            return entry;
+        if (entry->IsA() == own)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+StrovaLogicalOrderEntry *StrovaLogicalOrder::NearestUnconformityBlock(StrovaEventDescr *existingObject, int step)
+{
+    int at = NdxOf(existingObject);
+    if (at < 0)
+        return nullptr;
+    for (int i = at + step; i >= 0 && i < count; i += step)
+    {
+        StrovaLogicalOrderEntry *entry = orderedItems[i];
+        if (entry->IsOfType(S_StrovaEventDescr) || entry->IsOfType(S_StrovaHorizon))
+            return entry;
+        if (entry->IsOfType(S_StrovaUnit))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void StrovaLogicalOrder::PositionsMoved()
+{
+    entryIndex->firstValid = false;
+    entryIndex->scanned = 0;
+}
+
+void StrovaLogicalOrder::RebuildPositions()
+{
+    entryIndex->first.clear();
+    for (int i = 0; i < count; i++)
+        entryIndex->first.emplace(orderedItems[i], i);
+    entryIndex->firstValid = true;
+    entryIndex->scanned = 0;
+}

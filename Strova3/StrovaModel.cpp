@@ -1,0 +1,1823 @@
+#include "StrovaModel.h"
+
+#include "Extra.hpp"
+#include "SKVString.h"
+#include "StrovaBlock.h"
+#include "StrovaBlockUnitHorizonSurface.h"
+#include "StrovaColorTableList.h"
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaEventDescr.h"
+#include "StrovaHistory.h"
+#include "StrovaHorizon.h"
+#include "StrovaIdTree.h"
+#include "StrovaLogicalOrder.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaSection.h"
+#include "StrovaTree.h"
+#include "StrovaUnit.h"
+#include "StrovaVertex.h"
+#include "cNameValuePair.h"
+#include "cSetString.h"
+#include "cSetStrovaBlock.h"
+#include "cSetStrovaEventDescr.h"
+#include "cSetStrovaFaultIntersection.h"
+#include "cSetStrovaGeobody.h"
+#include "cSetStrovaGeometry.h"
+#include "cSetStrovaHistory.h"
+#include "cSetStrovaHorizon.h"
+#include "cSetStrovaLookup.h"
+#include "cSetStrovaModelPropertyGroup.h"
+#include "cSetStrovaPropertyGroup.h"
+#include "cSetStrovaReferenceSurface.h"
+#include "cSetStrovaReservoir.h"
+#include "cSetStrovaSection.h"
+#include "cSetStrovaUnit.h"
+#include "cSetStrovaWellbore.h"
+#include "cSetStrovaWireframe.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const int kWrittenVersion = 36;
+const int kOldestReadVersion = 4;
+const char *const kModelFileText = "Strova Model File";
+const char *const kWireframeFileText = "Strova Wireframe File";
+const char *const kWireframeEnding = ".wireframe";
+const char *const kBackupEnding = ".bak";
+// Every file of a save is written under this name beside its final one and
+// renamed over it only once it is complete.
+const char *const kSavingEnding = ".saving";
+// Names and header lines are read into a buffer of this size.
+const int kLineBuffer = 255;
+
+char *CopyOf(const char *text)
+{
+    if (text == nullptr)
+        return nullptr;
+    size_t size = strlen(text) + 1;
+    char *copy = static_cast<char *>(malloc(size));
+    if (copy != nullptr)
+        memcpy(copy, text, size);
+    return copy;
+}
+
+bool Exists(const std::string &path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+bool IsLineEnd(int c)
+{
+    return c == '\n' || c == '\r' || c == '\0';
+}
+
+// The rest of a line-end run, as the value encoding's text reader takes it.
+void SkipLineEndRun(FILE *file, int first)
+{
+    int previous = first;
+    for (;;) {
+        int c = getc(file);
+        if (c == EOF)
+            return;
+        if (!IsLineEnd(c) || c == previous) {
+            ungetc(c, file);
+            return;
+        }
+        previous = c;
+    }
+}
+
+// One text line, comment lines skipped: the whole line is consumed and what
+// fits the buffer is kept, so a longer line cannot spill into the values
+// that follow it.
+void ReadWholeLine(FILE *file, char *buffer, int size)
+{
+    int n = 0;
+    bool atStart = true;
+    bool comment = false;
+    for (;;) {
+        int c = getc(file);
+        if (c == EOF)
+            break;
+        if (IsLineEnd(c)) {
+            SkipLineEndRun(file, c);
+            if (comment) {
+                comment = false;
+                atStart = true;
+                continue;
+            }
+            break;
+        }
+        if (atStart && c == ';') {
+            comment = true;
+            atStart = false;
+            continue;
+        }
+        atStart = false;
+        if (!comment && n < size - 1)
+            buffer[n++] = static_cast<char>(c);
+    }
+    buffer[n] = '\0';
+}
+
+// A string value into a buffer of `size` bytes, at most size - 1 characters kept.
+void ReadStringValue(StrovaContext *context, FILE *file, char *buffer, int size)
+{
+    buffer[0] = '\0';
+    if (context->BinaryFlag())
+        myfgets(context, buffer, size, file);
+    else
+        ReadWholeLine(file, buffer, size);
+    buffer[size - 1] = '\0';
+}
+
+// "Strova Model File Version %d", or "File Version %d" for the oldest files;
+// -1 when the line is neither.
+int ParseTextHeader(const char *line)
+{
+    int version = -1;
+    if (strncmp(line, "Strova", 6) == 0) {
+        if (sscanf(line, "Strova Model File Version %d", &version) != 1)
+            version = -1;
+    } else if (sscanf(line, "File Version %d", &version) != 1) {
+        version = -1;
+    }
+    return version;
+}
+
+// The model file's version from its header, read in the form given; -1 when
+// the header is not one.
+int ReadModelHeader(FILE *file, STROVABOOL binary)
+{
+    if (binary) {
+        int version = getc(file);
+        if (version == EOF)
+            return -1;
+        if (version > 11) {
+            char text[17];
+            if (fread(text, 1, sizeof text, file) != sizeof text)
+                return -1;
+        }
+        return version;
+    }
+    char line[kLineBuffer];
+    ReadWholeLine(file, line, sizeof line);
+    return ParseTextHeader(line);
+}
+
+void WriteModelHeader(FILE *file, STROVABOOL binary, int version)
+{
+    if (binary) {
+        putc(version & 0xFF, file);
+        if (version != 9)
+            fwrite(kModelFileText, 1, strlen(kModelFileText), file);
+    } else if (version == 9) {
+        fprintf(file, "File Version %d\n", version);
+    } else {
+        fprintf(file, "%s Version %d\n", kModelFileText, version);
+    }
+}
+
+// Flushes and closes a file written under its temporary name; false when any
+// write failed.
+bool CloseWritten(FILE *file)
+{
+    bool ok = ferror(file) == 0;
+    if (fflush(file) != 0)
+        ok = false;
+    if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS)
+        ok = false;
+    if (fclose(file) != 0)
+        ok = false;
+    return ok;
+}
+
+// Copies the bytes of `from` into a new file `to`, for file systems that
+// offer no hard links.
+bool CopyFile(const std::string &from, const std::string &to)
+{
+    FILE *in = fopen(from.c_str(), "rb");
+    if (in == nullptr)
+        return false;
+    int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    FILE *out = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (out == nullptr) {
+        if (fd >= 0)
+            close(fd);
+        fclose(in);
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (fwrite(buffer, 1, got, out) != got) {
+            ok = false;
+            break;
+        }
+    }
+    if (ferror(in))
+        ok = false;
+    fclose(in);
+    if (!CloseWritten(out))
+        ok = false;
+    if (!ok)
+        remove(to.c_str());
+    return ok;
+}
+
+bool EndsWithNoCase(const std::string &text, const char *ending)
+{
+    size_t n = strlen(ending);
+    return text.size() >= n && strcasecmp(text.c_str() + text.size() - n, ending) == 0;
+}
+
+// What may stand between the model file's path and ".bak" in the name of one
+// of its own backups: nothing (the model file), ".wireframe" (its wireframe
+// file), "." and an identifier (a side file) or that and ".wireframe" (a
+// geometry's wireframe file).
+bool IsOwnBackupMiddle(const std::string &middle)
+{
+    if (middle.empty() || middle == kWireframeEnding)
+        return true;
+    if (middle[0] != '.')
+        return false;
+    size_t end = middle.size();
+    size_t wire = strlen(kWireframeEnding);
+    if (end > wire && middle.compare(end - wire, wire, kWireframeEnding) == 0)
+        end -= wire;
+    if (end < 2)
+        return false;
+    for (size_t i = 1; i < end; i++) {
+        if (middle[i] < '0' || middle[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+void RemoveListed(cSetString *files)
+{
+    for (int i = 0; i < files->Count(); i++) {
+        char *name = files->NthObject(i)->String();
+        if (name != nullptr)
+            remove(name);
+    }
+    files->EmptySelf();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction and destruction
+
+StrovaModel::StrovaModel(StrovaContext *contextIn, char *modelNameIn)
+    : StrovaHistoryObject(contextIn),
+      modelMoniker(nullptr),
+      coordinateSystem(nullptr),
+      units(nullptr),
+      blocks(nullptr),
+      horizons(nullptr),
+      wellbores(nullptr),
+      sections(nullptr),
+      wireframes(nullptr),
+      referenceSurfaces(nullptr),
+      lookups(nullptr),
+      nameValuePairs(nullptr),
+      propertyGroup(nullptr),
+      history(nullptr),
+      geoBodies(nullptr),
+      eventDescr(nullptr),
+      faultIntersections(nullptr),
+      reservoirs(nullptr),
+      gridGeometries(nullptr),
+      localGroups(nullptr),
+      registeredObjects(nullptr),
+      logicalOrder(nullptr),
+      currentPathName(nullptr),
+      oldPathName(nullptr),
+      currentBinary(0),
+      currentFileVersion(kWrittenVersion),
+      desiredFileVersion(kWrittenVersion),
+      mainFileVersion(0),
+      wireframeVersion(0),
+      colorTableList(nullptr),
+      propertyActionImmediate(0),
+      geometryActionImmediate(0),
+      wireframeLoaded(1),
+      wireframeHasChanged(1),
+      filesDeleted(new cSetString()),
+      filesCreated(new cSetString()),
+      wireframeCallBackObject(nullptr),
+      context(contextIn),
+      rotation(0.0f),
+      saveFailed(0),
+      lastSaveFailed(0),
+      savingModel(0),
+      pendingWireframeFile(nullptr)
+{
+    CommonInitialization(contextIn, modelNameIn);
+    colorTableList = new StrovaColorTableList(context, 10);
+    wireframeLoaded = 1;
+}
+
+StrovaModel::StrovaModel(char *modelNameIn, StrovaCoordinateSystem *coordinateSystemIn)
+    : StrovaHistoryObject(coordinateSystemIn->Context()),
+      modelMoniker(nullptr),
+      coordinateSystem(coordinateSystemIn),
+      units(nullptr),
+      blocks(nullptr),
+      horizons(nullptr),
+      wellbores(nullptr),
+      sections(nullptr),
+      wireframes(nullptr),
+      referenceSurfaces(nullptr),
+      lookups(nullptr),
+      nameValuePairs(nullptr),
+      propertyGroup(nullptr),
+      history(nullptr),
+      geoBodies(nullptr),
+      eventDescr(nullptr),
+      faultIntersections(nullptr),
+      reservoirs(nullptr),
+      gridGeometries(nullptr),
+      localGroups(nullptr),
+      registeredObjects(nullptr),
+      logicalOrder(nullptr),
+      currentPathName(nullptr),
+      oldPathName(nullptr),
+      currentBinary(0),
+      currentFileVersion(kWrittenVersion),
+      desiredFileVersion(kWrittenVersion),
+      mainFileVersion(0),
+      wireframeVersion(0),
+      colorTableList(nullptr),
+      propertyActionImmediate(0),
+      geometryActionImmediate(0),
+      wireframeLoaded(1),
+      wireframeHasChanged(1),
+      filesDeleted(new cSetString()),
+      filesCreated(new cSetString()),
+      wireframeCallBackObject(nullptr),
+      context(coordinateSystemIn->Context()),
+      rotation(0.0f),
+      saveFailed(0),
+      lastSaveFailed(0),
+      savingModel(0),
+      pendingWireframeFile(nullptr)
+{
+    CommonInitialization(context, modelNameIn);
+    colorTableList = new StrovaColorTableList(context, 10);
+    wireframeLoaded = 1;
+}
+
+// The reading constructor: an empty model named "Unnamed" without a
+// coordinate system or colour-table list, then the file's records.
+StrovaModel::StrovaModel(StrovaContext *contextIn, FILE *archiveFile)
+    : StrovaHistoryObject(contextIn),
+      modelMoniker(nullptr),
+      coordinateSystem(nullptr),
+      units(nullptr),
+      blocks(nullptr),
+      horizons(nullptr),
+      wellbores(nullptr),
+      sections(nullptr),
+      wireframes(nullptr),
+      referenceSurfaces(nullptr),
+      lookups(nullptr),
+      nameValuePairs(nullptr),
+      propertyGroup(nullptr),
+      history(nullptr),
+      geoBodies(nullptr),
+      eventDescr(nullptr),
+      faultIntersections(nullptr),
+      reservoirs(nullptr),
+      gridGeometries(nullptr),
+      localGroups(nullptr),
+      registeredObjects(nullptr),
+      logicalOrder(nullptr),
+      currentPathName(nullptr),
+      oldPathName(nullptr),
+      currentBinary(0),
+      currentFileVersion(kWrittenVersion),
+      desiredFileVersion(kWrittenVersion),
+      mainFileVersion(0),
+      wireframeVersion(0),
+      colorTableList(nullptr),
+      propertyActionImmediate(0),
+      geometryActionImmediate(0),
+      wireframeLoaded(1),
+      wireframeHasChanged(1),
+      filesDeleted(new cSetString()),
+      filesCreated(new cSetString()),
+      wireframeCallBackObject(nullptr),
+      context(contextIn),
+      rotation(0.0f),
+      saveFailed(0),
+      lastSaveFailed(0),
+      savingModel(0),
+      pendingWireframeFile(nullptr)
+{
+    CommonInitialization(contextIn, "Unnamed");
+    UnArchive(archiveFile);
+}
+
+void StrovaModel::CommonInitialization(StrovaContext *contextIn, const char *nameIn)
+{
+    // The model is found by its type code, never by its identifier, so the
+    // objects made from here on may reuse identifiers from 1.
+    context = contextIn;
+    context->uniqueIDCounter = 1;
+    isA = S_StrovaModel;
+    modelMoniker = new SKVString(nameIn != nullptr ? nameIn : "");
+
+    units = new cSetStrovaUnit();
+    blocks = new cSetStrovaBlock();
+    horizons = new cSetStrovaHorizon();
+    wellbores = new cSetStrovaWellbore();
+    sections = new cSetStrovaSection();
+    referenceSurfaces = new cSetStrovaReferenceSurface();
+    lookups = new cSetStrovaLookup();
+    nameValuePairs = new cNameValuePair();
+    propertyGroup = new cSetStrovaModelPropertyGroup();
+    history = new cSetStrovaHistory();
+    geoBodies = new cSetStrovaGeobody();
+    eventDescr = new cSetStrovaEventDescr();
+    faultIntersections = new cSetStrovaFaultIntersection();
+    reservoirs = new cSetStrovaReservoir();
+    wireframes = new cSetStrovaWireframe();
+    gridGeometries = new cSetStrovaGeometry();
+    localGroups = new cSetStrovaPropertyGroup();
+
+    currentPathName = nullptr;
+    oldPathName = nullptr;
+    currentBinary = 0;
+    currentFileVersion = kWrittenVersion;
+    desiredFileVersion = kWrittenVersion;
+    wireframeLoaded = 1;
+    wireframeHasChanged = 1;
+    propertyActionImmediate = 0;
+    geometryActionImmediate = 0;
+    mainFileVersion = 0;
+    wireframeVersion = 0;
+    registeredObjects = new StrovaTree();
+
+    if (coordinateSystem != nullptr)
+        coordinateSystem->RegisterWith(this);
+}
+
+StrovaModel::~StrovaModel()
+{
+    // The context remembers the model it read last; it must not keep a
+    // deleted one.
+    if (context != nullptr && context->unarchivingModel == this)
+        context->unarchivingModel = nullptr;
+    delete gridGeometries;
+    blocks->PrepareModelDelete();
+    delete modelMoniker;
+    delete units;
+    delete blocks;
+    delete wellbores;
+    delete horizons;
+    delete sections;
+    delete referenceSurfaces;
+    delete lookups;
+    delete nameValuePairs;
+    free(currentPathName);
+    free(oldPathName);
+    delete propertyGroup;
+
+    // Each registered object takes itself out of the registry as it goes.
+    std::vector<StrovaObject *> registered;
+    for (int i = 0; i < registeredObjects->Count(); i++)
+        registered.push_back(static_cast<StrovaObject *>(registeredObjects->NthObject(i)));
+    for (StrovaObject *object : registered)
+        delete object;
+    delete registeredObjects;
+    registeredObjects = nullptr;
+    coordinateSystem = nullptr;
+
+    delete history;
+    delete colorTableList;
+    delete geoBodies;
+    delete eventDescr;
+    delete faultIntersections;
+    delete reservoirs;
+    delete localGroups;
+    delete wireframes;
+    delete logicalOrder;
+    delete filesDeleted;
+    delete filesCreated;
+    free(pendingWireframeFile);
+}
+
+// ---------------------------------------------------------------------------
+// Accessors, counts and members
+
+StrovaWireframeCallBack *StrovaModel::RegisterWireframeCallBack(StrovaWireframeCallBack *newCallBackObject)
+{
+    StrovaWireframeCallBack *previous = wireframeCallBackObject;
+    wireframeCallBackObject = newCallBackObject;
+    return previous;
+}
+
+STROVABOOL StrovaModel::ExistingModel()
+{
+    return currentPathName != nullptr ? 1 : 0;
+}
+
+SKVString *StrovaModel::ModelName()
+{
+    return modelMoniker;
+}
+
+int StrovaModel::UnitCount() { return units->Count(); }
+int StrovaModel::BlockCount() { return blocks->Count(); }
+int StrovaModel::HorizonCount() { return horizons->Count(); }
+int StrovaModel::WellboreCount() { return wellbores->Count(); }
+int StrovaModel::SectionCount() { return sections->Count(); }
+int StrovaModel::PropertyGroupCount() { return propertyGroup->Count(); }
+int StrovaModel::HistoryCount() { return history->Count(); }
+int StrovaModel::GeobodyCount() { return geoBodies->Count(); }
+int StrovaModel::ReferenceSurfaceCount() { return referenceSurfaces->Count(); }
+int StrovaModel::LookupCount() { return lookups->Count(); }
+int StrovaModel::EventDescrCount() { return eventDescr->Count(); }
+int StrovaModel::FaultIntersectionCount() { return faultIntersections->Count(); }
+int StrovaModel::ReservoirCount() { return reservoirs->Count(); }
+int StrovaModel::WireframeCount() { return wireframes->Count(); }
+
+StrovaEventDescr *StrovaModel::MakeUnconformity(char *name)
+{
+    StrovaEventDescr *event = new StrovaEventDescr(context, name, StrovaEventDescr::UNCONFORMITY);
+    *eventDescr += event;
+    return event;
+}
+
+// The kind is not stored in model files: it reads back as an unconformity.
+StrovaEventDescr *StrovaModel::MakeDiapir(char *name)
+{
+    StrovaEventDescr *event = new StrovaEventDescr(context, name, StrovaEventDescr::DIAPIR);
+    *eventDescr += event;
+    return event;
+}
+
+StrovaUnit *StrovaModel::NthStrovaUnit(int zeroBasedOrdinal) { return units->NthObject(zeroBasedOrdinal); }
+StrovaBlock *StrovaModel::NthStrovaBlock(int zeroBasedOrdinal) { return blocks->NthObject(zeroBasedOrdinal); }
+StrovaHorizon *StrovaModel::NthStrovaHorizon(int zeroBasedOrdinal) { return horizons->NthObject(zeroBasedOrdinal); }
+StrovaWellbore *StrovaModel::NthStrovaWellbore(int zeroBasedOrdinal) { return wellbores->NthObject(zeroBasedOrdinal); }
+StrovaSection *StrovaModel::NthStrovaSection(int zeroBasedOrdinal) { return sections->NthObject(zeroBasedOrdinal); }
+StrovaReferenceSurface *StrovaModel::NthStrovaReferenceSurface(int zeroBasedOrdinal) { return referenceSurfaces->NthObject(zeroBasedOrdinal); }
+StrovaModelPropertyGroup *StrovaModel::NthStrovaModelPropertyGroup(int zeroBasedOrdinal) { return propertyGroup->NthObject(zeroBasedOrdinal); }
+StrovaHistory *StrovaModel::NthStrovaHistory(int zeroBasedOrdinal) { return history->NthObject(zeroBasedOrdinal); }
+StrovaGeobody *StrovaModel::NthStrovaGeobody(int zeroBasedOrdinal) { return geoBodies->NthObject(zeroBasedOrdinal); }
+StrovaLookup *StrovaModel::NthStrovaLookup(int zeroBasedOrdinal) { return lookups->NthObject(zeroBasedOrdinal); }
+StrovaEventDescr *StrovaModel::NthStrovaEventDescr(int zeroBasedOrdinal) { return eventDescr->NthObject(zeroBasedOrdinal); }
+StrovaFaultIntersection *StrovaModel::NthStrovaFaultIntersection(int zeroBasedOrdinal) { return faultIntersections->NthObject(zeroBasedOrdinal); }
+StrovaReservoir *StrovaModel::NthStrovaReservoir(int zeroBasedOrdinal) { return reservoirs->NthObject(zeroBasedOrdinal); }
+StrovaWireframe *StrovaModel::NthStrovaWireframe(int zeroBasedOrdinal) { return wireframes->NthObject(zeroBasedOrdinal); }
+
+// Units, horizons and events leave the logical order before they are
+// deleted: the order only refers to them and must never hold a deleted one.
+STROVABOOL StrovaModel::DropStrovaUnit(StrovaUnit *unitToDrop)
+{
+    for (int i = 0; i < units->Count(); i++) {
+        if (units->NthObject(i) == unitToDrop) {
+            if (logicalOrder != nullptr && unitToDrop != nullptr)
+                logicalOrder->Remove(unitToDrop);
+            return *units -= i;
+        }
+    }
+    return 0;
+}
+
+STROVABOOL StrovaModel::DropStrovaBlock(StrovaBlock *blockToDrop)
+{
+    return *blocks -= blockToDrop;
+}
+
+STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
+{
+    for (int i = 0; i < horizons->Count(); i++) {
+        if (horizons->NthObject(i) == horizonToDrop) {
+            if (horizonToDrop != nullptr) {
+                horizonToDrop->Dispose();
+                if (logicalOrder != nullptr)
+                    logicalOrder->Remove(horizonToDrop);
+            }
+            return *horizons -= i;
+        }
+    }
+    return 0;
+}
+
+STROVABOOL StrovaModel::DropStrovaLookup(StrovaLookup *lookupToDrop)
+{
+    return *lookups -= lookupToDrop;
+}
+
+STROVABOOL StrovaModel::DropStrovaModelPropertyGroup(StrovaModelPropertyGroup *groupToDrop)
+{
+    return *propertyGroup -= groupToDrop;
+}
+
+STROVABOOL StrovaModel::DropStrovaHistory(StrovaHistory *historyToDrop)
+{
+    return *history -= historyToDrop;
+}
+
+STROVABOOL StrovaModel::DropStrovaEventDescr(StrovaEventDescr *eventDescrToDrop)
+{
+    for (int i = 0; i < eventDescr->Count(); i++) {
+        if (eventDescr->NthObject(i) == eventDescrToDrop) {
+            if (logicalOrder != nullptr && eventDescrToDrop != nullptr)
+                logicalOrder->Remove(eventDescrToDrop);
+            return *eventDescr -= i;
+        }
+    }
+    return 0;
+}
+
+STROVABOOL StrovaModel::DropStrovaFaultIntersection(StrovaFaultIntersection *intersectionToDrop)
+{
+    return *faultIntersections -= intersectionToDrop;
+}
+
+STROVABOOL StrovaModel::DropStrovaReservoir(StrovaReservoir *reservoirToDrop)
+{
+    return *reservoirs -= reservoirToDrop;
+}
+
+STROVABOOL StrovaModel::DropStrovaWireframe(StrovaWireframe *wireframeToDrop)
+{
+    return *wireframes -= wireframeToDrop;
+}
+
+StrovaHorizon *StrovaModel::HorizonNamed(char *horizonName)
+{
+    return horizons->ObjectNamed(horizonName);
+}
+
+StrovaSection *StrovaModel::SectionNamed(char *sectionName)
+{
+    return sections->ObjectNamed(sectionName);
+}
+
+StrovaGeobody *StrovaModel::GeobodyNamed(char *bodyName)
+{
+    return geoBodies->ObjectNamed(bodyName);
+}
+
+StrovaLookup *StrovaModel::LookupNamed(char *name)
+{
+    return lookups->ObjectNamed(name);
+}
+
+StrovaModelPropertyGroup *StrovaModel::PropertyGroupNamed(char *name)
+{
+    return propertyGroup->ObjectNamed(name);
+}
+
+StrovaGeometry *StrovaModel::GeometryIdentifiedBy(int identifier)
+{
+    StrovaGeometry *found = blocks->GeometryIdentifiedBy(identifier);
+    if (found == nullptr)
+        found = geoBodies->GeometryIdentifiedBy(identifier);
+    if (found == nullptr)
+        found = gridGeometries->ObjectIdentifiedBy(identifier);
+    return found;
+}
+
+StrovaUnit *StrovaModel::UnitIdentifiedBy(int identifier) { return units->ObjectIdentifiedBy(identifier); }
+StrovaBlock *StrovaModel::BlockIdentifiedBy(int identifier) { return blocks->ObjectIdentifiedBy(identifier); }
+StrovaHorizon *StrovaModel::HorizonIdentifiedBy(int identifier) { return horizons->ObjectIdentifiedBy(identifier); }
+StrovaWellbore *StrovaModel::WellboreIdentifiedBy(int identifier) { return wellbores->ObjectIdentifiedBy(identifier); }
+StrovaSection *StrovaModel::SectionIdentifiedBy(int identifier) { return sections->ObjectIdentifiedBy(identifier); }
+StrovaLookup *StrovaModel::LookupIdentifiedBy(int identifier) { return lookups->ObjectIdentifiedBy(identifier); }
+StrovaGeobody *StrovaModel::GeobodyIdentifiedBy(int identifier) { return geoBodies->ObjectIdentifiedBy(identifier); }
+StrovaWireframe *StrovaModel::WireframeIdentifiedBy(int identifier) { return wireframes->ObjectIdentifiedBy(identifier); }
+StrovaHistory *StrovaModel::HistoryIdentifiedBy(int identifier) { return history->ObjectIdentifiedBy(identifier); }
+StrovaEventDescr *StrovaModel::EventDescrIdentifiedBy(int identifier) { return eventDescr->ObjectIdentifiedBy(identifier); }
+StrovaFaultIntersection *StrovaModel::FaultIntersectionIdentifiedBy(int identifier) { return faultIntersections->ObjectIdentifiedBy(identifier); }
+StrovaReservoir *StrovaModel::ReservoirIdentifiedBy(int identifier) { return reservoirs->ObjectIdentifiedBy(identifier); }
+
+StrovaBlockUnitHorizonSurface *StrovaModel::HorizonSurfaceIdentifiedBy(int identifier)
+{
+    for (int i = 0; i < horizons->Count(); i++) {
+        StrovaBlockUnitHorizonSurface *found = horizons->NthObject(i)->HorizonSurfaceIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+StrovaBlockUnit *StrovaModel::BlockUnitIdentifiedBy(int identifier)
+{
+    for (int i = 0; i < blocks->Count(); i++) {
+        StrovaBlockUnit *found = blocks->NthObject(i)->BlockUnitIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+// Horizon surfaces are reference surfaces too.
+StrovaReferenceSurface *StrovaModel::ReferenceSurfaceIdentifiedBy(int identifier)
+{
+    StrovaReferenceSurface *found = referenceSurfaces->ObjectIdentifiedBy(identifier);
+    if (found != nullptr)
+        return found;
+    return HorizonSurfaceIdentifiedBy(identifier);
+}
+
+// Reference surfaces are not searched.
+StrovaSurface *StrovaModel::SurfaceIdentifiedBy(int identifier)
+{
+    StrovaBlockUnitHorizonSurface *surface = HorizonSurfaceIdentifiedBy(identifier);
+    if (surface != nullptr)
+        return surface;
+    return SectionIdentifiedBy(identifier);
+}
+
+StrovaIJSurface *StrovaModel::IJSurfaceIdentifiedBy(int identifier)
+{
+    StrovaIJSurface *found = HorizonIJSurfaceIdentifiedBy(identifier);
+    if (found != nullptr)
+        return found;
+    return SectionIJSurfaceIdentifiedBy(identifier);
+}
+
+
+StrovaTriangulatedSurface *StrovaModel::TriangulatedSurfaceIdentifiedBy(int identifier)
+{
+    StrovaTriangulatedSurface *found = HorizonTriangulatedSurfaceIdentifiedBy(identifier);
+    if (found != nullptr)
+        return found;
+    return SectionTriangulatedSurfaceIdentifiedBy(identifier);
+}
+
+
+StrovaCoordinateSystem *StrovaModel::CoordinateSystemIdentifiedBy(int identifier)
+{
+    for (int i = 0; i < registeredObjects->Count(); i++) {
+        StrovaObject *object = static_cast<StrovaObject *>(registeredObjects->NthObject(i));
+        if (object != nullptr && object->IsA() == S_StrovaCoordinateSystem && object->IsIdentifiedBy(identifier))
+            return static_cast<StrovaCoordinateSystem *>(object);
+    }
+    return nullptr;
+}
+
+StrovaLogicalOrder *StrovaModel::LogicalOrder()
+{
+    if (logicalOrder == nullptr)
+        logicalOrder = new StrovaLogicalOrder(context);
+    return logicalOrder;
+}
+
+StrovaColorTableList *StrovaModel::ColorTableList()
+{
+    return colorTableList;
+}
+
+float StrovaModel::Rotation()
+{
+    return rotation;
+}
+
+void StrovaModel::SetRotation(float rotationIn)
+{
+    rotation = rotationIn;
+}
+
+StrovaCoordinateSystem *StrovaModel::CoordinateSystem()
+{
+    return coordinateSystem;
+}
+
+void StrovaModel::SetCoordinateSystem(StrovaCoordinateSystem *newCoordinateSystem)
+{
+    coordinateSystem = newCoordinateSystem;
+}
+
+cNameValuePair *StrovaModel::NameValuePairs()
+{
+    return nameValuePairs;
+}
+
+StrovaGeometry *StrovaModel::GridGeometry(int zeroBasedOrdinal) { return gridGeometries->NthObject(zeroBasedOrdinal); }
+StrovaGeometry *StrovaModel::GridGeometryIdentifiedBy(int identifier) { return gridGeometries->ObjectIdentifiedBy(identifier); }
+int StrovaModel::GeometryCount() { return gridGeometries->Count(); }
+
+void StrovaModel::AddGeometry(StrovaGeometry *newGeometry)
+{
+    *gridGeometries += newGeometry;
+}
+
+int StrovaModel::StrovaPropertyGroupCount() { return localGroups->Count(); }
+StrovaPropertyGroup *StrovaModel::NthStrovaPropertyGroup(int zeroBasedOrdinal) { return localGroups->NthObject(zeroBasedOrdinal); }
+StrovaPropertyGroup *StrovaModel::PropertyGroupIdentifiedBy(int identifier) { return localGroups->ObjectIdentifiedBy(identifier); }
+
+STROVABOOL StrovaModel::DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDrop)
+{
+    return *localGroups -= unitToDrop;
+}
+
+StrovaContext *StrovaModel::Context()
+{
+    return context;
+}
+
+STROVABOOL StrovaModel::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaModel)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+void StrovaModel::RegisterObject(StrovaObject *toRegister)
+{
+    if (registeredObjects != nullptr && toRegister != nullptr)
+        registeredObjects->Add(toRegister);
+}
+
+void StrovaModel::UnRegisterObject(StrovaObject *toUnregister)
+{
+    if (registeredObjects != nullptr && toUnregister != nullptr)
+        registeredObjects->Delete(toUnregister);
+}
+
+// ---------------------------------------------------------------------------
+// Members that reach into kinds whose classes are not built yet (surfaces,
+// sections, wireframes, fault intersections): no object of those kinds can
+// exist, so there is nothing to ask. Each passes the request on to the kind
+// once that class is built.
+
+// Horizons hold no horizon surfaces until those are built.
+StrovaIJSurface *StrovaModel::HorizonIJSurfaceIdentifiedBy(int identifier)
+{
+    (void)identifier;
+    return nullptr;
+}
+
+StrovaTriangulatedSurface *StrovaModel::HorizonTriangulatedSurfaceIdentifiedBy(int identifier)
+{
+    (void)identifier;
+    return nullptr;
+}
+
+StrovaIJSurface *StrovaModel::SectionIJSurfaceIdentifiedBy(int identifier)
+{
+    (void)identifier;
+    return nullptr;
+}
+
+StrovaTriangulatedSurface *StrovaModel::SectionTriangulatedSurfaceIdentifiedBy(int identifier)
+{
+    (void)identifier;
+    return nullptr;
+}
+
+// Wireframes keep their data in side files of their own, and only a loaded
+// wireframe can report a change or write its data into a file of the older
+// layout.
+STROVABOOL StrovaModel::AnyWireframeChanged()
+{
+    return 0;
+}
+
+void StrovaModel::LoadUnloadedWireframes(char *basePathName)
+{
+    (void)basePathName;
+}
+
+// The fault intersections' share of the model wireframe file: a count, then
+// each intersection's data.
+void StrovaModel::UnArchiveFaultIntersectionWireframes(FILE *archiveFile)
+{
+    int stored = 0;
+    myfscanf(context, archiveFile, &stored);
+    if (stored != 0)
+        myfreadfailure(context);
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+STROVABOOL StrovaModel::ArchiveModel()
+{
+    if (currentPathName == nullptr || coordinateSystem == nullptr)
+        return 0;
+    propertyActionImmediate = 0;
+    geometryActionImmediate = 0;
+    context->fileVersion = kWrittenVersion;
+    desiredFileVersion = kWrittenVersion;
+    context->readFileVersion = currentFileVersion;
+
+    bool carryOver = currentFileVersion != kWrittenVersion;
+    if (carryOver) {
+        propertyActionImmediate = 1;
+        geometryActionImmediate = 1;
+        free(oldPathName);
+        oldPathName = CopyOf(currentPathName);
+    }
+
+    STROVABOOL result = ArchiveModelPrimitive(currentPathName, currentBinary);
+    if (result) {
+        currentFileVersion = kWrittenVersion;
+        if (context->backupEnabled == 0)
+            RemoveListed(filesDeleted);
+    }
+
+    if (carryOver) {
+        free(oldPathName);
+        oldPathName = nullptr;
+    }
+    return result;
+}
+
+STROVABOOL StrovaModel::ArchiveModel(char *pathName, STROVABOOL binary, int fileVersionIn)
+{
+    // Only these versions can be opened again.
+    if (fileVersionIn != 9 && (fileVersionIn < 19 || fileVersionIn > kWrittenVersion))
+        return 0;
+    // A model file without its coordinate-system record cannot be read.
+    if (coordinateSystem == nullptr || pathName == nullptr || pathName[0] == '\0')
+        return 0;
+    binary = binary ? 1 : 0;
+
+    SKVString vetted(pathName);
+    context->VetFileName(&vetted, 1, binary);
+    const char *path = vetted.NonNullString();
+
+    context->fileVersion = fileVersionIn;
+    desiredFileVersion = fileVersionIn;
+    context->readFileVersion = currentFileVersion;
+    currentBinary = binary;
+    propertyActionImmediate = 0;
+    geometryActionImmediate = 0;
+
+    if (currentPathName != nullptr) {
+        if (strcmp(path, currentPathName) != 0 || fileVersionIn != currentFileVersion) {
+            propertyActionImmediate = 1;
+            geometryActionImmediate = 1;
+            free(oldPathName);
+            oldPathName = currentPathName;
+            currentPathName = CopyOf(path);
+        }
+    } else {
+        free(oldPathName);
+        oldPathName = nullptr;
+        currentPathName = CopyOf(path);
+    }
+
+    STROVABOOL result = ArchiveModelPrimitive(currentPathName, currentBinary);
+    if (result)
+        currentFileVersion = fileVersionIn;
+    return result;
+}
+
+STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
+{
+    if (pathName == nullptr)
+        return 0;
+    saveFailed = 0;
+    free(pendingWireframeFile);
+    pendingWireframeFile = nullptr;
+
+    MakeBackupFile(pathName);
+    if (saveFailed) {
+        lastSaveFailed = 1;
+        return 0;
+    }
+
+    std::string finalName = pathName;
+    std::string saving = finalName + kSavingEnding;
+    FILE *file = fopen(saving.c_str(), binary ? "wb" : "w");
+    if (file == nullptr) {
+        lastSaveFailed = 1;
+        return 0;
+    }
+    context->binaryFlag = binary;
+
+    int savedCounter = mainFileVersion;
+    int savedWireframeCounter = wireframeVersion;
+    savingModel = 1;
+    Archive(file);
+    savingModel = 0;
+
+    char trailer[64];
+    snprintf(trailer, sizeof trailer, "written by code version %d ", kWrittenVersion);
+    myfprintf(context, file, trailer);
+    myfendmarker(context, file);
+
+    bool ok = CloseWritten(file) && !saveFailed;
+    // The wireframe file of this save goes in place first: the model file
+    // that counts it replaces the old one last.
+    if (ok && pendingWireframeFile != nullptr) {
+        std::string wireframeFinal = finalName + kWireframeEnding;
+        if (rename(pendingWireframeFile, wireframeFinal.c_str()) != 0)
+            ok = false;
+        else {
+            free(pendingWireframeFile);
+            pendingWireframeFile = nullptr;
+        }
+    }
+    if (ok && rename(saving.c_str(), finalName.c_str()) != 0)
+        ok = false;
+
+    if (!ok) {
+        remove(saving.c_str());
+        if (pendingWireframeFile != nullptr)
+            remove(pendingWireframeFile);
+        free(pendingWireframeFile);
+        pendingWireframeFile = nullptr;
+        mainFileVersion = savedCounter;
+        wireframeVersion = savedWireframeCounter;
+        lastSaveFailed = 1;
+        return 0;
+    }
+    if (wireframeLoaded)
+        wireframeHasChanged = 0;
+    lastSaveFailed = 0;
+    return 1;
+}
+
+void StrovaModel::Archive(FILE *archiveFile)
+{
+    int v = context->fileVersion;
+    STROVABOOL binary = context->binaryFlag;
+    short wireframeWasLoaded = wireframeLoaded;
+
+    if (v == 9) {
+        // The old layout keeps the wireframe data in the model file. The
+        // model file being replaced still lies at the current path while the
+        // new one is written beside it.
+        int readVersion = context->readFileVersion;
+        char *earlier = oldPathName != nullptr ? oldPathName : currentPathName;
+        if (!wireframeLoaded)
+            ReadWireframeData(earlier, 0);
+        LoadUnloadedWireframes(earlier);
+        context->binaryFlag = binary;
+        context->fileVersion = v;
+        context->readFileVersion = readVersion;
+    }
+
+    WriteModelHeader(archiveFile, binary, v);
+    if (v > 9) {
+        mainFileVersion++;
+        myfprintf(context, archiveFile, mainFileVersion);
+    }
+    myfprintf(context, archiveFile, static_cast<const char *>(modelMoniker->NonNullString()));
+
+    context->StrovaProgress("Coordinate System");
+    coordinateSystem->Archive(archiveFile);
+
+    units->Archive(context, archiveFile);
+    blocks->Archive(context, archiveFile);
+    horizons->Archive(context, archiveFile);
+    wellbores->Archive(context, archiveFile);
+    sections->Archive(context, archiveFile);
+
+    if (v == 9) {
+        wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
+        wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
+        if (!wireframeWasLoaded)
+            DropWireframeMemory();
+    }
+
+    referenceSurfaces->Archive(context, archiveFile);
+    context->StrovaProgress("Lookup Tables");
+    lookups->Archive(context, archiveFile);
+    context->StrovaProgress("Name/Value Pairs");
+    nameValuePairs->Archive(context, archiveFile);
+    if (v == 9)
+        return;
+
+    propertyGroup->Archive(context, archiveFile);
+
+    WriteModelWireframeFile();
+
+    if (v >= 20) {
+        history->Archive(context, archiveFile);
+        colorTableList->Archive(context, archiveFile);
+        geoBodies->Archive(context, archiveFile);
+    }
+    if (v > 23) {
+        eventDescr->Archive(this, context, archiveFile);
+        faultIntersections->Archive(context, archiveFile);
+    }
+    if (v > 24)
+        myfprintf(context, archiveFile, rotation);
+    if (v > 27)
+        gridGeometries->Archive(context, archiveFile);
+    if (v > 28) {
+        localGroups->Archive(context, archiveFile);
+        reservoirs->Archive(context, archiveFile);
+    }
+    if (v >= 30)
+        LogicalOrder()->Archive(context, archiveFile);
+}
+
+// The model wireframe file during a save of the model file. Reading the
+// earlier wireframe file may switch the context's form and versions: the
+// model file goes on in its own.
+STROVABOOL StrovaModel::WriteModelWireframeFile()
+{
+    int v = context->fileVersion;
+    int readVersion = context->readFileVersion;
+    STROVABOOL binary = context->binaryFlag;
+    STROVABOOL written = 1;
+
+    if (wireframeLoaded) {
+        if (v > 27 && (context->delayedGeometryLoad == 0 || WireframeHasChanged() || geometryActionImmediate)) {
+            if (geometryActionImmediate) {
+                wireframes->CopyWireframeData(oldPathName);
+                wireframes->DropWireframeMemory();
+            } else {
+                wireframes->UpdateWireframeData();
+            }
+        }
+        written = WriteWireframeData();
+    } else if (geometryActionImmediate && oldPathName != nullptr && ReadWireframeData(oldPathName, 0)) {
+        context->fileVersion = v;
+        if (v > 27) {
+            wireframes->CopyWireframeData(oldPathName);
+            wireframes->DropWireframeMemory();
+        }
+        written = WriteWireframeData();
+        DropWireframeMemory();
+    }
+    if (!written)
+        saveFailed = 1;
+
+    context->fileVersion = v;
+    context->readFileVersion = readVersion;
+    context->binaryFlag = binary;
+    return written;
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
+{
+    if (context == nullptr)
+        return nullptr;
+    context->uniqueIDCounter = 1;
+    context->unarchivingModel = nullptr;
+
+    SKVString vetted(pathName != nullptr ? pathName : "");
+    context->VetFileName(&vetted, 0, 0);
+    char *path = vetted.NonNullString();
+    int version = context->FileVersion(path);
+    if (version < kOldestReadVersion || version > kWrittenVersion)
+        return nullptr;
+
+    FILE *file = fopen(path, context->binaryFlag ? "rb" : "r");
+    if (file == nullptr)
+        return nullptr;
+    context->archiveFile = file;
+
+    StrovaIdTree **trees[] = {&context->wellboreProperties, &context->timeStepGroups, &context->properties,
+                              &context->modelPropertyGroups, &context->macroVolumes, &context->grids,
+                              &context->geometries, &context->geobodyVolumes, &context->geobodyParts,
+                              &context->blockUnitSides, &context->propertyGroups};
+    for (StrovaIdTree **tree : trees) {
+        delete *tree;
+        *tree = new StrovaIdTree();
+    }
+
+    myfresetfailure(context);
+    StrovaModel *model = new StrovaModel(context, file);
+    context->unarchivingModel = model;
+    // Records that ran into the end of the file were cut short.
+    bool failed = myfreadfailed(context) || feof(file) != 0 || ferror(file) != 0 ||
+                  model->coordinateSystem == nullptr;
+
+    fclose(file);
+    context->archiveFile = nullptr;
+
+    if (!failed) {
+        model->currentPathName = CopyOf(path);
+        model->currentBinary = context->binaryFlag;
+        model->RelinkNoArgs();
+    } else {
+        context->unarchivingModel = nullptr;
+        delete model;
+        model = nullptr;
+    }
+    myfresetfailure(context);
+
+    for (StrovaIdTree **tree : trees) {
+        delete *tree;
+        *tree = nullptr;
+    }
+    return model;
+}
+
+void StrovaModel::UnArchive(FILE *archiveFile)
+{
+    context->unarchivingModel = this;
+    wireframeLoaded = 0;
+    wireframeHasChanged = 0;
+
+    int v = ReadModelHeader(archiveFile, context->binaryFlag);
+    context->readFileVersion = v;
+    currentFileVersion = v;
+    context->fileVersion = v;
+    desiredFileVersion = v;
+
+    if (v >= kOldestReadVersion && v <= kWrittenVersion)
+        UnArchiveSections(archiveFile, v);
+
+    if (colorTableList == nullptr)
+        colorTableList = new StrovaColorTableList(context, 10);
+}
+
+// The records of a model file of version v; a record that cannot be read
+// stops the read.
+void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
+{
+    if (v > 13)
+        myfscanf(context, archiveFile, &mainFileVersion);
+
+    char name[kLineBuffer];
+    ReadStringValue(context, archiveFile, name, sizeof name);
+    modelMoniker->Replace(name);
+
+    context->StrovaProgress("Coordinate System");
+    coordinateSystem = new StrovaCoordinateSystem(context, archiveFile);
+    coordinateSystem->RegisterWith(this);
+    if (myfreadfailed(context))
+        return;
+
+    units->UnArchive(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    blocks->UnArchive(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    horizons->UnArchive(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    wellbores->UnArchive(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    sections->UnArchive(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+
+    if (v <= 13) {
+        context->StrovaProgress("Poly Lines");
+        wireframes->UnArchiveCompatiblePolyLines(context, archiveFile);
+        context->StrovaProgress("Trim Vertexes");
+        wireframes->UnArchiveCompatibleTrimVertexes(context, archiveFile);
+        wireframeLoaded = 1;
+        wireframeHasChanged = 0;
+        if (myfreadfailed(context))
+            return;
+    }
+
+    if (v > 4) {
+        referenceSurfaces->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+        context->StrovaProgress("Lookup Tables");
+        lookups->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (v > 7) {
+        context->StrovaProgress("Name/Value Pairs");
+        delete nameValuePairs;
+        nameValuePairs = new cNameValuePair(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (v > 10) {
+        context->StrovaProgress("Property Model Groups");
+        propertyGroup->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (v >= 20) {
+        context->StrovaProgress("Histories");
+        history->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+        context->StrovaProgress("Color Tables");
+        colorTableList = new StrovaColorTableList(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+        context->StrovaProgress("GeoBodies");
+        geoBodies->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (v > 23) {
+        context->StrovaProgress("Event Descriptions");
+        eventDescr->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+        context->StrovaProgress("Fault Intersections");
+        faultIntersections->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (v > 24)
+        myfscanf(context, archiveFile, &rotation);
+    if (v > 27) {
+        context->StrovaProgress("Global Geometries");
+        gridGeometries->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (v > 28) {
+        context->StrovaProgress("Global Geometry Property Groups");
+        localGroups->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+        reservoirs->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (v >= 30) {
+        logicalOrder = new StrovaLogicalOrder(this, archiveFile);
+    } else {
+        logicalOrder = new StrovaLogicalOrder(context);
+        logicalOrder->BuildFrom(this);
+    }
+}
+
+void StrovaModel::RelinkNoArgs()
+{
+    propertyActionImmediate = context->delayedPropertyLoad == 0 ? 1 : 0;
+    geometryActionImmediate = context->delayedGeometryLoad == 0 ? 1 : 0;
+
+    context->StrovaProgress("Relinking units");
+    units->Relink(this);
+    context->StrovaProgress("Relinking blocks");
+    blocks->Relink(this);
+    context->StrovaProgress("Relinking horizons");
+    horizons->Relink(this);
+    context->StrovaProgress("Relinking sections");
+    sections->Relink(this);
+    context->StrovaProgress("Relinking wellbores");
+    wellbores->Relink(this);
+    context->StrovaProgress("Relinking reference surfaces");
+    referenceSurfaces->Relink(this);
+    context->StrovaProgress("Relinking lookup tables");
+    lookups->Relink(this);
+    context->StrovaProgress("Relinking property model groups");
+    propertyGroup->Relink(this);
+    context->StrovaProgress("Relinking fault intersections");
+    faultIntersections->Relink(this);
+
+    if (geometryActionImmediate && !wireframeLoaded)
+        LoadWireframe();
+    else if (wireframeLoaded)
+        wireframes->Relink(this);
+
+    context->StrovaProgress("Relinking histories");
+    history->Relink(this);
+    context->StrovaProgress("Relinking color tables");
+    colorTableList->Relink(this);
+    context->StrovaProgress("Relinking geobodies");
+    geoBodies->Relink(this);
+    context->StrovaProgress("Relinking event descriptions");
+    eventDescr->Relink(this);
+    context->StrovaProgress("Relinking global geometries");
+    gridGeometries->Relink(this);
+    context->StrovaProgress("Relinking global geometry property groups");
+    localGroups->Relink(this);
+}
+
+// ---------------------------------------------------------------------------
+// Save counter and truncation test
+
+int StrovaModel::Version(STROVABOOL reload)
+{
+    if (!reload || currentPathName == nullptr)
+        return mainFileVersion;
+    FILE *file = fopen(currentPathName, currentBinary ? "rb" : "r");
+    if (file == nullptr)
+        return mainFileVersion;
+
+    // A context of its own: the model's context may be in the middle of
+    // writing another file in another form and version.
+    int counter = mainFileVersion;
+    int version = ReadModelHeader(file, currentBinary);
+    if (version >= 14 && version <= kWrittenVersion) {
+        StrovaContext local;
+        local.binaryFlag = currentBinary;
+        local.readFileVersion = version;
+        local.fileVersion = version;
+        int stored = 0;
+        myfscanf(&local, file, &stored);
+        if (ferror(file) == 0 && feof(file) == 0)
+            counter = stored;
+    }
+    fclose(file);
+    return counter;
+}
+
+STROVABOOL StrovaModel::AnyFileTruncated()
+{
+    if (context->FileTruncated(currentPathName))
+        return 1;
+    if (context->readFileVersion < 13)
+        return 0;
+    if (WireframeFileTruncated())
+        return 1;
+    if (geoBodies->AnyFileTruncated() || blocks->AnyFileTruncated() || wellbores->AnyFileTruncated() ||
+        horizons->AnyFileTruncated() || referenceSurfaces->AnyFileTruncated() || sections->AnyFileTruncated() ||
+        wireframes->AnyFileTruncated() || gridGeometries->AnyFileTruncated())
+        return 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Backups, commit and rollback
+
+void StrovaModel::ScheduleDeleteFile(char *fileName)
+{
+    if (fileName != nullptr)
+        *filesDeleted += new SKVString(fileName);
+}
+
+// The backup is a second name of the file as it stood before the first save
+// since the last commit: the save writes a new file beside it and renames
+// that over the old name, so the backup keeps the old contents.
+void StrovaModel::MakeBackupFile(char *fileName)
+{
+    if (context->backupEnabled != 1 || fileName == nullptr)
+        return;
+    std::string name = fileName;
+    std::string backup = name + kBackupEnding;
+    if (Exists(backup))
+        return;
+    // Created by an earlier save since the last commit: there is no earlier
+    // state to keep, and Rollback removes it.
+    for (int i = 0; i < filesCreated->Count(); i++) {
+        char *created = filesCreated->NthObject(i)->String();
+        if (created != nullptr && name == created)
+            return;
+    }
+
+    struct stat info;
+    if (lstat(fileName, &info) != 0) {
+        if (errno == ENOENT)
+            *filesCreated += new SKVString(fileName);
+        else
+            saveFailed = 1;
+        return;
+    }
+    if (link(fileName, backup.c_str()) == 0)
+        return;
+    if (errno == ENOENT) {
+        *filesCreated += new SKVString(fileName);
+        return;
+    }
+    if (errno == EEXIST)
+        return;
+    // A file that existed must never be left without its backup.
+    if (!CopyFile(name, backup))
+        saveFailed = 1;
+}
+
+cSetString *StrovaModel::ListBakFiles()
+{
+    cSetString *list = new cSetString();
+    if (currentPathName == nullptr)
+        return list;
+    std::string model = currentPathName;
+    size_t slash = model.rfind('/');
+    std::string directory = slash == std::string::npos ? "." : model.substr(0, slash);
+    if (directory.empty())
+        directory = "/";
+    DIR *dir = opendir(directory.c_str());
+    if (dir == nullptr)
+        return list;
+    size_t backupLength = strlen(kBackupEnding);
+    while (struct dirent *entry = readdir(dir)) {
+        std::string path;
+        if (slash == std::string::npos)
+            path = entry->d_name;
+        else
+            path = model.substr(0, slash + 1) + entry->d_name;
+        if (path.size() < model.size() + backupLength || path.compare(0, model.size(), model) != 0)
+            continue;
+        if (!EndsWithNoCase(path, kBackupEnding))
+            continue;
+        std::string middle = path.substr(model.size(), path.size() - model.size() - backupLength);
+        if (IsOwnBackupMiddle(middle))
+            *list += new SKVString(path.c_str());
+    }
+    closedir(dir);
+    return list;
+}
+
+void StrovaModel::Commit()
+{
+    // After a failed save the backups hold the last good state.
+    if (lastSaveFailed)
+        return;
+    cSetString *backups = ListBakFiles();
+    for (int i = 0; i < backups->Count(); i++)
+        remove(backups->NthObject(i)->String());
+    delete backups;
+    RemoveListed(filesDeleted);
+    filesCreated->EmptySelf();
+}
+
+void StrovaModel::Rollback()
+{
+    cSetString *backups = ListBakFiles();
+    size_t backupLength = strlen(kBackupEnding);
+    for (int i = 0; i < backups->Count(); i++) {
+        std::string backup = backups->NthObject(i)->String();
+        std::string original = backup.substr(0, backup.size() - backupLength);
+        if (rename(backup.c_str(), original.c_str()) != 0) {
+            remove(original.c_str());
+            rename(backup.c_str(), original.c_str());
+        }
+    }
+    delete backups;
+    filesDeleted->EmptySelf();
+    RemoveListed(filesCreated);
+    lastSaveFailed = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The model wireframe file
+
+STROVABOOL StrovaModel::IsWireframeLoaded()
+{
+    return wireframeLoaded;
+}
+
+STROVABOOL StrovaModel::WireframeHasChanged()
+{
+    return wireframeHasChanged || AnyWireframeChanged() ? 1 : 0;
+}
+
+void StrovaModel::MarkWireframeChanged()
+{
+    wireframeHasChanged = 1;
+}
+
+STROVABOOL StrovaModel::WireframeFileTruncated()
+{
+    if (currentPathName == nullptr)
+        return 1;
+    std::string path = std::string(currentPathName) + kWireframeEnding;
+    return context->FileTruncatedPrimitive(&path[0]);
+}
+
+STROVABOOL StrovaModel::WriteWireframeData()
+{
+    if (currentPathName == nullptr)
+        return 0;
+    std::string finalName = std::string(currentPathName) + kWireframeEnding;
+    short failedBefore = saveFailed;
+    saveFailed = 0;
+    MakeBackupFile(&finalName[0]);
+    bool backedUp = !saveFailed;
+    saveFailed = failedBefore;
+    if (!backedUp)
+        return 0;
+
+    std::string saving = finalName + kSavingEnding;
+    FILE *file = fopen(saving.c_str(), currentBinary ? "wb" : "w");
+    if (file == nullptr)
+        return 0;
+    context->fileVersion = desiredFileVersion;
+    context->binaryFlag = currentBinary;
+    if (currentBinary) {
+        putc(desiredFileVersion & 0xFF, file);
+        fwrite(kWireframeFileText, 1, strlen(kWireframeFileText), file);
+    } else {
+        fprintf(file, "%s Version %d\n", kWireframeFileText, desiredFileVersion);
+    }
+    int savedCounter = wireframeVersion;
+    ArchiveWireframeData(file);
+    myfendmarker(context, file);
+    if (!CloseWritten(file)) {
+        remove(saving.c_str());
+        wireframeVersion = savedCounter;
+        return 0;
+    }
+    if (savingModel) {
+        // Put in place together with the model file.
+        free(pendingWireframeFile);
+        pendingWireframeFile = CopyOf(saving.c_str());
+        return 1;
+    }
+    if (rename(saving.c_str(), finalName.c_str()) != 0) {
+        remove(saving.c_str());
+        wireframeVersion = savedCounter;
+        return 0;
+    }
+    return 1;
+}
+
+void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
+{
+    int v = context->fileVersion;
+    wireframeVersion++;
+    myfprintf(context, archiveFile, wireframeVersion);
+    if (v < 28) {
+        // The older layout holds the wireframes' data in this file.
+        STROVABOOL binary = context->binaryFlag;
+        LoadUnloadedWireframes(oldPathName);
+        context->binaryFlag = binary;
+        context->fileVersion = v;
+    } else {
+        wireframes->Archive(context, archiveFile);
+    }
+    blocks->ArchiveWireframeData(archiveFile);
+    horizons->ArchiveWireframeData(archiveFile);
+    sections->ArchiveWireframeData(archiveFile);
+    if (v <= 27) {
+        context->StrovaProgress("Poly Lines");
+        wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
+        context->StrovaProgress("Trim Vertexes");
+        wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
+    }
+    referenceSurfaces->ArchiveWireframeData(archiveFile);
+    if (v >= 20)
+        geoBodies->ArchiveWireframeData(archiveFile);
+    if (v >= 24)
+        faultIntersections->ArchiveWireframeData(context, archiveFile);
+}
+
+STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL versionOnly)
+{
+    if (basePathName == nullptr)
+        return 0;
+    std::string path = std::string(basePathName) + kWireframeEnding;
+    FILE *file = fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return 0;
+
+    size_t textLength = strlen(kWireframeFileText);
+    char header[32];
+    int first = getc(file);
+    STROVABOOL binary = first != kWireframeFileText[0];
+    bool accepted = first != EOF && fread(header, 1, textLength, file) == textLength &&
+                    (binary ? memcmp(header, kWireframeFileText, textLength) == 0
+                            : memcmp(header, kWireframeFileText + 1, textLength - 1) == 0);
+    fclose(file);
+    if (!accepted)
+        return 0;
+
+    file = fopen(path.c_str(), binary ? "rb" : "r");
+    if (file == nullptr)
+        return 0;
+    STROVABOOL formBefore = context->binaryFlag;
+    context->binaryFlag = binary;
+    if (binary) {
+        char skipped[32];
+        if (fread(skipped, 1, textLength + 1, file) != textLength + 1) {
+            fclose(file);
+            context->binaryFlag = formBefore;
+            return 0;
+        }
+    } else {
+        // The header's version is read and not used: the model's gates the sections.
+        char line[kLineBuffer];
+        ReadWholeLine(file, line, sizeof line);
+    }
+
+    if (versionOnly) {
+        myfscanf(context, file, &wireframeVersion);
+        fclose(file);
+        return 1;
+    }
+
+    short failedBefore = myfreadfailed(context);
+    myfresetfailure(context);
+    if (wireframeLoaded)
+        DropWireframeMemory();
+    UnArchiveWireframeData(file);
+    bool failed = myfreadfailed(context) || feof(file) != 0;
+    fclose(file);
+    myfresetfailure(context);
+    if (failedBefore)
+        myfreadfailure(context);
+    if (failed) {
+        DropWireframeMemory();
+        return 0;
+    }
+    wireframeLoaded = 1;
+    wireframeHasChanged = 0;
+    return 1;
+}
+
+void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)
+{
+    int v = context->readFileVersion;
+    myfscanf(context, archiveFile, &wireframeVersion);
+    if (v > 27) {
+        context->StrovaProgress("Wireframe files");
+        wireframes->UnArchive(context, archiveFile);
+    }
+    context->StrovaProgress("Blocks wireframe");
+    blocks->UnArchiveWireframeData(this, archiveFile);
+    context->StrovaProgress("Horizons wireframe");
+    horizons->UnArchiveWireframeData(this, archiveFile);
+    context->StrovaProgress("Sections wireframe");
+    sections->UnArchiveWireframeData(this, archiveFile);
+    if (v <= 27) {
+        context->StrovaProgress("Poly Lines");
+        wireframes->UnArchiveCompatiblePolyLines(context, archiveFile);
+        context->StrovaProgress("Trim Vertexes");
+        wireframes->UnArchiveCompatibleTrimVertexes(context, archiveFile);
+    }
+    context->StrovaProgress("Reference surfaces wire frame");
+    referenceSurfaces->UnArchiveWireframeData(this, archiveFile);
+    if (v >= 20)
+        geoBodies->UnArchiveWireframeData(this, archiveFile);
+    if (v > 23)
+        UnArchiveFaultIntersectionWireframes(archiveFile);
+    RelinkWireframeData();
+}
+
+void StrovaModel::RelinkWireframeData()
+{
+    wireframeLoaded = 1;
+    wireframes->Relink(this);
+    blocks->RelinkWireframeData(this);
+    horizons->RelinkWireframeData(this);
+    sections->RelinkWireframeData(this);
+    referenceSurfaces->RelinkWireframeData(this);
+    geoBodies->RelinkWireframeData(this);
+    faultIntersections->RelinkWireframeData(this);
+}
+
+void StrovaModel::DropWireframeMemory()
+{
+    blocks->DropWireframeMemory();
+    horizons->DropWireframeMemory();
+    sections->DropWireframeMemory();
+    delete wireframes;
+    wireframes = new cSetStrovaWireframe();
+    referenceSurfaces->DropWireframeMemory();
+    geoBodies->DropWireframeMemory();
+    wireframeLoaded = 0;
+    wireframeHasChanged = 0;
+}
+
+STROVABOOL StrovaModel::LoadWireframe()
+{
+    if (wireframeLoaded)
+        DropWireframeMemory();
+    if (currentPathName == nullptr)
+        return 0;
+    context->readFileVersion = currentFileVersion;
+    STROVABOOL result = ReadWireframeData(currentPathName, 0);
+    if (result)
+        wireframeHasChanged = 0;
+    return result;
+}
+
+STROVABOOL StrovaModel::UnloadWireframe()
+{
+    wireframes->UnloadWireframe();
+    if (WireframeHasChanged()) {
+        if (!wireframeLoaded || currentPathName == nullptr)
+            return 0;
+        context->fileVersion = desiredFileVersion;
+        STROVABOOL binary = context->binaryFlag;
+        STROVABOOL written = WriteWireframeData();
+        context->binaryFlag = binary;
+        if (!written)
+            return 0;
+    }
+    DropWireframeMemory();
+    return 1;
+}
+
+int StrovaModel::WireframeVersion(STROVABOOL reload)
+{
+    if (!reload)
+        return wireframeVersion;
+    int inMemory = wireframeVersion;
+    STROVABOOL binary = context->binaryFlag;
+    STROVABOOL read = ReadWireframeData(currentPathName, 1);
+    context->binaryFlag = binary;
+    int stored = wireframeVersion;
+    wireframeVersion = inMemory;
+    return read ? stored : inMemory;
+}

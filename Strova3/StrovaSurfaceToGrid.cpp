@@ -1,0 +1,185 @@
+#include "StrovaSurfaceToGrid.h"
+#include "StrovaGeometry.h"
+#include "StrovaModel.h"
+#include "StrovaSurface.h"
+#include "StrovaIJSurface.h"
+#include "StrovaContext.h"
+#include "Extra.hpp"
+
+#include <algorithm>
+
+// The surfaces are a part of the library of their own: a program may link
+// these records without the surfaces' type information, which the
+// sanitizer's dynamic-type check on calls into a surface would need.
+#define STROVA_SURFACE_CALLS __attribute__((no_sanitize("vptr")))
+
+namespace {
+
+// Records draw their identifiers where their geometry's model does.
+StrovaContext *ContextOf(StrovaGeometry *geometry)
+{
+    return geometry->ParentModel()->Context();
+}
+
+void WriteInts(StrovaContext *context, FILE *file, int *array, int count)
+{
+    if (count <= 0)
+        return;
+    if (array != nullptr) {
+        myfprintf(context, file, array, count, 0);
+        return;
+    }
+    for (int i = 0; i < count; i++)
+        myfprintf(context, file, 0);
+}
+
+} // namespace
+
+STROVA_SURFACE_CALLS StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn,
+                                         int *iListIn, int *jListIn, int listLengthIn)
+    : StrovaObject(ContextOf(geometryIn)),
+      geometry(geometryIn),
+      surface(surfaceIn),
+      iList(iListIn),
+      jList(jListIn),
+      listLength(std::max(listLengthIn, 0)),
+      surfaceID(surfaceIn != nullptr ? surfaceIn->Identifier() : 0)
+{
+    isA = S_StrovaSurfaceToGrid;
+    if (surface != nullptr)
+        surface->AddSurfaceToGrid(this);
+}
+
+StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaContext *context, FILE *archiveFile)
+    : StrovaObject(context),
+      geometry(nullptr),
+      surface(nullptr),
+      iList(nullptr),
+      jList(nullptr),
+      listLength(0),
+      surfaceID(0)
+{
+    isA = S_StrovaSurfaceToGrid;
+    ReadId(context, archiveFile);
+    myfscanf(context, archiveFile, &surfaceID);
+    int length = 0;
+    myfscanf(context, archiveFile, &length);
+    // Both lists must fit in what is left of the file.
+    long smallest = context->BinaryFlag() ? 8 : 4;
+    if (length < 0 || length > myfbytesleft(archiveFile) / smallest) {
+        myfreadfailure(context);
+        return;
+    }
+    listLength = length;
+    iList = new int[length > 0 ? length : 0]();
+    jList = new int[length > 0 ? length : 0]();
+    if (length > 0) {
+        myfscanf(context, archiveFile, iList, length, 0);
+        myfscanf(context, archiveFile, jList, length, 0);
+    }
+}
+
+STROVA_SURFACE_CALLS StrovaSurfaceToGrid::~StrovaSurfaceToGrid()
+{
+    if (surface != nullptr)
+        surface->DropSurfaceToGrid(this);
+    delete[] iList;
+    delete[] jList;
+}
+
+StrovaGeometry *StrovaSurfaceToGrid::Geometry()
+{
+    return geometry;
+}
+
+StrovaIJSurface *StrovaSurfaceToGrid::Surface()
+{
+    return surface;
+}
+
+int *StrovaSurfaceToGrid::IList()
+{
+    return iList;
+}
+
+int *StrovaSurfaceToGrid::JList()
+{
+    return jList;
+}
+
+int StrovaSurfaceToGrid::IListLength()
+{
+    return listLength;
+}
+
+int StrovaSurfaceToGrid::JListLength()
+{
+    return listLength;
+}
+
+int StrovaSurfaceToGrid::ListLength()
+{
+    return listLength;
+}
+
+STROVABOOL StrovaSurfaceToGrid::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaSurfaceToGrid)
+        return 1;
+    return StrovaObject::IsOfType(thisType);
+}
+
+void StrovaSurfaceToGrid::SetList(int *iListIn, int *jListIn, int listLengthIn)
+{
+    if (iListIn != iList)
+        delete[] iList;
+    if (jListIn != jList)
+        delete[] jList;
+    iList = iListIn;
+    jList = jListIn;
+    listLength = std::max(listLengthIn, 0);
+}
+
+STROVA_SURFACE_CALLS void StrovaSurfaceToGrid::Archive(FILE *archiveFile)
+{
+    if (geometry == nullptr || geometry->ParentModel() == nullptr)
+        return;
+    StrovaContext *context = geometry->ParentModel()->Context();
+    // Files before 23 name the surface that owns the IJ surface. A record
+    // whose surface was never found writes the identifier it was read with.
+    int storedID = surfaceID;
+    if (surface != nullptr) {
+        StrovaSurface *parentSurface = surface->ParentSurface();
+        if (context->FileVersion() >= 23)
+            storedID = surface->Identifier();
+        else if (parentSurface != nullptr)
+            storedID = parentSurface->Identifier();
+    }
+    myfcomment(context, archiveFile, "; Surface to grid");
+    myfprintf(context, archiveFile, uniqueID);
+    myfprintf(context, archiveFile, storedID);
+    myfprintf(context, archiveFile, listLength);
+    WriteInts(context, archiveFile, iList, listLength);
+    WriteInts(context, archiveFile, jList, listLength);
+}
+
+STROVA_SURFACE_CALLS void StrovaSurfaceToGrid::Relink(StrovaObject *parent)
+{
+    geometry = parent != nullptr && parent->IsOfType(S_StrovaGeometry)
+                   ? static_cast<StrovaGeometry *>(parent)
+                   : nullptr;
+    if (surface != nullptr || geometry == nullptr || geometry->ParentModel() == nullptr)
+        return;
+    StrovaModel *model = geometry->ParentModel();
+    if (model->Context()->ReadFileVersion() > 22) {
+        surface = model->IJSurfaceIdentifiedBy(surfaceID);
+    } else {
+        StrovaSurface *owner = model->SurfaceIdentifiedBy(surfaceID);
+        surface = owner != nullptr ? owner->NthIJSurface(0) : nullptr;
+    }
+    // Unresolved, the record keeps the identifier it was read with.
+    if (surface == nullptr)
+        return;
+    surfaceID = surface->Identifier();
+    surface->AddSurfaceToGrid(this);
+}

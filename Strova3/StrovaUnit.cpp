@@ -1,0 +1,190 @@
+#include "StrovaUnit.h"
+#include "StrovaModel.h"
+#include "StrovaContext.h"
+#include "StrovaLogicalOrder.h"
+#include "StrovaHorizon.h"
+#include "StrovaEventDescr.h"
+#include "SKVString.h"
+#include "cBagStrovaBlockUnit.h"
+#include "cSetStrovaPropertyGroup.h"
+#include "cSetStrovaUnit.h"
+#include "Extra.hpp"
+#include "RecordFields.hpp"
+
+namespace {
+
+const char *TextOf(SKVString *name)
+{
+    const char *text = name != nullptr ? name->String() : nullptr;
+    return text != nullptr ? text : "";
+}
+
+int IdentifierOf(StrovaObject *object)
+{
+    return object != nullptr ? object->Identifier() : 0;
+}
+
+} // namespace
+
+StrovaUnit::StrovaUnit(char *newUnitName, StrovaModel *newParentModel)
+    : StrovaLogicalOrderEntry(newParentModel->Context()),
+      unitName(new SKVString(newUnitName)),
+      parentModel(newParentModel),
+      blockUnits(new cBagStrovaBlockUnit()),
+      groups(new cSetStrovaPropertyGroup()),
+      horizonAboveID(0),
+      horizonBelowID(0),
+      eventDescrAboveID(0),
+      eventDescrBelowID(0)
+{
+    isA = S_StrovaUnit;
+    *parentModel->units += this;
+}
+
+StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
+    : StrovaLogicalOrderEntry(context),
+      unitName(new SKVString()),
+      parentModel(nullptr),
+      blockUnits(new cBagStrovaBlockUnit()),
+      groups(new cSetStrovaPropertyGroup()),
+      horizonAboveID(0),
+      horizonBelowID(0),
+      eventDescrAboveID(0),
+      eventDescrBelowID(0)
+{
+    isA = S_StrovaUnit;
+    ReadId(context, archiveFile);
+    ReadRecordName(context, archiveFile, unitName);
+    context->StrovaProgress(TextOf(unitName));
+
+    int version = context->ReadFileVersion();
+    if (version < 30)
+    {
+        myfscanf(context, archiveFile, &horizonAboveID);
+        myfscanf(context, archiveFile, &horizonBelowID);
+        if (version >= 25)
+        {
+            myfscanf(context, archiveFile, &eventDescrAboveID);
+            myfscanf(context, archiveFile, &eventDescrBelowID);
+        }
+    }
+
+    bool endedBefore = RecordEndedBefore(archiveFile);
+    groups->UnArchive(context, archiveFile);
+    CheckRecordEnd(context, archiveFile, endedBefore);
+}
+
+// Neither the block units (their blocks own them) nor the logical order are
+// touched: the model takes a dropped unit out of its order.
+StrovaUnit::~StrovaUnit()
+{
+    delete unitName;
+    delete blockUnits;
+    delete groups;
+    unitName = nullptr;
+    blockUnits = nullptr;
+    groups = nullptr;
+}
+
+SKVString *StrovaUnit::UnitName()
+{
+    return unitName;
+}
+
+void StrovaUnit::SetUnitName(char *newUnitName)
+{
+    unitName->Replace(newUnitName);
+}
+
+StrovaModel *StrovaUnit::ParentModel()
+{
+    return parentModel;
+}
+
+int StrovaUnit::PropertyGroupCount()
+{
+    return groups->Count();
+}
+
+StrovaPropertyGroup *StrovaUnit::NthStrovaPropertyGroup(int zeroBasedOrdinal)
+{
+    return groups->NthObject(zeroBasedOrdinal);
+}
+
+StrovaPropertyGroup *StrovaUnit::PropertyGroupIdentifiedBy(int identifier)
+{
+    return groups->ObjectIdentifiedBy(identifier);
+}
+
+STROVABOOL StrovaUnit::DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDrop)
+{
+    return *groups -= unitToDrop;
+}
+
+void StrovaUnit::AddBlockUnit(StrovaBlockUnit *existingBlockUnit)
+{
+    if (existingBlockUnit != nullptr)
+        *blockUnits += existingBlockUnit;
+}
+
+StrovaBlockUnit *StrovaUnit::NthBlockUnit(int zeroBasedOrdinal)
+{
+    return blockUnits->NthObject(zeroBasedOrdinal);
+}
+
+STROVABOOL StrovaUnit::IsNamed(char *possibleName)
+{
+    return *unitName == possibleName;
+}
+
+STROVABOOL StrovaUnit::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaUnit)
+        return 1;
+    return StrovaLogicalOrderEntry::IsOfType(thisType);
+}
+
+// Files older than version 30 hold no logical order: each unit names its
+// neighbours instead, as the model's order gives them now.
+void StrovaUnit::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = parentModel->Context();
+    context->StrovaProgress(TextOf(unitName));
+    myfcomment(context, archiveFile, "; Unit");
+    myfprintf(context, archiveFile, Identifier());
+    WriteRecordName(context, archiveFile, unitName->String());
+
+    int version = context->FileVersion();
+    if (version < 30)
+    {
+        StrovaLogicalOrder *order = parentModel->LogicalOrder();
+        myfprintf(context, archiveFile, IdentifierOf(order->HorizonAbove(this)));
+        myfprintf(context, archiveFile, IdentifierOf(order->HorizonBelow(this)));
+        if (version >= 25)
+        {
+            StrovaEventDescr *above = order->EventAbove(this);
+            StrovaEventDescr *below = order->EventBelow(this);
+            // A version-25 file holds only the events that pass FullEvents:
+            // naming any other would leave a dangling identifier.
+            if (version == 25)
+            {
+                if (above != nullptr && !above->FullEvents(parentModel))
+                    above = nullptr;
+                if (below != nullptr && !below->FullEvents(parentModel))
+                    below = nullptr;
+            }
+            myfprintf(context, archiveFile, IdentifierOf(above));
+            myfprintf(context, archiveFile, IdentifierOf(below));
+        }
+    }
+
+    groups->Archive(context, archiveFile);
+}
+
+void StrovaUnit::Relink(StrovaObject *parent)
+{
+    StrovaModel *model = dynamic_cast<StrovaModel *>(parent);
+    if (model != nullptr)
+        parentModel = model;
+    groups->Relink(this);
+}

@@ -1,0 +1,13 @@
+#include "cSetStrovaEdgeSetStub.h"
+#include "StrovaEdgeSetStub.h"
+#include "cSetStrova.inl"
+
+// StrovaEdgeSetStub is not built yet: the set can hold none (cSetStrova.inl).
+STROVA_SET_ELEMENTS(StrovaEdgeSetStub, false)
+
+STROVA_SET_FAMILY(cSetStrovaEdgeSetStub, StrovaEdgeSetStub)
+STROVA_SET_OBJECT_NAMED(cSetStrovaEdgeSetStub, StrovaEdgeSetStub)
+STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaEdgeSetStub, StrovaEdgeSetStub)
+STROVA_SET_ARCHIVE(cSetStrovaEdgeSetStub, StrovaEdgeSetStub, (context, archiveFile))
+STROVA_SET_UNARCHIVE(cSetStrovaEdgeSetStub, StrovaEdgeSetStub)
+STROVA_SET_RELINK(cSetStrovaEdgeSetStub, StrovaEdgeSetStub)

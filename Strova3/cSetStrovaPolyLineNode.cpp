@@ -1,0 +1,85 @@
+#include "cSetStrovaPolyLineNode.h"
+#include "StrovaPolyLineNode.h"
+#include "cSetStrova.inl"
+
+// StrovaPolyLineNode is not built yet: the set can hold none (cSetStrova.inl).
+STROVA_SET_ELEMENTS(StrovaPolyLineNode, false)
+
+STROVA_SET_DESTRUCTOR(cSetStrovaPolyLineNode, StrovaPolyLineNode)
+STROVA_SET_CORE(cSetStrovaPolyLineNode, StrovaPolyLineNode)
+STROVA_SET_OBJECT_NAMED(cSetStrovaPolyLineNode, StrovaPolyLineNode)
+STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaPolyLineNode, StrovaPolyLineNode)
+STROVA_SET_RELINK(cSetStrovaPolyLineNode, StrovaPolyLineNode)
+
+cSetStrovaPolyLineNode::cSetStrovaPolyLineNode(StrovaPolyLine *parentIn)
+    : objects(nullptr),
+      allocated(10),
+      count(0),
+      parent(parentIn)
+{
+    objects = StrovaOwningSet::NewSlots<StrovaPolyLineNode>(allocated);
+}
+
+// Only plain and avatar nodes belong here; anything else, a trim vertex among
+// them, is refused and stays the caller's.
+STROVABOOL cSetStrovaPolyLineNode::operator+=(StrovaPolyLineNode *newObject)
+{
+    if (newObject == nullptr)
+        return 0;
+    _StrovaObjectType type = newObject->IsA();
+    if (type != S_StrovaPolyLineNode && type != S_StrovaPolyLineNodeAvatar)
+        return 0;
+    StrovaOwningSet::Append(objects, allocated, count, newObject);
+    return 1;
+}
+
+// From version 27 on every node record follows the node's type code.
+void cSetStrovaPolyLineNode::Archive(StrovaContext *context, FILE *archiveFile)
+{
+    myfprintf(context, archiveFile, StrovaOwningSet::Held(objects, count));
+    if constexpr (STROVA_SET_BUILT(StrovaPolyLineNode))
+    {
+        STROVABOOL typed = context->FileVersion() > 26;
+        for (int i = 0; i < count; i++)
+        {
+            if (objects[i] == nullptr)
+                continue;
+            if (typed)
+                myfprintf(context, archiveFile, static_cast<int>(objects[i]->IsA()));
+            objects[i]->Archive(context, archiveFile);
+        }
+    }
+}
+
+// Every node is read back as a plain node. An avatar's record is followed by
+// one more int, which is dropped; no writer stores any other type code, so
+// another code is damage and stops the read.
+void cSetStrovaPolyLineNode::UnArchive(StrovaContext *context, FILE *archiveFile)
+{
+    EmptySelf();
+    int records = StrovaOwningSet::ReadCount<StrovaPolyLineNode>(context, archiveFile);
+    STROVABOOL typed = context->ReadFileVersion() > 26;
+    for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++)
+    {
+        int type = S_StrovaPolyLineNode;
+        if (typed)
+            myfscanf(context, archiveFile, &type);
+        if (type != S_StrovaPolyLineNode && type != S_StrovaPolyLineNodeAvatar)
+        {
+            myfreadfailure(context);
+            return;
+        }
+        StrovaOwningSet::Reserve(objects, allocated, count);
+        if constexpr (STROVA_SET_BUILT(StrovaPolyLineNode))
+        {
+            StrovaPolyLineNode *node = new StrovaPolyLineNode(context, archiveFile);
+            if (!(*this += node))
+                delete node;
+        }
+        if (type == S_StrovaPolyLineNodeAvatar)
+        {
+            int dropped = 0;
+            myfscanf(context, archiveFile, &dropped);
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include "cSetStrovaProperty.h"
+#include "StrovaProperty.h"
+#include "StrovaArray.h"
+#include "StrovaBlockUnit.h"
+#include "cSetStrova.inl"
+
+// StrovaProperty is not built yet: the set can hold none (cSetStrova.inl).
+STROVA_SET_ELEMENTS(StrovaProperty, false)
+
+STROVA_SET_FAMILY(cSetStrovaProperty, StrovaProperty)
+STROVA_SET_OBJECT_NAMED(cSetStrovaProperty, StrovaProperty)
+STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaProperty, StrovaProperty)
+STROVA_SET_UNARCHIVE(cSetStrovaProperty, StrovaProperty)
+STROVA_SET_RELINK(cSetStrovaProperty, StrovaProperty)
+STROVA_SET_PASS_ON(cSetStrovaProperty, StrovaProperty, Dispose, Dispose, (), ())
+STROVA_SET_ANY_FILE_TRUNCATED(cSetStrovaProperty, StrovaProperty, AnyFileTruncated)
+STROVA_SET_RELINQUISH(cSetStrovaProperty, StrovaProperty)
+STROVA_SET_FORGET_ALL(cSetStrovaProperty, RelinquishAll)
+STROVA_SET_WIREFRAME_DATA(cSetStrovaProperty, StrovaProperty)
+
+// Every property writes its own record, or none, by its own version rules.
+// Below version 20 it writes one only in the block-unit form, and only when
+// its data are not 2D or 3D vectors and, at version 9, it lies on its block
+// unit's first geometry: the count names exactly those records, so that a
+// reader finds as many as it is told.
+void cSetStrovaProperty::Archive(StrovaContext *context, FILE *archiveFile)
+{
+    int records = StrovaOwningSet::Held(objects, count);
+    if constexpr (STROVA_SET_BUILT(StrovaProperty))
+    {
+        int version = context->FileVersion();
+        if (version < 20)
+        {
+            records = 0;
+            for (int i = 0; i < count; i++)
+            {
+                StrovaProperty *property = objects[i];
+                if (property == nullptr || property->parentBlockUnit == nullptr)
+                    continue;
+                if (version == 9 && property->parentBlockUnit->GridGeometry(0) != property->geometry)
+                    continue;
+                StrovaArray *data = property->Data();
+                if (data != nullptr && (data->IsA() == S_StrovaArray2dVector || data->IsA() == S_StrovaArray3dVector))
+                    continue;
+                records++;
+            }
+        }
+    }
+    myfprintf(context, archiveFile, records);
+    if constexpr (STROVA_SET_BUILT(StrovaProperty))
+    {
+        for (int i = 0; i < count; i++)
+        {
+            if (objects[i] != nullptr)
+                objects[i]->Archive(archiveFile);
+        }
+    }
+}

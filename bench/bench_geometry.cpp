@@ -1,0 +1,263 @@
+// A 300 x 300 x 100 corner-point geometry whose columns alternate between Z
+// stacks and coordinate lines: the time to build it, to ask every node its
+// position and every cell its eight corners (one by one, in layer order and
+// column by column, and through the layer buffers), and the heap it takes per node against the bare floats
+// that its columns hold (K per Z stack, K + 4 per coordinate line).
+
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaGeometry.h"
+#include "StrovaGrid.h"
+#include "StrovaModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+#include <vector>
+
+namespace
+{
+
+// Live heap bytes as the allocator hands them out (usable size of each block).
+std::atomic<long long> liveBytes{0};
+std::atomic<long long> liveBlocks{0};
+
+void *Allocate(std::size_t size)
+{
+    void *p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    liveBytes += static_cast<long long>(malloc_usable_size(p));
+    liveBlocks++;
+    return p;
+}
+
+void Release(void *p)
+{
+    if (p == nullptr)
+        return;
+    liveBytes -= static_cast<long long>(malloc_usable_size(p));
+    liveBlocks--;
+    std::free(p);
+}
+
+} // namespace
+
+void *operator new(std::size_t size) { return Allocate(size); }
+void *operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void *p) noexcept { Release(p); }
+void operator delete[](void *p) noexcept { Release(p); }
+void operator delete(void *p, std::size_t) noexcept { Release(p); }
+void operator delete[](void *p, std::size_t) noexcept { Release(p); }
+
+namespace
+{
+
+constexpr int kI = 300;
+constexpr int kJ = 300;
+constexpr int kK = 100;
+
+char *Text(const char *text)
+{
+    return const_cast<char *>(text);
+}
+
+struct Built {
+    StrovaContext context;
+    StrovaModel *model = nullptr;
+    StrovaGeometry *geometry = nullptr;
+    long long heapBytes = 0;
+    long long heapBlocks = 0;
+    long long columnFloats = 0;
+};
+
+// Column (i, j) is a Z stack when i + j is even, a coordinate line otherwise;
+// both put node k near 1000 + 10 k, slightly tilted so that no two agree.
+void Fill(StrovaGeometry *geometry, long long &columnFloats)
+{
+    columnFloats = 0;
+    std::vector<float> middle(kK - 2);
+    for (int i = 0; i < kI; i++) {
+        for (int j = 0; j < kJ; j++) {
+            float top = 1000.0f + 0.01f * i + 0.02f * j;
+            if ((i + j) % 2 == 0) {
+                float *stack = new float[kK];
+                for (int k = 0; k < kK; k++)
+                    stack[k] = top + 10.0f * k;
+                geometry->SetZValue(i, j, stack);
+                columnFloats += kK;
+            } else {
+                for (int k = 1; k < kK - 1; k++)
+                    middle[k - 1] = top + 10.0f * k;
+                geometry->SetCoordinateLine(i, j, 50.0f * i, 50.0f * j, top, 50.0f * i + 5.0f, 50.0f * j - 5.0f,
+                                            top + 10.0f * (kK - 1), middle.data());
+                columnFloats += kK + 4;
+            }
+        }
+    }
+}
+
+Built &Geometry()
+{
+    static Built *built = nullptr;
+    if (built == nullptr) {
+        built = new Built();
+        built->model = new StrovaModel(&built->context, Text("Bench"));
+        long long bytesBefore = liveBytes;
+        long long blocksBefore = liveBlocks;
+        StrovaGrid *grid = new StrovaGrid(&built->context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kI,
+                                          nullptr, 0.0f, 50.0f, 0, kJ, 1000.0f, 10.0f, 0, kK);
+        built->geometry = new StrovaGeometry(built->model, grid, -999.0f);
+        Fill(built->geometry, built->columnFloats);
+        built->heapBytes = liveBytes - bytesBefore;
+        built->heapBlocks = liveBlocks - blocksBefore;
+    }
+    return *built;
+}
+
+void BM_Build(benchmark::State &state)
+{
+    for (auto _ : state) {
+        StrovaContext context;
+        StrovaModel *model = new StrovaModel(&context, Text("Build"));
+        StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kI, nullptr,
+                                          0.0f, 50.0f, 0, kJ, 1000.0f, 10.0f, 0, kK);
+        StrovaGeometry *geometry = new StrovaGeometry(model, grid, -999.0f);
+        long long floats = 0;
+        Fill(geometry, floats);
+        benchmark::DoNotOptimize(geometry);
+        delete geometry;
+        delete model;
+    }
+    state.counters["columns"] = kI * kJ;
+}
+
+void BM_Memory(benchmark::State &state)
+{
+    Built &built = Geometry();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(built.geometry);
+    double nodes = static_cast<double>(kI) * kJ * kK;
+    double floatBytes = static_cast<double>(built.columnFloats) * sizeof(float);
+    // glibc keeps an 8-byte header in front of every block it hands out.
+    double withHeaders = static_cast<double>(built.heapBytes) + 8.0 * static_cast<double>(built.heapBlocks);
+    state.counters["nodes"] = nodes;
+    state.counters["heap_bytes_per_node"] = withHeaders / nodes;
+    state.counters["float_bytes_per_node"] = floatBytes / nodes;
+    state.counters["heap_to_floats"] = withHeaders / floatBytes;
+    state.counters["heap_MB"] = withHeaders / (1024.0 * 1024.0);
+}
+
+void BM_NodeValues(benchmark::State &state)
+{
+    StrovaGeometry *geometry = Geometry().geometry;
+    double sum = 0;
+    long long queries = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kI; i++)
+            for (int j = 0; j < kJ; j++)
+                for (int k = 0; k < kK; k++) {
+                    float x, y, z;
+                    if (geometry->Values(i, j, k, x, y, z))
+                        sum += x + y + z;
+                    queries++;
+                }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["ns_per_query"] =
+        benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_ZValue(benchmark::State &state)
+{
+    StrovaGeometry *geometry = Geometry().geometry;
+    double sum = 0;
+    long long queries = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kI; i++)
+            for (int j = 0; j < kJ; j++)
+                for (int k = 0; k < kK; k++) {
+                    sum += geometry->ZValue(i, j, k);
+                    queries++;
+                }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["ns_per_query"] =
+        benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_CellCorners(benchmark::State &state)
+{
+    StrovaGeometry *geometry = Geometry().geometry;
+    double sum = 0;
+    long long queries = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < kK - 1; k++)
+            for (int j = 0; j < kJ - 1; j++)
+                for (int i = 0; i < kI - 1; i++)
+                    for (int corner = 0; corner < 8; corner++) {
+                        float x = 0, y = 0, z = 0;
+                        geometry->Values(i, j, k, corner, x, y, z);
+                        sum += x + y + z;
+                        queries++;
+                    }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["ns_per_query"] =
+        benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The same corners column by column: each column's data is read while it is
+// in the cache, where the layer order above walks the whole geometry per layer.
+void BM_CellCornersByColumn(benchmark::State &state)
+{
+    StrovaGeometry *geometry = Geometry().geometry;
+    double sum = 0;
+    long long queries = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kI - 1; i++)
+            for (int j = 0; j < kJ - 1; j++)
+                for (int k = 0; k < kK - 1; k++)
+                    for (int corner = 0; corner < 8; corner++) {
+                        float x = 0, y = 0, z = 0;
+                        geometry->Values(i, j, k, corner, x, y, z);
+                        sum += x + y + z;
+                        queries++;
+                    }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["ns_per_query"] =
+        benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_LayerCornerBuffers(benchmark::State &state)
+{
+    StrovaGeometry *geometry = Geometry().geometry;
+    std::vector<float> buffer(geometry->LayerCornerValuesLength());
+    long long corners = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < kK - 1; k++) {
+            geometry->LayerCornerValues(k, buffer.data(), 0, static_cast<int>(buffer.size()));
+            benchmark::DoNotOptimize(buffer.data());
+            corners += static_cast<long long>(buffer.size() / 3);
+        }
+    }
+    state.counters["ns_per_corner"] =
+        benchmark::Counter(static_cast<double>(corners), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Memory)->Iterations(1);
+BENCHMARK(BM_NodeValues)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ZValue)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CellCorners)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CellCornersByColumn)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LayerCornerBuffers)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,102 @@
+// Feeds arbitrary bytes to the model file reader: as they are (the first byte
+// decides the form and version), after a binary header and after a text
+// header; a model that opens is saved again and asked for its counters and
+// its truncation test. The same bytes also serve as the model wireframe file
+// of a good model, which then loads its wireframe data.
+
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaLogicalOrder.h"
+#include "StrovaModel.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string &Directory()
+{
+    static std::string directory;
+    if (directory.empty()) {
+        char pattern[] = "/tmp/fuzz_model_XXXXXX";
+        if (mkdtemp(pattern) == nullptr)
+            abort();
+        directory = pattern;
+    }
+    return directory;
+}
+
+void WriteFile(const std::string &path, const std::string &bytes)
+{
+    FILE *file = fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        abort();
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+}
+
+void Open(const std::string &bytes, bool saveAgain)
+{
+    std::string path = Directory() + "/input.bin";
+    WriteFile(path, bytes);
+    StrovaContext context;
+    context.SetFileNameManipulation(0);
+    context.SetAutoBackup(0);
+    StrovaModel *model = StrovaModel::UnarchiveModel(&context, &path[0]);
+    if (model == nullptr)
+        return;
+    (void)model->Version(1);
+    (void)model->WireframeVersion(1);
+    (void)model->AnyFileTruncated();
+    (void)model->LogicalOrder()->Count();
+    if (saveAgain) {
+        std::string copy = Directory() + "/copy.bin";
+        (void)model->ArchiveModel(&copy[0], context.BinaryFlag(), 36);
+    }
+    delete model;
+}
+
+// A good model whose wireframe file the input replaces.
+void LoadAsWireframeFile(const std::string &bytes)
+{
+    static std::string path;
+    if (path.empty()) {
+        path = Directory() + "/good.bin";
+        StrovaContext context;
+        context.SetFileNameManipulation(0);
+        StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
+            &context, const_cast<char *>("Local"), StrovaCoordinateSystem::LUF, nullptr, const_cast<char *>("x"),
+            const_cast<char *>("m"), const_cast<char *>("y"), const_cast<char *>("m"), const_cast<char *>("z"),
+            const_cast<char *>("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        StrovaModel model(const_cast<char *>("Good"), system);
+        if (!model.ArchiveModel(&path[0], 1, 36))
+            abort();
+    }
+    WriteFile(path + ".wireframe", bytes);
+    StrovaContext context;
+    context.SetFileNameManipulation(0);
+    StrovaModel *model = StrovaModel::UnarchiveModel(&context, &path[0]);
+    if (model == nullptr)
+        abort();
+    (void)model->WireframeVersion(1);
+    (void)model->LoadWireframe();
+    (void)model->IsWireframeLoaded();
+    delete model;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    std::string bytes(reinterpret_cast<const char *>(data), size);
+    // Saving costs a disk write: only for inputs that ask for it.
+    bool saveAgain = size > 0 && (data[size - 1] & 1) != 0;
+    Open(bytes, saveAgain);
+    Open(std::string("\x24Strova Model File", 18) + bytes, false);
+    Open("Strova Model File Version 36\n" + bytes, false);
+    LoadAsWireframeFile(bytes);
+    return 0;
+}

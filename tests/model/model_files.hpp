@@ -1,0 +1,105 @@
+#ifndef MODEL_FILES_HPP
+#define MODEL_FILES_HPP
+
+// A scratch directory per test, file helpers, and the small model that the
+// model-file tests save: "North" with a coordinate system and nothing else.
+
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <cstdlib>
+
+inline char *Text(const char *text)
+{
+    return const_cast<char *>(text);
+}
+
+inline char *Text(std::string &text)
+{
+    return &text[0];
+}
+
+inline std::string ReadFileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline bool FileExists(const std::string &path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+inline std::string Bytes(const char *data, size_t size)
+{
+    return std::string(data, size);
+}
+
+// "Local": RDF, axes x, y, z in m, no origin vertex, projection 1 2 3 4 and
+// 6378137, 0.5, 45, 0, -3.5, 0, 500000, 0.
+inline StrovaCoordinateSystem *NewLocalSystem(StrovaContext *context)
+{
+    return new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::RDF, nullptr, Text("x"),
+                                      Text("m"), Text("y"), Text("m"), Text("z"), Text("m"), 1, 2, 3, 4, 6378137.0,
+                                      0.5, 45.0, 0.0, -3.5, 0.0, 500000.0, 0.0);
+}
+
+class ModelFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/model_tests_XXXXXX";
+        char *made = mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        dir = made;
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    std::string Path(const std::string &name) const
+    {
+        return dir + "/" + name;
+    }
+
+    // Every entry of the scratch directory, by name.
+    std::set<std::string> Entries() const
+    {
+        std::set<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(dir))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // A new model "North" in the test's context, owning its coordinate system.
+    StrovaModel *NewNorth(const char *name = "North")
+    {
+        return new StrovaModel(Text(name), NewLocalSystem(&context));
+    }
+
+    StrovaContext context;
+    std::string dir;
+};
+
+#endif

@@ -1,0 +1,195 @@
+// The model wireframe file beside the model file: its layout, its counter,
+// loading and unloading.
+
+#include "model_files.hpp"
+#include "test_access.h"
+
+#include <cstdint>
+
+namespace {
+
+std::string Int32(int32_t v)
+{
+    uint32_t u = static_cast<uint32_t>(v);
+    char b[4] = {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
+                 static_cast<char>(u)};
+    return std::string(b, 4);
+}
+
+const std::string kBinaryMarker = std::string("\x00\x16", 2) + "abracadabra jump jump" + std::string(1, '\0');
+
+} // namespace
+
+TEST_F(ModelFileTest, BinaryWireframeFileOfAnEmptyModelIsExact)
+{
+    StrovaModel *model = NewNorth();
+    std::string path = Path("North.bin");
+    ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
+    // Counter, no wireframes, no fault intersections, end marker.
+    std::string header = std::string("\x24Strova Wireframe File", 22);
+    EXPECT_EQ(ReadFileBytes(path + ".wireframe"), header + Int32(1) + Int32(0) + Int32(0) + kBinaryMarker);
+    EXPECT_EQ(model->WireframeVersion(0), 1);
+
+    ASSERT_EQ(model->ArchiveModel(), 1);
+    EXPECT_EQ(ReadFileBytes(path + ".wireframe"), header + Int32(2) + Int32(0) + Int32(0) + kBinaryMarker);
+    EXPECT_EQ(model->WireframeVersion(0), 2);
+    EXPECT_EQ(model->WireframeVersion(1), 2);
+    delete model;
+}
+
+// Wireframe records from version 28 on, the older polyline and trim-vertex
+// lists up to 27, fault intersections from 24 on.
+TEST_F(ModelFileTest, TextWireframeFilesAreExactAtTheirVersionGates)
+{
+    struct Case
+    {
+        int version;
+        std::string body;
+    };
+    const Case cases[] = {
+        {36, "1\n0\n0\n"},
+        {28, "1\n0\n0\n"},
+        {27, "1\n0\n0\n0\n"},
+        {23, "1\n0\n0\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version);
+        StrovaContext local;
+        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        std::string path = Path("W" + std::to_string(c.version) + ".txt");
+        ASSERT_EQ(model->ArchiveModel(Text(path), 0, c.version), 1);
+        EXPECT_EQ(ReadFileBytes(path + ".wireframe"), "Strova Wireframe File Version " + std::to_string(c.version) +
+                                                          "\n" + c.body + "abracadabra jump jump\n");
+        delete model;
+    }
+}
+
+TEST_F(ModelFileTest, WireframeVersionReloadReadsTheFilesCounter)
+{
+    for (short binary = 0; binary <= 1; binary++) {
+        SCOPED_TRACE(binary);
+        StrovaContext local;
+        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        std::string path = Path(binary ? "N.bin" : "N.txt");
+        ASSERT_EQ(model->ArchiveModel(Text(path), binary, 36), 1);
+        std::string wireframe = path + ".wireframe";
+        std::string bytes = ReadFileBytes(wireframe);
+        if (binary)
+            bytes.replace(22, 4, Int32(5));
+        else
+            bytes.replace(bytes.find("\n1\n"), 3, "\n5\n");
+        WriteFileBytes(wireframe, bytes);
+        StrovaTestAccess::WireframeCounter(*model) = 7;
+
+        EXPECT_EQ(model->WireframeVersion(1), 5);
+        EXPECT_EQ(model->WireframeVersion(0), 7);
+        delete model;
+    }
+}
+
+// A file whose first byte is that of the kind's text is a text file and
+// must go on with the rest of that text; any other is binary and must carry
+// the whole text after its version byte.
+TEST_F(ModelFileTest, WireframeFileWithAForeignHeaderIsRefused)
+{
+    const std::string headers[] = {
+        "Strova Wireframe Fyle Version 36\n1\n",
+        "Sxrova Wireframe File Version 36\n1\n",
+        std::string("\x24Strova Wireframe Filf", 22) + Int32(1),
+        std::string("\x24strova Wireframe File", 22) + Int32(1),
+        std::string("\x24Strova", 7),
+        "",
+    };
+    for (const std::string &header : headers) {
+        SCOPED_TRACE(header);
+        StrovaContext local;
+        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        std::string path = Path("F.bin");
+        ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
+        WriteFileBytes(path + ".wireframe", header + std::string(40, '\0'));
+        EXPECT_EQ(model->WireframeVersion(1), 1);
+        EXPECT_EQ(model->LoadWireframe(), 0);
+        EXPECT_EQ(model->IsWireframeLoaded(), 0);
+        delete model;
+    }
+}
+
+TEST_F(ModelFileTest, OpenedModelLoadsAndUnloadsItsWireframeData)
+{
+    StrovaModel *model = NewNorth();
+    std::string path = Path("North.bin");
+    ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
+    delete model;
+
+    StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->IsWireframeLoaded(), 0);
+    EXPECT_EQ(opened->WireframeVersion(0), 0);
+    ASSERT_EQ(opened->LoadWireframe(), 1);
+    EXPECT_EQ(opened->IsWireframeLoaded(), 1);
+    EXPECT_EQ(opened->WireframeHasChanged(), 0);
+    EXPECT_EQ(opened->WireframeVersion(0), 1);
+
+    // Unchanged data are dropped without writing.
+    std::string before = ReadFileBytes(path + ".wireframe");
+    ASSERT_EQ(opened->UnloadWireframe(), 1);
+    EXPECT_EQ(opened->IsWireframeLoaded(), 0);
+    EXPECT_EQ(ReadFileBytes(path + ".wireframe"), before);
+
+    // Changed data are written first.
+    ASSERT_EQ(opened->LoadWireframe(), 1);
+    opened->MarkWireframeChanged();
+    ASSERT_EQ(opened->UnloadWireframe(), 1);
+    EXPECT_EQ(opened->IsWireframeLoaded(), 0);
+    EXPECT_EQ(ReadFileBytes(path + ".wireframe").substr(22, 4), Int32(2));
+    delete opened;
+}
+
+TEST_F(ModelFileTest, WireframeDataLoadOnOpeningWhenGeometryLoadIsNotDelayed)
+{
+    StrovaModel *model = NewNorth();
+    std::string path = Path("North.txt");
+    ASSERT_EQ(model->ArchiveModel(Text(path), 0, 36), 1);
+    delete model;
+    context.SetLoadOnDemand2(0);
+    StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->IsWireframeLoaded(), 1);
+    EXPECT_EQ(opened->WireframeVersion(0), 1);
+    delete opened;
+}
+
+// Unloaded wireframe data stay in their file on a save in place; a save to
+// another path carries them over.
+TEST_F(ModelFileTest, UnloadedWireframeDataAreCarriedOverToANewPath)
+{
+    StrovaModel *model = NewNorth();
+    std::string path = Path("North.bin");
+    ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
+    delete model;
+
+    StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
+    ASSERT_NE(opened, nullptr);
+    std::string before = ReadFileBytes(path + ".wireframe");
+    ASSERT_EQ(opened->ArchiveModel(), 1);
+    EXPECT_EQ(ReadFileBytes(path + ".wireframe"), before);
+
+    std::string moved = Path("South.bin");
+    ASSERT_EQ(opened->ArchiveModel(Text(moved), 1, 36), 1);
+    EXPECT_EQ(ReadFileBytes(moved + ".wireframe").substr(22, 4), Int32(2));
+    EXPECT_EQ(opened->IsWireframeLoaded(), 0);
+    delete opened;
+}
+
+TEST_F(ModelFileTest, ModelWithoutFileCannotLoadOrWriteWireframeData)
+{
+    StrovaModel *model = NewNorth();
+    EXPECT_EQ(model->IsWireframeLoaded(), 1);
+    EXPECT_EQ(model->WireframeHasChanged(), 1);
+    EXPECT_EQ(model->UnloadWireframe(), 0);
+    EXPECT_EQ(model->IsWireframeLoaded(), 1);
+    EXPECT_EQ(model->LoadWireframe(), 0);
+    EXPECT_EQ(model->IsWireframeLoaded(), 0);
+    EXPECT_TRUE(Entries().empty());
+    delete model;
+}
