@@ -8,10 +8,6 @@
 
 #include <algorithm>
 
-// The surfaces are a part of the library of their own: a program may link
-// these records without the surfaces' type information, which the
-// sanitizer's dynamic-type check on calls into a surface would need.
-#define STROVA_SURFACE_CALLS __attribute__((no_sanitize("vptr")))
 
 namespace {
 
@@ -35,7 +31,7 @@ void WriteInts(StrovaContext *context, FILE *file, int *array, int count)
 
 } // namespace
 
-STROVA_SURFACE_CALLS StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn,
+StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn,
                                          int *iListIn, int *jListIn, int listLengthIn)
     : StrovaObject(ContextOf(geometryIn)),
       geometry(geometryIn),
@@ -79,7 +75,7 @@ StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaContext *context, FILE *archiveFi
     }
 }
 
-STROVA_SURFACE_CALLS StrovaSurfaceToGrid::~StrovaSurfaceToGrid()
+StrovaSurfaceToGrid::~StrovaSurfaceToGrid()
 {
     if (surface != nullptr)
         surface->DropSurfaceToGrid(this);
@@ -140,7 +136,7 @@ void StrovaSurfaceToGrid::SetList(int *iListIn, int *jListIn, int listLengthIn)
     listLength = std::max(listLengthIn, 0);
 }
 
-STROVA_SURFACE_CALLS void StrovaSurfaceToGrid::Archive(FILE *archiveFile)
+void StrovaSurfaceToGrid::Archive(FILE *archiveFile)
 {
     if (geometry == nullptr || geometry->ParentModel() == nullptr)
         return;
@@ -163,7 +159,7 @@ STROVA_SURFACE_CALLS void StrovaSurfaceToGrid::Archive(FILE *archiveFile)
     WriteInts(context, archiveFile, jList, listLength);
 }
 
-STROVA_SURFACE_CALLS void StrovaSurfaceToGrid::Relink(StrovaObject *parent)
+void StrovaSurfaceToGrid::Relink(StrovaObject *parent)
 {
     geometry = parent != nullptr && parent->IsOfType(S_StrovaGeometry)
                    ? static_cast<StrovaGeometry *>(parent)
