@@ -40,6 +40,8 @@ bool Computed(const StrovaSplineCoef *coef)
 // Z grows downwards in a depth model; these orientations measure elevation.
 bool MeasuresElevation(StrovaGeometry *geometry)
 {
+    if (geometry == nullptr)
+        return false;
     StrovaModel *model = geometry->ParentModel();
     StrovaCoordinateSystem *system = model == nullptr ? nullptr : model->CoordinateSystem();
     if (system == nullptr)

@@ -186,7 +186,8 @@ TEST(SKVStringNull, AppendingOwnTextIsSafe)
     EXPECT_EQ("abcabc", Text(s));
     s += s;
     EXPECT_EQ("abcabcabcabc", Text(s));
-    s = s;
+    SKVString &same = s;
+    s = same;
     EXPECT_EQ("abcabcabcabc", Text(s));
 }
 
