@@ -24,8 +24,12 @@
 // paid for rebuilding the positions.
 struct StrovaLogicalOrder::EntryIndex
 {
-    std::unordered_map<StrovaLogicalOrderEntry *, int> occurrences;
-    std::unordered_map<StrovaLogicalOrderEntry *, int> first;
+    struct Slot
+    {
+        int occurrences = 0;
+        int first = -1; // meaningful while firstValid
+    };
+    std::unordered_map<StrovaLogicalOrderEntry *, Slot> entries;
     bool firstValid = true;
     long scanned = 0;
 };
@@ -261,9 +265,13 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
         throw std::bad_alloc();
     allocated = stored;
 
+    entryIndex->entries.reserve(static_cast<size_t>(stored));
     EntriesById units;
     EntriesById horizons;
     EntriesById events;
+    units.reserve(static_cast<size_t>(model->UnitCount()));
+    horizons.reserve(static_cast<size_t>(model->HorizonCount()));
+    events.reserve(static_cast<size_t>(model->EventDescrCount()));
     for (int i = 0; i < model->UnitCount(); i++)
         AddById(units, model->NthStrovaUnit(i));
     for (int i = 0; i < model->HorizonCount(); i++)
@@ -314,12 +322,12 @@ StrovaLogicalOrderEntry *StrovaLogicalOrder::NthObject(int zeroBasedOrdinal)
 
 int StrovaLogicalOrder::NdxOf(StrovaLogicalOrderEntry *object)
 {
-    if (entryIndex->occurrences.find(object) == entryIndex->occurrences.end())
+    if (entryIndex->entries.find(object) == entryIndex->entries.end())
         return -1;
     if (!entryIndex->firstValid && entryIndex->scanned > kScansPerRebuild * static_cast<long>(count))
         RebuildPositions();
     if (entryIndex->firstValid)
-        return entryIndex->first.find(object)->second;
+        return entryIndex->entries.find(object)->second.first;
     for (int i = 0; i < count; i++)
     {
         if (orderedItems[i] == object)
@@ -466,20 +474,18 @@ STROVABOOL StrovaLogicalOrder::InsertBelow(StrovaLogicalOrderEntry *existingObje
 
 STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
 {
-    std::unordered_map<StrovaLogicalOrderEntry *, int>::iterator held = entryIndex->occurrences.find(existingObject);
-    if (held == entryIndex->occurrences.end())
+    auto held = entryIndex->entries.find(existingObject);
+    if (held == entryIndex->entries.end())
         return 0;
 
-    if (held->second == 1 && orderedItems[count - 1] == existingObject)
+    if (held->second.occurrences == 1 && orderedItems[count - 1] == existingObject)
     {
         count--;
-        entryIndex->occurrences.erase(held);
-        if (entryIndex->firstValid)
-            entryIndex->first.erase(existingObject);
+        entryIndex->entries.erase(held);
         return 1;
     }
 
-    int from = entryIndex->firstValid ? entryIndex->first.find(existingObject)->second : 0;
+    int from = entryIndex->firstValid ? held->second.first : 0;
     int kept = from;
     for (int i = from; i < count; i++)
     {
@@ -487,7 +493,7 @@ STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
             orderedItems[kept++] = orderedItems[i];
     }
     count = kept;
-    entryIndex->occurrences.erase(held);
+    entryIndex->entries.erase(held);
     PositionsMoved();
     return 1;
 }
@@ -707,11 +713,12 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
         allocated = room;
     }
     count = 0;
-    entryIndex->occurrences.clear();
+    entryIndex->entries.clear();
+    entryIndex->entries.reserve(column.entries.size());
     for (StrovaLogicalOrderEntry *entry : column.entries)
     {
         orderedItems[count++] = entry;
-        entryIndex->occurrences[entry]++;
+        entryIndex->entries[entry].occurrences++;
     }
     RebuildPositions();
 }
@@ -719,19 +726,20 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
 void StrovaLogicalOrder::PlaceAt(int index, StrovaLogicalOrderEntry *entry)
 {
     EnsureCapacity();
+    EntryIndex::Slot &slot = entryIndex->entries[entry];
     if (index < count)
     {
         std::memmove(orderedItems + index + 1, orderedItems + index,
                      static_cast<size_t>(count - index) * sizeof(StrovaLogicalOrderEntry *));
         PositionsMoved();
     }
-    else if (entryIndex->firstValid)
+    else if (entryIndex->firstValid && slot.occurrences == 0)
     {
-        entryIndex->first.emplace(entry, count);
+        slot.first = count;
     }
     orderedItems[index] = entry;
     count++;
-    entryIndex->occurrences[entry]++;
+    slot.occurrences++;
 }
 
 StrovaLogicalOrderEntry *StrovaLogicalOrder::NearestOfType(StrovaLogicalOrderEntry *existingObject, int step, _StrovaObjectType wanted)
@@ -775,9 +783,14 @@ void StrovaLogicalOrder::PositionsMoved()
 
 void StrovaLogicalOrder::RebuildPositions()
 {
-    entryIndex->first.clear();
+    for (auto &held : entryIndex->entries)
+        held.second.first = -1;
     for (int i = 0; i < count; i++)
-        entryIndex->first.emplace(orderedItems[i], i);
+    {
+        EntryIndex::Slot &slot = entryIndex->entries.find(orderedItems[i])->second;
+        if (slot.first < 0)
+            slot.first = i;
+    }
     entryIndex->firstValid = true;
     entryIndex->scanned = 0;
 }
