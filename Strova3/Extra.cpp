@@ -979,6 +979,16 @@ long myfbytesleft(FILE *stream)
     return left > static_cast<off_t>(LONG_MAX) ? LONG_MAX : static_cast<long>(left);
 }
 
+STROVABOOL myfcountfits(StrovaContext *context, FILE *stream, long long count, long binaryBytes, long textBytes)
+{
+    if (count < 0)
+        return FALSE;
+    long smallest = context->BinaryFlag() ? binaryBytes : textBytes;
+    if (smallest < 1)
+        smallest = 1;
+    return count <= myfbytesleft(stream) / smallest ? TRUE : FALSE;
+}
+
 void myfreadfailure(StrovaContext *context)
 {
     context->readFailed = 1;

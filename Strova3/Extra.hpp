@@ -53,6 +53,10 @@ void myfendmarker(StrovaContext *context, FILE *stream);
 // value when the stream is not a regular file); lets readers refuse
 // stored counts that the file cannot hold before they allocate for them.
 long myfbytesleft(FILE *stream);
+// True when count items fit in what is left of the file, an item taking
+// binaryBytes in a binary file and at least textBytes (a digit and a line end
+// per value) in a text file; false for a negative count.
+STROVABOOL myfcountfits(StrovaContext *context, FILE *stream, long long count, long binaryBytes, long textBytes);
 
 // A reader that refuses a stored count marks the context; whoever reads a
 // whole file clears the mark first and fails the load when it is set after.

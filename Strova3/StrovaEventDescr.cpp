@@ -96,8 +96,7 @@ StrovaEventDescr::StrovaEventDescr(StrovaContext *context, FILE *archiveFile)
     myfscanf(context, archiveFile, &sectionCount);
     // Each stored identifier takes at least two bytes of a text file and four
     // of a binary one: a count the rest of the file cannot hold is damage.
-    long smallest = context->BinaryFlag() ? 4 : 2;
-    if (sectionCount < 0 || sectionCount > myfbytesleft(archiveFile) / smallest)
+    if (!myfcountfits(context, archiveFile, sectionCount, 4, 2))
     {
         myfreadfailure(context);
         return;

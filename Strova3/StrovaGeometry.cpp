@@ -70,20 +70,11 @@ double *CopyOf(double *values, int length)
     return copy;
 }
 
-// Fewest bytes one stored value of `bytes` bytes takes: its bytes in a binary
-// file, a digit and a line end in a text file.
-long SmallestValue(StrovaContext *context, long bytes)
-{
-    return context->BinaryFlag() ? bytes : 2;
-}
-
 // A stored count the rest of the file cannot hold is refused before anything
 // is allocated for it.
 bool CountFits(StrovaContext *context, FILE *file, long long count, long bytesPerValue)
 {
-    if (count < 0)
-        return false;
-    return count <= myfbytesleft(file) / SmallestValue(context, bytesPerValue);
+    return myfcountfits(context, file, count, bytesPerValue, 2) != 0;
 }
 
 // A caller's buffer is filled from `offset` on with at most `count` values:

@@ -38,8 +38,7 @@ STROVABOOL StrovaGeometryObject::StoredCountFits(StrovaContext *context, FILE *a
     if (values < 0)
         return FALSE;
     // A binary value takes 4 bytes, a text value at least a digit and its line end.
-    long long smallest = context->BinaryFlag() ? 4 : 2;
-    return values <= myfbytesleft(archiveFile) / smallest ? TRUE : FALSE;
+    return myfcountfits(context, archiveFile, values, 4, 2);
 }
 
 void StrovaGeometryObject::ArchiveFloats(StrovaContext *context, FILE *archiveFile,

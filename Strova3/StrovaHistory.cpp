@@ -32,11 +32,11 @@ namespace {
 
 // A stored count that the rest of the file cannot hold is damage: refusing
 // it keeps a bad file from driving a huge allocation or a long loop.
-bool ReadStoredCount(StrovaContext *context, FILE *archiveFile, int *count)
+bool ReadStoredCount(StrovaContext *context, FILE *archiveFile, int *count, int valuesPerEntry)
 {
     *count = 0;
     myfscanf(context, archiveFile, count);
-    if (*count < 0 || *count > myfbytesleft(archiveFile) / 4)
+    if (!myfcountfits(context, archiveFile, *count, 4L * valuesPerEntry, 2L * valuesPerEntry))
     {
         *count = 0;
         myfreadfailure(context);
@@ -50,7 +50,7 @@ bool ReadStoredCount(StrovaContext *context, FILE *archiveFile, int *count)
 bool ReadStoredList(StrovaContext *context, FILE *archiveFile, cBagInt *types, cBagInt *ids)
 {
     int count;
-    if (!ReadStoredCount(context, archiveFile, &count))
+    if (!ReadStoredCount(context, archiveFile, &count, types != nullptr ? 2 : 1))
         return false;
     for (int i = 0; i < count; i++)
     {

@@ -248,8 +248,7 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
     int stored = 0;
     myfscanf(context, archiveFile, &stored);
     // A pair takes at least four bytes of a text file and eight of a binary one.
-    long smallest = context->BinaryFlag() ? 8 : 4;
-    if (stored < 0 || stored > myfbytesleft(archiveFile) / smallest)
+    if (!myfcountfits(context, archiveFile, stored, 8, 4))
     {
         myfreadfailure(context);
         return;

@@ -86,8 +86,7 @@ bool ReadCount(StrovaContext *context, FILE *file, int *count)
 {
     *count = 0;
     myfscanf(context, file, count);
-    long smallest = context->BinaryFlag() ? 4 : 2;
-    if (*count < 0 || *count > myfbytesleft(file) / smallest) {
+    if (!myfcountfits(context, file, *count, 4, 2)) {
         *count = 0;
         myfreadfailure(context);
         return false;

@@ -61,8 +61,7 @@ StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaContext *context, FILE *archiveFi
     int length = 0;
     myfscanf(context, archiveFile, &length);
     // Both lists must fit in what is left of the file.
-    long smallest = context->BinaryFlag() ? 8 : 4;
-    if (length < 0 || length > myfbytesleft(archiveFile) / smallest) {
+    if (!myfcountfits(context, archiveFile, length, 8, 4)) {
         myfreadfailure(context);
         return;
     }

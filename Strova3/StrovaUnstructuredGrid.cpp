@@ -86,8 +86,7 @@ bool ReadCount(StrovaContext *context, FILE *file, int *count, int perItem)
 {
     *count = 0;
     myfscanf(context, file, count);
-    long smallest = (context->BinaryFlag() ? 4 : 2) * static_cast<long>(perItem);
-    if (*count < 0 || *count > myfbytesleft(file) / smallest) {
+    if (!myfcountfits(context, file, *count, 4L * perItem, 2L * perItem)) {
         *count = 0;
         myfreadfailure(context);
         return false;
@@ -213,8 +212,7 @@ StrovaUnstructuredGrid::StrovaUnstructuredGrid(StrovaContext *context, FILE *arc
         myfscanf(context, archiveFile, storedCount.data(), vertices, 0);
     }
     // Faces past the stored ones need vertex indices in the list that follows.
-    long smallest = context->BinaryFlag() ? 4 : 2;
-    if (faces < 0 || (faces > vertices && faces > myfbytesleft(archiveFile) / smallest)) {
+    if (faces < 0 || (faces > vertices && !myfcountfits(context, archiveFile, faces, 4, 2))) {
         myfreadfailure(context);
         return;
     }

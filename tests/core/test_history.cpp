@@ -886,6 +886,20 @@ TEST(HistoryRefusedCount, TextCountsAreRefusedToo)
     EXPECT_EQ(0, StrovaTestAccess::StoredChangedIds(*record)->Count());
 }
 
+// A text identifier takes only a digit and a line end: six of them in the
+// last sixteen bytes of the file are a sound count.
+TEST(HistoryRefusedCount, SmallTextIdentifiersNearTheEndAreAccepted)
+{
+    TempDir dir;
+    std::string path = dir.File("small.txt");
+    WriteAll(path, "1\n; StrovaHistory\n1\n0\n0\n0\n6\n1\n2\n3\n4\n5\n6\n0\n0\n");
+    ReadingModel reader;
+    reader.Read(path, 0, false);
+    EXPECT_FALSE(myfreadfailed(&reader.context));
+    ASSERT_EQ(1, reader.Set()->Count());
+    EXPECT_EQ(6, StrovaTestAccess::StoredForwardIds(*reader.Set()->NthObject(0))->Count());
+}
+
 TEST(HistoryRefusedCount, ValidCountsLeaveTheReadUnmarked)
 {
     TempDir dir;
