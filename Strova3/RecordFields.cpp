@@ -2,9 +2,13 @@
 #include "Extra.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
+#include "StrovaObject.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,9 +32,37 @@ void SkipLineEndRun(FILE *stream, int first)
     }
 }
 
-// One value line as the text reader sees it (comment lines skipped), of which
-// the first size - 1 characters are kept and the rest dropped.
-void ReadWholeLine(FILE *stream, char *buffer, int size)
+// A name's text for progress reports: the empty text for none.
+const char *NameText(SKVString *name)
+{
+    const char *text = name != nullptr ? name->String() : nullptr;
+    return text != nullptr ? text : "";
+}
+
+bool TravelsRawInText(const char *text)
+{
+    return text[0] != ';' && std::strpbrk(text, "\r\n") == nullptr;
+}
+
+} // namespace
+
+void WriteRecordName(StrovaContext *context, FILE *stream, const char *text)
+{
+    if (text == nullptr)
+        text = "";
+    if (context->BinaryFlag() || TravelsRawInText(text)) {
+        myfprintf(context, stream, text);
+        return;
+    }
+    std::string line;
+    if (text[0] == ';')
+        line.push_back(' ');
+    for (const char *p = text; *p != '\0'; p++)
+        line.push_back(*p == '\r' || *p == '\n' ? ' ' : *p);
+    myfprintf(context, stream, line.c_str());
+}
+
+void ReadValueLine(FILE *stream, char *buffer, int size)
 {
     const int room = size - 1;
     int n = 0;
@@ -61,37 +93,54 @@ void ReadWholeLine(FILE *stream, char *buffer, int size)
     buffer[n] = '\0';
 }
 
-bool TravelsRawInText(const char *text)
+void ReadRecordText(StrovaContext *context, FILE *stream, char *buffer, int size)
 {
-    return text[0] != ';' && std::strpbrk(text, "\r\n") == nullptr;
-}
-
-} // namespace
-
-void WriteRecordName(StrovaContext *context, FILE *stream, const char *text)
-{
-    if (text == nullptr)
-        text = "";
-    if (context->BinaryFlag() || TravelsRawInText(text)) {
-        myfprintf(context, stream, text);
-        return;
-    }
-    std::string line;
-    if (text[0] == ';')
-        line.push_back(' ');
-    for (const char *p = text; *p != '\0'; p++)
-        line.push_back(*p == '\r' || *p == '\n' ? ' ' : *p);
-    myfprintf(context, stream, line.c_str());
+    buffer[0] = '\0';
+    if (context->BinaryFlag())
+        myfgets(context, buffer, size, stream);
+    else
+        ReadValueLine(stream, buffer, size);
+    buffer[size - 1] = '\0';
 }
 
 void ReadRecordName(StrovaContext *context, FILE *stream, SKVString *name)
 {
     char buffer[kRecordNameBuffer];
-    if (context->BinaryFlag())
-        myfgets(context, buffer, kRecordNameBuffer, stream);
-    else
-        ReadWholeLine(stream, buffer, kRecordNameBuffer);
+    ReadRecordText(context, stream, buffer, kRecordNameBuffer);
     name->Replace(buffer);
+}
+
+void WriteNamedRecordHead(StrovaContext *context, FILE *stream, const char *comment, int identifier, SKVString *name)
+{
+    context->StrovaProgress(NameText(name));
+    myfcomment(context, stream, comment);
+    myfprintf(context, stream, identifier);
+    WriteRecordName(context, stream, name->String());
+}
+
+void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name)
+{
+    ReadRecordName(context, stream, name);
+    context->StrovaProgress(NameText(name));
+}
+
+int IdentifierOf(StrovaObject *object)
+{
+    return object != nullptr ? object->Identifier() : 0;
+}
+
+void ReadNeighbourIds(StrovaContext *context, FILE *stream, int eventsFrom, int *aboveID, int *belowID,
+                      int *eventAboveID, int *eventBelowID)
+{
+    int version = context->ReadFileVersion();
+    if (version >= 30)
+        return;
+    myfscanf(context, stream, aboveID);
+    myfscanf(context, stream, belowID);
+    if (version >= eventsFrom) {
+        myfscanf(context, stream, eventAboveID);
+        myfscanf(context, stream, eventBelowID);
+    }
 }
 
 bool RecordEndedBefore(FILE *stream)
@@ -105,4 +154,16 @@ void CheckRecordEnd(StrovaContext *context, FILE *stream, bool endedBefore)
     // last value itself was cut.
     if (endedBefore || ferror(stream) != 0 || (context->BinaryFlag() && feof(stream) != 0))
         myfreadfailure(context);
+}
+
+bool FinishWrittenFile(FILE *stream)
+{
+    bool ok = ferror(stream) == 0;
+    if (fflush(stream) != 0)
+        ok = false;
+    if (fsync(fileno(stream)) != 0 && errno != EINVAL && errno != EROFS)
+        ok = false;
+    if (fclose(stream) != 0)
+        ok = false;
+    return ok;
 }

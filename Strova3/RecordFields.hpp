@@ -10,6 +10,7 @@
 
 class StrovaContext;
 class SKVString;
+class StrovaObject;
 
 // Room of the buffer a name is read into, its zero byte included.
 const int kRecordNameBuffer = 255;
@@ -25,6 +26,22 @@ void WriteRecordName(StrovaContext *context, FILE *stream, const char *text);
 // longer name does not shift the fields after it.
 void ReadRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 
+// The next string value into a buffer of size bytes, of which at most
+// size - 1 characters are kept, read as ReadRecordName reads it.
+void ReadRecordText(StrovaContext *context, FILE *stream, char *buffer, int size);
+
+// One line as the text reader sees it, comment lines skipped: the whole line
+// is consumed and its first size - 1 characters are kept.
+void ReadValueLine(FILE *stream, char *buffer, int size);
+
+// An object's identifier as a record stores a link: 0 for none.
+int IdentifierOf(StrovaObject *object);
+
+// Records older than version 30 name their neighbours themselves: the two
+// of the other kind, then, from version eventsFrom on, the two events.
+void ReadNeighbourIds(StrovaContext *context, FILE *stream, int eventsFrom, int *aboveID, int *belowID,
+                      int *eventAboveID, int *eventBelowID);
+
 // A text reader looks one character past each value's line end, so a file
 // that ends right after a value already shows its end then. Hence: take
 // RecordEndedBefore just before reading the record's last value and hand it
@@ -32,5 +49,27 @@ void ReadRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 // failure (myfreadfailure).
 bool RecordEndedBefore(FILE *stream);
 void CheckRecordEnd(StrovaContext *context, FILE *stream, bool endedBefore);
+
+// A set whose records close the enclosing record, read with that test
+// around it.
+template <class Set>
+void ReadClosingSet(StrovaContext *context, FILE *stream, Set *set)
+{
+    bool endedBefore = RecordEndedBefore(stream);
+    set->UnArchive(context, stream);
+    CheckRecordEnd(context, stream, endedBefore);
+}
+
+// The head of a named structure record (block, unit, horizon): its comment
+// line, identifier and name, with the name as the progress text.
+void WriteNamedRecordHead(StrovaContext *context, FILE *stream, const char *comment, int identifier, SKVString *name);
+
+// The name of such a record, its identifier read already; the name is the
+// progress text.
+void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name);
+
+// Flushes, syncs and closes a file written under its temporary name, before
+// it is renamed into place; false when any write failed.
+bool FinishWrittenFile(FILE *stream);
 
 #endif

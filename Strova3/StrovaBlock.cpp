@@ -7,16 +7,6 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 
-namespace {
-
-const char *TextOf(SKVString *name)
-{
-    const char *text = name != nullptr ? name->String() : nullptr;
-    return text != nullptr ? text : "";
-}
-
-} // namespace
-
 StrovaBlock::StrovaBlock(char *newBlockName, StrovaModel *newBlockParent)
     : StrovaHistoryObject(newBlockParent->Context()),
       blockName(new SKVString(newBlockName)),
@@ -35,12 +25,9 @@ StrovaBlock::StrovaBlock(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaBlock;
     ReadId(context, archiveFile);
-    ReadRecordName(context, archiveFile, blockName);
-    context->StrovaProgress(TextOf(blockName));
+    ReadNamedRecordName(context, archiveFile, blockName);
 
-    bool endedBefore = RecordEndedBefore(archiveFile);
-    blockUnits->UnArchive(context, archiveFile);
-    CheckRecordEnd(context, archiveFile, endedBefore);
+    ReadClosingSet(context, archiveFile, blockUnits);
 }
 
 StrovaBlock::~StrovaBlock()
@@ -101,10 +88,7 @@ STROVABOOL StrovaBlock::IsOfType(_StrovaObjectType thisType)
 void StrovaBlock::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
-    context->StrovaProgress(TextOf(blockName));
-    myfcomment(context, archiveFile, "; Block");
-    myfprintf(context, archiveFile, Identifier());
-    WriteRecordName(context, archiveFile, blockName->String());
+    WriteNamedRecordHead(context, archiveFile, "; Block", Identifier(), blockName);
     blockUnits->Archive(context, archiveFile);
 }
 

@@ -34,26 +34,13 @@ int ToInteger(float c)
 } // namespace
 
 StrovaColor::StrovaColor(StrovaColor &otherColor)
-    : StrovaObject(otherColor.context),
-      colorName(new SKVString(otherColor.ColorName())),
-      red(otherColor.red),
-      green(otherColor.green),
-      blue(otherColor.blue),
-      context(otherColor.context)
+    : StrovaColor(otherColor.context, otherColor.red, otherColor.green, otherColor.blue, otherColor.ColorName())
 {
-    isA = S_StrovaColor;
 }
 
 StrovaColor::StrovaColor(StrovaContext *contextIn, int redIn, int greenIn, int blueIn, char *name)
-    : StrovaObject(contextIn),
-      colorName(new SKVString("")),
-      red(0.0f),
-      green(0.0f),
-      blue(0.0f),
-      context(contextIn)
+    : StrovaColor(contextIn, FromInteger(redIn), FromInteger(greenIn), FromInteger(blueIn), name)
 {
-    isA = S_StrovaColor;
-    SetColor(redIn, greenIn, blueIn, name);
 }
 
 StrovaColor::StrovaColor(StrovaContext *contextIn, float redIn, float greenIn, float blueIn, char *name)
@@ -70,14 +57,8 @@ StrovaColor::StrovaColor(StrovaContext *contextIn, float redIn, float greenIn, f
 
 // No identifier is stored: a colour read back keeps the one it drew.
 StrovaColor::StrovaColor(StrovaContext *contextIn, FILE *archiveFile)
-    : StrovaObject(contextIn),
-      colorName(new SKVString("")),
-      red(0.0f),
-      green(0.0f),
-      blue(0.0f),
-      context(contextIn)
+    : StrovaColor(contextIn, 0.0f, 0.0f, 0.0f, nullptr)
 {
-    isA = S_StrovaColor;
     if (context->ReadFileVersion() <= 14)
         return;
     ReadRecordName(context, archiveFile, colorName);

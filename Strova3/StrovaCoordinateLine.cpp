@@ -1,9 +1,11 @@
 #include "StrovaCoordinateLine.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 StrovaCoordinateLine::StrovaCoordinateLine(StrovaGeometry *geometry, float xTopIn, float yTopIn,
                                            float zTopIn, float xBottomIn, float yBottomIn,
@@ -58,11 +60,7 @@ void StrovaCoordinateLine::ZValue(int k, float newZValue)
 void StrovaCoordinateLine::Values(StrovaGeometry *geometry, int i, int j, int k, int corner,
                                   float &x, float &y, float &z)
 {
-    if (geometry == nullptr)
-        return;
-    int nodeI, nodeJ, nodeK;
-    geometry->CellToNode(i, j, k, corner, nodeI, nodeJ, nodeK);
-    Values(geometry, nodeI, nodeJ, nodeK, x, y, z);
+    GeometryRecords::CornerAsNode(this, geometry, i, j, k, corner, x, y, z);
 }
 
 // A middle node lies where its z meets the straight segment from the top to
@@ -100,12 +98,8 @@ void StrovaCoordinateLine::Values(int k, float &z)
 void StrovaCoordinateLine::Archive(StrovaContext *context, int, FILE *archiveFile,
                                    STROVABOOL compress)
 {
-    myfprintf(context, archiveFile, xTop);
-    myfprintf(context, archiveFile, yTop);
-    myfprintf(context, archiveFile, zTop);
-    myfprintf(context, archiveFile, xBottom);
-    myfprintf(context, archiveFile, yBottom);
-    myfprintf(context, archiveFile, zBottom);
+    for (float end : {xTop, yTop, zTop, xBottom, yBottom, zBottom})
+        myfprintf(context, archiveFile, end);
     myfprintf(context, archiveFile, middleLayers);
     myfprintf(context, archiveFile, middleZs, middleLayers, compress);
 }
@@ -115,12 +109,8 @@ StrovaCoordinateLine::StrovaCoordinateLine(StrovaContext *context, FILE *archive
     : xTop(0.0f), yTop(0.0f), zTop(0.0f), xBottom(0.0f), yBottom(0.0f), zBottom(0.0f),
       middleZs(nullptr), middleLayers(0)
 {
-    myfscanf(context, archiveFile, &xTop);
-    myfscanf(context, archiveFile, &yTop);
-    myfscanf(context, archiveFile, &zTop);
-    myfscanf(context, archiveFile, &xBottom);
-    myfscanf(context, archiveFile, &yBottom);
-    myfscanf(context, archiveFile, &zBottom);
+    for (float *end : {&xTop, &yTop, &zTop, &xBottom, &yBottom, &zBottom})
+        myfscanf(context, archiveFile, end);
     int stored = 0;
     myfscanf(context, archiveFile, &stored);
     // The count is not tied to the caller's K: refuse one the file cannot hold.

@@ -1,5 +1,6 @@
 #include "StrovaCoordinatePolyLine.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
 
@@ -38,11 +39,7 @@ void StrovaCoordinatePolyLine::ZValue(int k, float newZValue)
 void StrovaCoordinatePolyLine::Values(StrovaGeometry *geometry, int i, int j, int k, int corner,
                                       float &x, float &y, float &z)
 {
-    if (geometry == nullptr)
-        return;
-    int nodeI, nodeJ, nodeK;
-    geometry->CellToNode(i, j, k, corner, nodeI, nodeJ, nodeK);
-    Values(geometry, nodeI, nodeJ, nodeK, x, y, z);
+    GeometryRecords::CornerAsNode(this, geometry, i, j, k, corner, x, y, z);
 }
 
 void StrovaCoordinatePolyLine::Values(StrovaGeometry *, int, int, int k, float &x, float &y,
@@ -79,8 +76,5 @@ StrovaCoordinatePolyLine::StrovaCoordinatePolyLine(StrovaContext *context, int k
         return;
     }
     kLayers = kLayersIn;
-    if (kLayers == 0)
-        return;
-    value = new float[length];
-    myfscanf(context, archiveFile, value, static_cast<int>(length), compress);
+    value = GeometryRecords::ReadFloats(context, archiveFile, static_cast<int>(length), compress);
 }

@@ -64,25 +64,18 @@ StrovaEventDescr::StrovaEventDescr(StrovaContext *context, char *name, EventType
     isA = S_StrovaEventDescr;
 }
 
+// Files older than version 25 store no name: it reads back empty.
 StrovaEventDescr::StrovaEventDescr(StrovaContext *context, FILE *archiveFile)
-    : StrovaLogicalOrderEntry(context),
-      eventType(UNCONFORMITY),
-      eventDescrName(nullptr),
-      sections(new cBagStrovaSection()),
-      sectionIds(nullptr),
-      horizonAboveID(0),
-      horizonBelowID(0),
-      eventDescrAboveID(0),
-      eventDescrBelowID(0)
+    : StrovaEventDescr(context, nullptr, UNCONFORMITY)
 {
-    isA = S_StrovaEventDescr;
     ReadId(context, archiveFile);
 
     int version = context->ReadFileVersion();
     if (version >= 25)
+    {
+        delete eventDescrName;
         eventDescrName = new SKVString(context, archiveFile);
-    else
-        eventDescrName = new SKVString();
+    }
     if (version >= 26 && version <= 29)
     {
         ReadNeighbour(context, archiveFile, &horizonAboveID, &eventDescrAboveID);

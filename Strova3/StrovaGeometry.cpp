@@ -198,13 +198,8 @@ StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingG
 StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingGrid, float missingValueIn,
                                StrovaReferenceSurface *topSurfaceIn, float topOffsetIn,
                                StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn)
-    : StrovaHistoryObject(parentModelIn->Context())
+    : StrovaGeometry(parentModelIn, existingGrid, missingValueIn)
 {
-    ClearFields();
-    parentModel = parentModelIn;
-    grid = existingGrid;
-    missingValue = missingValueIn;
-    CommonInitialization();
     referenceSurface1 = topSurfaceIn;
     referenceSurface2 = bottomSurfaceIn;
     offset1 = topOffsetIn;
@@ -214,13 +209,8 @@ StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingG
 StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingGrid, float missingValueIn,
                                StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn,
                                float thicknessIn, StrovaLapType onOffLapIn)
-    : StrovaHistoryObject(parentModelIn->Context())
+    : StrovaGeometry(parentModelIn, existingGrid, missingValueIn)
 {
-    ClearFields();
-    parentModel = parentModelIn;
-    grid = existingGrid;
-    missingValue = missingValueIn;
-    CommonInitialization();
     referenceSurface1 = referenceSurfaceIn;
     offset1 = referenceOffsetIn;
     thickness = thicknessIn;
@@ -267,39 +257,13 @@ StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, in
     CommonInitialization();
 }
 
-// One weight at the window's low bound, then per parent cell either its
-// refined nodes at equal fractions or, for a count below 1, the next parent node.
-void StrovaGeometry::BuildCountWeights(int lowBound, int parentCount, int *counts, double **weights, int *length)
-{
-    int cells = parentCount > 0 ? parentCount : 0;
-    long long total = 1;
-    for (int c = 0; c < cells; c++) {
-        int n = counts != nullptr ? counts[c] : 0;
-        total += n > 0 ? n : 1;
-    }
-    if (total > INT_MAX)
-        total = 1, cells = 0;
-    *length = static_cast<int>(total);
-    double *w = new double[*length];
-    int m = 0;
-    w[m++] = lowBound;
-    for (int c = 0; c < cells; c++) {
-        int n = counts != nullptr ? counts[c] : 0;
-        double base = static_cast<double>(lowBound) + c;
-        if (n >= 1) {
-            for (int s = 1; s <= n; s++)
-                w[m++] = base + static_cast<double>(s) / n;
-        } else {
-            w[m++] = base + 1.0;
-        }
-    }
-    *weights = w;
-}
+namespace {
 
-// As the count weights, but each refined node of a cell lies at the running
-// sum of its fractions; the last always falls on the next parent node.
-void StrovaGeometry::BuildFractionWeights(int lowBound, int parentCount, int *counts, double **fractions,
-                                          double **weights, int *length)
+// One weight at the window's low bound, then per parent cell either its
+// counts[c] refined nodes, node s at the fraction at(c, s, n) of the cell,
+// or, for a count below 1, the next parent node.
+template <class At>
+double *RefinedWeights(int lowBound, int parentCount, const int *counts, int *length, At at)
 {
     int cells = parentCount > 0 ? parentCount : 0;
     long long total = 1;
@@ -320,17 +284,37 @@ void StrovaGeometry::BuildFractionWeights(int lowBound, int parentCount, int *co
             w[m++] = base + 1.0;
             continue;
         }
-        double *f = fractions != nullptr ? fractions[c] : nullptr;
-        double sum = 0.0;
-        for (int s = 0; s < n; s++) {
-            if (s == n - 1)
-                sum = 1.0;
-            else if (f != nullptr)
-                sum += f[s];
-            w[m++] = base + sum;
-        }
+        for (int s = 0; s < n; s++)
+            w[m++] = base + at(c, s, n);
     }
-    *weights = w;
+    return w;
+}
+
+} // namespace
+
+// Refined nodes at equal fractions of their cell.
+void StrovaGeometry::BuildCountWeights(int lowBound, int parentCount, int *counts, double **weights, int *length)
+{
+    *weights = RefinedWeights(lowBound, parentCount, counts, length,
+                              [](int, int s, int n) { return static_cast<double>(s + 1) / n; });
+}
+
+// Each refined node of a cell lies at the running sum of its fractions; the
+// last always falls on the next parent node.
+void StrovaGeometry::BuildFractionWeights(int lowBound, int parentCount, int *counts, double **fractions,
+                                          double **weights, int *length)
+{
+    double sum = 0.0;
+    *weights = RefinedWeights(lowBound, parentCount, counts, length, [&](int c, int s, int n) {
+        const double *f = fractions != nullptr ? fractions[c] : nullptr;
+        if (s == 0)
+            sum = 0.0;
+        if (s == n - 1)
+            sum = 1.0;
+        else if (f != nullptr)
+            sum += f[s];
+        return sum;
+    });
 }
 
 StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
@@ -1829,6 +1813,15 @@ void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, in
 {
     int version = context->ReadFileVersion();
     STROVABOOL compress = dataVersion > 1 ? 1 : 0;
+    // Records without the reference fields read as a geometry that has none.
+    auto clearReference = [this] {
+        referenceSurface1Id = 0;
+        referenceSurface2Id = 0;
+        offset1 = 0.0f;
+        offset2 = 0.0f;
+        thickness = 0.0f;
+        onOffLap = S_ONLAP;
+    };
     surfaceCell->EmptySelf();
     surfaceToGrid->EmptySelf();
     stairSteps->EmptySelf();
@@ -1839,12 +1832,7 @@ void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, in
         wellboreCell->UnArchive(context, archiveFile);
         jNodes = 0;
         kNodes = 0;
-        referenceSurface1Id = 0;
-        referenceSurface2Id = 0;
-        offset1 = 0.0f;
-        offset2 = 0.0f;
-        thickness = 0.0f;
-        onOffLap = S_ONLAP;
+        clearReference();
         vertexIs = S_EQUAL_AXIS;
     } else {
         int I = 0, J = 0, K = 0;
@@ -1903,12 +1891,7 @@ void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, in
             myfscanf(context, archiveFile, &lap);
             onOffLap = lap == S_OFFLAP ? S_OFFLAP : S_ONLAP;
         } else {
-            referenceSurface1Id = 0;
-            referenceSurface2Id = 0;
-            offset1 = 0.0f;
-            offset2 = 0.0f;
-            thickness = 0.0f;
-            onOffLap = S_ONLAP;
+            clearReference();
         }
     }
     if (version > 13) {

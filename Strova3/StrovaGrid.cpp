@@ -43,12 +43,8 @@ StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientati
 
 StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
                        int i_lowbound, int i_count, int j_lowbound, int j_count)
-    : StrovaHistoryObject(context),
-      displayOrientation(displayOrientationIn),
-      axes(new cSetStrovaGridAxis())
+    : StrovaGrid(context, displayOrientationIn, i_lowbound, i_count)
 {
-    isA = S_StrovaGrid;
-    *axes += new StrovaGridAxis(context, this, i_lowbound, i_count);
     *axes += new StrovaGridAxis(context, this, j_lowbound, j_count);
 }
 
@@ -68,13 +64,8 @@ StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientati
 StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
                        int i_lowbound, int i_count, int j_lowbound, int j_count, int k_lowbound,
                        int k_count)
-    : StrovaHistoryObject(context),
-      displayOrientation(displayOrientationIn),
-      axes(new cSetStrovaGridAxis())
+    : StrovaGrid(context, displayOrientationIn, i_lowbound, i_count, j_lowbound, j_count)
 {
-    isA = S_StrovaGrid;
-    *axes += new StrovaGridAxis(context, this, i_lowbound, i_count);
-    *axes += new StrovaGridAxis(context, this, j_lowbound, j_count);
     *axes += new StrovaGridAxis(context, this, k_lowbound, k_count);
 }
 
@@ -82,13 +73,9 @@ StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientati
                        StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
                        int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
                        int j_lowbound, int j_count, int k_lowbound, int k_count)
-    : StrovaHistoryObject(context),
-      displayOrientation(displayOrientationIn),
-      axes(new cSetStrovaGridAxis())
+    : StrovaGrid(context, displayOrientationIn, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis,
+                 j_origin, j_step, j_lowbound, j_count)
 {
-    isA = S_StrovaGrid;
-    *axes += new StrovaGridAxis(context, this, i_axis, i_origin, i_step, i_lowbound, i_count);
-    *axes += new StrovaGridAxis(context, this, j_axis, j_origin, j_step, j_lowbound, j_count);
     *axes += new StrovaGridAxis(context, this, k_lowbound, k_count);
 }
 
@@ -97,13 +84,9 @@ StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientati
                        int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
                        int j_lowbound, int j_count, float k_origin, float k_step, int k_lowbound,
                        int k_count)
-    : StrovaHistoryObject(context),
-      displayOrientation(displayOrientationIn),
-      axes(new cSetStrovaGridAxis())
+    : StrovaGrid(context, displayOrientationIn, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis,
+                 j_origin, j_step, j_lowbound, j_count)
 {
-    isA = S_StrovaGrid;
-    *axes += new StrovaGridAxis(context, this, i_axis, i_origin, i_step, i_lowbound, i_count);
-    *axes += new StrovaGridAxis(context, this, j_axis, j_origin, j_step, j_lowbound, j_count);
     *axes += new StrovaGridAxis(context, this, k_origin, k_step, k_lowbound, k_count);
 }
 

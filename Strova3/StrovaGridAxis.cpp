@@ -6,16 +6,8 @@
 #include "StrovaGrid.h"
 
 StrovaGridAxis::StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, int lowBoundIn, int countIn)
-    : StrovaObject(context),
-      parentGrid(parentIn),
-      relatedAxis(nullptr),
-      lowBound(lowBoundIn),
-      count(countIn),
-      origin(0.0f),
-      step(0.0f),
-      relatedAxisID(0)
+    : StrovaGridAxis(context, parentIn, nullptr, 0.0f, 0.0f, lowBoundIn, countIn)
 {
-    isA = S_StrovaGridAxis;
 }
 
 StrovaGridAxis::StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, StrovaCoordinateSystemAxis *axis,
@@ -34,30 +26,14 @@ StrovaGridAxis::StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, Str
 
 StrovaGridAxis::StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, float originIn, float stepIn,
                                int lowBoundIn, int countIn)
-    : StrovaObject(context),
-      parentGrid(parentIn),
-      relatedAxis(nullptr),
-      lowBound(lowBoundIn),
-      count(countIn),
-      origin(originIn),
-      step(stepIn),
-      relatedAxisID(0)
+    : StrovaGridAxis(context, parentIn, nullptr, originIn, stepIn, lowBoundIn, countIn)
 {
-    isA = S_StrovaGridAxis;
 }
 
 // The record stores no identifier of the axis itself: it keeps the one drawn above.
 StrovaGridAxis::StrovaGridAxis(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      parentGrid(nullptr),
-      relatedAxis(nullptr),
-      lowBound(0),
-      count(0),
-      origin(0.0f),
-      step(0.0f),
-      relatedAxisID(0)
+    : StrovaGridAxis(context, nullptr, nullptr, 0.0f, 0.0f, 0, 0)
 {
-    isA = S_StrovaGridAxis;
     myfscanf(context, archiveFile, &relatedAxisID);
     myfscanf(context, archiveFile, &lowBound);
     myfscanf(context, archiveFile, &count);

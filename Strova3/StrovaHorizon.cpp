@@ -10,21 +10,6 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 
-namespace {
-
-const char *TextOf(SKVString *name)
-{
-    const char *text = name != nullptr ? name->String() : nullptr;
-    return text != nullptr ? text : "";
-}
-
-int IdentifierOf(StrovaObject *object)
-{
-    return object != nullptr ? object->Identifier() : 0;
-}
-
-} // namespace
-
 StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
     : StrovaLogicalOrderEntry(parentModelIn->Context()),
       horizonName(new SKVString(horizonNameIn)),
@@ -51,24 +36,11 @@ StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaHorizon;
     ReadId(context, archiveFile);
-    ReadRecordName(context, archiveFile, horizonName);
-    context->StrovaProgress(TextOf(horizonName));
+    ReadNamedRecordName(context, archiveFile, horizonName);
 
-    int version = context->ReadFileVersion();
-    if (version < 30)
-    {
-        myfscanf(context, archiveFile, &unitAboveID);
-        myfscanf(context, archiveFile, &unitBelowID);
-        if (version >= 28)
-        {
-            myfscanf(context, archiveFile, &eventDescrAboveID);
-            myfscanf(context, archiveFile, &eventDescrBelowID);
-        }
-    }
+    ReadNeighbourIds(context, archiveFile, 28, &unitAboveID, &unitBelowID, &eventDescrAboveID, &eventDescrBelowID);
 
-    bool endedBefore = RecordEndedBefore(archiveFile);
-    surfaces->UnArchive(context, archiveFile);
-    CheckRecordEnd(context, archiveFile, endedBefore);
+    ReadClosingSet(context, archiveFile, surfaces);
 }
 
 StrovaHorizon::~StrovaHorizon()
@@ -148,10 +120,7 @@ int StrovaHorizon::UnitBelowID()
 void StrovaHorizon::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
-    context->StrovaProgress(TextOf(horizonName));
-    myfcomment(context, archiveFile, "; Horizon");
-    myfprintf(context, archiveFile, Identifier());
-    WriteRecordName(context, archiveFile, horizonName->String());
+    WriteNamedRecordHead(context, archiveFile, "; Horizon", Identifier(), horizonName);
 
     int version = context->FileVersion();
     if (version < 30)

@@ -3,115 +3,15 @@
 #include "cSetStrovaInterfaceSurfaceDesc.h"
 #include "StrovaContext.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 
 #include <algorithm>
-#include <climits>
+
+using namespace GeometryRecords;
 
 namespace {
 
 const int kReadGrowthStep = 10;
-
-// New zeroed storage for capacity ints holding the first keep of array,
-// which is freed. Null for a capacity of 0.
-int *Regrown(int *array, int keep, int capacity)
-{
-    int *grown = capacity > 0 ? new int[capacity]() : nullptr;
-    if (array != nullptr && grown != nullptr)
-        std::copy(array, array + std::min(keep, capacity), grown);
-    delete[] array;
-    return grown;
-}
-
-int *Allocated(int capacity)
-{
-    return capacity > 0 ? new int[capacity]() : nullptr;
-}
-
-// Copies count ints of source, zeros where there is no source.
-void CopyOrZero(int *target, const int *source, int count)
-{
-    if (target == nullptr || count <= 0)
-        return;
-    if (source != nullptr)
-        std::copy(source, source + count, target);
-    else
-        std::fill(target, target + count, 0);
-}
-
-// The window [low, low + count) of the first valid entries of source, into
-// target from offset on; nothing for a missing array or a window that
-// starts outside the valid entries.
-void CopyWindow(const int *source, int valid, int low, int count, int *target, int offset)
-{
-    if (source == nullptr || target == nullptr || low < 0 || offset < 0 || low >= valid)
-        return;
-    int n = std::min(count, valid - low);
-    if (n > 0)
-        std::copy(source + low, source + low + n, target + offset);
-}
-
-void WriteInts(StrovaContext *context, FILE *file, int *array, int count)
-{
-    if (count <= 0)
-        return;
-    if (array != nullptr) {
-        myfprintf(context, file, array, count, 0);
-        return;
-    }
-    // A required array that was taken over as null: keep the record in step.
-    for (int i = 0; i < count; i++)
-        myfprintf(context, file, 0);
-}
-
-void WriteOptional(StrovaContext *context, FILE *file, int *array, int count)
-{
-    if (array == nullptr) {
-        myfprintf(context, file, 0);
-        return;
-    }
-    myfprintf(context, file, 1);
-    WriteInts(context, file, array, count);
-}
-
-int *ReadInts(StrovaContext *context, FILE *file, int count)
-{
-    int *array = Allocated(count);
-    if (array != nullptr)
-        myfscanf(context, file, array, count, 0);
-    return array;
-}
-
-int *ReadOptional(StrovaContext *context, FILE *file, int count)
-{
-    int present = 0;
-    myfscanf(context, file, &present);
-    if (present != 1)
-        return nullptr;
-    // Present even with no entries, so that later appends keep filling it.
-    int *array = new int[count > 0 ? count : 0]();
-    if (count > 0)
-        myfscanf(context, file, array, count, 0);
-    return array;
-}
-
-// A stored count of plain ints that the rest of the file cannot hold is
-// damage; refusing it keeps the reader from a huge allocation.
-bool ReadCount(StrovaContext *context, FILE *file, int *count)
-{
-    *count = 0;
-    myfscanf(context, file, count);
-    if (!myfcountfits(context, file, *count, 4, 2)) {
-        *count = 0;
-        myfreadfailure(context);
-        return false;
-    }
-    return true;
-}
-
-bool Matches(const int *stored, int row, int wanted)
-{
-    return stored == nullptr || wanted == -1 || stored[row] == wanted;
-}
 
 } // namespace
 
@@ -143,40 +43,15 @@ StrovaInterfaceSurfaceDesc::StrovaInterfaceSurfaceDesc(StrovaGeometry *lgrGeomet
         throw "reallocation factors cannot be less than one";
     facesAllocated = std::max(expectedFaces, 0);
     cellsAllocated = std::max(expectedCells, 0);
-    faceIndx = Allocated(facesAllocated);
-    faceJndx = Allocated(facesAllocated);
-    faceKndx = Allocated(facesAllocated);
-    faceNdx = Allocated(facesAllocated);
-    cellNdx = Allocated(facesAllocated);
-    cellCount = Allocated(facesAllocated);
-    cellRef = Allocated(cellsAllocated);
-    cellIndx = Allocated(cellsAllocated);
-    cellJndx = Allocated(cellsAllocated);
-    cellKndx = Allocated(cellsAllocated);
-    faceRowNdx = Allocated(cellsAllocated);
+    RegrowEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount}, 0,
+               facesAllocated);
+    RegrowEach({&cellRef, &cellIndx, &cellJndx, &cellKndx, &faceRowNdx}, 0, cellsAllocated);
     if (lgrGeometry != nullptr && lgrGeometry->isds != nullptr)
         *lgrGeometry->isds += this;
 }
 
 StrovaInterfaceSurfaceDesc::StrovaInterfaceSurfaceDesc(StrovaContext *context, FILE *archiveFile)
-    : facesAllocated(0),
-      cellsAllocated(0),
-      facesReallocFactor(kReadGrowthStep),
-      cellsReallocFactor(kReadGrowthStep),
-      isExterior(0),
-      faceCount(0),
-      faceIndx(nullptr),
-      faceJndx(nullptr),
-      faceKndx(nullptr),
-      faceNdx(nullptr),
-      cellNdx(nullptr),
-      cellCount(nullptr),
-      cellMapCount(0),
-      cellRef(nullptr),
-      cellIndx(nullptr),
-      cellJndx(nullptr),
-      cellKndx(nullptr),
-      faceRowNdx(nullptr)
+    : StrovaInterfaceSurfaceDesc(nullptr, 0, 0, 0, kReadGrowthStep, kReadGrowthStep)
 {
     myfscanf(context, archiveFile, &isExterior);
     int faces = 0;
@@ -202,17 +77,8 @@ StrovaInterfaceSurfaceDesc::StrovaInterfaceSurfaceDesc(StrovaContext *context, F
 
 StrovaInterfaceSurfaceDesc::~StrovaInterfaceSurfaceDesc()
 {
-    delete[] faceIndx;
-    delete[] faceJndx;
-    delete[] faceKndx;
-    delete[] faceNdx;
-    delete[] cellNdx;
-    delete[] cellCount;
-    delete[] cellRef;
-    delete[] cellIndx;
-    delete[] cellJndx;
-    delete[] cellKndx;
-    delete[] faceRowNdx;
+    DeleteEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount, &cellRef,
+                &cellIndx, &cellJndx, &cellKndx, &faceRowNdx});
 }
 
 void StrovaInterfaceSurfaceDesc::SetIsExterior(STROVABOOL newState)
@@ -225,37 +91,22 @@ void StrovaInterfaceSurfaceDesc::SetFaceToCell(int iNdx, int jNdx, int kNdx, int
                                                int *cJndxIn, int *cKndxIn)
 {
     const int cells = std::max(cellCountIn, 0);
-    long long faceRoom = faceCount == facesAllocated
-                             ? static_cast<long long>(facesAllocated) + facesReallocFactor
-                             : facesAllocated;
-    long long cellRoom = static_cast<long long>(cellMapCount) + cells >= cellsAllocated
-                             ? static_cast<long long>(cellsAllocated) +
-                                   std::max(cellsReallocFactor, cells)
-                             : cellsAllocated;
+    const long long faceRoom = RoomFor(faceCount, facesAllocated, facesReallocFactor, 1);
+    const long long cellRoom =
+        RoomFor(cellMapCount, cellsAllocated, cellsReallocFactor, cells, true);
     // Lists that would outgrow an int index stay as they are.
-    if (faceRoom > INT_MAX || cellRoom > INT_MAX)
+    if (faceRoom < 0 || cellRoom < 0)
         return;
 
     if (faceRoom != facesAllocated) {
         facesAllocated = static_cast<int>(faceRoom);
-        faceIndx = Regrown(faceIndx, faceCount, facesAllocated);
-        if (faceJndx != nullptr)
-            faceJndx = Regrown(faceJndx, faceCount, facesAllocated);
-        if (faceKndx != nullptr)
-            faceKndx = Regrown(faceKndx, faceCount, facesAllocated);
-        faceNdx = Regrown(faceNdx, faceCount, facesAllocated);
-        cellNdx = Regrown(cellNdx, faceCount, facesAllocated);
-        cellCount = Regrown(cellCount, faceCount, facesAllocated);
+        RegrowEach({&faceIndx, &faceNdx, &cellNdx, &cellCount}, faceCount, facesAllocated);
+        RegrowPresent({&faceJndx, &faceKndx}, faceCount, facesAllocated);
     }
     if (cellRoom != cellsAllocated) {
         cellsAllocated = static_cast<int>(cellRoom);
-        cellRef = Regrown(cellRef, cellMapCount, cellsAllocated);
-        cellIndx = Regrown(cellIndx, cellMapCount, cellsAllocated);
-        if (cellJndx != nullptr)
-            cellJndx = Regrown(cellJndx, cellMapCount, cellsAllocated);
-        if (cellKndx != nullptr)
-            cellKndx = Regrown(cellKndx, cellMapCount, cellsAllocated);
-        faceRowNdx = Regrown(faceRowNdx, cellMapCount, cellsAllocated);
+        RegrowEach({&cellRef, &cellIndx, &faceRowNdx}, cellMapCount, cellsAllocated);
+        RegrowPresent({&cellJndx, &cellKndx}, cellMapCount, cellsAllocated);
     }
 
     const int row = faceCount;
@@ -291,22 +142,8 @@ int StrovaInterfaceSurfaceDesc::ReadFaceToCell(int iNdx, int jNdx, int kNdx, int
         if (faceIndx[row] != iNdx || faceNdx[row] != faceNdxIn || !Matches(faceJndx, row, jNdx) ||
             !Matches(faceKndx, row, kNdx))
             continue;
-        // Rows taken over whole may point past the entries: copy what exists.
-        const int first = cellNdx[row];
-        const int n = std::min(allocated, cellCount[row]);
-        for (int m = 0; m < n; m++) {
-            const int entry = first + m;
-            if (entry < 0 || entry >= cellMapCount)
-                break;
-            if (cellRefIn != nullptr && cellRef != nullptr)
-                cellRefIn[m] = cellRef[entry];
-            if (cIndx != nullptr && cellIndx != nullptr)
-                cIndx[m] = cellIndx[entry];
-            if (cJndx != nullptr && cellJndx != nullptr)
-                cJndx[m] = cellJndx[entry];
-            if (cKndx != nullptr && cellKndx != nullptr)
-                cKndx[m] = cellKndx[entry];
-        }
+        CopyEntries(cellNdx[row], std::min(allocated, cellCount[row]), cellMapCount, 0,
+                    {{cellRefIn, cellRef}, {cIndx, cellIndx}, {cJndx, cellJndx}, {cKndx, cellKndx}});
         return cellCount[row];
     }
     return -1;
@@ -323,19 +160,9 @@ int StrovaInterfaceSurfaceDesc::ReadCellToFace(int cRef, int cIndx, int cJndx, i
         if (cellRef[entry] != cRef || cellIndx[entry] != cIndx ||
             !Matches(cellJndx, entry, cJndx) || !Matches(cellKndx, entry, cKndx))
             continue;
-        if (matches < allocated && faceRowNdx != nullptr) {
-            const int row = faceRowNdx[entry];
-            if (row >= 0 && row < faceCount) {
-                if (iNdx != nullptr && faceIndx != nullptr)
-                    iNdx[matches] = faceIndx[row];
-                if (jNdx != nullptr && faceJndx != nullptr)
-                    jNdx[matches] = faceJndx[row];
-                if (kNdx != nullptr && faceKndx != nullptr)
-                    kNdx[matches] = faceKndx[row];
-                if (faceNdxIn != nullptr && faceNdx != nullptr)
-                    faceNdxIn[matches] = faceNdx[row];
-            }
-        }
+        if (matches < allocated && faceRowNdx != nullptr)
+            CopyEntries(faceRowNdx[entry], 1, faceCount, matches,
+                        {{iNdx, faceIndx}, {jNdx, faceJndx}, {kNdx, faceKndx}, {faceNdxIn, faceNdx}});
         matches++;
     }
     return matches > 0 ? matches : -1;
@@ -439,17 +266,8 @@ void StrovaInterfaceSurfaceDesc::Accept(int faceCountIn, int *faceIndxIn, int *f
                                         int *cellIndxIn, int *cellJndxIn, int *cellKndxIn,
                                         int *faceRowNdxIn)
 {
-    delete[] faceIndx;
-    delete[] faceJndx;
-    delete[] faceKndx;
-    delete[] faceNdx;
-    delete[] cellNdx;
-    delete[] cellCount;
-    delete[] cellRef;
-    delete[] cellIndx;
-    delete[] cellJndx;
-    delete[] cellKndx;
-    delete[] faceRowNdx;
+    DeleteEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount, &cellRef,
+                &cellIndx, &cellJndx, &cellKndx, &faceRowNdx});
     faceIndx = faceIndxIn;
     faceJndx = faceJndxIn;
     faceKndx = faceKndxIn;
@@ -471,44 +289,22 @@ void StrovaInterfaceSurfaceDesc::Set(int faceCountIn, int *faceIndxIn, int *face
                                      int *cellIndxIn, int *cellJndxIn, int *cellKndxIn,
                                      int *faceRowNdxIn)
 {
-    if (faceJndxIn == nullptr) {
-        delete[] faceJndx;
-        faceJndx = nullptr;
-    }
-    if (faceKndxIn == nullptr) {
-        delete[] faceKndx;
-        faceKndx = nullptr;
-    }
-    if (cellJndxIn == nullptr) {
-        delete[] cellJndx;
-        cellJndx = nullptr;
-    }
-    if (cellKndxIn == nullptr) {
-        delete[] cellKndx;
-        cellKndx = nullptr;
-    }
+    DropUnlessGiven(&faceJndx, faceJndxIn);
+    DropUnlessGiven(&faceKndx, faceKndxIn);
+    DropUnlessGiven(&cellJndx, cellJndxIn);
+    DropUnlessGiven(&cellKndx, cellKndxIn);
 
     faceCount = std::max(faceCountIn, 0);
     if (faceCount > facesAllocated) {
         facesAllocated = faceCount;
-        faceIndx = Regrown(faceIndx, 0, facesAllocated);
-        faceNdx = Regrown(faceNdx, 0, facesAllocated);
-        cellNdx = Regrown(cellNdx, 0, facesAllocated);
-        cellCount = Regrown(cellCount, 0, facesAllocated);
+        RegrowEach({&faceIndx, &faceNdx, &cellNdx, &cellCount}, 0, facesAllocated);
         if (faceJndxIn != nullptr)
             faceJndx = Regrown(faceJndx, 0, facesAllocated);
         if (faceKndx != nullptr)
             faceKndx = Regrown(faceKndx, 0, facesAllocated);
     }
     // Arrays taken over as null get their room back.
-    if (faceIndx == nullptr)
-        faceIndx = Allocated(facesAllocated);
-    if (faceNdx == nullptr)
-        faceNdx = Allocated(facesAllocated);
-    if (cellNdx == nullptr)
-        cellNdx = Allocated(facesAllocated);
-    if (cellCount == nullptr)
-        cellCount = Allocated(facesAllocated);
+    AllocateMissing({&faceIndx, &faceNdx, &cellNdx, &cellCount}, facesAllocated);
     CopyOrZero(faceIndx, faceIndxIn, faceCount);
     if (faceJndxIn != nullptr)
         CopyOrZero(faceJndx, faceJndxIn, faceCount);
@@ -521,20 +317,10 @@ void StrovaInterfaceSurfaceDesc::Set(int faceCountIn, int *faceIndxIn, int *face
     cellMapCount = std::max(cellMapCountIn, 0);
     if (cellMapCount > cellsAllocated) {
         cellsAllocated = cellMapCount;
-        cellRef = Regrown(cellRef, 0, cellsAllocated);
-        cellIndx = Regrown(cellIndx, 0, cellsAllocated);
-        faceRowNdx = Regrown(faceRowNdx, 0, cellsAllocated);
-        if (cellJndx != nullptr)
-            cellJndx = Regrown(cellJndx, 0, cellsAllocated);
-        if (cellKndx != nullptr)
-            cellKndx = Regrown(cellKndx, 0, cellsAllocated);
+        RegrowEach({&cellRef, &cellIndx, &faceRowNdx}, 0, cellsAllocated);
+        RegrowPresent({&cellJndx, &cellKndx}, 0, cellsAllocated);
     }
-    if (cellRef == nullptr)
-        cellRef = Allocated(cellsAllocated);
-    if (cellIndx == nullptr)
-        cellIndx = Allocated(cellsAllocated);
-    if (faceRowNdx == nullptr)
-        faceRowNdx = Allocated(cellsAllocated);
+    AllocateMissing({&cellRef, &cellIndx, &faceRowNdx}, cellsAllocated);
     CopyOrZero(cellRef, cellRefIn, cellMapCount);
     CopyOrZero(cellIndx, cellIndxIn, cellMapCount);
     if (cellJndxIn != nullptr)

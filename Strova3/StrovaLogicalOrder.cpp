@@ -72,23 +72,21 @@ public:
     bool Has(StrovaLogicalOrderEntry *entry) { return entry != nullptr && where.count(entry) != 0; }
     void AtBase(StrovaLogicalOrderEntry *entry) { Put(entries.begin(), entry); }
     void AtTop(StrovaLogicalOrderEntry *entry) { Put(entries.end(), entry); }
-    bool Above(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry)
+    bool Above(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry) { return Beside(existing, entry, true); }
+    bool Below(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry) { return Beside(existing, entry, false); }
+    // Entry next to existing, then farther (where given and not in the order
+    // yet) on entry's other side.
+    void AboveWith(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry, StrovaLogicalOrderEntry *farther)
     {
-        bool known = Take(entry);
-        Places::iterator found = where.find(existing);
-        if (found == where.end())
-            return false;
-        Put(std::next(found->second), entry, known);
-        return true;
+        Above(existing, entry);
+        if (farther != nullptr && !Has(farther))
+            Above(entry, farther);
     }
-    bool Below(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry)
+    void BelowWith(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry, StrovaLogicalOrderEntry *farther)
     {
-        bool known = Take(entry);
-        Places::iterator found = where.find(existing);
-        if (found == where.end())
-            return false;
-        Put(found->second, entry, known);
-        return true;
+        Below(existing, entry);
+        if (farther != nullptr && !Has(farther))
+            Below(entry, farther);
     }
 
     std::list<StrovaLogicalOrderEntry *> entries;
@@ -98,6 +96,15 @@ private:
     typedef std::list<StrovaLogicalOrderEntry *>::iterator Place;
     typedef std::unordered_map<StrovaLogicalOrderEntry *, Place> Places;
 
+    bool Beside(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry, bool above)
+    {
+        bool known = Take(entry);
+        Places::iterator found = where.find(existing);
+        if (found == where.end())
+            return false;
+        Put(above ? std::next(found->second) : found->second, entry, known);
+        return true;
+    }
     // An entry moved within the order stays known.
     bool Take(StrovaLogicalOrderEntry *entry)
     {
@@ -220,6 +227,30 @@ void RunPasses(Column &column, const std::vector<StrovaLogicalOrderEntry *> &ite
     column.entered = nullptr;
 }
 
+// The entry of the type that has zeroBasedOrdinal others of it below (a
+// negative ordinal counts as 0); null when there are not that many.
+StrovaLogicalOrderEntry *NthOfType(StrovaLogicalOrderEntry **items, int count, _StrovaObjectType type,
+                                   int zeroBasedOrdinal)
+{
+    int wanted = zeroBasedOrdinal < 0 ? 0 : zeroBasedOrdinal;
+    for (int i = 0; i < count; i++)
+    {
+        if (items[i]->IsOfType(type) && wanted-- == 0)
+            return items[i];
+    }
+    return nullptr;
+}
+
+StrovaLogicalOrderEntry *TopOfType(StrovaLogicalOrderEntry **items, int count, _StrovaObjectType type)
+{
+    for (int i = count - 1; i >= 0; i--)
+    {
+        if (items[i]->IsOfType(type))
+            return items[i];
+    }
+    return nullptr;
+}
+
 } // namespace
 
 StrovaLogicalOrder::StrovaLogicalOrder(StrovaContext *context)
@@ -340,24 +371,12 @@ int StrovaLogicalOrder::NdxOf(StrovaLogicalOrderEntry *object)
 
 StrovaUnit *StrovaLogicalOrder::NthUnit(int zeroBasedOrdinal)
 {
-    int wanted = zeroBasedOrdinal < 0 ? 0 : zeroBasedOrdinal;
-    for (int i = 0; i < count; i++)
-    {
-        if (orderedItems[i]->IsOfType(S_StrovaUnit) && wanted-- == 0)
-            return static_cast<StrovaUnit *>(orderedItems[i]);
-    }
-    return nullptr;
+    return static_cast<StrovaUnit *>(NthOfType(orderedItems, count, S_StrovaUnit, zeroBasedOrdinal));
 }
 
 StrovaHorizon *StrovaLogicalOrder::NthHorizon(int zeroBasedOrdinal)
 {
-    int wanted = zeroBasedOrdinal < 0 ? 0 : zeroBasedOrdinal;
-    for (int i = 0; i < count; i++)
-    {
-        if (orderedItems[i]->IsOfType(S_StrovaHorizon) && wanted-- == 0)
-            return static_cast<StrovaHorizon *>(orderedItems[i]);
-    }
-    return nullptr;
+    return static_cast<StrovaHorizon *>(NthOfType(orderedItems, count, S_StrovaHorizon, zeroBasedOrdinal));
 }
 
 StrovaUnit *StrovaLogicalOrder::BottomUnit()
@@ -367,12 +386,7 @@ StrovaUnit *StrovaLogicalOrder::BottomUnit()
 
 StrovaUnit *StrovaLogicalOrder::TopUnit()
 {
-    for (int i = count - 1; i >= 0; i--)
-    {
-        if (orderedItems[i]->IsOfType(S_StrovaUnit))
-            return static_cast<StrovaUnit *>(orderedItems[i]);
-    }
-    return nullptr;
+    return static_cast<StrovaUnit *>(TopOfType(orderedItems, count, S_StrovaUnit));
 }
 
 StrovaHorizon *StrovaLogicalOrder::BottomHorizon()
@@ -382,12 +396,7 @@ StrovaHorizon *StrovaLogicalOrder::BottomHorizon()
 
 StrovaHorizon *StrovaLogicalOrder::TopHorizon()
 {
-    for (int i = count - 1; i >= 0; i--)
-    {
-        if (orderedItems[i]->IsOfType(S_StrovaHorizon))
-            return static_cast<StrovaHorizon *>(orderedItems[i]);
-    }
-    return nullptr;
+    return static_cast<StrovaHorizon *>(TopOfType(orderedItems, count, S_StrovaHorizon));
 }
 
 StrovaHorizon *StrovaLogicalOrder::HorizonAbove(StrovaLogicalOrderEntry *existingObject)
@@ -449,17 +458,16 @@ void StrovaLogicalOrder::InsertAtTop(StrovaLogicalOrderEntry *unit)
 
 STROVABOOL StrovaLogicalOrder::InsertAbove(StrovaLogicalOrderEntry *existingObject, StrovaLogicalOrderEntry *unit)
 {
-    if (unit == nullptr)
-        return 0;
-    Remove(unit);
-    int at = NdxOf(existingObject);
-    if (at < 0)
-        return 0;
-    PlaceAt(at + 1, unit);
-    return 1;
+    return InsertNextTo(existingObject, unit, 1);
 }
 
 STROVABOOL StrovaLogicalOrder::InsertBelow(StrovaLogicalOrderEntry *existingObject, StrovaLogicalOrderEntry *unit)
+{
+    return InsertNextTo(existingObject, unit, 0);
+}
+
+STROVABOOL StrovaLogicalOrder::InsertNextTo(StrovaLogicalOrderEntry *existingObject, StrovaLogicalOrderEntry *unit,
+                                            int offset)
 {
     if (unit == nullptr)
         return 0;
@@ -467,7 +475,7 @@ STROVABOOL StrovaLogicalOrder::InsertBelow(StrovaLogicalOrderEntry *existingObje
     int at = NdxOf(existingObject);
     if (at < 0)
         return 0;
-    PlaceAt(at, unit);
+    PlaceAt(at + offset, unit);
     return 1;
 }
 
@@ -606,16 +614,12 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
         }
         if (column.Has(n.above))
         {
-            column.Below(n.above, unit);
-            if (n.below != nullptr && !column.Has(n.below))
-                column.Below(unit, n.below);
+            column.BelowWith(n.above, unit, n.below);
             return kPlaced;
         }
         if (column.Has(n.below))
         {
-            column.Above(n.below, unit);
-            if (n.above != nullptr && !column.Has(n.above))
-                column.Above(unit, n.above);
+            column.AboveWith(n.below, unit, n.above);
             return kPlaced;
         }
         // Reached only through the units beyond the stored horizons.
@@ -669,29 +673,13 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
         StrovaLogicalOrderEntry *eventAbove = n[2];
         StrovaLogicalOrderEntry *eventBelow = n[3];
         if (column.Has(horizonAbove))
-        {
-            column.Below(horizonAbove, event);
-            if (horizonBelow != nullptr && !column.Has(horizonBelow))
-                column.Below(event, horizonBelow);
-        }
+            column.BelowWith(horizonAbove, event, horizonBelow);
         else if (column.Has(horizonBelow))
-        {
-            column.Above(horizonBelow, event);
-            if (horizonAbove != nullptr && !column.Has(horizonAbove))
-                column.Above(event, horizonAbove);
-        }
+            column.AboveWith(horizonBelow, event, horizonAbove);
         else if (column.Has(eventAbove))
-        {
-            column.Below(eventAbove, event);
-            if (eventBelow != nullptr && !column.Has(eventBelow))
-                column.Below(event, eventBelow);
-        }
+            column.BelowWith(eventAbove, event, eventBelow);
         else if (column.Has(eventBelow))
-        {
-            column.Above(eventBelow, event);
-            if (eventAbove != nullptr && !column.Has(eventAbove))
-                column.Above(event, eventAbove);
-        }
+            column.AboveWith(eventBelow, event, eventAbove);
         else
         {
             return kDue;

@@ -57,6 +57,9 @@ private:
 
     // Puts the entry at the index; the entries from there on move up by one.
     void PlaceAt(int index, StrovaLogicalOrderEntry *entry);
+    // Moves unit to offset places above existingObject's index (0: just below
+    // it); 0 when unit is null or existingObject is not in the order.
+    STROVABOOL InsertNextTo(StrovaLogicalOrderEntry *existingObject, StrovaLogicalOrderEntry *unit, int offset);
     // The first entry from existingObject on, stepping by step, that is of the
     // wanted kind; none past an entry of existingObject's own type code.
     StrovaLogicalOrderEntry *NearestOfType(StrovaLogicalOrderEntry *existingObject, int step, _StrovaObjectType wanted);

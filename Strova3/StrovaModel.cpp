@@ -1,6 +1,7 @@
 #include "StrovaModel.h"
 
 #include "Extra.hpp"
+#include "RecordFields.hpp"
 #include "SKVString.h"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnitHorizonSurface.h"
@@ -79,71 +80,6 @@ bool Exists(const std::string &path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-bool IsLineEnd(int c)
-{
-    return c == '\n' || c == '\r' || c == '\0';
-}
-
-// The rest of a line-end run, as the value encoding's text reader takes it.
-void SkipLineEndRun(FILE *file, int first)
-{
-    int previous = first;
-    for (;;) {
-        int c = getc(file);
-        if (c == EOF)
-            return;
-        if (!IsLineEnd(c) || c == previous) {
-            ungetc(c, file);
-            return;
-        }
-        previous = c;
-    }
-}
-
-// One text line, comment lines skipped: the whole line is consumed and what
-// fits the buffer is kept, so a longer line cannot spill into the values
-// that follow it.
-void ReadWholeLine(FILE *file, char *buffer, int size)
-{
-    int n = 0;
-    bool atStart = true;
-    bool comment = false;
-    for (;;) {
-        int c = getc(file);
-        if (c == EOF)
-            break;
-        if (IsLineEnd(c)) {
-            SkipLineEndRun(file, c);
-            if (comment) {
-                comment = false;
-                atStart = true;
-                continue;
-            }
-            break;
-        }
-        if (atStart && c == ';') {
-            comment = true;
-            atStart = false;
-            continue;
-        }
-        atStart = false;
-        if (!comment && n < size - 1)
-            buffer[n++] = static_cast<char>(c);
-    }
-    buffer[n] = '\0';
-}
-
-// A string value into a buffer of `size` bytes, at most size - 1 characters kept.
-void ReadStringValue(StrovaContext *context, FILE *file, char *buffer, int size)
-{
-    buffer[0] = '\0';
-    if (context->BinaryFlag())
-        myfgets(context, buffer, size, file);
-    else
-        ReadWholeLine(file, buffer, size);
-    buffer[size - 1] = '\0';
-}
-
 // "Strova Model File Version %d", or "File Version %d" for the oldest files;
 // -1 when the line is neither.
 int ParseTextHeader(const char *line)
@@ -174,7 +110,7 @@ int ReadModelHeader(FILE *file, STROVABOOL binary)
         return version;
     }
     char line[kLineBuffer];
-    ReadWholeLine(file, line, sizeof line);
+    ReadValueLine(file, line, sizeof line);
     return ParseTextHeader(line);
 }
 
@@ -189,20 +125,6 @@ void WriteModelHeader(FILE *file, STROVABOOL binary, int version)
     } else {
         fprintf(file, "%s Version %d\n", kModelFileText, version);
     }
-}
-
-// Flushes and closes a file written under its temporary name; false when any
-// write failed.
-bool CloseWritten(FILE *file)
-{
-    bool ok = ferror(file) == 0;
-    if (fflush(file) != 0)
-        ok = false;
-    if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS)
-        ok = false;
-    if (fclose(file) != 0)
-        ok = false;
-    return ok;
 }
 
 // Copies the bytes of `from` into a new file `to`, for file systems that
@@ -232,7 +154,7 @@ bool CopyFile(const std::string &from, const std::string &to)
     if (ferror(in))
         ok = false;
     fclose(in);
-    if (!CloseWritten(out))
+    if (!FinishWrittenFile(out))
         ok = false;
     if (!ok)
         remove(to.c_str());
@@ -278,162 +200,76 @@ void RemoveListed(cSetString *files)
     files->EmptySelf();
 }
 
+// One set's records, after the progress step when there is one; false once
+// a record could not be read.
+template <class Set>
+bool ReadRecords(StrovaContext *context, FILE *file, Set *set, const char *progress = nullptr)
+{
+    if (progress != nullptr)
+        context->StrovaProgress(progress);
+    set->UnArchive(context, file);
+    return !myfreadfailed(context);
+}
+
+template <class Set>
+void RelinkSet(StrovaContext *context, const char *progress, Set *set, StrovaModel *model)
+{
+    context->StrovaProgress(progress);
+    set->Relink(model);
+}
+
+// Units, horizons and events leave the logical order before their set
+// deletes them: the order only refers to them and must never hold a deleted
+// one. before runs first on an entry the set holds.
+template <class Set, class Entry>
+STROVABOOL DropOrdered(Set *set, Entry *entry, StrovaLogicalOrder *order, void (*before)(Entry *) = nullptr)
+{
+    for (int i = 0; i < set->Count(); i++) {
+        if (set->NthObject(i) == entry) {
+            if (entry != nullptr) {
+                if (before != nullptr)
+                    before(entry);
+                if (order != nullptr)
+                    order->Remove(entry);
+            }
+            return *set -= i;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
 // Construction and destruction
 
 StrovaModel::StrovaModel(StrovaContext *contextIn, char *modelNameIn)
-    : StrovaHistoryObject(contextIn),
-      modelMoniker(nullptr),
-      coordinateSystem(nullptr),
-      units(nullptr),
-      blocks(nullptr),
-      horizons(nullptr),
-      wellbores(nullptr),
-      sections(nullptr),
-      wireframes(nullptr),
-      referenceSurfaces(nullptr),
-      lookups(nullptr),
-      nameValuePairs(nullptr),
-      propertyGroup(nullptr),
-      history(nullptr),
-      geoBodies(nullptr),
-      eventDescr(nullptr),
-      faultIntersections(nullptr),
-      reservoirs(nullptr),
-      gridGeometries(nullptr),
-      localGroups(nullptr),
-      registeredObjects(nullptr),
-      logicalOrder(nullptr),
-      currentPathName(nullptr),
-      oldPathName(nullptr),
-      currentBinary(0),
-      currentFileVersion(kWrittenVersion),
-      desiredFileVersion(kWrittenVersion),
-      mainFileVersion(0),
-      wireframeVersion(0),
-      colorTableList(nullptr),
-      propertyActionImmediate(0),
-      geometryActionImmediate(0),
-      wireframeLoaded(1),
-      wireframeHasChanged(1),
-      filesDeleted(new cSetString()),
-      filesCreated(new cSetString()),
-      wireframeCallBackObject(nullptr),
-      context(contextIn),
-      rotation(0.0f),
-      saveFailed(0),
-      lastSaveFailed(0),
-      savingModel(0),
-      pendingWireframeFile(nullptr)
+    : StrovaHistoryObject(contextIn)
 {
     CommonInitialization(contextIn, modelNameIn);
     colorTableList = new StrovaColorTableList(context, 10);
-    wireframeLoaded = 1;
 }
 
 StrovaModel::StrovaModel(char *modelNameIn, StrovaCoordinateSystem *coordinateSystemIn)
-    : StrovaHistoryObject(coordinateSystemIn->Context()),
-      modelMoniker(nullptr),
-      coordinateSystem(coordinateSystemIn),
-      units(nullptr),
-      blocks(nullptr),
-      horizons(nullptr),
-      wellbores(nullptr),
-      sections(nullptr),
-      wireframes(nullptr),
-      referenceSurfaces(nullptr),
-      lookups(nullptr),
-      nameValuePairs(nullptr),
-      propertyGroup(nullptr),
-      history(nullptr),
-      geoBodies(nullptr),
-      eventDescr(nullptr),
-      faultIntersections(nullptr),
-      reservoirs(nullptr),
-      gridGeometries(nullptr),
-      localGroups(nullptr),
-      registeredObjects(nullptr),
-      logicalOrder(nullptr),
-      currentPathName(nullptr),
-      oldPathName(nullptr),
-      currentBinary(0),
-      currentFileVersion(kWrittenVersion),
-      desiredFileVersion(kWrittenVersion),
-      mainFileVersion(0),
-      wireframeVersion(0),
-      colorTableList(nullptr),
-      propertyActionImmediate(0),
-      geometryActionImmediate(0),
-      wireframeLoaded(1),
-      wireframeHasChanged(1),
-      filesDeleted(new cSetString()),
-      filesCreated(new cSetString()),
-      wireframeCallBackObject(nullptr),
-      context(coordinateSystemIn->Context()),
-      rotation(0.0f),
-      saveFailed(0),
-      lastSaveFailed(0),
-      savingModel(0),
-      pendingWireframeFile(nullptr)
+    : StrovaHistoryObject(coordinateSystemIn->Context())
 {
-    CommonInitialization(context, modelNameIn);
+    CommonInitialization(coordinateSystemIn->Context(), modelNameIn);
+    coordinateSystem = coordinateSystemIn;
+    coordinateSystem->RegisterWith(this);
     colorTableList = new StrovaColorTableList(context, 10);
-    wireframeLoaded = 1;
 }
 
 // The reading constructor: an empty model named "Unnamed" without a
 // coordinate system or colour-table list, then the file's records.
 StrovaModel::StrovaModel(StrovaContext *contextIn, FILE *archiveFile)
-    : StrovaHistoryObject(contextIn),
-      modelMoniker(nullptr),
-      coordinateSystem(nullptr),
-      units(nullptr),
-      blocks(nullptr),
-      horizons(nullptr),
-      wellbores(nullptr),
-      sections(nullptr),
-      wireframes(nullptr),
-      referenceSurfaces(nullptr),
-      lookups(nullptr),
-      nameValuePairs(nullptr),
-      propertyGroup(nullptr),
-      history(nullptr),
-      geoBodies(nullptr),
-      eventDescr(nullptr),
-      faultIntersections(nullptr),
-      reservoirs(nullptr),
-      gridGeometries(nullptr),
-      localGroups(nullptr),
-      registeredObjects(nullptr),
-      logicalOrder(nullptr),
-      currentPathName(nullptr),
-      oldPathName(nullptr),
-      currentBinary(0),
-      currentFileVersion(kWrittenVersion),
-      desiredFileVersion(kWrittenVersion),
-      mainFileVersion(0),
-      wireframeVersion(0),
-      colorTableList(nullptr),
-      propertyActionImmediate(0),
-      geometryActionImmediate(0),
-      wireframeLoaded(1),
-      wireframeHasChanged(1),
-      filesDeleted(new cSetString()),
-      filesCreated(new cSetString()),
-      wireframeCallBackObject(nullptr),
-      context(contextIn),
-      rotation(0.0f),
-      saveFailed(0),
-      lastSaveFailed(0),
-      savingModel(0),
-      pendingWireframeFile(nullptr)
+    : StrovaHistoryObject(contextIn)
 {
     CommonInitialization(contextIn, "Unnamed");
     UnArchive(archiveFile);
 }
 
+// Every member of the model gets its first value here, whichever
+// constructor runs.
 void StrovaModel::CommonInitialization(StrovaContext *contextIn, const char *nameIn)
 {
     // The model is found by its type code, never by its identifier, so the
@@ -442,6 +278,7 @@ void StrovaModel::CommonInitialization(StrovaContext *contextIn, const char *nam
     context->uniqueIDCounter = 1;
     isA = S_StrovaModel;
     modelMoniker = new SKVString(nameIn != nullptr ? nameIn : "");
+    coordinateSystem = nullptr;
 
     units = new cSetStrovaUnit();
     blocks = new cSetStrovaBlock();
@@ -460,6 +297,9 @@ void StrovaModel::CommonInitialization(StrovaContext *contextIn, const char *nam
     wireframes = new cSetStrovaWireframe();
     gridGeometries = new cSetStrovaGeometry();
     localGroups = new cSetStrovaPropertyGroup();
+    registeredObjects = new StrovaTree();
+    logicalOrder = nullptr;
+    colorTableList = nullptr;
 
     currentPathName = nullptr;
     oldPathName = nullptr;
@@ -472,10 +312,15 @@ void StrovaModel::CommonInitialization(StrovaContext *contextIn, const char *nam
     geometryActionImmediate = 0;
     mainFileVersion = 0;
     wireframeVersion = 0;
-    registeredObjects = new StrovaTree();
 
-    if (coordinateSystem != nullptr)
-        coordinateSystem->RegisterWith(this);
+    filesDeleted = new cSetString();
+    filesCreated = new cSetString();
+    wireframeCallBackObject = nullptr;
+    rotation = 0.0f;
+    saveFailed = 0;
+    lastSaveFailed = 0;
+    savingModel = 0;
+    pendingWireframeFile = nullptr;
 }
 
 StrovaModel::~StrovaModel()
@@ -588,18 +433,9 @@ StrovaFaultIntersection *StrovaModel::NthStrovaFaultIntersection(int zeroBasedOr
 StrovaReservoir *StrovaModel::NthStrovaReservoir(int zeroBasedOrdinal) { return reservoirs->NthObject(zeroBasedOrdinal); }
 StrovaWireframe *StrovaModel::NthStrovaWireframe(int zeroBasedOrdinal) { return wireframes->NthObject(zeroBasedOrdinal); }
 
-// Units, horizons and events leave the logical order before they are
-// deleted: the order only refers to them and must never hold a deleted one.
 STROVABOOL StrovaModel::DropStrovaUnit(StrovaUnit *unitToDrop)
 {
-    for (int i = 0; i < units->Count(); i++) {
-        if (units->NthObject(i) == unitToDrop) {
-            if (logicalOrder != nullptr && unitToDrop != nullptr)
-                logicalOrder->Remove(unitToDrop);
-            return *units -= i;
-        }
-    }
-    return 0;
+    return DropOrdered(units, unitToDrop, logicalOrder);
 }
 
 STROVABOOL StrovaModel::DropStrovaBlock(StrovaBlock *blockToDrop)
@@ -609,17 +445,7 @@ STROVABOOL StrovaModel::DropStrovaBlock(StrovaBlock *blockToDrop)
 
 STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
 {
-    for (int i = 0; i < horizons->Count(); i++) {
-        if (horizons->NthObject(i) == horizonToDrop) {
-            if (horizonToDrop != nullptr) {
-                horizonToDrop->Dispose();
-                if (logicalOrder != nullptr)
-                    logicalOrder->Remove(horizonToDrop);
-            }
-            return *horizons -= i;
-        }
-    }
-    return 0;
+    return DropOrdered(horizons, horizonToDrop, logicalOrder, +[](StrovaHorizon *horizon) { horizon->Dispose(); });
 }
 
 STROVABOOL StrovaModel::DropStrovaLookup(StrovaLookup *lookupToDrop)
@@ -639,14 +465,7 @@ STROVABOOL StrovaModel::DropStrovaHistory(StrovaHistory *historyToDrop)
 
 STROVABOOL StrovaModel::DropStrovaEventDescr(StrovaEventDescr *eventDescrToDrop)
 {
-    for (int i = 0; i < eventDescr->Count(); i++) {
-        if (eventDescr->NthObject(i) == eventDescrToDrop) {
-            if (logicalOrder != nullptr && eventDescrToDrop != nullptr)
-                logicalOrder->Remove(eventDescrToDrop);
-            return *eventDescr -= i;
-        }
-    }
-    return 0;
+    return DropOrdered(eventDescr, eventDescrToDrop, logicalOrder);
 }
 
 STROVABOOL StrovaModel::DropStrovaFaultIntersection(StrovaFaultIntersection *intersectionToDrop)
@@ -1021,7 +840,7 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
     myfprintf(context, file, trailer);
     myfendmarker(context, file);
 
-    bool ok = CloseWritten(file) && !saveFailed;
+    bool ok = FinishWrittenFile(file) && !saveFailed;
     // The wireframe file of this save goes in place first: the model file
     // that counts it replaces the old one last.
     if (ok && pendingWireframeFile != nullptr) {
@@ -1253,7 +1072,7 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
         myfscanf(context, archiveFile, &mainFileVersion);
 
     char name[kLineBuffer];
-    ReadStringValue(context, archiveFile, name, sizeof name);
+    ReadRecordText(context, archiveFile, name, sizeof name);
     modelMoniker->Replace(name);
 
     context->StrovaProgress("Coordinate System");
@@ -1262,20 +1081,9 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
     if (myfreadfailed(context))
         return;
 
-    units->UnArchive(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    blocks->UnArchive(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    horizons->UnArchive(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    wellbores->UnArchive(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    sections->UnArchive(context, archiveFile);
-    if (myfreadfailed(context))
+    if (!ReadRecords(context, archiveFile, units) || !ReadRecords(context, archiveFile, blocks) ||
+        !ReadRecords(context, archiveFile, horizons) || !ReadRecords(context, archiveFile, wellbores) ||
+        !ReadRecords(context, archiveFile, sections))
         return;
 
     if (v <= 13) {
@@ -1290,12 +1098,8 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
     }
 
     if (v > 4) {
-        referenceSurfaces->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
-            return;
-        context->StrovaProgress("Lookup Tables");
-        lookups->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
+        if (!ReadRecords(context, archiveFile, referenceSurfaces) ||
+            !ReadRecords(context, archiveFile, lookups, "Lookup Tables"))
             return;
     }
     if (v > 7) {
@@ -1305,51 +1109,30 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
         if (myfreadfailed(context))
             return;
     }
-    if (v > 10) {
-        context->StrovaProgress("Property Model Groups");
-        propertyGroup->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
-            return;
-    }
+    if (v > 10 && !ReadRecords(context, archiveFile, propertyGroup, "Property Model Groups"))
+        return;
     if (v >= 20) {
-        context->StrovaProgress("Histories");
-        history->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
+        if (!ReadRecords(context, archiveFile, history, "Histories"))
             return;
         context->StrovaProgress("Color Tables");
         colorTableList = new StrovaColorTableList(context, archiveFile);
         if (myfreadfailed(context))
             return;
-        context->StrovaProgress("GeoBodies");
-        geoBodies->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
+        if (!ReadRecords(context, archiveFile, geoBodies, "GeoBodies"))
             return;
     }
     if (v > 23) {
-        context->StrovaProgress("Event Descriptions");
-        eventDescr->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
-            return;
-        context->StrovaProgress("Fault Intersections");
-        faultIntersections->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
+        if (!ReadRecords(context, archiveFile, eventDescr, "Event Descriptions") ||
+            !ReadRecords(context, archiveFile, faultIntersections, "Fault Intersections"))
             return;
     }
     if (v > 24)
         myfscanf(context, archiveFile, &rotation);
-    if (v > 27) {
-        context->StrovaProgress("Global Geometries");
-        gridGeometries->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
-            return;
-    }
+    if (v > 27 && !ReadRecords(context, archiveFile, gridGeometries, "Global Geometries"))
+        return;
     if (v > 28) {
-        context->StrovaProgress("Global Geometry Property Groups");
-        localGroups->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
-            return;
-        reservoirs->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
+        if (!ReadRecords(context, archiveFile, localGroups, "Global Geometry Property Groups") ||
+            !ReadRecords(context, archiveFile, reservoirs))
             return;
     }
     if (v >= 30) {
@@ -1365,42 +1148,28 @@ void StrovaModel::RelinkNoArgs()
     propertyActionImmediate = context->delayedPropertyLoad == 0 ? 1 : 0;
     geometryActionImmediate = context->delayedGeometryLoad == 0 ? 1 : 0;
 
-    context->StrovaProgress("Relinking units");
-    units->Relink(this);
-    context->StrovaProgress("Relinking blocks");
-    blocks->Relink(this);
-    context->StrovaProgress("Relinking horizons");
-    horizons->Relink(this);
-    context->StrovaProgress("Relinking sections");
-    sections->Relink(this);
-    context->StrovaProgress("Relinking wellbores");
-    wellbores->Relink(this);
-    context->StrovaProgress("Relinking reference surfaces");
-    referenceSurfaces->Relink(this);
-    context->StrovaProgress("Relinking lookup tables");
-    lookups->Relink(this);
-    context->StrovaProgress("Relinking property model groups");
-    propertyGroup->Relink(this);
-    context->StrovaProgress("Relinking fault intersections");
-    faultIntersections->Relink(this);
+    RelinkSet(context, "Relinking units", units, this);
+    RelinkSet(context, "Relinking blocks", blocks, this);
+    RelinkSet(context, "Relinking horizons", horizons, this);
+    RelinkSet(context, "Relinking sections", sections, this);
+    RelinkSet(context, "Relinking wellbores", wellbores, this);
+    RelinkSet(context, "Relinking reference surfaces", referenceSurfaces, this);
+    RelinkSet(context, "Relinking lookup tables", lookups, this);
+    RelinkSet(context, "Relinking property model groups", propertyGroup, this);
+    RelinkSet(context, "Relinking fault intersections", faultIntersections, this);
 
     if (geometryActionImmediate && !wireframeLoaded)
         LoadWireframe();
     else if (wireframeLoaded)
         wireframes->Relink(this);
 
-    context->StrovaProgress("Relinking histories");
-    history->Relink(this);
+    RelinkSet(context, "Relinking histories", history, this);
     context->StrovaProgress("Relinking color tables");
     colorTableList->Relink(this);
-    context->StrovaProgress("Relinking geobodies");
-    geoBodies->Relink(this);
-    context->StrovaProgress("Relinking event descriptions");
-    eventDescr->Relink(this);
-    context->StrovaProgress("Relinking global geometries");
-    gridGeometries->Relink(this);
-    context->StrovaProgress("Relinking global geometry property groups");
-    localGroups->Relink(this);
+    RelinkSet(context, "Relinking geobodies", geoBodies, this);
+    RelinkSet(context, "Relinking event descriptions", eventDescr, this);
+    RelinkSet(context, "Relinking global geometries", gridGeometries, this);
+    RelinkSet(context, "Relinking global geometry property groups", localGroups, this);
 }
 
 // ---------------------------------------------------------------------------
@@ -1613,7 +1382,7 @@ STROVABOOL StrovaModel::WriteWireframeData()
     int savedCounter = wireframeVersion;
     ArchiveWireframeData(file);
     myfendmarker(context, file);
-    if (!CloseWritten(file)) {
+    if (!FinishWrittenFile(file)) {
         remove(saving.c_str());
         wireframeVersion = savedCounter;
         return 0;
@@ -1697,7 +1466,7 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
     } else {
         // The header's version is read and not used: the model's gates the sections.
         char line[kLineBuffer];
-        ReadWholeLine(file, line, sizeof line);
+        ReadValueLine(file, line, sizeof line);
     }
 
     if (versionOnly) {

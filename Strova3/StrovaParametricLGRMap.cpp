@@ -2,102 +2,15 @@
 #include "StrovaGeometry.h"
 #include "StrovaContext.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 
 #include <algorithm>
-#include <climits>
+
+using namespace GeometryRecords;
 
 namespace {
 
 const int kReadGrowthStep = 10;
-
-// New zeroed storage for capacity ints holding the first keep of array,
-// which is freed. Null for a capacity of 0.
-int *Regrown(int *array, int keep, int capacity)
-{
-    int *grown = capacity > 0 ? new int[capacity]() : nullptr;
-    if (array != nullptr && grown != nullptr)
-        std::copy(array, array + std::min(keep, capacity), grown);
-    delete[] array;
-    return grown;
-}
-
-int *Allocated(int capacity)
-{
-    return capacity > 0 ? new int[capacity]() : nullptr;
-}
-
-void CopyOrZero(int *target, const int *source, int count)
-{
-    if (target == nullptr || count <= 0)
-        return;
-    if (source != nullptr)
-        std::copy(source, source + count, target);
-    else
-        std::fill(target, target + count, 0);
-}
-
-void WriteInts(StrovaContext *context, FILE *file, int *array, int count)
-{
-    if (count <= 0)
-        return;
-    if (array != nullptr) {
-        myfprintf(context, file, array, count, 0);
-        return;
-    }
-    // A required array that was taken over as null: keep the record in step.
-    for (int i = 0; i < count; i++)
-        myfprintf(context, file, 0);
-}
-
-void WriteOptional(StrovaContext *context, FILE *file, int *array, int count)
-{
-    if (array == nullptr) {
-        myfprintf(context, file, 0);
-        return;
-    }
-    myfprintf(context, file, 1);
-    WriteInts(context, file, array, count);
-}
-
-int *ReadInts(StrovaContext *context, FILE *file, int count)
-{
-    int *array = Allocated(count);
-    if (array != nullptr)
-        myfscanf(context, file, array, count, 0);
-    return array;
-}
-
-int *ReadOptional(StrovaContext *context, FILE *file, int count)
-{
-    int present = 0;
-    myfscanf(context, file, &present);
-    if (present != 1)
-        return nullptr;
-    // Present even with no entries, so that later appends keep filling it.
-    int *array = new int[count > 0 ? count : 0]();
-    if (count > 0)
-        myfscanf(context, file, array, count, 0);
-    return array;
-}
-
-// A stored count of plain ints that the rest of the file cannot hold is
-// damage; refusing it keeps the reader from a huge allocation.
-bool ReadCount(StrovaContext *context, FILE *file, int *count)
-{
-    *count = 0;
-    myfscanf(context, file, count);
-    if (!myfcountfits(context, file, *count, 4, 2)) {
-        *count = 0;
-        myfreadfailure(context);
-        return false;
-    }
-    return true;
-}
-
-bool Matches(const int *stored, int entry, int wanted)
-{
-    return stored == nullptr || wanted == -1 || stored[entry] == wanted;
-}
 
 } // namespace
 
@@ -125,36 +38,15 @@ StrovaParametricLGRMap::StrovaParametricLGRMap(StrovaGeometry *lgr, int expected
         throw "reallocation factors cannot be less than one";
     refinedAllocated = std::max(expectedRefined, 0);
     parentAllocated = std::max(expectedParent, 0);
-    lgrIndx = Allocated(refinedAllocated);
-    lgrJndx = Allocated(refinedAllocated);
-    lgrKndx = Allocated(refinedAllocated);
-    parentNdx = Allocated(refinedAllocated);
-    parentCount = Allocated(refinedAllocated);
-    parentIndx = Allocated(parentAllocated);
-    parentJndx = Allocated(parentAllocated);
-    parentKndx = Allocated(parentAllocated);
-    lgrNdx = Allocated(parentAllocated);
+    RegrowEach({&lgrIndx, &lgrJndx, &lgrKndx, &parentNdx, &parentCount}, 0, refinedAllocated);
+    RegrowEach({&parentIndx, &parentJndx, &parentKndx, &lgrNdx}, 0, parentAllocated);
     // An earlier map is left to whoever holds it: a Java handle may still name it.
     if (lgr != nullptr)
         lgr->parametricMap = this;
 }
 
 StrovaParametricLGRMap::StrovaParametricLGRMap(StrovaContext *context, FILE *archiveFile)
-    : refinedReallocFactor(kReadGrowthStep),
-      refinedAllocated(0),
-      cellToCellMapCount(0),
-      lgrIndx(nullptr),
-      lgrJndx(nullptr),
-      lgrKndx(nullptr),
-      parentNdx(nullptr),
-      parentCount(nullptr),
-      parentReallocFactor(kReadGrowthStep),
-      parentAllocated(0),
-      parentMapCount(0),
-      parentIndx(nullptr),
-      parentJndx(nullptr),
-      parentKndx(nullptr),
-      lgrNdx(nullptr)
+    : StrovaParametricLGRMap(nullptr, 0, 0, kReadGrowthStep, kReadGrowthStep)
 {
     int rows = 0;
     if (!ReadCount(context, archiveFile, &rows))
@@ -177,15 +69,8 @@ StrovaParametricLGRMap::StrovaParametricLGRMap(StrovaContext *context, FILE *arc
 
 StrovaParametricLGRMap::~StrovaParametricLGRMap()
 {
-    delete[] lgrIndx;
-    delete[] lgrJndx;
-    delete[] lgrKndx;
-    delete[] parentNdx;
-    delete[] parentCount;
-    delete[] parentIndx;
-    delete[] parentJndx;
-    delete[] parentKndx;
-    delete[] lgrNdx;
+    DeleteEach({&lgrIndx, &lgrJndx, &lgrKndx, &parentNdx, &parentCount, &parentIndx, &parentJndx,
+                &parentKndx, &lgrNdx});
 }
 
 void StrovaParametricLGRMap::ClearMap()
@@ -198,36 +83,23 @@ void StrovaParametricLGRMap::SetCellToCell(int iNdx, int jNdx, int kNdx, int par
                                            int *pIndx, int *pJndx, int *pKndx)
 {
     const int parents = std::max(parentCountIn, 0);
-    long long rowRoom = cellToCellMapCount == refinedAllocated
-                            ? static_cast<long long>(refinedAllocated) + refinedReallocFactor
-                            : refinedAllocated;
-    long long entryRoom = static_cast<long long>(parentMapCount) + parents >= parentAllocated
-                              ? static_cast<long long>(parentAllocated) +
-                                    std::max(parentReallocFactor, parents)
-                              : parentAllocated;
+    const long long rowRoom =
+        RoomFor(cellToCellMapCount, refinedAllocated, refinedReallocFactor, 1);
+    const long long entryRoom =
+        RoomFor(parentMapCount, parentAllocated, parentReallocFactor, parents, true);
     // Lists that would outgrow an int index stay as they are.
-    if (rowRoom > INT_MAX || entryRoom > INT_MAX)
+    if (rowRoom < 0 || entryRoom < 0)
         return;
 
     if (rowRoom != refinedAllocated) {
         refinedAllocated = static_cast<int>(rowRoom);
-        lgrIndx = Regrown(lgrIndx, cellToCellMapCount, refinedAllocated);
-        if (lgrJndx != nullptr)
-            lgrJndx = Regrown(lgrJndx, cellToCellMapCount, refinedAllocated);
-        if (lgrKndx != nullptr)
-            lgrKndx = Regrown(lgrKndx, cellToCellMapCount, refinedAllocated);
-        parentNdx = Regrown(parentNdx, cellToCellMapCount, refinedAllocated);
-        parentCount = Regrown(parentCount, cellToCellMapCount, refinedAllocated);
+        RegrowEach({&lgrIndx, &parentNdx, &parentCount}, cellToCellMapCount, refinedAllocated);
+        RegrowPresent({&lgrJndx, &lgrKndx}, cellToCellMapCount, refinedAllocated);
     }
     if (entryRoom != parentAllocated) {
         parentAllocated = static_cast<int>(entryRoom);
-        parentIndx = Regrown(parentIndx, parentMapCount, parentAllocated);
-        if (parentJndx != nullptr)
-            parentJndx = Regrown(parentJndx, parentMapCount, parentAllocated);
-        if (parentKndx != nullptr)
-            parentKndx = Regrown(parentKndx, parentMapCount, parentAllocated);
-        if (lgrNdx != nullptr)
-            lgrNdx = Regrown(lgrNdx, parentMapCount, parentAllocated);
+        RegrowEach({&parentIndx}, parentMapCount, parentAllocated);
+        RegrowPresent({&parentJndx, &parentKndx, &lgrNdx}, parentMapCount, parentAllocated);
     }
 
     const int row = cellToCellMapCount;
@@ -261,20 +133,8 @@ int StrovaParametricLGRMap::ReadLGRCellToCell(int iNdx, int jNdx, int kNdx, int 
     for (int row = 0; row < cellToCellMapCount; row++) {
         if (lgrIndx[row] != iNdx || !Matches(lgrJndx, row, jNdx) || !Matches(lgrKndx, row, kNdx))
             continue;
-        // Rows taken over whole may point past the entries: copy what exists.
-        const int first = parentNdx[row];
-        const int n = std::min(allocated, parentCount[row]);
-        for (int m = 0; m < n; m++) {
-            const int entry = first + m;
-            if (entry < 0 || entry >= parentMapCount)
-                break;
-            if (pIndx != nullptr && parentIndx != nullptr)
-                pIndx[m] = parentIndx[entry];
-            if (pJndx != nullptr && parentJndx != nullptr)
-                pJndx[m] = parentJndx[entry];
-            if (pKndx != nullptr && parentKndx != nullptr)
-                pKndx[m] = parentKndx[entry];
-        }
+        CopyEntries(parentNdx[row], std::min(allocated, parentCount[row]), parentMapCount, 0,
+                    {{pIndx, parentIndx}, {pJndx, parentJndx}, {pKndx, parentKndx}});
         return parentCount[row];
     }
     return -1;
@@ -290,17 +150,12 @@ int StrovaParametricLGRMap::ReadParentCellToCell(int iNdx, int jNdx, int kNdx, i
         if (parentIndx[entry] != iNdx || !Matches(parentJndx, entry, jNdx) ||
             !Matches(parentKndx, entry, kNdx))
             continue;
-        if (matches < allocated && lgrNdx != nullptr) {
-            const int row = lgrNdx[entry];
-            if (row >= 0 && row < cellToCellMapCount) {
-                if (cIndx != nullptr && lgrIndx != nullptr)
-                    cIndx[matches] = lgrIndx[row];
-                if (cJndx != nullptr && parentJndx != nullptr && lgrJndx != nullptr)
-                    cJndx[matches] = lgrJndx[row];
-                if (cKndx != nullptr && parentKndx != nullptr && lgrKndx != nullptr)
-                    cKndx[matches] = lgrKndx[row];
-            }
-        }
+        // J and K come back only where the entries keep them too.
+        if (matches < allocated && lgrNdx != nullptr)
+            CopyEntries(lgrNdx[entry], 1, cellToCellMapCount, matches,
+                        {{cIndx, lgrIndx},
+                         {parentJndx != nullptr ? cJndx : nullptr, lgrJndx},
+                         {parentKndx != nullptr ? cKndx : nullptr, lgrKndx}});
         matches++;
     }
     return matches > 0 ? matches : -1;
@@ -378,12 +233,7 @@ void StrovaParametricLGRMap::CopyArray(StrovaPMLGRArrayName whichArray, int srcL
     case LGR_NDX: source = lgrNdx; valid = parentMapCount; break;
     default: return;
     }
-    if (source == nullptr || preAllocated == nullptr || srcLowBound < 0 || destOffset < 0 ||
-        srcLowBound >= valid)
-        return;
-    const int n = std::min(srcCount, valid - srcLowBound);
-    if (n > 0)
-        std::copy(source + srcLowBound, source + srcLowBound + n, preAllocated + destOffset);
+    CopyWindow(source, valid, srcLowBound, srcCount, preAllocated, destOffset);
 }
 
 void StrovaParametricLGRMap::Accept(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn,
@@ -391,15 +241,8 @@ void StrovaParametricLGRMap::Accept(int cellToCellCountIn, int *lgrIndxIn, int *
                                     int parentMapCountIn, int *parentIndxIn, int *parentJndxIn,
                                     int *parentKndxIn, int *lgrNdxIn)
 {
-    delete[] lgrIndx;
-    delete[] lgrJndx;
-    delete[] lgrKndx;
-    delete[] parentNdx;
-    delete[] parentCount;
-    delete[] parentIndx;
-    delete[] parentJndx;
-    delete[] parentKndx;
-    delete[] lgrNdx;
+    DeleteEach({&lgrIndx, &lgrJndx, &lgrKndx, &parentNdx, &parentCount, &parentIndx, &parentJndx,
+                &parentKndx, &lgrNdx});
     lgrIndx = lgrIndxIn;
     lgrJndx = lgrJndxIn;
     lgrKndx = lgrKndxIn;
@@ -418,46 +261,24 @@ void StrovaParametricLGRMap::Set(int cellToCellCountIn, int *lgrIndxIn, int *lgr
                                  int parentMapCountIn, int *parentIndxIn, int *parentJndxIn,
                                  int *parentKndxIn, int *lgrNdxIn)
 {
-    if (lgrJndxIn == nullptr) {
-        delete[] lgrJndx;
-        lgrJndx = nullptr;
-    }
-    if (lgrKndxIn == nullptr) {
-        delete[] lgrKndx;
-        lgrKndx = nullptr;
-    }
-    if (parentJndxIn == nullptr) {
-        delete[] parentJndx;
-        parentJndx = nullptr;
-    }
-    if (parentKndxIn == nullptr) {
-        delete[] parentKndx;
-        parentKndx = nullptr;
-    }
+    DropUnlessGiven(&lgrJndx, lgrJndxIn);
+    DropUnlessGiven(&lgrKndx, lgrKndxIn);
+    DropUnlessGiven(&parentJndx, parentJndxIn);
+    DropUnlessGiven(&parentKndx, parentKndxIn);
     // Without the reverse rows a copy would read a null array: drop them instead.
-    if (lgrNdxIn == nullptr) {
-        delete[] lgrNdx;
-        lgrNdx = nullptr;
-    }
+    DropUnlessGiven(&lgrNdx, lgrNdxIn);
 
     cellToCellMapCount = std::max(cellToCellCountIn, 0);
     if (cellToCellMapCount > refinedAllocated) {
         refinedAllocated = cellToCellMapCount;
-        lgrIndx = Regrown(lgrIndx, 0, refinedAllocated);
-        parentNdx = Regrown(parentNdx, 0, refinedAllocated);
-        parentCount = Regrown(parentCount, 0, refinedAllocated);
+        RegrowEach({&lgrIndx, &parentNdx, &parentCount}, 0, refinedAllocated);
         if (lgrJndxIn != nullptr)
             lgrJndx = Regrown(lgrJndx, 0, refinedAllocated);
         if (lgrKndxIn != nullptr)
             lgrKndx = Regrown(lgrKndx, 0, refinedAllocated);
     }
     // Arrays taken over as null get their room back.
-    if (lgrIndx == nullptr)
-        lgrIndx = Allocated(refinedAllocated);
-    if (parentNdx == nullptr)
-        parentNdx = Allocated(refinedAllocated);
-    if (parentCount == nullptr)
-        parentCount = Allocated(refinedAllocated);
+    AllocateMissing({&lgrIndx, &parentNdx, &parentCount}, refinedAllocated);
     CopyOrZero(lgrIndx, lgrIndxIn, cellToCellMapCount);
     if (lgrJndxIn != nullptr)
         CopyOrZero(lgrJndx, lgrJndxIn, cellToCellMapCount);
@@ -477,10 +298,9 @@ void StrovaParametricLGRMap::Set(int cellToCellCountIn, int *lgrIndxIn, int *lgr
         if (lgrNdxIn != nullptr)
             lgrNdx = Regrown(lgrNdx, 0, parentAllocated);
     }
-    if (parentIndx == nullptr)
-        parentIndx = Allocated(parentAllocated);
+    AllocateMissing({&parentIndx}, parentAllocated);
     if (lgrNdx == nullptr && lgrNdxIn != nullptr)
-        lgrNdx = Allocated(parentAllocated);
+        lgrNdx = Regrown<int>(nullptr, 0, parentAllocated);
     CopyOrZero(parentIndx, parentIndxIn, parentMapCount);
     if (parentJndxIn != nullptr)
         CopyOrZero(parentJndx, parentJndxIn, parentMapCount);

@@ -4,9 +4,14 @@
 #include "StrovaGridAxis.h"
 #include "StrovaContext.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 
 #include <algorithm>
 #include <climits>
+
+using GeometryRecords::CopyOrZero;
+using GeometryRecords::DeleteEach;
+using GeometryRecords::RegrowEach;
 
 namespace {
 
@@ -26,21 +31,6 @@ bool NodeCounts(int radialCells, int angularCells, STROVABOOL closed, int kLayer
         return false;
     *nodes = static_cast<int>(product);
     return true;
-}
-
-float *Allocated(int count)
-{
-    return count > 0 ? new float[count]() : nullptr;
-}
-
-void CopyOrZero(float *target, const float *source, int count)
-{
-    if (target == nullptr || count <= 0)
-        return;
-    if (source != nullptr)
-        std::copy(source, source + count, target);
-    else
-        std::fill(target, target + count, 0.0f);
 }
 
 // At most count entries from low on, stopping at valid; the number copied.
@@ -70,10 +60,7 @@ void WriteCoded(StrovaContext *context, FILE *file, float *array, int count)
 
 float *ReadCoded(StrovaContext *context, FILE *file, int count)
 {
-    float *array = Allocated(count);
-    if (array != nullptr)
-        myfscanf(context, file, array, count, 1);
-    return array;
+    return GeometryRecords::ReadFloats(context, file, count, 1);
 }
 
 } // namespace
@@ -99,19 +86,7 @@ StrovaRadialGrid::StrovaRadialGrid(StrovaGeometry *lgrGeometry)
 }
 
 StrovaRadialGrid::StrovaRadialGrid(StrovaContext *context, FILE *archiveFile)
-    : parentGeometry(nullptr),
-      wellboreID(0),
-      kLayers(0),
-      angularCells(0),
-      radialCells(0),
-      closed(0),
-      vertexX(nullptr),
-      vertexY(nullptr),
-      vertexZ(nullptr),
-      centerX(nullptr),
-      centerY(nullptr),
-      centerZ(nullptr),
-      centerMD(nullptr)
+    : StrovaRadialGrid(nullptr)
 {
     int layers = 0;
     int angular = 0;
@@ -146,13 +121,7 @@ StrovaRadialGrid::StrovaRadialGrid(StrovaContext *context, FILE *archiveFile)
 
 StrovaRadialGrid::~StrovaRadialGrid()
 {
-    delete[] vertexX;
-    delete[] vertexY;
-    delete[] vertexZ;
-    delete[] centerX;
-    delete[] centerY;
-    delete[] centerZ;
-    delete[] centerMD;
+    DeleteEach({&vertexX, &vertexY, &vertexZ, &centerX, &centerY, &centerZ, &centerMD});
 }
 
 int StrovaRadialGrid::MaxI()
@@ -306,26 +275,14 @@ void StrovaRadialGrid::Accept(int radialCellsIn, int angularCellsIn, int kLayers
                          centerMDin != nullptr;
     if (!sound || !centres) {
         // Centres come all four or not at all; counts without nodes are refused.
-        delete[] centerXin;
-        delete[] centerYin;
-        delete[] centerZin;
-        delete[] centerMDin;
-        centerXin = centerYin = centerZin = centerMDin = nullptr;
+        DeleteEach({&centerXin, &centerYin, &centerZin, &centerMDin});
     }
     if (!sound) {
         // The arrays were handed over all the same.
-        delete[] vertexXin;
-        delete[] vertexYin;
-        delete[] vertexZin;
+        DeleteEach({&vertexXin, &vertexYin, &vertexZin});
         return;
     }
-    delete[] vertexX;
-    delete[] vertexY;
-    delete[] vertexZ;
-    delete[] centerX;
-    delete[] centerY;
-    delete[] centerZ;
-    delete[] centerMD;
+    DeleteEach({&vertexX, &vertexY, &vertexZ, &centerX, &centerY, &centerZ, &centerMD});
     vertexX = vertexXin;
     vertexY = vertexYin;
     vertexZ = vertexZin;
@@ -349,12 +306,7 @@ void StrovaRadialGrid::Set(int radialCellsIn, int angularCellsIn, int kLayersIn,
     if (!NodeCounts(radialCellsIn, angularCellsIn, closedIn, kLayersIn, &nodes))
         return;
     if (nodes != Nodes() || vertexX == nullptr || vertexY == nullptr || vertexZ == nullptr) {
-        delete[] vertexX;
-        delete[] vertexY;
-        delete[] vertexZ;
-        vertexX = Allocated(nodes);
-        vertexY = Allocated(nodes);
-        vertexZ = Allocated(nodes);
+        RegrowEach({&vertexX, &vertexY, &vertexZ}, 0, nodes);
     }
     CopyOrZero(vertexX, vertexXin, nodes);
     CopyOrZero(vertexY, vertexYin, nodes);
@@ -364,25 +316,14 @@ void StrovaRadialGrid::Set(int radialCellsIn, int angularCellsIn, int kLayersIn,
         const int k = MaxK(kLayersIn);
         if (k != MaxK() || centerX == nullptr || centerY == nullptr || centerZ == nullptr ||
             centerMD == nullptr) {
-            delete[] centerX;
-            delete[] centerY;
-            delete[] centerZ;
-            delete[] centerMD;
-            centerX = Allocated(k);
-            centerY = Allocated(k);
-            centerZ = Allocated(k);
-            centerMD = Allocated(k);
+            RegrowEach({&centerX, &centerY, &centerZ, &centerMD}, 0, k);
         }
         CopyOrZero(centerX, centerXin, k);
         CopyOrZero(centerY, centerYin, k);
         CopyOrZero(centerZ, centerZin, k);
         CopyOrZero(centerMD, centerMDin, k);
     } else {
-        delete[] centerX;
-        delete[] centerY;
-        delete[] centerZ;
-        delete[] centerMD;
-        centerX = centerY = centerZ = centerMD = nullptr;
+        DeleteEach({&centerX, &centerY, &centerZ, &centerMD});
     }
     radialCells = radialCellsIn;
     angularCells = angularCellsIn;

@@ -1,5 +1,6 @@
 #include "StrovaSplitLine.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
 #include "StrovaGridAxis.h"
@@ -182,8 +183,5 @@ StrovaSplitLine::StrovaSplitLine(StrovaContext *context, int kLayersIn, FILE *ar
         return;
     }
     kLayers = kLayersIn;
-    if (kLayers == 0)
-        return;
-    addresses = new float[length];
-    myfscanf(context, archiveFile, addresses, static_cast<int>(length), compress);
+    addresses = GeometryRecords::ReadFloats(context, archiveFile, static_cast<int>(length), compress);
 }

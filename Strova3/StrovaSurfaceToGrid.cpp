@@ -5,9 +5,11 @@
 #include "StrovaIJSurface.h"
 #include "StrovaContext.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 
 #include <algorithm>
 
+using GeometryRecords::WriteInts;
 
 namespace {
 
@@ -15,18 +17,6 @@ namespace {
 StrovaContext *ContextOf(StrovaGeometry *geometry)
 {
     return geometry->ParentModel()->Context();
-}
-
-void WriteInts(StrovaContext *context, FILE *file, int *array, int count)
-{
-    if (count <= 0)
-        return;
-    if (array != nullptr) {
-        myfprintf(context, file, array, count, 0);
-        return;
-    }
-    for (int i = 0; i < count; i++)
-        myfprintf(context, file, 0);
 }
 
 } // namespace

@@ -11,21 +11,6 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 
-namespace {
-
-const char *TextOf(SKVString *name)
-{
-    const char *text = name != nullptr ? name->String() : nullptr;
-    return text != nullptr ? text : "";
-}
-
-int IdentifierOf(StrovaObject *object)
-{
-    return object != nullptr ? object->Identifier() : 0;
-}
-
-} // namespace
-
 StrovaUnit::StrovaUnit(char *newUnitName, StrovaModel *newParentModel)
     : StrovaLogicalOrderEntry(newParentModel->Context()),
       unitName(new SKVString(newUnitName)),
@@ -54,24 +39,12 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaUnit;
     ReadId(context, archiveFile);
-    ReadRecordName(context, archiveFile, unitName);
-    context->StrovaProgress(TextOf(unitName));
+    ReadNamedRecordName(context, archiveFile, unitName);
 
-    int version = context->ReadFileVersion();
-    if (version < 30)
-    {
-        myfscanf(context, archiveFile, &horizonAboveID);
-        myfscanf(context, archiveFile, &horizonBelowID);
-        if (version >= 25)
-        {
-            myfscanf(context, archiveFile, &eventDescrAboveID);
-            myfscanf(context, archiveFile, &eventDescrBelowID);
-        }
-    }
+    ReadNeighbourIds(context, archiveFile, 25, &horizonAboveID, &horizonBelowID, &eventDescrAboveID,
+                     &eventDescrBelowID);
 
-    bool endedBefore = RecordEndedBefore(archiveFile);
-    groups->UnArchive(context, archiveFile);
-    CheckRecordEnd(context, archiveFile, endedBefore);
+    ReadClosingSet(context, archiveFile, groups);
 }
 
 // Neither the block units (their blocks own them) nor the logical order are
@@ -149,10 +122,7 @@ STROVABOOL StrovaUnit::IsOfType(_StrovaObjectType thisType)
 void StrovaUnit::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
-    context->StrovaProgress(TextOf(unitName));
-    myfcomment(context, archiveFile, "; Unit");
-    myfprintf(context, archiveFile, Identifier());
-    WriteRecordName(context, archiveFile, unitName->String());
+    WriteNamedRecordHead(context, archiveFile, "; Unit", Identifier(), unitName);
 
     int version = context->FileVersion();
     if (version < 30)

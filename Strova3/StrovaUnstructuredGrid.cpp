@@ -4,95 +4,15 @@
 #include "StrovaGridAxis.h"
 #include "StrovaContext.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 
 #include <algorithm>
 #include <climits>
 #include <vector>
 
+using namespace GeometryRecords;
+
 namespace {
-
-// New zeroed storage for capacity values holding the first keep of array,
-// which is freed. Null for a capacity of 0.
-template <typename T> T *Regrown(T *array, int keep, int capacity)
-{
-    T *grown = capacity > 0 ? new T[capacity]() : nullptr;
-    if (array != nullptr && grown != nullptr)
-        std::copy(array, array + std::min(keep, capacity), grown);
-    delete[] array;
-    return grown;
-}
-
-// The capacity a list needs for `adding` more items: unchanged while they
-// fit, else grown by the larger of its step and what is added; -1 when that
-// would outgrow an int index.
-long long RoomFor(int used, int capacity, int step, int adding)
-{
-    long long needed = static_cast<long long>(used) + adding;
-    if (needed <= capacity)
-        return capacity;
-    long long grown = static_cast<long long>(capacity) + std::max(step, adding);
-    return grown > INT_MAX ? -1 : grown;
-}
-
-template <typename T> void CopyOrZero(T *target, const T *source, int count)
-{
-    if (target == nullptr || count <= 0)
-        return;
-    if (source != nullptr)
-        std::copy(source, source + count, target);
-    else
-        std::fill(target, target + count, T(0));
-}
-
-// Entries low, low + 1, ... of the first `valid` of source into target from
-// offset on, at most count of them.
-template <typename T>
-void CopyWindow(const T *source, int valid, int low, int count, T *target, int offset)
-{
-    if (source == nullptr || target == nullptr || low < 0 || offset < 0 || low >= valid)
-        return;
-    int n = std::min(count, valid - low);
-    if (n > 0)
-        std::copy(source + low, source + low + n, target + offset);
-}
-
-void WriteFloats(StrovaContext *context, FILE *file, float *array, int count)
-{
-    if (count <= 0)
-        return;
-    if (array != nullptr) {
-        myfprintf(context, file, array, count, 0);
-        return;
-    }
-    for (int i = 0; i < count; i++)
-        myfprintf(context, file, 0.0f);
-}
-
-// The first `stored` entries of array, zeros after them, count values in all.
-void WriteInts(StrovaContext *context, FILE *file, int *array, int stored, int count)
-{
-    if (count <= 0)
-        return;
-    int n = array != nullptr ? std::min(std::max(stored, 0), count) : 0;
-    if (n > 0)
-        myfprintf(context, file, array, n, 0);
-    for (int i = n; i < count; i++)
-        myfprintf(context, file, 0);
-}
-
-// A stored count that the rest of the file cannot hold `perItem` plain
-// values for is damage: refusing it keeps the reader from a huge allocation.
-bool ReadCount(StrovaContext *context, FILE *file, int *count, int perItem)
-{
-    *count = 0;
-    myfscanf(context, file, count);
-    if (!myfcountfits(context, file, *count, 4L * perItem, 2L * perItem)) {
-        *count = 0;
-        myfreadfailure(context);
-        return false;
-    }
-    return true;
-}
 
 int ReadStep(StrovaContext *context, FILE *file)
 {
@@ -100,14 +20,6 @@ int ReadStep(StrovaContext *context, FILE *file)
     myfscanf(context, file, &step);
     // A file's step must still let later appends grow the list.
     return std::max(step, 1);
-}
-
-template <typename T> T *ReadArray(StrovaContext *context, FILE *file, int count)
-{
-    T *array = count > 0 ? new T[count]() : nullptr;
-    if (array != nullptr)
-        myfscanf(context, file, array, count, 0);
-    return array;
 }
 
 } // namespace
@@ -149,47 +61,15 @@ StrovaUnstructuredGrid::StrovaUnstructuredGrid(StrovaGeometry *lgrGeometry, int 
     // The geometry refuses a structured kind; nothing is allocated before that.
     if (lgrGeometry != nullptr)
         lgrGeometry->SetUnstructuredGrid(this);
-    vertexX = Regrown<float>(nullptr, 0, vertexAlloc);
-    vertexY = Regrown<float>(nullptr, 0, vertexAlloc);
-    vertexZ = Regrown<float>(nullptr, 0, vertexAlloc);
-    faceVertexNdx = Regrown<int>(nullptr, 0, faceAlloc);
-    faceVertexCount = Regrown<int>(nullptr, 0, faceAlloc);
+    RegrowEach({&vertexX, &vertexY, &vertexZ}, 0, vertexAlloc);
+    RegrowEach({&faceVertexNdx, &faceVertexCount}, 0, faceAlloc);
     faceArray = Regrown<int>(nullptr, 0, faceVertexAlloc);
-    faceCellNdx = Regrown<int>(nullptr, 0, cellAlloc);
-    faceCellCount = Regrown<int>(nullptr, 0, cellAlloc);
-    cellCenterNdx = Regrown<int>(nullptr, 0, cellAlloc);
-    kLayer = Regrown<int>(nullptr, 0, cellAlloc);
+    RegrowEach({&faceCellNdx, &faceCellCount, &cellCenterNdx, &kLayer}, 0, cellAlloc);
     faceList = Regrown<int>(nullptr, 0, faceListAlloc);
 }
 
 StrovaUnstructuredGrid::StrovaUnstructuredGrid(StrovaContext *context, FILE *archiveFile)
-    : parentGeometry(nullptr),
-      vertexCount(0),
-      vertexAlloc(0),
-      vertexRealloc(1),
-      vertexX(nullptr),
-      vertexY(nullptr),
-      vertexZ(nullptr),
-      faceCount(0),
-      faceAlloc(0),
-      faceRealloc(1),
-      faceVertexNdx(nullptr),
-      faceVertexCount(nullptr),
-      faceVertexTupleCount(0),
-      faceVertexAlloc(0),
-      faceVertexRealloc(1),
-      faceArray(nullptr),
-      cellCount(0),
-      cellAlloc(0),
-      cellRealloc(1),
-      faceCellNdx(nullptr),
-      faceCellCount(nullptr),
-      cellCenterNdx(nullptr),
-      kLayer(nullptr),
-      faceListCount(0),
-      faceListAlloc(0),
-      faceListRealloc(1),
-      faceList(nullptr)
+    : StrovaUnstructuredGrid(nullptr, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1)
 {
     // Each vertex stores three floats and, in the per-face arrays, two ints.
     int vertices = 0;
@@ -197,9 +77,9 @@ StrovaUnstructuredGrid::StrovaUnstructuredGrid(StrovaContext *context, FILE *arc
         return;
     vertexRealloc = ReadStep(context, archiveFile);
     vertexCount = vertexAlloc = vertices;
-    vertexX = ReadArray<float>(context, archiveFile, vertices);
-    vertexY = ReadArray<float>(context, archiveFile, vertices);
-    vertexZ = ReadArray<float>(context, archiveFile, vertices);
+    vertexX = ReadFloats(context, archiveFile, vertices);
+    vertexY = ReadFloats(context, archiveFile, vertices);
+    vertexZ = ReadFloats(context, archiveFile, vertices);
 
     // The per-face arrays were stored with the vertex count.
     int faces = 0;
@@ -217,8 +97,7 @@ StrovaUnstructuredGrid::StrovaUnstructuredGrid(StrovaContext *context, FILE *arc
         return;
     }
     faceCount = faceAlloc = faces;
-    faceVertexNdx = Regrown<int>(nullptr, 0, faces);
-    faceVertexCount = Regrown<int>(nullptr, 0, faces);
+    RegrowEach({&faceVertexNdx, &faceVertexCount}, 0, faces);
     // Faces that the record had no room for read as empty ones.
     const int kept = std::min(faces, vertices);
     if (kept > 0) {
@@ -231,24 +110,24 @@ StrovaUnstructuredGrid::StrovaUnstructuredGrid(StrovaContext *context, FILE *arc
         return;
     faceVertexRealloc = ReadStep(context, archiveFile);
     faceVertexTupleCount = faceVertexAlloc = tuples;
-    faceArray = ReadArray<int>(context, archiveFile, tuples);
+    faceArray = ReadInts(context, archiveFile, tuples);
 
     int cells = 0;
     if (!ReadCount(context, archiveFile, &cells, 4))
         return;
     cellRealloc = ReadStep(context, archiveFile);
     cellCount = cellAlloc = cells;
-    faceCellNdx = ReadArray<int>(context, archiveFile, cells);
-    faceCellCount = ReadArray<int>(context, archiveFile, cells);
-    cellCenterNdx = ReadArray<int>(context, archiveFile, cells);
-    kLayer = ReadArray<int>(context, archiveFile, cells);
+    faceCellNdx = ReadInts(context, archiveFile, cells);
+    faceCellCount = ReadInts(context, archiveFile, cells);
+    cellCenterNdx = ReadInts(context, archiveFile, cells);
+    kLayer = ReadInts(context, archiveFile, cells);
 
     int faceIndices = 0;
     if (!ReadCount(context, archiveFile, &faceIndices, 1))
         return;
     faceListRealloc = ReadStep(context, archiveFile);
     faceListCount = faceListAlloc = faceIndices;
-    faceList = ReadArray<int>(context, archiveFile, faceIndices);
+    faceList = ReadInts(context, archiveFile, faceIndices);
 }
 
 StrovaUnstructuredGrid::~StrovaUnstructuredGrid()
@@ -276,9 +155,7 @@ void StrovaUnstructuredGrid::AddVertices(int count, float *vertexXin, float *ver
         return;
     if (room != vertexAlloc || vertexX == nullptr || vertexY == nullptr || vertexZ == nullptr) {
         vertexAlloc = static_cast<int>(room);
-        vertexX = Regrown(vertexX, vertexCount, vertexAlloc);
-        vertexY = Regrown(vertexY, vertexCount, vertexAlloc);
-        vertexZ = Regrown(vertexZ, vertexCount, vertexAlloc);
+        RegrowEach({&vertexX, &vertexY, &vertexZ}, vertexCount, vertexAlloc);
     }
     CopyOrZero(vertexX + vertexCount, vertexXin, count);
     CopyOrZero(vertexY + vertexCount, vertexYin, count);
@@ -289,15 +166,13 @@ void StrovaUnstructuredGrid::AddVertices(int count, float *vertexXin, float *ver
 void StrovaUnstructuredGrid::AddFace(int count, int *vertexIndices)
 {
     const int n = std::max(count, 0);
-    long long faceRoom = faceCount == faceAlloc ? static_cast<long long>(faceAlloc) + faceRealloc
-                                                : faceAlloc;
+    long long faceRoom = RoomFor(faceCount, faceAlloc, faceRealloc, 1);
     long long tupleRoom = RoomFor(faceVertexTupleCount, faceVertexAlloc, faceVertexRealloc, n);
-    if (faceRoom > INT_MAX || tupleRoom < 0)
+    if (faceRoom < 0 || tupleRoom < 0)
         return;
     if (faceRoom != faceAlloc || faceVertexNdx == nullptr || faceVertexCount == nullptr) {
         faceAlloc = static_cast<int>(faceRoom);
-        faceVertexNdx = Regrown(faceVertexNdx, faceCount, faceAlloc);
-        faceVertexCount = Regrown(faceVertexCount, faceCount, faceAlloc);
+        RegrowEach({&faceVertexNdx, &faceVertexCount}, faceCount, faceAlloc);
     }
     if (tupleRoom != faceVertexAlloc || (faceArray == nullptr && tupleRoom > 0)) {
         faceVertexAlloc = static_cast<int>(tupleRoom);
@@ -315,18 +190,14 @@ void StrovaUnstructuredGrid::AddCell(int cellCenterNdxIn, int kLayerIn, int coun
                                      int *faceIndices)
 {
     const int n = std::max(count, 0);
-    long long cellRoom = cellCount == cellAlloc ? static_cast<long long>(cellAlloc) + cellRealloc
-                                                : cellAlloc;
+    long long cellRoom = RoomFor(cellCount, cellAlloc, cellRealloc, 1);
     long long listRoom = RoomFor(faceListCount, faceListAlloc, faceListRealloc, n);
-    if (cellRoom > INT_MAX || listRoom < 0)
+    if (cellRoom < 0 || listRoom < 0)
         return;
     if (cellRoom != cellAlloc || faceCellNdx == nullptr || faceCellCount == nullptr ||
         cellCenterNdx == nullptr || kLayer == nullptr) {
         cellAlloc = static_cast<int>(cellRoom);
-        faceCellNdx = Regrown(faceCellNdx, cellCount, cellAlloc);
-        faceCellCount = Regrown(faceCellCount, cellCount, cellAlloc);
-        cellCenterNdx = Regrown(cellCenterNdx, cellCount, cellAlloc);
-        kLayer = Regrown(kLayer, cellCount, cellAlloc);
+        RegrowEach({&faceCellNdx, &faceCellCount, &cellCenterNdx, &kLayer}, cellCount, cellAlloc);
     }
     if (listRoom != faceListAlloc || (faceList == nullptr && listRoom > 0)) {
         faceListAlloc = static_cast<int>(listRoom);
@@ -422,9 +293,7 @@ void StrovaUnstructuredGrid::SetVertices(int count, float *xs, float *ys, float 
     const int n = std::max(count, 0);
     if (n > vertexAlloc || vertexX == nullptr || vertexY == nullptr || vertexZ == nullptr) {
         vertexAlloc = std::max(n, vertexAlloc);
-        vertexX = Regrown<float>(vertexX, 0, vertexAlloc);
-        vertexY = Regrown<float>(vertexY, 0, vertexAlloc);
-        vertexZ = Regrown<float>(vertexZ, 0, vertexAlloc);
+        RegrowEach({&vertexX, &vertexY, &vertexZ}, 0, vertexAlloc);
     }
     CopyOrZero(vertexX, xs, n);
     CopyOrZero(vertexY, ys, n);
@@ -519,8 +388,7 @@ void StrovaUnstructuredGrid::SetFaces(int faceCountIn, int *faceVertexNdxIn,
     const int tuples = std::max(faceVertexTupleCountIn, 0);
     if (faces > faceAlloc || faceVertexNdx == nullptr || faceVertexCount == nullptr) {
         faceAlloc = std::max(faces, faceAlloc);
-        faceVertexNdx = Regrown<int>(faceVertexNdx, 0, faceAlloc);
-        faceVertexCount = Regrown<int>(faceVertexCount, 0, faceAlloc);
+        RegrowEach({&faceVertexNdx, &faceVertexCount}, 0, faceAlloc);
     }
     if (tuples > faceVertexAlloc || faceArray == nullptr) {
         faceVertexAlloc = std::max(tuples, faceVertexAlloc);
@@ -655,10 +523,7 @@ void StrovaUnstructuredGrid::SetCells(int cellCountIn, int *faceCellNdxIn, int *
     if (cells > cellAlloc || faceCellNdx == nullptr || faceCellCount == nullptr ||
         cellCenterNdx == nullptr || kLayer == nullptr) {
         cellAlloc = std::max(cells, cellAlloc);
-        faceCellNdx = Regrown<int>(faceCellNdx, 0, cellAlloc);
-        faceCellCount = Regrown<int>(faceCellCount, 0, cellAlloc);
-        cellCenterNdx = Regrown<int>(cellCenterNdx, 0, cellAlloc);
-        kLayer = Regrown<int>(kLayer, 0, cellAlloc);
+        RegrowEach({&faceCellNdx, &faceCellCount, &cellCenterNdx, &kLayer}, 0, cellAlloc);
     }
     if (faceIndices > faceListAlloc || faceList == nullptr) {
         faceListAlloc = std::max(faceIndices, faceListAlloc);

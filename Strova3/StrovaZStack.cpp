@@ -1,5 +1,6 @@
 #include "StrovaZStack.h"
 #include "Extra.hpp"
+#include "GeometryRecords.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
 #include "StrovaGridAxis.h"
@@ -48,11 +49,7 @@ StrovaGeometry::StrovaVertexType StrovaZStack::VertexIs()
 void StrovaZStack::Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
                           float &y, float &z)
 {
-    if (geometry == nullptr)
-        return;
-    int nodeI, nodeJ, nodeK;
-    geometry->CellToNode(i, j, k, corner, nodeI, nodeJ, nodeK);
-    Values(geometry, nodeI, nodeJ, nodeK, x, y, z);
+    GeometryRecords::CornerAsNode(this, geometry, i, j, k, corner, x, y, z);
 }
 
 void StrovaZStack::Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y,
@@ -84,10 +81,7 @@ StrovaZStack::StrovaZStack(StrovaContext *context, int kLayers, FILE *archiveFil
         return;
     }
     count = kLayers;
-    if (count == 0)
-        return;
-    value = new float[count];
-    myfscanf(context, archiveFile, value, count, compress);
+    value = GeometryRecords::ReadFloats(context, archiveFile, count, compress);
 }
 
 void StrovaZStack::Archive(StrovaContext *context, int kLayers, FILE *archiveFile,

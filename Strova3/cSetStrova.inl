@@ -447,6 +447,17 @@ inline bool MoreRecords(StrovaContext *context, FILE *archiveFile)
         }                                                                            \
     }
 
+// The members every set of named records has whose elements write themselves
+// with Archive(archiveFile): the family, the lookups by name and identifier,
+// the set's record and the relink.
+#define STROVA_SET_RECORDS(SetClass, ElementClass)                                   \
+    STROVA_SET_FAMILY(SetClass, ElementClass)                                        \
+    STROVA_SET_OBJECT_NAMED(SetClass, ElementClass)                                  \
+    STROVA_SET_OBJECT_IDENTIFIED_BY(SetClass, ElementClass)                          \
+    STROVA_SET_ARCHIVE(SetClass, ElementClass, (archiveFile))                        \
+    STROVA_SET_UNARCHIVE(SetClass, ElementClass)                                     \
+    STROVA_SET_RELINK(SetClass, ElementClass)
+
 // A member that calls ElementMember of every element in slot order with the
 // same arguments. Params is the parameter list, Args the argument list.
 #define STROVA_SET_PASS_ON(SetClass, ElementClass, Member, ElementMember, Params, Args) \

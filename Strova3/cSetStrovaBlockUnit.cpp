@@ -5,13 +5,8 @@
 // StrovaBlockUnit is not built yet: the set can hold none (cSetStrova.inl).
 STROVA_SET_ELEMENTS(StrovaBlockUnit, false)
 
-STROVA_SET_FAMILY(cSetStrovaBlockUnit, StrovaBlockUnit)
-STROVA_SET_OBJECT_NAMED(cSetStrovaBlockUnit, StrovaBlockUnit)
-STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaBlockUnit, StrovaBlockUnit)
+STROVA_SET_RECORDS(cSetStrovaBlockUnit, StrovaBlockUnit)
 STROVA_SET_GEOMETRY_IDENTIFIED_BY(cSetStrovaBlockUnit, StrovaBlockUnit)
-STROVA_SET_ARCHIVE(cSetStrovaBlockUnit, StrovaBlockUnit, (archiveFile))
-STROVA_SET_UNARCHIVE(cSetStrovaBlockUnit, StrovaBlockUnit)
-STROVA_SET_RELINK(cSetStrovaBlockUnit, StrovaBlockUnit)
 STROVA_SET_ANY_FILE_TRUNCATED(cSetStrovaBlockUnit, StrovaBlockUnit, AnyFileTruncated)
 STROVA_SET_PASS_ON(cSetStrovaBlockUnit, StrovaBlockUnit, PrepareModelDelete, PrepareModelDelete, (), ())
 STROVA_SET_WIREFRAME_DATA(cSetStrovaBlockUnit, StrovaBlockUnit)

@@ -5,12 +5,7 @@
 // StrovaBlockUnitHorizonSurface is not built yet: the set can hold none (cSetStrova.inl).
 STROVA_SET_ELEMENTS(StrovaBlockUnitHorizonSurface, false)
 
-STROVA_SET_FAMILY(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface)
-STROVA_SET_OBJECT_NAMED(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface)
-STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface)
-STROVA_SET_ARCHIVE(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface, (archiveFile))
-STROVA_SET_UNARCHIVE(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface)
-STROVA_SET_RELINK(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface)
+STROVA_SET_RECORDS(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface)
 STROVA_SET_PASS_ON(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface, Dispose, Dispose, (), ())
 STROVA_SET_ANY_FILE_TRUNCATED(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface, AnyFileTruncated)
 STROVA_SET_WIREFRAME_DATA(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface)

@@ -5,12 +5,7 @@
 // StrovaFaultIntersection is not built yet: the set can hold none (cSetStrova.inl).
 STROVA_SET_ELEMENTS(StrovaFaultIntersection, false)
 
-STROVA_SET_FAMILY(cSetStrovaFaultIntersection, StrovaFaultIntersection)
-STROVA_SET_OBJECT_NAMED(cSetStrovaFaultIntersection, StrovaFaultIntersection)
-STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaFaultIntersection, StrovaFaultIntersection)
-STROVA_SET_ARCHIVE(cSetStrovaFaultIntersection, StrovaFaultIntersection, (archiveFile))
-STROVA_SET_UNARCHIVE(cSetStrovaFaultIntersection, StrovaFaultIntersection)
-STROVA_SET_RELINK(cSetStrovaFaultIntersection, StrovaFaultIntersection)
+STROVA_SET_RECORDS(cSetStrovaFaultIntersection, StrovaFaultIntersection)
 STROVA_SET_PASS_ON(cSetStrovaFaultIntersection, StrovaFaultIntersection, RelinkWireframeData, RelinkWireframeData, (StrovaObject *parent), (parent))
 
 // The only wireframe data of the model that carry their own count; each

@@ -5,12 +5,7 @@
 // StrovaGeobody is not built yet: the set can hold none (cSetStrova.inl).
 STROVA_SET_ELEMENTS(StrovaGeobody, false)
 
-STROVA_SET_FAMILY(cSetStrovaGeobody, StrovaGeobody)
-STROVA_SET_OBJECT_NAMED(cSetStrovaGeobody, StrovaGeobody)
-STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaGeobody, StrovaGeobody)
+STROVA_SET_RECORDS(cSetStrovaGeobody, StrovaGeobody)
 STROVA_SET_GEOMETRY_IDENTIFIED_BY(cSetStrovaGeobody, StrovaGeobody)
-STROVA_SET_ARCHIVE(cSetStrovaGeobody, StrovaGeobody, (archiveFile))
-STROVA_SET_UNARCHIVE(cSetStrovaGeobody, StrovaGeobody)
-STROVA_SET_RELINK(cSetStrovaGeobody, StrovaGeobody)
 STROVA_SET_ANY_FILE_TRUNCATED(cSetStrovaGeobody, StrovaGeobody, AnyFileTruncated)
 STROVA_SET_WIREFRAME_DATA(cSetStrovaGeobody, StrovaGeobody)

@@ -5,12 +5,7 @@
 // StrovaPolyLine is not built yet: the set can hold none (cSetStrova.inl).
 STROVA_SET_ELEMENTS(StrovaPolyLine, false)
 
-STROVA_SET_FAMILY(cSetStrovaPolyLine, StrovaPolyLine)
-STROVA_SET_OBJECT_NAMED(cSetStrovaPolyLine, StrovaPolyLine)
-STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaPolyLine, StrovaPolyLine)
-STROVA_SET_ARCHIVE(cSetStrovaPolyLine, StrovaPolyLine, (archiveFile))
-STROVA_SET_UNARCHIVE(cSetStrovaPolyLine, StrovaPolyLine)
-STROVA_SET_RELINK(cSetStrovaPolyLine, StrovaPolyLine)
+STROVA_SET_RECORDS(cSetStrovaPolyLine, StrovaPolyLine)
 STROVA_SET_RELINQUISH(cSetStrovaPolyLine, StrovaPolyLine)
 STROVA_SET_FORGET_ALL(cSetStrovaPolyLine, GiveUpObjects)
 

@@ -6,12 +6,7 @@
 // StrovaSurfaceCell is not built yet: the set can hold none (cSetStrova.inl).
 STROVA_SET_ELEMENTS(StrovaSurfaceCell, false)
 
-STROVA_SET_FAMILY(cSetStrovaSurfaceCell, StrovaSurfaceCell)
-STROVA_SET_OBJECT_NAMED(cSetStrovaSurfaceCell, StrovaSurfaceCell)
-STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaSurfaceCell, StrovaSurfaceCell)
-STROVA_SET_ARCHIVE(cSetStrovaSurfaceCell, StrovaSurfaceCell, (archiveFile))
-STROVA_SET_UNARCHIVE(cSetStrovaSurfaceCell, StrovaSurfaceCell)
-STROVA_SET_RELINK(cSetStrovaSurfaceCell, StrovaSurfaceCell)
+STROVA_SET_RECORDS(cSetStrovaSurfaceCell, StrovaSurfaceCell)
 
 // Before the model goes, every IJ surface a cell lies on forgets its cells,
 // so that no surface is left pointing at deleted ones.

@@ -101,6 +101,32 @@ void Fill(StrovaGeometry *geometry, long long &columnFloats)
     }
 }
 
+// A kI x kJ x kK geometry of the model on a regular grid, its columns not yet set.
+StrovaGeometry *NewGeometry(StrovaContext *context, StrovaModel *model)
+{
+    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kI, nullptr, 0.0f,
+                                      50.0f, 0, kJ, 1000.0f, 10.0f, 0, kK);
+    return new StrovaGeometry(model, grid, -999.0f);
+}
+
+// The time per query (or per corner) over all iterations.
+benchmark::Counter PerQuery(long long queries)
+{
+    return benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The coordinates of the eight corners of cell (i, j, k), added up.
+inline double CellCornerSum(StrovaGeometry *geometry, int i, int j, int k)
+{
+    double sum = 0;
+    for (int corner = 0; corner < 8; corner++) {
+        float x = 0, y = 0, z = 0;
+        geometry->Values(i, j, k, corner, x, y, z);
+        sum += x + y + z;
+    }
+    return sum;
+}
+
 Built &Geometry()
 {
     static Built *built = nullptr;
@@ -109,9 +135,7 @@ Built &Geometry()
         built->model = new StrovaModel(&built->context, Text("Bench"));
         long long bytesBefore = liveBytes;
         long long blocksBefore = liveBlocks;
-        StrovaGrid *grid = new StrovaGrid(&built->context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kI,
-                                          nullptr, 0.0f, 50.0f, 0, kJ, 1000.0f, 10.0f, 0, kK);
-        built->geometry = new StrovaGeometry(built->model, grid, -999.0f);
+        built->geometry = NewGeometry(&built->context, built->model);
         Fill(built->geometry, built->columnFloats);
         built->heapBytes = liveBytes - bytesBefore;
         built->heapBlocks = liveBlocks - blocksBefore;
@@ -124,9 +148,7 @@ void BM_Build(benchmark::State &state)
     for (auto _ : state) {
         StrovaContext context;
         StrovaModel *model = new StrovaModel(&context, Text("Build"));
-        StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kI, nullptr,
-                                          0.0f, 50.0f, 0, kJ, 1000.0f, 10.0f, 0, kK);
-        StrovaGeometry *geometry = new StrovaGeometry(model, grid, -999.0f);
+        StrovaGeometry *geometry = NewGeometry(&context, model);
         long long floats = 0;
         Fill(geometry, floats);
         benchmark::DoNotOptimize(geometry);
@@ -152,63 +174,52 @@ void BM_Memory(benchmark::State &state)
     state.counters["heap_MB"] = withHeaders / (1024.0 * 1024.0);
 }
 
-void BM_NodeValues(benchmark::State &state)
+// Times query(i, j, k) over every i < ni, j < nj, k < nk, with k innermost
+// or, layer by layer, i innermost; each call answers perCall queries.
+template <class Query>
+void TimeQueries(benchmark::State &state, int ni, int nj, int nk, bool layerByLayer, long long perCall, Query query)
 {
-    StrovaGeometry *geometry = Geometry().geometry;
     double sum = 0;
     long long queries = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kI; i++)
-            for (int j = 0; j < kJ; j++)
-                for (int k = 0; k < kK; k++) {
-                    float x, y, z;
-                    if (geometry->Values(i, j, k, x, y, z))
-                        sum += x + y + z;
-                    queries++;
-                }
+        if (layerByLayer) {
+            for (int k = 0; k < nk; k++)
+                for (int j = 0; j < nj; j++)
+                    for (int i = 0; i < ni; i++)
+                        sum += query(i, j, k);
+        } else {
+            for (int i = 0; i < ni; i++)
+                for (int j = 0; j < nj; j++)
+                    for (int k = 0; k < nk; k++)
+                        sum += query(i, j, k);
+        }
+        queries += perCall * ni * nj * nk;
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["ns_per_query"] =
-        benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_query"] = PerQuery(queries);
+}
+
+void BM_NodeValues(benchmark::State &state)
+{
+    StrovaGeometry *geometry = Geometry().geometry;
+    TimeQueries(state, kI, kJ, kK, false, 1, [geometry](int i, int j, int k) {
+        float x, y, z;
+        return geometry->Values(i, j, k, x, y, z) ? static_cast<double>(x + y + z) : 0.0;
+    });
 }
 
 void BM_ZValue(benchmark::State &state)
 {
     StrovaGeometry *geometry = Geometry().geometry;
-    double sum = 0;
-    long long queries = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kI; i++)
-            for (int j = 0; j < kJ; j++)
-                for (int k = 0; k < kK; k++) {
-                    sum += geometry->ZValue(i, j, k);
-                    queries++;
-                }
-    }
-    benchmark::DoNotOptimize(sum);
-    state.counters["ns_per_query"] =
-        benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    TimeQueries(state, kI, kJ, kK, false, 1,
+                [geometry](int i, int j, int k) { return static_cast<double>(geometry->ZValue(i, j, k)); });
 }
 
 void BM_CellCorners(benchmark::State &state)
 {
     StrovaGeometry *geometry = Geometry().geometry;
-    double sum = 0;
-    long long queries = 0;
-    for (auto _ : state) {
-        for (int k = 0; k < kK - 1; k++)
-            for (int j = 0; j < kJ - 1; j++)
-                for (int i = 0; i < kI - 1; i++)
-                    for (int corner = 0; corner < 8; corner++) {
-                        float x = 0, y = 0, z = 0;
-                        geometry->Values(i, j, k, corner, x, y, z);
-                        sum += x + y + z;
-                        queries++;
-                    }
-    }
-    benchmark::DoNotOptimize(sum);
-    state.counters["ns_per_query"] =
-        benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    TimeQueries(state, kI - 1, kJ - 1, kK - 1, true, 8,
+                [geometry](int i, int j, int k) { return CellCornerSum(geometry, i, j, k); });
 }
 
 // The same corners column by column: each column's data is read while it is
@@ -216,22 +227,8 @@ void BM_CellCorners(benchmark::State &state)
 void BM_CellCornersByColumn(benchmark::State &state)
 {
     StrovaGeometry *geometry = Geometry().geometry;
-    double sum = 0;
-    long long queries = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kI - 1; i++)
-            for (int j = 0; j < kJ - 1; j++)
-                for (int k = 0; k < kK - 1; k++)
-                    for (int corner = 0; corner < 8; corner++) {
-                        float x = 0, y = 0, z = 0;
-                        geometry->Values(i, j, k, corner, x, y, z);
-                        sum += x + y + z;
-                        queries++;
-                    }
-    }
-    benchmark::DoNotOptimize(sum);
-    state.counters["ns_per_query"] =
-        benchmark::Counter(static_cast<double>(queries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    TimeQueries(state, kI - 1, kJ - 1, kK - 1, false, 8,
+                [geometry](int i, int j, int k) { return CellCornerSum(geometry, i, j, k); });
 }
 
 void BM_LayerCornerBuffers(benchmark::State &state)
@@ -246,8 +243,7 @@ void BM_LayerCornerBuffers(benchmark::State &state)
             corners += static_cast<long long>(buffer.size() / 3);
         }
     }
-    state.counters["ns_per_corner"] =
-        benchmark::Counter(static_cast<double>(corners), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_corner"] = PerQuery(corners);
 }
 
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -88,22 +88,36 @@ void Configure(StrovaContext &context)
     context.SetFileNameManipulation(0);
 }
 
+// A new model of that many units and horizons in the context, saved to path
+// at version 36; failure marks the benchmark with the message.
+StrovaModel *SavedModel(benchmark::State &state, StrovaContext &context, int objects, bool binary, std::string &path,
+                        const char *failure)
+{
+    Configure(context);
+    StrovaModel *model = BuildModel(&context, objects);
+    if (!model->ArchiveModel(&path[0], binary ? 1 : 0, 36))
+        state.SkipWithError(failure);
+    return model;
+}
+
+// The time per unit or horizon of the model.
+benchmark::Counter PerObject(int objects)
+{
+    return benchmark::Counter(2.0 * objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void SaveModel(benchmark::State &state, bool binary)
 {
     int objects = static_cast<int>(state.range(0));
     StrovaContext context;
-    Configure(context);
-    StrovaModel *model = BuildModel(&context, objects);
     std::string path = Files().File(objects, binary);
-    if (!model->ArchiveModel(&path[0], binary ? 1 : 0, 36))
-        state.SkipWithError("first save failed");
+    StrovaModel *model = SavedModel(state, context, objects, binary, path, "first save failed");
     for (auto _ : state) {
         if (!model->ArchiveModel())
             state.SkipWithError("save failed");
     }
     delete model;
-    state.counters["per_object"] =
-        benchmark::Counter(2.0 * objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] = PerObject(objects);
 }
 
 void OpenModel(benchmark::State &state, bool binary)
@@ -112,11 +126,7 @@ void OpenModel(benchmark::State &state, bool binary)
     std::string path = Files().File(objects, binary);
     {
         StrovaContext context;
-        Configure(context);
-        StrovaModel *model = BuildModel(&context, objects);
-        if (!model->ArchiveModel(&path[0], binary ? 1 : 0, 36))
-            state.SkipWithError("save failed");
-        delete model;
+        delete SavedModel(state, context, objects, binary, path, "save failed");
     }
     for (auto _ : state) {
         StrovaContext context;
@@ -131,8 +141,7 @@ void OpenModel(benchmark::State &state, bool binary)
         delete model;
         state.ResumeTiming();
     }
-    state.counters["per_object"] =
-        benchmark::Counter(2.0 * objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_object"] = PerObject(objects);
 }
 
 void BM_SaveBinary(benchmark::State &state) { SaveModel(state, true); }

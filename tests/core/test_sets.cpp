@@ -744,7 +744,7 @@ template <class Set>
 constexpr bool kElementsBuilt =
     OneOf<Set, cSetStrovaHistory, cSetStrovaUnit, cSetStrovaBlock, cSetStrovaHorizon, cSetStrovaEventDescr,
           cSetStrovaGeometry, cSetStrovaGeometryUnit, cSetStrovaGridAxis, cSetStrovaInterfaceSurfaceDesc, cSetStrovaPoint,
-          cSetStrovaSurfaceToGrid>;
+          cSetStrovaSurfaceToGrid, cSetStrovaLookup>;
 
 template <class Set> std::unique_ptr<Set> NewSet()
 {
@@ -1405,27 +1405,29 @@ TEST_P(BuiltSetTest, EventsUpToVersion25AreOnlyTheFullOnes)
     order->InsertAbove(full, upper);
     order->InsertAbove(upper, capping);
 
-    for (int version : {25, 24})
+    struct Case
     {
-        UseForm(context, binary, version);
+        int version;
+        std::vector<StrovaEventDescr *> kept;
+    };
+    const Case cases[] = {
+        {25, {full}},
+        {24, {full}},
+        {26, {loose, full, capping}},
+        {36, {loose, full, capping}},
+    };
+    for (const Case &c : cases)
+    {
+        UseForm(context, binary, c.version);
         // Event records draw identifiers as they are written: both writes start alike.
         int counter = StrovaTestAccess::IdCounter(context);
-        std::string record =
-            WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::ArchiveEvent(*full, &model, context, out); });
-        StrovaTestAccess::IdCounter(context) = counter;
-        std::string written = WrittenBy(dir.NewFile(), [&](FILE *out) { set.Archive(&model, &context, out); });
-        EXPECT_EQ(Hex(CountOf(binary, 1) + record), Hex(written)) << FormName(binary, version);
-    }
-    for (int version : {26, 36})
-    {
-        UseForm(context, binary, version);
-        int counter = StrovaTestAccess::IdCounter(context);
         std::string records;
-        for (StrovaEventDescr *event : {loose, full, capping})
+        for (StrovaEventDescr *event : c.kept)
             records += WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::ArchiveEvent(*event, &model, context, out); });
         StrovaTestAccess::IdCounter(context) = counter;
         std::string written = WrittenBy(dir.NewFile(), [&](FILE *out) { set.Archive(&model, &context, out); });
-        EXPECT_EQ(Hex(CountOf(binary, 3) + records), Hex(written)) << FormName(binary, version);
+        EXPECT_EQ(Hex(CountOf(binary, static_cast<int>(c.kept.size())) + records), Hex(written))
+            << FormName(binary, c.version);
     }
     order->Remove(full);
     order->Remove(capping);

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_access.h"
-#include "test_files.hpp"
+#include "record_files.hpp"
 
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
@@ -27,35 +26,18 @@ char *Text(const char *text)
     return const_cast<char *>(text);
 }
 
-std::string Ints(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int v : values)
-        bytes += BE32(static_cast<std::uint32_t>(v));
-    return bytes;
-}
-
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string &line : lines)
-        text += line + "\n";
-    return text;
-}
-
 // A model and a 4 x 3 x 5 corner-point geometry that is not attached to it.
-class GeometryRecordTest : public ::testing::Test
+class GeometryRecordTest : public RecordFileTest
 {
 protected:
+    GeometryRecordTest() : RecordFileTest("strova_units_") {}
+
     void SetUp() override
     {
         model = new StrovaModel(&context, Text("Units"));
         geometry = new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 4, 0, 3, 0, 5),
                                       -999.0f);
-        StrovaTestAccess::SetBinary(context, 1);
-        StrovaTestAccess::SetFileVersion(context, 36);
-        StrovaTestAccess::SetReadVersion(context, 36);
-        myfresetfailure(&context);
+        RecordFileTest::SetUp();
     }
 
     void TearDown() override
@@ -73,20 +55,11 @@ protected:
 
     template <class T> T *Read(const std::string &bytes, short binary, long *consumed = nullptr)
     {
-        StrovaTestAccess::SetBinary(context, binary);
-        T *object = nullptr;
-        long used = ReadFrom(dir.NewFile(), bytes, [&](FILE *in) {
-            object = StrovaTestAccess::ReadRecord<T>(context, in);
-        });
-        if (consumed != nullptr)
-            *consumed = used;
-        return object;
+        return ReadRecord<T>(bytes, binary, consumed);
     }
 
-    StrovaContext context;
     StrovaModel *model = nullptr;
     StrovaGeometry *geometry = nullptr;
-    TempDir dir{"strova_units_"};
 };
 
 // ---------------------------------------------------------------------------

@@ -7,8 +7,7 @@
 #include "StrovaModel.h"
 #include "StrovaVertex.h"
 #include "Extra.hpp"
-#include "test_access.h"
-#include "test_files.hpp"
+#include "record_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +24,6 @@ namespace
 char *Txt(const char *text)
 {
     return const_cast<char *>(text);
-}
-
-std::string F32(float value)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return BE32(bits);
 }
 
 // Binary files of version 5 and below hold each float as a double.

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_access.h"
-#include "test_files.hpp"
+#include "record_files.hpp"
 
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
@@ -25,60 +24,15 @@ using Isd = StrovaInterfaceSurfaceDesc;
 using Map = StrovaParametricLGRMap;
 using State = std::array<int, 4>;
 
-std::string Ints(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int v : values)
-        bytes += BE32(static_cast<std::uint32_t>(v));
-    return bytes;
-}
-
-std::string Lines(std::initializer_list<const char *> lines)
-{
-    std::string text;
-    for (const char *line : lines)
-        text += std::string(line) + "\n";
-    return text;
-}
-
-std::vector<int> Row(const int *array, int count)
-{
-    return array != nullptr ? std::vector<int>(array, array + count) : std::vector<int>();
-}
-
-class RecordTest : public ::testing::Test
+class RecordTest : public RecordFileTest
 {
 protected:
-    void SetUp() override
-    {
-        StrovaTestAccess::SetBinary(context, 1);
-        StrovaTestAccess::SetFileVersion(context, 36);
-        StrovaTestAccess::SetReadVersion(context, 36);
-        myfresetfailure(&context);
-    }
-
-    template <class T> std::string Written(T &object, short binary)
-    {
-        StrovaTestAccess::SetBinary(context, binary);
-        return WrittenBy(dir.NewFile(), [&](FILE *out) {
-            StrovaTestAccess::ArchiveRecord(object, context, out);
-        });
-    }
+    RecordTest() : RecordFileTest("strova_maps_") {}
 
     template <class T> std::unique_ptr<T> Read(const std::string &bytes, short binary, long *consumed = nullptr)
     {
-        StrovaTestAccess::SetBinary(context, binary);
-        T *object = nullptr;
-        long used = ReadFrom(dir.NewFile(), bytes, [&](FILE *in) {
-            object = StrovaTestAccess::ReadRecord<T>(context, in);
-        });
-        if (consumed != nullptr)
-            *consumed = used;
-        return std::unique_ptr<T>(object);
+        return std::unique_ptr<T>(ReadRecord<T>(bytes, binary, consumed));
     }
-
-    StrovaContext context;
-    TempDir dir{"strova_maps_"};
 };
 
 // ---------------------------------------------------------------------------

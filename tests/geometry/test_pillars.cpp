@@ -16,8 +16,7 @@
 #include "SKVString.h"
 #include "cSetStrovaPoint.h"
 #include "Extra.hpp"
-#include "test_access.h"
-#include "test_files.hpp"
+#include "record_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,21 +33,6 @@
 namespace {
 
 using Access = StrovaTestAccess;
-
-std::string F32(float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return BE32(bits);
-}
-
-std::string Floats(const std::vector<float> &values)
-{
-    std::string bytes;
-    for (float v : values)
-        bytes += F32(v);
-    return bytes;
-}
 
 std::string BE16(unsigned v)
 {
@@ -447,22 +431,15 @@ TEST(StrovaPillarPosition, BeyondTheEndsFollowsTheTangents)
 // ---------------------------------------------------------------------------
 // Z stacks, on a geometry of 6 x 6 x 4 nodes
 
-class PillarGeometryTest : public ::testing::Test
+class PillarGeometryTest : public ColumnModelTest
 {
 protected:
+    PillarGeometryTest() : ColumnModelTest("pillars") {}
+
     void SetUp() override
     {
-        Access::SetBinary(context, 1);
-        Access::SetFileVersion(context, 36);
-        Access::SetReadVersion(context, 36);
-        char name[] = "pillars";
-        model = new StrovaModel(&context, name);
+        ColumnModelTest::SetUp();
         geometry = Geometry(4);
-    }
-    void TearDown() override
-    {
-        delete geometry;
-        delete model;
     }
     StrovaGeometry *Geometry(int kNodes)
     {
@@ -499,11 +476,6 @@ protected:
         pillar->Values(k, dir, z);
         return z;
     }
-
-    StrovaContext context;
-    StrovaModel *model = nullptr;
-    StrovaGeometry *geometry = nullptr;
-    TempDir dir;
 };
 
 TEST_F(PillarGeometryTest, NewPillarHasNoStack)

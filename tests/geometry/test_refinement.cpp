@@ -4,6 +4,7 @@
 #include "StrovaRadialGrid.h"
 #include "StrovaUnstructuredGrid.h"
 #include "Extra.hpp"
+#include "record_files.hpp"
 #include "test_files.hpp"
 
 #include <cstdint>
@@ -395,13 +396,6 @@ std::string Int(int v)
     return BE32(static_cast<std::uint32_t>(v));
 }
 
-std::string Float(float v)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return BE32(bits);
-}
-
 std::string Double(double v)
 {
     std::uint64_t bits = 0;
@@ -414,7 +408,7 @@ std::string WeightBytes(const std::vector<double> &w, bool asDouble)
 {
     std::string bytes = Int(static_cast<int>(w.size())) + Bytes({253, static_cast<int>(w.size())});
     for (double v : w)
-        bytes += asDouble ? Double(v) : Float(static_cast<float>(v));
+        bytes += asDouble ? Double(v) : F32(static_cast<float>(v));
     return bytes;
 }
 
@@ -423,7 +417,7 @@ std::string GridBytes(int identifier, const std::vector<int> &counts)
 {
     std::string bytes = Int(identifier) + Int(0) + Int(3);
     for (int count : counts)
-        bytes += Int(0) + Int(0) + Int(count) + Float(0) + Float(0);
+        bytes += Int(0) + Int(0) + Int(count) + F32(0) + F32(0);
     return bytes;
 }
 

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_access.h"
-#include "test_files.hpp"
+#include "record_files.hpp"
 
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
@@ -27,38 +26,6 @@ using Unstructured = StrovaUnstructuredGrid;
 using Radial = StrovaRadialGrid;
 using GridState = std::array<int, 10>;
 
-std::string Ints(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int v : values)
-        bytes += BE32(static_cast<std::uint32_t>(v));
-    return bytes;
-}
-
-std::string Floats(std::initializer_list<float> values)
-{
-    std::string bytes;
-    for (float v : values) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        bytes += BE32(bits);
-    }
-    return bytes;
-}
-
-std::string Lines(std::initializer_list<const char *> lines)
-{
-    std::string text;
-    for (const char *line : lines)
-        text += std::string(line) + "\n";
-    return text;
-}
-
-template <class T> std::vector<T> Row(const T *array, int count)
-{
-    return array != nullptr ? std::vector<T>(array, array + count) : std::vector<T>();
-}
-
 struct GridDeleter
 {
     void operator()(Unstructured *grid) const { delete grid; }
@@ -73,37 +40,15 @@ Owned<Unstructured> SmallGrid()
     return Owned<Unstructured>(StrovaTestAccess::NewUnstructuredGrid(nullptr, {4, 2, 6, 1, 2, 0, 0, 0, 0, 0}));
 }
 
-class GridRecordTest : public ::testing::Test
+class GridRecordTest : public RecordFileTest
 {
 protected:
-    void SetUp() override
-    {
-        StrovaTestAccess::SetBinary(context, 1);
-        StrovaTestAccess::SetFileVersion(context, 36);
-        StrovaTestAccess::SetReadVersion(context, 36);
-        myfresetfailure(&context);
-    }
-
-    template <class T> std::string Written(T &object, short binary)
-    {
-        StrovaTestAccess::SetBinary(context, binary);
-        return WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::ArchiveRecord(object, context, out); });
-    }
+    GridRecordTest() : RecordFileTest("strova_grids_") {}
 
     template <class T> Owned<T> Read(const std::string &bytes, short binary, long *consumed = nullptr)
     {
-        StrovaTestAccess::SetBinary(context, binary);
-        T *object = nullptr;
-        long used = ReadFrom(dir.NewFile(), bytes, [&](FILE *in) {
-            object = StrovaTestAccess::ReadRecord<T>(context, in);
-        });
-        if (consumed != nullptr)
-            *consumed = used;
-        return Owned<T>(object);
+        return Owned<T>(ReadRecord<T>(bytes, binary, consumed));
     }
-
-    StrovaContext context;
-    TempDir dir{"strova_grids_"};
 };
 
 // ---------------------------------------------------------------------------

@@ -12,8 +12,7 @@
 #include "StrovaModel.h"
 #include "StrovaContext.h"
 #include "Extra.hpp"
-#include "test_access.h"
-#include "test_files.hpp"
+#include "record_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,40 +26,14 @@ namespace {
 
 using Access = StrovaTestAccess;
 
-std::string F32(float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return BE32(bits);
-}
-
-std::string Floats(const std::vector<float> &values)
-{
-    std::string bytes;
-    for (float v : values)
-        bytes += F32(v);
-    return bytes;
-}
-
 // A geometry of 4 x 3 x K nodes: I axis origin 100 step 10, J axis origin 200
 // step 20, the K axis as given. Its objects are made straight on its grid;
 // none is placed in its columns.
-class VertexObjectTest : public ::testing::Test
+class VertexObjectTest : public ColumnModelTest
 {
 protected:
-    void SetUp() override
-    {
-        Access::SetBinary(context, 1);
-        Access::SetFileVersion(context, 36);
-        Access::SetReadVersion(context, 36);
-        char name[] = "columns";
-        model = new StrovaModel(&context, name);
-    }
-    void TearDown() override
-    {
-        delete geometry;
-        delete model;
-    }
+    VertexObjectTest() : ColumnModelTest("columns") {}
+
     StrovaGeometry *Geometry(int kNodes, float kOrigin = 1000.0f, float kStep = 10.0f)
     {
         delete geometry;
@@ -80,11 +53,6 @@ protected:
         myfresetfailure(&context);
         return ReadFrom(dir.NewFile(), bytes, read);
     }
-
-    StrovaContext context;
-    StrovaModel *model = nullptr;
-    StrovaGeometry *geometry = nullptr;
-    TempDir dir;
 };
 
 // The geometry reaches the objects through their base, where these are public.

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +54,40 @@ inline std::string Bytes(const char *data, size_t size)
     return std::string(data, size);
 }
 
+// Big-endian values and string values as the binary form stores them.
+inline std::string Int32(int32_t v)
+{
+    uint32_t u = static_cast<uint32_t>(v);
+    char b[4] = {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
+                 static_cast<char>(u)};
+    return std::string(b, 4);
+}
+
+inline std::string Float32(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return Int32(static_cast<int32_t>(u));
+}
+
+inline std::string Double64(double d)
+{
+    uint64_t u;
+    std::memcpy(&u, &d, 8);
+    return Int32(static_cast<int32_t>(u >> 32)) + Int32(static_cast<int32_t>(u & 0xFFFFFFFFu));
+}
+
+inline std::string StringValue(const std::string &s)
+{
+    uint16_t n = static_cast<uint16_t>(s.size() + 1);
+    std::string out;
+    out += static_cast<char>(n >> 8);
+    out += static_cast<char>(n & 0xFF);
+    out += s;
+    out += '\0';
+    return out;
+}
+
 // "Local": RDF, axes x, y, z in m, no origin vertex, projection 1 2 3 4 and
 // 6378137, 0.5, 45, 0, -3.5, 0, 500000, 0.
 inline StrovaCoordinateSystem *NewLocalSystem(StrovaContext *context)
@@ -59,6 +95,12 @@ inline StrovaCoordinateSystem *NewLocalSystem(StrovaContext *context)
     return new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::RDF, nullptr, Text("x"),
                                       Text("m"), Text("y"), Text("m"), Text("z"), Text("m"), 1, 2, 3, 4, 6378137.0,
                                       0.5, 45.0, 0.0, -3.5, 0.0, 500000.0, 0.0);
+}
+
+// A new model "North" of the given context, owning its "Local" system.
+inline StrovaModel *NewNorthIn(StrovaContext *context)
+{
+    return new StrovaModel(Text("North"), NewLocalSystem(context));
 }
 
 class ModelFileTest : public ::testing::Test
@@ -96,6 +138,17 @@ protected:
     StrovaModel *NewNorth(const char *name = "North")
     {
         return new StrovaModel(Text(name), NewLocalSystem(&context));
+    }
+
+    // Saves a new "North" of the test's context to path at version 36 in the
+    // given form, and deletes it. Call it within ASSERT_NO_FATAL_FAILURE.
+    void SaveNewNorth(const std::string &path, short binary)
+    {
+        StrovaModel *model = NewNorth();
+        std::string name = path;
+        STROVABOOL saved = model->ArchiveModel(Text(name), binary, 36);
+        delete model;
+        ASSERT_EQ(saved, 1);
     }
 
     StrovaContext context;

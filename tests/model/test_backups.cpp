@@ -163,7 +163,7 @@ TEST_F(BackupTest, BackupsOnlyWhileTheSwitchIsOne)
     for (short setting : settings) {
         SCOPED_TRACE(setting);
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string file = Path("S" + std::to_string(setting) + ".bin");
         ASSERT_EQ(model->ArchiveModel(Text(file), 1, 36), 1);
         local.SetAutoBackup(setting);
@@ -287,7 +287,7 @@ TEST_F(BackupTest, SaveCutShortByTheFileSizeLimitKeepsTheOldFile)
         SCOPED_TRACE(backups);
         StrovaContext local;
         local.SetAutoBackup(backups);
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string file = Path(backups ? "B1.bin" : "B0.bin");
         ASSERT_EQ(model->ArchiveModel(Text(file), 1, 36), 1);
         model->Commit();

@@ -11,45 +11,10 @@
 #include "StrovaProgressReporter.h"
 #include "cNameValuePair.h"
 
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-// Big-endian values and string values as the binary form stores them.
-std::string Int32(int32_t v)
-{
-    uint32_t u = static_cast<uint32_t>(v);
-    char b[4] = {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
-                 static_cast<char>(u)};
-    return std::string(b, 4);
-}
-
-std::string Float32(float f)
-{
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return Int32(static_cast<int32_t>(u));
-}
-
-std::string Double64(double d)
-{
-    uint64_t u;
-    std::memcpy(&u, &d, 8);
-    return Int32(static_cast<int32_t>(u >> 32)) + Int32(static_cast<int32_t>(u & 0xFFFFFFFFu));
-}
-
-std::string StringValue(const std::string &s)
-{
-    uint16_t n = static_cast<uint16_t>(s.size() + 1);
-    std::string out;
-    out += static_cast<char>(n >> 8);
-    out += static_cast<char>(n & 0xFF);
-    out += s;
-    out += '\0';
-    return out;
-}
 
 const std::string kBinaryTrailer = StringValue("written by code version 36 ") + StringValue("abracadabra jump jump");
 const std::string kTextTrailer = "written by code version 36 \nabracadabra jump jump\n";
@@ -150,7 +115,7 @@ TEST_F(ModelFileTest, EmptyModelTextFilesAtVersions20And19AreExact)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string path = Path("North" + std::to_string(c.version) + ".txt");
         ASSERT_EQ(model->ArchiveModel(Text(path), 0, c.version), 1);
         std::string expected = "Strova Model File Version " + std::to_string(c.version) + "\n1\nNorth\n" +
@@ -184,7 +149,7 @@ TEST_F(ModelFileTest, FileStartsAndEndsAsTheLayoutSays)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.binary) + " " + std::to_string(c.version));
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string path = Path("N" + std::to_string(c.version) + (c.binary ? ".bin" : ".txt"));
         ASSERT_EQ(model->ArchiveModel(Text(path), c.binary, c.version), 1);
         std::string bytes = ReadFileBytes(path);
@@ -208,7 +173,7 @@ TEST_F(ModelFileTest, OnlyReadableVersionsAreWritten)
         for (short binary = 0; binary <= 1; binary++) {
             SCOPED_TRACE(std::to_string(c.version) + (binary ? " binary" : " text"));
             StrovaContext local;
-            StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+            StrovaModel *model = NewNorthIn(&local);
             std::string path = Path("V" + std::to_string(c.version) + (binary ? ".bin" : ".txt"));
             EXPECT_EQ(model->ArchiveModel(Text(path), binary, c.version), c.accepted);
             EXPECT_EQ(FileExists(path), c.accepted != 0);
@@ -277,7 +242,7 @@ TEST_F(ModelFileTest, VersionReloadReadsTheStoredCounterInTheModelsForm)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string path = Path(c.name);
         ASSERT_EQ(model->ArchiveModel(Text(path), c.binary, 36), 1);
         ASSERT_EQ(model->ArchiveModel(), 1);
@@ -325,7 +290,7 @@ TEST_F(ModelFileTest, EmptyModelRoundTripsAtEveryVersionInBothForms)
         for (short binary = 0; binary <= 1; binary++) {
             SCOPED_TRACE(std::to_string(version) + (binary ? " binary" : " text"));
             StrovaContext local;
-            StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+            StrovaModel *model = NewNorthIn(&local);
             model->SetRotation(12.25f);
             model->NameValuePairs()->SetNameValuePair(Text("owner"), Text("survey team"));
             model->NameValuePairs()->SetNameValuePair(Text("area"), Text("block 7"));
@@ -377,7 +342,7 @@ TEST_F(ModelFileTest, OpenedCoordinateSystemIsRegisteredWithTheModel)
         // A stored identifier that a new one drawn after opening cannot match.
         for (int i = 0; i < 40; i++)
             local.NextId();
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         int stored = model->CoordinateSystem()->Identifier();
         std::string path = Path("C" + std::to_string(c.version) + ".bin");
         ASSERT_EQ(model->ArchiveModel(Text(path), 1, c.version), 1);
@@ -429,7 +394,7 @@ TEST_F(ModelFileTest, TruncatedFilesOpenOnlyWhileTheirRecordsAreWhole)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + (c.binary ? " binary" : " text"));
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         model->NameValuePairs()->SetNameValuePair(Text("a"), Text("b"));
         new StrovaHistory(model, Text("built"), Text("build 1"));
         std::string path = Path(std::string("T") + (c.binary ? ".bin" : ".txt"));
@@ -460,7 +425,7 @@ TEST_F(ModelFileTest, DamagedBytesNeverCrashTheReader)
 {
     for (short binary = 0; binary <= 1; binary++) {
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         model->NameValuePairs()->SetNameValuePair(Text("a"), Text("b"));
         new StrovaHistory(model, Text("built"), Text("build 1"));
         std::string path = Path(binary ? "D.bin" : "D.txt");
@@ -515,7 +480,7 @@ TEST_F(ModelFileTest, AnyFileTruncatedSeesALostEnd)
     for (short binary = 0; binary <= 1; binary++) {
         SCOPED_TRACE(binary);
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string path = Path(binary ? "A.bin" : "A.txt");
         ASSERT_EQ(model->ArchiveModel(Text(path), binary, 36), 1);
         delete model;
@@ -583,10 +548,8 @@ TEST_F(ModelFileTest, SavingAndOpeningReportTheirSectionsInOrder)
 // cleaning up after an interrupted load must not delete it again.
 TEST_F(ModelFileTest, DeletedModelIsForgottenByItsContext)
 {
-    StrovaModel *model = NewNorth();
     std::string path = Path("North.txt");
-    ASSERT_EQ(model->ArchiveModel(Text(path), 0, 36), 1);
-    delete model;
+    ASSERT_NO_FATAL_FAILURE(SaveNewNorth(path, 0));
     StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
     ASSERT_NE(opened, nullptr);
     delete opened;

@@ -179,7 +179,7 @@ TEST_F(ModelFileTest, DropsLeaveNoDanglingLinks)
         for (int version : versions) {
             SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(version));
             StrovaContext local;
-            StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+            StrovaModel *model = NewNorthIn(&local);
             StrovaUnit *lower = new StrovaUnit(Text("Lower"), model);
             StrovaHorizon *middle = new StrovaHorizon(Text("Middle"), model);
             StrovaUnit *upper = new StrovaUnit(Text("Upper"), model);

@@ -4,17 +4,8 @@
 #include "model_files.hpp"
 #include "test_access.h"
 
-#include <cstdint>
 
 namespace {
-
-std::string Int32(int32_t v)
-{
-    uint32_t u = static_cast<uint32_t>(v);
-    char b[4] = {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
-                 static_cast<char>(u)};
-    return std::string(b, 4);
-}
 
 const std::string kBinaryMarker = std::string("\x00\x16", 2) + "abracadabra jump jump" + std::string(1, '\0');
 
@@ -55,7 +46,7 @@ TEST_F(ModelFileTest, TextWireframeFilesAreExactAtTheirVersionGates)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string path = Path("W" + std::to_string(c.version) + ".txt");
         ASSERT_EQ(model->ArchiveModel(Text(path), 0, c.version), 1);
         EXPECT_EQ(ReadFileBytes(path + ".wireframe"), "Strova Wireframe File Version " + std::to_string(c.version) +
@@ -69,7 +60,7 @@ TEST_F(ModelFileTest, WireframeVersionReloadReadsTheFilesCounter)
     for (short binary = 0; binary <= 1; binary++) {
         SCOPED_TRACE(binary);
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string path = Path(binary ? "N.bin" : "N.txt");
         ASSERT_EQ(model->ArchiveModel(Text(path), binary, 36), 1);
         std::string wireframe = path + ".wireframe";
@@ -103,7 +94,7 @@ TEST_F(ModelFileTest, WireframeFileWithAForeignHeaderIsRefused)
     for (const std::string &header : headers) {
         SCOPED_TRACE(header);
         StrovaContext local;
-        StrovaModel *model = new StrovaModel(Text("North"), NewLocalSystem(&local));
+        StrovaModel *model = NewNorthIn(&local);
         std::string path = Path("F.bin");
         ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
         WriteFileBytes(path + ".wireframe", header + std::string(40, '\0'));
@@ -116,10 +107,8 @@ TEST_F(ModelFileTest, WireframeFileWithAForeignHeaderIsRefused)
 
 TEST_F(ModelFileTest, OpenedModelLoadsAndUnloadsItsWireframeData)
 {
-    StrovaModel *model = NewNorth();
     std::string path = Path("North.bin");
-    ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
-    delete model;
+    ASSERT_NO_FATAL_FAILURE(SaveNewNorth(path, 1));
 
     StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
     ASSERT_NE(opened, nullptr);
@@ -147,10 +136,8 @@ TEST_F(ModelFileTest, OpenedModelLoadsAndUnloadsItsWireframeData)
 
 TEST_F(ModelFileTest, WireframeDataLoadOnOpeningWhenGeometryLoadIsNotDelayed)
 {
-    StrovaModel *model = NewNorth();
     std::string path = Path("North.txt");
-    ASSERT_EQ(model->ArchiveModel(Text(path), 0, 36), 1);
-    delete model;
+    ASSERT_NO_FATAL_FAILURE(SaveNewNorth(path, 0));
     context.SetLoadOnDemand2(0);
     StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
     ASSERT_NE(opened, nullptr);
@@ -163,10 +150,8 @@ TEST_F(ModelFileTest, WireframeDataLoadOnOpeningWhenGeometryLoadIsNotDelayed)
 // another path carries them over.
 TEST_F(ModelFileTest, UnloadedWireframeDataAreCarriedOverToANewPath)
 {
-    StrovaModel *model = NewNorth();
     std::string path = Path("North.bin");
-    ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
-    delete model;
+    ASSERT_NO_FATAL_FAILURE(SaveNewNorth(path, 1));
 
     StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
     ASSERT_NE(opened, nullptr);
