@@ -64,6 +64,9 @@ protected:
     STROVABOOL WriteData();
     void SetGrid(StrovaGrid *newGrid);
     void StrovaDeleteFile();
+    // Reads the whole array from the data file beside the previous model file
+    // of a save to another path or version; 0 when there is none.
+    STROVABOOL ReadPreviousData();
 
     SKVString *propertyName;
     SKVString *propertyType;

@@ -49,6 +49,8 @@ private:
     friend struct StrovaTestAccess;
 
     StrovaColorTable(StrovaContext *context, FILE *archiveFile);
+    // Not bound; answers for the table's own code through any base pointer.
+    virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
     virtual void Archive(FILE *archiveFile);
     virtual void Relink(StrovaObject *model);
     virtual void ArchiveData(FILE *archiveFile);

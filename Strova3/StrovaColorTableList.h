@@ -25,6 +25,8 @@ private:
     friend struct StrovaTestAccess;
 
     StrovaColorTableList(StrovaContext *context, FILE *archiveFile);
+    // Not bound; answers for the list's own code through any base pointer.
+    virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
     virtual void Relink(StrovaObject *model);
     virtual void Archive(StrovaContext *context, FILE *archiveFile);
 

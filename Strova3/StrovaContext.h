@@ -46,6 +46,10 @@ private:
     // Grids and geometries enter the identifier trees while a model is read.
     friend class StrovaGrid;
     friend class StrovaGeometry;
+    // Side files set the form and versions for their own read or write and put them back after.
+    friend class StrovaContextState;
+    // Coordinate arrays read and write their side files in the model's form and version.
+    friend class StrovaTripletArray;
     friend struct StrovaTestAccess;
     friend void myfreadfailure(StrovaContext *context);
     friend STROVABOOL myfreadfailed(StrovaContext *context);

@@ -94,6 +94,16 @@ protected:
     // iNodes x jNodes entries, node (i, j) at i + j * iNodes counted from 0;
     // an empty entry is a node that is not split.
     StrovaSplitPoint **vertices;
+
+    // The context the array was made or read with: the value encoding of its
+    // record and its side file.
+    StrovaContext *context;
+    // Reads one stored coordinate block (count, then values) into target;
+    // 0 and nothing held when the count cannot be right for this array.
+    STROVABOOL ReadBlock(FILE *archiveFile, float **target, int *length, STROVABOOL compress);
+    int GridNodeCount();
+    // The grid axis (0 or 1) that makes the coordinate calculated, -1 when none.
+    int CalculatingAxis(int coordinate);
 };
 
 #endif

@@ -48,6 +48,9 @@
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
 #include "StrovaGridAxis.h"
+#include "StrovaQuadrupletArray.h"
+#include "StrovaSplitPoint.h"
+#include "StrovaTripletArray.h"
 #include <array>
 #include <cstdio>
 
@@ -363,6 +366,55 @@ struct StrovaTestAccess
     template <class Set> static inline bool HoldsOldWireframeLists(Set &set)
     {
         return set.oldPolyLines != nullptr || set.oldTrimVertexes != nullptr;
+    }
+    // Records of lookups, their items, colour tables and the colour-table
+    // list, and the colour table's side file.
+    template <class T> static inline void ArchiveOwn(T &object, FILE *file) { object.Archive(file); }
+    template <class T> static inline void ArchiveWith(T &object, StrovaContext &context, FILE *file) { object.Archive(&context, file); }
+    template <class T> static inline T *ReadNew(StrovaContext &context, FILE *file) { return new T(&context, file); }
+    template <class T> static inline void RelinkTo(T &object, StrovaObject *parent) { object.Relink(parent); }
+    template <class T> static inline int RowCapacity(T &table) { return table.allocated; }
+    template <class T> static inline int SideCounter(T &table) { return table.colorVersion; }
+    template <class T> static inline short WriteSide(T &table) { return table.WriteData(); }
+    template <class T> static inline short ReadSide(T &table, const char *base, short versionOnly)
+    {
+        return table.ReadData(const_cast<char *>(base), versionOnly);
+    }
+    template <class T> static inline void ScheduleOwnFile(T &table) { table.StrovaDeleteFile(); }
+    // Coordinate arrays and split points: what their owners and the model call.
+    template <class A> static inline void SetCoordinateGrid(A &array, StrovaGrid *grid) { array.SetGrid(grid); }
+    template <class A> static inline void ArchiveCoordinateData(A &array, FILE *file) { array.ArchiveData(file); }
+    template <class A> static inline void ReadCoordinateData(A &array, FILE *file, int version)
+    {
+        array.UnArchiveData(file, version);
+    }
+    template <class A> static inline STROVABOOL WriteCoordinateFile(A &array) { return array.WriteData(); }
+    template <class A> static inline STROVABOOL ReadCoordinateFile(A &array, const char *basePath, STROVABOOL versionOnly)
+    {
+        return array.ReadData(const_cast<char *>(basePath), versionOnly);
+    }
+    template <class A> static inline void DropCoordinates(A &array) { array.DropMemory(); }
+    template <class A> static inline void DeleteCoordinateFile(A &array) { array.StrovaDeleteFile(); }
+    static inline int &CoordinateCounter(StrovaTripletArray &array) { return array.arrayVersion; }
+    // Whether a model file is being written, and whether that save has failed.
+    static inline short &SavingModel(StrovaModel &model) { return model.savingModel; }
+    static inline short &SaveFailed(StrovaModel &model) { return model.saveFailed; }
+    static inline StrovaSplitPoint *NewSplitPoint(float x, float y, float z) { return new StrovaSplitPoint(x, y, z); }
+    static inline void SetSplitPointCorner(StrovaSplitPoint &point, int corner, float x, float y, float z)
+    {
+        point.SetCornerNode(corner, x, y, z);
+    }
+    static inline void SplitPointCorner(StrovaSplitPoint &point, int corner, float &x, float &y, float &z)
+    {
+        point.Values(corner, x, y, z);
+    }
+    static inline void ArchiveSplitPoint(StrovaSplitPoint &point, StrovaContext &context, FILE *file, short compress)
+    {
+        point.Archive(&context, file, compress);
+    }
+    static inline StrovaSplitPoint *ReadSplitPoint(StrovaContext &context, FILE *file, short compress)
+    {
+        return new StrovaSplitPoint(&context, file, compress);
     }
 };
 

@@ -171,10 +171,10 @@ TEST(ObjectIsOfType, EachClassAnswersItsOwnCodeAndItsBases)
     EXPECT_EQ((std::set<int>{S_StrovaObject, S_StrovaHistoryObject}), TypesAnswered(historyObject));
     EXPECT_EQ((std::set<int>{S_StrovaObject, S_StrovaHistory, S_StrovaHistoryObject}), TypesAnswered(*record));
     EXPECT_EQ((std::set<int>{S_StrovaObject, S_StrovaModel, S_StrovaHistoryObject}), TypesAnswered(model));
-    // A structure object is a history object; the model's colour-table list only an object.
+    // A structure object is a history object; the model's colour-table list an object of its own code.
     StrovaBlock *block = new StrovaBlock(name, &model);
     EXPECT_EQ((std::set<int>{S_StrovaObject, S_StrovaBlock, S_StrovaHistoryObject}), TypesAnswered(*block));
-    EXPECT_EQ((std::set<int>{S_StrovaObject}), TypesAnswered(*model.ColorTableList()));
+    EXPECT_EQ((std::set<int>{S_StrovaObject, S_StrovaColorTableList}), TypesAnswered(*model.ColorTableList()));
     EXPECT_EQ(S_StrovaColorTableList, model.ColorTableList()->IsA());
 
     // The answer comes from the object's own class, also through a base pointer.

@@ -1,0 +1,441 @@
+#include "StrovaArray.h"
+#include "Extra.hpp"
+#include "RecordFields.hpp"
+#include "SKVString.h"
+#include "StrovaArrayFragment.h"
+#include "StrovaContext.h"
+#include "StrovaContextState.hpp"
+#include "StrovaGrid.h"
+#include "StrovaModel.h"
+#include "cSetStrovaArrayFragment.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+const char *const kPropertyFileText = "Strova Property File";
+const size_t kPropertyFileTextLength = 20;
+const int kPropertyFileVersion = 2;
+// The data file is written under this name beside its final one and renamed
+// over it once complete: backups are hard links of the final name, so the
+// final name must never be rewritten in place.
+const char *const kWritingEnding = ".saving";
+const int kHeaderLine = 255;
+
+std::string DataFileName(const char *basePathName, int identifier)
+{
+    return std::string(basePathName) + "." + std::to_string(identifier);
+}
+
+// Reads the header after the form is known: the data file version and, from
+// version 2 on, the save counter. Text headers that do not match read as 0.
+int ReadHeaderVersion(StrovaContext *context, FILE *file)
+{
+    if (context->BinaryFlag()) {
+        int version = fgetc(file);
+        char skipped[kPropertyFileTextLength];
+        if (version == EOF || fread(skipped, 1, sizeof skipped, file) != sizeof skipped)
+            return 0;
+        return version;
+    }
+    char line[kHeaderLine];
+    ReadValueLine(file, line, sizeof line);
+    int version = 0;
+    if (sscanf(line, "Strova Property File Version %d", &version) != 1)
+        version = 0;
+    return version;
+}
+
+bool CloseWrittenFile(FILE *file)
+{
+    bool ok = ferror(file) == 0;
+    if (fflush(file) != 0)
+        ok = false;
+    if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS)
+        ok = false;
+    if (fclose(file) != 0)
+        ok = false;
+    return ok;
+}
+} // namespace
+
+StrovaArray::StrovaArray(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
+                         StrovaModel *parentModelIn, STROVABOOL cellCenteredIn)
+    : StrovaObject(parentModelIn->Context()),
+      propertyName(new SKVString(propertyNameIn)),
+      propertyType(new SKVString(propertyTypeIn)),
+      unitOfMeasure(new SKVString(unitOfMeasureIn)),
+      grid(gridIn),
+      cellCentered(cellCenteredIn ? 1 : 0),
+      hasChanged(1),
+      parentModel(parentModelIn),
+      arrayVersion(0),
+      fragments(nullptr)
+{
+}
+
+StrovaArray::StrovaArray(StrovaContext *context, FILE *archiveFile)
+    : StrovaObject(context),
+      propertyName(new SKVString()),
+      propertyType(new SKVString()),
+      unitOfMeasure(new SKVString()),
+      grid(nullptr),
+      cellCentered(0),
+      hasChanged(0),
+      parentModel(nullptr),
+      arrayVersion(-1),
+      fragments(nullptr)
+{
+    isA = S_StrovaArray;
+    int version = context->ReadFileVersion();
+    ReadRecordName(context, archiveFile, propertyName);
+    ReadRecordName(context, archiveFile, propertyType);
+    ReadRecordName(context, archiveFile, unitOfMeasure);
+    if (version >= 5) {
+        short flag = 0;
+        myfscanf(context, archiveFile, &flag);
+        cellCentered = flag ? 1 : 0;
+    }
+    if (version > 11)
+        ReadId(context, archiveFile);
+}
+
+StrovaArray::~StrovaArray()
+{
+    delete propertyName;
+    delete propertyType;
+    delete unitOfMeasure;
+    DropFragments();
+}
+
+SKVString *StrovaArray::PropertyName()
+{
+    return propertyName;
+}
+
+void StrovaArray::SetPropertyName(char *newPropertyName)
+{
+    propertyName->Replace(newPropertyName);
+}
+
+SKVString *StrovaArray::PropertyType()
+{
+    return propertyType;
+}
+
+void StrovaArray::SetPropertyType(char *newPropertyType)
+{
+    propertyType->Replace(newPropertyType);
+}
+
+SKVString *StrovaArray::UnitOfMeasure()
+{
+    return unitOfMeasure;
+}
+
+void StrovaArray::SetUnitOfMeasure(char *newUnitOfMeasure)
+{
+    unitOfMeasure->Replace(newUnitOfMeasure);
+}
+
+StrovaGrid *StrovaArray::Grid()
+{
+    return grid;
+}
+
+STROVABOOL StrovaArray::CellCentered()
+{
+    return cellCentered;
+}
+
+StrovaModel *StrovaArray::ParentModel()
+{
+    return parentModel;
+}
+
+STROVABOOL StrovaArray::IsOfType(_StrovaObjectType thisType)
+{
+    return thisType == S_StrovaArray ? 1 : StrovaObject::IsOfType(thisType);
+}
+
+STROVABOOL StrovaArray::FileTruncated()
+{
+    if (parentModel == nullptr || parentModel->currentPathName == nullptr)
+        return 1;
+    std::string name = DataFileName(parentModel->currentPathName, uniqueID);
+    return StrovaContextState::FileTruncated(parentModel->Context(), &name[0]);
+}
+
+STROVABOOL StrovaArray::Load()
+{
+    DropFragments();
+    if (IsLoaded())
+        DropMemory();
+    if (parentModel == nullptr || !parentModel->ExistingModel())
+        return 0;
+    StrovaContextState state(parentModel->Context());
+    state.SetReadVersion(parentModel->currentFileVersion);
+    STROVABOOL result = ReadData(parentModel->currentPathName, 0, nullptr);
+    if (result)
+        hasChanged = 0;
+    return result;
+}
+
+STROVABOOL StrovaArray::Unload()
+{
+    if (!hasChanged) {
+        DropMemory();
+        DropFragments();
+        return 1;
+    }
+    if (!IsLoaded() && !HasFragments())
+        return 0;
+    if (parentModel == nullptr || !parentModel->ExistingModel() || !WriteData())
+        return 0;
+    DropMemory();
+    DropFragments();
+    return 1;
+}
+
+STROVABOOL StrovaArray::HasChanged()
+{
+    return hasChanged;
+}
+
+void StrovaArray::MarkChanged()
+{
+    hasChanged = 1;
+}
+
+int StrovaArray::Version(STROVABOOL reload)
+{
+    if (!reload || parentModel == nullptr || !parentModel->ExistingModel())
+        return arrayVersion;
+    int inMemory = arrayVersion;
+    StrovaContextState state(parentModel->Context());
+    state.SetReadVersion(parentModel->currentFileVersion);
+    if (!ReadData(parentModel->currentPathName, 1, nullptr))
+        return arrayVersion;
+    int stored = arrayVersion;
+    arrayVersion = inMemory;
+    return stored;
+}
+
+STROVABOOL StrovaArray::HasFragments()
+{
+    return fragments != nullptr && fragments->Count() > 0 ? 1 : 0;
+}
+
+cSetStrovaArrayFragment *StrovaArray::Fragments()
+{
+    return fragments;
+}
+
+void StrovaArray::Relink(StrovaObject *parent)
+{
+    if (parent != nullptr && parent->IsOfType(S_StrovaModel))
+        parentModel = static_cast<StrovaModel *>(parent);
+    if (parentModel != nullptr && parentModel->propertyActionImmediate && !IsLoaded())
+        Load();
+}
+
+void StrovaArray::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = parentModel->Context();
+    int version = context->FileVersion();
+    WriteRecordName(context, archiveFile, propertyName->String());
+    WriteRecordName(context, archiveFile, propertyType->String());
+    WriteRecordName(context, archiveFile, unitOfMeasure->String());
+    myfprintf(context, archiveFile, static_cast<short>(cellCentered));
+    if (version <= 9)
+        return;
+    myfprintf(context, archiveFile, uniqueID);
+
+    if (IsLoaded()) {
+        if (!context->DelayedPropertyLoad() || hasChanged || parentModel->propertyActionImmediate)
+            WriteData();
+    } else if (parentModel->propertyActionImmediate) {
+        if (ReadPreviousData()) {
+            WriteData();
+            DropMemory();
+            DropFragments();
+        }
+    }
+}
+
+void StrovaArray::DropFragments()
+{
+    delete fragments;
+    fragments = nullptr;
+}
+
+void StrovaArray::DemandFragments()
+{
+    if (fragments == nullptr)
+        fragments = new cSetStrovaArrayFragment();
+}
+
+STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, StrovaArrayFragment *toLoad)
+{
+    if (basePathName == nullptr || parentModel == nullptr)
+        return 0;
+    StrovaContext *context = parentModel->Context();
+    std::string name = DataFileName(basePathName, uniqueID);
+
+    // The first byte tells the form: a text file begins with the kind's text.
+    FILE *file = fopen(name.c_str(), "rb");
+    if (file == nullptr)
+        return 0;
+    int first = fgetc(file);
+    char header[kPropertyFileTextLength];
+    bool read = first != EOF && fread(header, 1, sizeof header, file) == sizeof header;
+    fclose(file);
+    if (!read)
+        return 0;
+    STROVABOOL binary = first == kPropertyFileText[0] ? 0 : 1;
+    if (binary ? memcmp(header, kPropertyFileText, kPropertyFileTextLength) != 0
+               : memcmp(header, kPropertyFileText + 1, kPropertyFileTextLength - 1) != 0)
+        return 0;
+
+    file = fopen(name.c_str(), binary ? "rb" : "r");
+    if (file == nullptr)
+        return 0;
+    StrovaContextState state(context);
+    state.SetBinary(binary);
+    // A read nested in a model read must not clear the model read's mark.
+    STROVABOOL failedBefore = myfreadfailed(context);
+    myfresetfailure(context);
+
+    int version = ReadHeaderVersion(context, file);
+    if (version > 1)
+        myfscanf(context, file, &arrayVersion);
+    if (!versionOnly) {
+        if (toLoad != nullptr)
+            toLoad->UnArchiveData(file, version);
+        else
+            UnArchiveData(file, version);
+    }
+    fclose(file);
+
+    STROVABOOL failed = myfreadfailed(context);
+    myfresetfailure(context);
+    if (failedBefore)
+        myfreadfailure(context);
+    if (failed) {
+        if (toLoad != nullptr)
+            toLoad->DropMemory();
+        else
+            DropMemory();
+        return 0;
+    }
+    return 1;
+}
+
+void StrovaArray::LoadFragment(StrovaArrayFragment *toLoad)
+{
+    if (parentModel == nullptr || !parentModel->ExistingModel())
+        return;
+    StrovaContextState state(parentModel->Context());
+    state.SetReadVersion(parentModel->currentFileVersion);
+    ReadData(parentModel->currentPathName, 0, toLoad);
+}
+
+STROVABOOL StrovaArray::WriteData()
+{
+    if (parentModel == nullptr || parentModel->currentPathName == nullptr)
+        return 0;
+    StrovaContext *context = parentModel->Context();
+    std::string name = DataFileName(parentModel->currentPathName, uniqueID);
+
+    short failedBefore = parentModel->saveFailed;
+    parentModel->saveFailed = 0;
+    parentModel->MakeBackupFile(&name[0]);
+    bool backedUp = !parentModel->saveFailed;
+    parentModel->saveFailed = failedBefore;
+    if (!backedUp) {
+        if (parentModel->savingModel)
+            parentModel->saveFailed = 1;
+        return 0;
+    }
+
+    StrovaContextState state(context);
+    state.SetBinary(parentModel->currentBinary);
+    state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion
+                                                   : parentModel->currentFileVersion);
+    int counterBefore = arrayVersion;
+
+    // Fragments are merged with the values of the data file in place, which
+    // stays untouched until the new file replaces it.
+    FILE *oldFile = nullptr;
+    int oldVersion = kPropertyFileVersion;
+    if (HasFragments()) {
+        oldFile = fopen(name.c_str(), parentModel->currentBinary ? "rb" : "r");
+        if (oldFile != nullptr) {
+            oldVersion = ReadHeaderVersion(context, oldFile);
+            if (oldVersion > 1)
+                myfscanf(context, oldFile, &arrayVersion);
+        }
+    }
+
+    std::string writing = name + kWritingEnding;
+    FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
+    if (file == nullptr) {
+        if (oldFile != nullptr)
+            fclose(oldFile);
+        arrayVersion = counterBefore;
+        if (parentModel->savingModel)
+            parentModel->saveFailed = 1;
+        return 0;
+    }
+    if (parentModel->currentBinary) {
+        fputc(kPropertyFileVersion, file);
+        fwrite(kPropertyFileText, 1, kPropertyFileTextLength, file);
+    } else {
+        fprintf(file, "%s Version %d\n", kPropertyFileText, kPropertyFileVersion);
+    }
+    arrayVersion++;
+    myfprintf(context, file, arrayVersion);
+    ArchiveData(file, oldFile, oldVersion);
+    myfendmarker(context, file);
+    if (oldFile != nullptr)
+        fclose(oldFile);
+
+    bool ok = CloseWrittenFile(file);
+    if (ok && rename(writing.c_str(), name.c_str()) != 0)
+        ok = false;
+    if (!ok) {
+        remove(writing.c_str());
+        arrayVersion = counterBefore;
+        if (parentModel->savingModel)
+            parentModel->saveFailed = 1;
+        return 0;
+    }
+    return 1;
+}
+
+// Read as the previous model file's version stored the values: a save sets
+// the context's read version so.
+STROVABOOL StrovaArray::ReadPreviousData()
+{
+    if (parentModel == nullptr || parentModel->oldPathName == nullptr)
+        return 0;
+    StrovaContextState state(parentModel->Context());
+    return ReadData(parentModel->oldPathName, 0, nullptr);
+}
+
+void StrovaArray::SetGrid(StrovaGrid *newGrid)
+{
+    grid = newGrid;
+}
+
+void StrovaArray::StrovaDeleteFile()
+{
+    if (parentModel == nullptr || parentModel->currentPathName == nullptr || parentModel->currentPathName[0] == '\0')
+        return;
+    std::string name = DataFileName(parentModel->currentPathName, uniqueID);
+    parentModel->ScheduleDeleteFile(&name[0]);
+}

@@ -1,0 +1,163 @@
+#include "StrovaArrayDouble.h"
+#include "SKVString.h"
+#include "StrovaContext.h"
+#include "StrovaGrid.h"
+#include "StrovaModel.h"
+#include "StrovaTypedArray.inl"
+
+using namespace StrovaTypedArray;
+
+StrovaArrayDouble::StrovaArrayDouble(StrovaContext *context, FILE *archiveFile)
+    : StrovaArray(context, archiveFile),
+      nullValue(0),
+      value(nullptr),
+      valueLength(0)
+{
+    isA = S_StrovaArrayDouble;
+    myfscanf(context, archiveFile, &nullValue);
+    // Model files of version 11 and below hold the values inline, plain.
+    if (context->ReadFileVersion() <= 11)
+        ReadValues(context, archiveFile, nullptr, cellCentered, 0, &value, &valueLength);
+}
+
+StrovaArrayDouble::~StrovaArrayDouble()
+{
+    delete[] value;
+}
+
+double StrovaArrayDouble::NullValue()
+{
+    return nullValue;
+}
+
+int StrovaArrayDouble::ValueLength()
+{
+    return valueLength;
+}
+
+double *StrovaArrayDouble::Value()
+{
+    return value;
+}
+
+void StrovaArrayDouble::AllValues(double *buffer, int offset, int valueCount)
+{
+    CopyOut(value, buffer, offset, valueCount);
+}
+
+void StrovaArrayDouble::SetValue(double nullValueIn, double *valueArray)
+{
+    int count = NodeCount(grid, cellCentered);
+    double *copy = Copy(valueArray, count, count, nullValueIn);
+    delete[] value;
+    value = copy;
+    nullValue = nullValueIn;
+    valueLength = count;
+}
+
+void StrovaArrayDouble::AcceptValue(double nullValueIn, double *valueArray)
+{
+    if (valueArray != value)
+        delete[] value;
+    value = valueArray;
+    nullValue = nullValueIn;
+    valueLength = NodeCount(grid, cellCentered);
+}
+
+STROVABOOL StrovaArrayDouble::IsLoaded()
+{
+    return value != nullptr ? 1 : 0;
+}
+
+STROVABOOL StrovaArrayDouble::IsOfType(_StrovaObjectType thisType)
+{
+    return thisType == S_StrovaArrayDouble ? 1 : StrovaArray::IsOfType(thisType);
+}
+
+void StrovaArrayDouble::Archive(FILE *archiveFile)
+{
+    StrovaArray::Archive(archiveFile);
+    StrovaContext *context = parentModel->Context();
+    myfprintf(context, archiveFile, nullValue);
+    if (context->FileVersion() != 9)
+        return;
+    // Version 9 holds the values inline; values not in memory are read
+    // from the previous model file for this record only.
+    bool readHere = !IsLoaded() && ReadPreviousData() != 0;
+    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
+    WriteValues(context, archiveFile, value, valueLength, count, nullValue, 0);
+    if (readHere)
+        DropMemory();
+}
+
+void StrovaArrayDouble::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)
+{
+    (void)fragmentFile;
+    (void)fileVersion;
+    StrovaContext *context = parentModel->Context();
+    if (!IsLoaded()) {
+        myfprintf(context, archiveFile, 0);
+        return;
+    }
+    int count = NodeCount(grid, cellCentered);
+    WriteValues(context, archiveFile, value, valueLength, count, nullValue, 1);
+    // The values are now held in that count.
+    double *full = Copy(value, valueLength, count, nullValue);
+    delete[] value;
+    value = full;
+    valueLength = count;
+}
+
+void StrovaArrayDouble::UnArchiveData(FILE *archiveFile, int fileVersion)
+{
+    StrovaContext *context = parentModel->Context();
+    DropMemory();
+    ReadValues(context, archiveFile, grid, cellCentered, fileVersion > 1 ? 1 : 0, &value, &valueLength);
+}
+
+void StrovaArrayDouble::DropMemory()
+{
+    delete[] value;
+    value = nullptr;
+}
+
+// A double array has no fragment class: no box is ever made.
+StrovaArrayFragment *StrovaArrayDouble::Load(int iLowBound, int iCount, int jLowBound, int jCount)
+{
+    (void)iLowBound;
+    (void)iCount;
+    (void)jLowBound;
+    (void)jCount;
+    return nullptr;
+}
+
+StrovaArrayFragment *StrovaArrayDouble::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+{
+    (void)iLowBound;
+    (void)iCount;
+    (void)jLowBound;
+    (void)jCount;
+    (void)kLowBound;
+    (void)kCount;
+    return nullptr;
+}
+
+StrovaArrayFragment *StrovaArrayDouble::Create(int iLowBound, int iCount, int jLowBound, int jCount)
+{
+    (void)iLowBound;
+    (void)iCount;
+    (void)jLowBound;
+    (void)jCount;
+    return nullptr;
+}
+
+StrovaArrayFragment *StrovaArrayDouble::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+{
+    (void)iLowBound;
+    (void)iCount;
+    (void)jLowBound;
+    (void)jCount;
+    (void)kLowBound;
+    (void)kCount;
+    return nullptr;
+}
