@@ -3,6 +3,7 @@
 #include "RecordFields.hpp"
 #include "SKVString.h"
 #include "StrovaArrayFragment.h"
+#include "StrovaArrayFragmentBoxes.inl"
 #include "StrovaContext.h"
 #include "StrovaContextState.hpp"
 #include "StrovaGrid.h"
@@ -196,6 +197,8 @@ STROVABOOL StrovaArray::Unload()
         return 0;
     if (parentModel == nullptr || !parentModel->ExistingModel() || !WriteData())
         return 0;
+    // The data file now holds what was in memory.
+    hasChanged = 0;
     DropMemory();
     DropFragments();
     return 1;
@@ -259,9 +262,15 @@ void StrovaArray::Archive(FILE *archiveFile)
         if (!context->DelayedPropertyLoad() || hasChanged || parentModel->propertyActionImmediate)
             WriteData();
     } else if (parentModel->propertyActionImmediate) {
+        // Values carried over to another path or version take the boxes'
+        // edits with them.
         if (ReadPreviousData()) {
+            StrovaLayFragmentsOver(this);
             WriteData();
             DropMemory();
+            DropFragments();
+        } else if (HasFragments() && hasChanged) {
+            WriteData();
             DropFragments();
         }
     }

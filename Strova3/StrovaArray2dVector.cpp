@@ -4,6 +4,7 @@
 #include "StrovaGrid.h"
 #include "StrovaModel.h"
 #include "StrovaTypedArray.inl"
+#include "StrovaArrayFragment2dVector.h"
 
 using namespace StrovaTypedArray;
 
@@ -25,8 +26,7 @@ StrovaArray2dVector::StrovaArray2dVector(StrovaContext *context, FILE *archiveFi
       valueLength(0)
 {
     isA = S_StrovaArray2dVector;
-    myfscanf(context, archiveFile, &nullValue.coord1);
-    myfscanf(context, archiveFile, &nullValue.coord2);
+    ReadElement(context, archiveFile, nullValue);
 }
 
 StrovaArray2dVector::~StrovaArray2dVector()
@@ -57,22 +57,13 @@ void StrovaArray2dVector::AllValues(Strova2dVector *buffer, int offset, int valu
 void StrovaArray2dVector::SetValue(Strova2dVector nullValueIn, Strova2dVector *valueArray)
 {
     DropFragments();
-    int count = NodeCount(grid, cellCentered);
-    Strova2dVector *copy = Copy(valueArray, count, count, nullValueIn);
-    delete[] value;
-    value = copy;
-    nullValue = nullValueIn;
-    valueLength = count;
+    Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArray2dVector::AcceptValue(Strova2dVector nullValueIn, Strova2dVector *valueArray)
 {
     DropFragments();
-    if (valueArray != value)
-        delete[] value;
-    value = valueArray;
-    nullValue = nullValueIn;
-    valueLength = NodeCount(grid, cellCentered);
+    Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArray2dVector::SetNullValue(Strova2dVector nullValueIn)
@@ -94,22 +85,20 @@ void StrovaArray2dVector::Archive(FILE *archiveFile)
 {
     StrovaArray::Archive(archiveFile);
     StrovaContext *context = parentModel->Context();
-    myfprintf(context, archiveFile, nullValue.coord1);
-    myfprintf(context, archiveFile, nullValue.coord2);
+    WriteElement(context, archiveFile, nullValue);
 }
 
 void StrovaArray2dVector::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)
 {
-    // The old data file and its version serve the merge of fragments into
-    // it; no fragment is made yet, so only full values are ever written.
-    (void)fragmentFile;
+    // Boxes without full values are merged into the old data file's values.
     (void)fileVersion;
     StrovaContext *context = parentModel->Context();
-    if (!IsLoaded()) {
-        myfprintf(context, archiveFile, 0);
+    if (!IsLoaded() && HasFragments()) {
+        MergeBoxes<StrovaArrayFragment2dVector>(this, context, archiveFile, fragmentFile, nullValue);
         return;
     }
-    int count = NodeCount(grid, cellCentered);
+    // Nothing in memory is written as an empty body.
+    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
     WriteValues(context, archiveFile, value, valueLength, count, nullValue, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "StrovaGrid.h"
 #include "StrovaModel.h"
 #include "StrovaTypedArray.inl"
+#include "StrovaArrayFragment3dVector.h"
 
 using namespace StrovaTypedArray;
 
@@ -25,9 +26,7 @@ StrovaArray3dVector::StrovaArray3dVector(StrovaContext *context, FILE *archiveFi
       valueLength(0)
 {
     isA = S_StrovaArray3dVector;
-    myfscanf(context, archiveFile, &nullValue.coord1);
-    myfscanf(context, archiveFile, &nullValue.coord2);
-    myfscanf(context, archiveFile, &nullValue.coord3);
+    ReadElement(context, archiveFile, nullValue);
 }
 
 StrovaArray3dVector::~StrovaArray3dVector()
@@ -58,22 +57,13 @@ void StrovaArray3dVector::AllValues(Strova3dVector *buffer, int offset, int valu
 void StrovaArray3dVector::SetValue(Strova3dVector nullValueIn, Strova3dVector *valueArray)
 {
     DropFragments();
-    int count = NodeCount(grid, cellCentered);
-    Strova3dVector *copy = Copy(valueArray, count, count, nullValueIn);
-    delete[] value;
-    value = copy;
-    nullValue = nullValueIn;
-    valueLength = count;
+    Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArray3dVector::AcceptValue(Strova3dVector nullValueIn, Strova3dVector *valueArray)
 {
     DropFragments();
-    if (valueArray != value)
-        delete[] value;
-    value = valueArray;
-    nullValue = nullValueIn;
-    valueLength = NodeCount(grid, cellCentered);
+    Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArray3dVector::SetNullValue(Strova3dVector nullValueIn)
@@ -95,23 +85,20 @@ void StrovaArray3dVector::Archive(FILE *archiveFile)
 {
     StrovaArray::Archive(archiveFile);
     StrovaContext *context = parentModel->Context();
-    myfprintf(context, archiveFile, nullValue.coord1);
-    myfprintf(context, archiveFile, nullValue.coord2);
-    myfprintf(context, archiveFile, nullValue.coord3);
+    WriteElement(context, archiveFile, nullValue);
 }
 
 void StrovaArray3dVector::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)
 {
-    // The old data file and its version serve the merge of fragments into
-    // it; no fragment is made yet, so only full values are ever written.
-    (void)fragmentFile;
+    // Boxes without full values are merged into the old data file's values.
     (void)fileVersion;
     StrovaContext *context = parentModel->Context();
-    if (!IsLoaded()) {
-        myfprintf(context, archiveFile, 0);
+    if (!IsLoaded() && HasFragments()) {
+        MergeBoxes<StrovaArrayFragment3dVector>(this, context, archiveFile, fragmentFile, nullValue);
         return;
     }
-    int count = NodeCount(grid, cellCentered);
+    // Nothing in memory is written as an empty body.
+    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
     WriteValues(context, archiveFile, value, valueLength, count, nullValue, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "StrovaLookup.h"
 #include "StrovaModel.h"
 #include "StrovaTypedArray.inl"
+#include "StrovaArrayFragmentByte.h"
 
 using namespace StrovaTypedArray;
 
@@ -32,9 +33,7 @@ StrovaArrayByte::StrovaArrayByte(StrovaContext *context, FILE *archiveFile)
     isA = S_StrovaArrayByte;
     myfscanf(context, archiveFile, &nullValue);
     myfscanf(context, archiveFile, &lookupId);
-    // Model files of version 11 and below hold the values inline, plain.
-    if (context->ReadFileVersion() <= 11)
-        ReadValues(context, archiveFile, nullptr, cellCentered, 0, &value, &valueLength);
+    ReadInline(context, archiveFile, cellCentered, &value, &valueLength);
 }
 
 StrovaArrayByte::~StrovaArrayByte()
@@ -70,22 +69,13 @@ void StrovaArrayByte::AllValues(unsigned char *buffer, int offset, int valueCoun
 void StrovaArrayByte::SetValue(unsigned char nullValueIn, unsigned char *valueArray)
 {
     DropFragments();
-    int count = NodeCount(grid, cellCentered);
-    unsigned char *copy = Copy(valueArray, count, count, nullValueIn);
-    delete[] value;
-    value = copy;
-    nullValue = nullValueIn;
-    valueLength = count;
+    Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArrayByte::AcceptValue(unsigned char nullValueIn, unsigned char *valueArray)
 {
     DropFragments();
-    if (valueArray != value)
-        delete[] value;
-    value = valueArray;
-    nullValue = nullValueIn;
-    valueLength = NodeCount(grid, cellCentered);
+    Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArrayByte::SetNullValue(char nullValueIn)
@@ -105,10 +95,7 @@ STROVABOOL StrovaArrayByte::IsOfType(_StrovaObjectType thisType)
 
 void StrovaArrayByte::Relink(StrovaObject *parent)
 {
-    StrovaModel *model = parentModel;
-    if (parent != nullptr && parent->IsOfType(S_StrovaModel))
-        model = static_cast<StrovaModel *>(parent);
-    lookupTable = model != nullptr && lookupId != 0 ? model->LookupIdentifiedBy(lookupId) : nullptr;
+    lookupTable = LookupOf(parentModel, parent, lookupId);
     StrovaArray::Relink(parent);
 }
 
@@ -120,27 +107,21 @@ void StrovaArrayByte::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, lookupTable != nullptr ? static_cast<StrovaObject *>(lookupTable)->Identifier() : 0);
     if (context->FileVersion() != 9)
         return;
-    // Version 9 holds the values inline; values not in memory are read
-    // from the previous model file for this record only.
-    bool readHere = !IsLoaded() && ReadPreviousData() != 0;
-    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
-    WriteValues(context, archiveFile, value, valueLength, count, nullValue, 0);
-    if (readHere)
-        DropMemory();
+    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
+                [this] { DropMemory(); });
 }
 
 void StrovaArrayByte::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)
 {
-    // The old data file and its version serve the merge of fragments into
-    // it; no fragment is made yet, so only full values are ever written.
-    (void)fragmentFile;
+    // Boxes without full values are merged into the old data file's values.
     (void)fileVersion;
     StrovaContext *context = parentModel->Context();
-    if (!IsLoaded()) {
-        myfprintf(context, archiveFile, 0);
+    if (!IsLoaded() && HasFragments()) {
+        MergeBoxes<StrovaArrayFragmentByte>(this, context, archiveFile, fragmentFile, nullValue);
         return;
     }
-    int count = NodeCount(grid, cellCentered);
+    // Nothing in memory is written as an empty body.
+    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
     WriteValues(context, archiveFile, value, valueLength, count, nullValue, 0);
 }
 

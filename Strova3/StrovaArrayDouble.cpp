@@ -15,9 +15,7 @@ StrovaArrayDouble::StrovaArrayDouble(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaArrayDouble;
     myfscanf(context, archiveFile, &nullValue);
-    // Model files of version 11 and below hold the values inline, plain.
-    if (context->ReadFileVersion() <= 11)
-        ReadValues(context, archiveFile, nullptr, cellCentered, 0, &value, &valueLength);
+    ReadInline(context, archiveFile, cellCentered, &value, &valueLength);
 }
 
 StrovaArrayDouble::~StrovaArrayDouble()
@@ -47,21 +45,12 @@ void StrovaArrayDouble::AllValues(double *buffer, int offset, int valueCount)
 
 void StrovaArrayDouble::SetValue(double nullValueIn, double *valueArray)
 {
-    int count = NodeCount(grid, cellCentered);
-    double *copy = Copy(valueArray, count, count, nullValueIn);
-    delete[] value;
-    value = copy;
-    nullValue = nullValueIn;
-    valueLength = count;
+    Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArrayDouble::AcceptValue(double nullValueIn, double *valueArray)
 {
-    if (valueArray != value)
-        delete[] value;
-    value = valueArray;
-    nullValue = nullValueIn;
-    valueLength = NodeCount(grid, cellCentered);
+    Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 STROVABOOL StrovaArrayDouble::IsLoaded()
@@ -81,13 +70,8 @@ void StrovaArrayDouble::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, nullValue);
     if (context->FileVersion() != 9)
         return;
-    // Version 9 holds the values inline; values not in memory are read
-    // from the previous model file for this record only.
-    bool readHere = !IsLoaded() && ReadPreviousData() != 0;
-    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
-    WriteValues(context, archiveFile, value, valueLength, count, nullValue, 0);
-    if (readHere)
-        DropMemory();
+    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
+                [this] { DropMemory(); });
 }
 
 void StrovaArrayDouble::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)
@@ -122,42 +106,22 @@ void StrovaArrayDouble::DropMemory()
 }
 
 // A double array has no fragment class: no box is ever made.
-StrovaArrayFragment *StrovaArrayDouble::Load(int iLowBound, int iCount, int jLowBound, int jCount)
+StrovaArrayFragment *StrovaArrayDouble::Load(int, int, int, int)
 {
-    (void)iLowBound;
-    (void)iCount;
-    (void)jLowBound;
-    (void)jCount;
     return nullptr;
 }
 
-StrovaArrayFragment *StrovaArrayDouble::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayDouble::Load(int, int, int, int, int, int)
 {
-    (void)iLowBound;
-    (void)iCount;
-    (void)jLowBound;
-    (void)jCount;
-    (void)kLowBound;
-    (void)kCount;
     return nullptr;
 }
 
-StrovaArrayFragment *StrovaArrayDouble::Create(int iLowBound, int iCount, int jLowBound, int jCount)
+StrovaArrayFragment *StrovaArrayDouble::Create(int, int, int, int)
 {
-    (void)iLowBound;
-    (void)iCount;
-    (void)jLowBound;
-    (void)jCount;
     return nullptr;
 }
 
-StrovaArrayFragment *StrovaArrayDouble::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayDouble::Create(int, int, int, int, int, int)
 {
-    (void)iLowBound;
-    (void)iCount;
-    (void)jLowBound;
-    (void)jCount;
-    (void)kLowBound;
-    (void)kCount;
     return nullptr;
 }

@@ -4,8 +4,12 @@
 #include "StrovaGrid.h"
 #include "StrovaModel.h"
 #include "StrovaTypedArray.inl"
+#include "StrovaArrayFragmentFloat.h"
 
 using namespace StrovaTypedArray;
+
+// The fields the run-length writer of the data file body works on.
+#define WRITE_BEHIND writeBehindBuffer, writeBehindPos, writeBehindAllocated, writeBehindCount, writeBehindFloat, writeBehindState
 
 StrovaArrayFloat::StrovaArrayFloat(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
                                    float nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn,
@@ -38,9 +42,7 @@ StrovaArrayFloat::StrovaArrayFloat(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaArrayFloat;
     myfscanf(context, archiveFile, &nullValue);
-    // Model files of version 11 and below hold the values inline, plain.
-    if (context->ReadFileVersion() <= 11)
-        ReadValues(context, archiveFile, nullptr, cellCentered, 0, &value, &valueLength);
+    ReadInline(context, archiveFile, cellCentered, &value, &valueLength);
 }
 
 StrovaArrayFloat::~StrovaArrayFloat()
@@ -72,22 +74,13 @@ void StrovaArrayFloat::AllValues(float *buffer, int offset, int valueCount)
 void StrovaArrayFloat::SetValue(float nullValueIn, float *valueArray)
 {
     DropFragments();
-    int count = NodeCount(grid, cellCentered);
-    float *copy = Copy(valueArray, count, count, nullValueIn);
-    delete[] value;
-    value = copy;
-    nullValue = nullValueIn;
-    valueLength = count;
+    Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArrayFloat::AcceptValue(float nullValueIn, float *valueArray)
 {
     DropFragments();
-    if (valueArray != value)
-        delete[] value;
-    value = valueArray;
-    nullValue = nullValueIn;
-    valueLength = NodeCount(grid, cellCentered);
+    Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArrayFloat::SetNullValue(float nullValueIn)
@@ -112,27 +105,29 @@ void StrovaArrayFloat::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, nullValue);
     if (context->FileVersion() != 9)
         return;
-    // Version 9 holds the values inline; values not in memory are read
-    // from the previous model file for this record only.
-    bool readHere = !IsLoaded() && ReadPreviousData() != 0;
-    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
-    WriteValues(context, archiveFile, value, valueLength, count, nullValue, 0);
-    if (readHere)
-        DropMemory();
+    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
+                [this] { DropMemory(); });
 }
 
 void StrovaArrayFloat::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)
 {
-    // The old data file and its version serve the merge of fragments into
-    // it; no fragment is made yet, so only full values are ever written.
-    (void)fragmentFile;
-    (void)fileVersion;
+    // Boxes without full values are merged into the old data file's values.
     StrovaContext *context = parentModel->Context();
-    if (!IsLoaded()) {
-        myfprintf(context, archiveFile, 0);
+    if (!IsLoaded() && HasFragments()) {
+        StrovaArrayFragmentFloat *first = static_cast<StrovaArrayFragmentFloat *>(fragments->NthObject(0));
+        STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+        first->PrepareRead();
+        PrepareWrite();
+        StrovaFragmentBoxes::Merge<StrovaArrayFragmentFloat, float>(
+            this, context, archiveFile, fragmentFile, nullValue,
+            [&](FILE *old) { return first->ReadFloat(old, compress); },
+            [&](float v) { WriteFloat(archiveFile, 1, v); });
+        EndWrite(archiveFile);
+        first->EndRead();
         return;
     }
-    int count = NodeCount(grid, cellCentered);
+    // Nothing in memory is written as an empty body.
+    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
     WriteValues(context, archiveFile, value, valueLength, count, nullValue, 1);
 }
 
@@ -151,104 +146,29 @@ void StrovaArrayFloat::DropMemory()
 
 void StrovaArrayFloat::PrepareWrite()
 {
-    writeBehindBuffer = nullptr;
-    writeBehindPos = 0;
-    writeBehindAllocated = 0;
-    writeBehindCount = 0;
-    writeBehindFloat = 0;
-    writeBehindState = 0;
+    RunWriter<float>{WRITE_BEHIND}.Prepare();
 }
 
-// Gives the same items as the array writer of the value encoding while
-// holding no more than the current run or block.
 void StrovaArrayFloat::WriteFloat(FILE *archiveFile, STROVABOOL compress, float newValue)
 {
     if (!compress) {
         myfprintf(parentModel->Context(), archiveFile, newValue);
         return;
     }
-    switch (writeBehindState) {
-    case 0:
-        writeBehindFloat = newValue;
-        writeBehindCount = 1;
-        writeBehindState = 1;
-        break;
-    case 1:
-        if (newValue == writeBehindFloat) {
-            writeBehindCount++;
-        } else if (writeBehindCount == 1) {
-            writeBehindPos = 0;
-            AllocateWriteBehind();
-            writeBehindBuffer[writeBehindPos++] = writeBehindFloat;
-            writeBehindBuffer[writeBehindPos++] = newValue;
-            writeBehindState = 2;
-        } else {
-            FlushWrite(archiveFile);
-            writeBehindFloat = newValue;
-            writeBehindCount = 1;
-        }
-        break;
-    default:
-        if (newValue == writeBehindBuffer[writeBehindPos - 1]) {
-            // The last entry opens a run with this value.
-            writeBehindPos--;
-            FlushWrite(archiveFile);
-            writeBehindFloat = newValue;
-            writeBehindCount = 2;
-            writeBehindState = 1;
-        } else {
-            AllocateWriteBehind();
-            writeBehindBuffer[writeBehindPos++] = newValue;
-        }
-        break;
-    }
+    RunWriter<float>{WRITE_BEHIND}.Put(parentModel->Context(), archiveFile, newValue);
 }
 
 void StrovaArrayFloat::AllocateWriteBehind()
 {
-    if (writeBehindPos + 1 < writeBehindAllocated)
-        return;
-    unsigned int room = writeBehindAllocated + 250;
-    float *grown = new float[room];
-    if (writeBehindBuffer != nullptr)
-        memcpy(grown, writeBehindBuffer, sizeof(float) * writeBehindPos);
-    delete[] writeBehindBuffer;
-    writeBehindBuffer = grown;
-    writeBehindAllocated = room;
+    RunWriter<float>{WRITE_BEHIND}.Grow();
 }
 
 void StrovaArrayFloat::FlushWrite(FILE *archiveFile)
 {
-    StrovaContext *context = parentModel->Context();
-    if (writeBehindState == 1) {
-        if (writeBehindCount <= 250) {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(writeBehindCount));
-        } else {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(255));
-            myfprintf(context, archiveFile, writeBehindCount);
-        }
-        myfprintf(context, archiveFile, writeBehindFloat);
-    } else if (writeBehindState == 2) {
-        if (writeBehindPos == 1) {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(1));
-        } else if (writeBehindPos <= 250) {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(253));
-            myfprintf(context, archiveFile, static_cast<unsigned char>(writeBehindPos));
-        } else {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(254));
-            myfprintf(context, archiveFile, writeBehindPos);
-        }
-        for (unsigned int n = 0; n < writeBehindPos; n++)
-            myfprintf(context, archiveFile, writeBehindBuffer[n]);
-    }
+    RunWriter<float>{WRITE_BEHIND}.Flush(parentModel->Context(), archiveFile);
 }
 
 void StrovaArrayFloat::EndWrite(FILE *archiveFile)
 {
-    FlushWrite(archiveFile);
-    delete[] writeBehindBuffer;
-    writeBehindBuffer = nullptr;
-    writeBehindPos = 0;
-    writeBehindAllocated = 0;
-    writeBehindState = 0;
+    RunWriter<float>{WRITE_BEHIND}.End(parentModel->Context(), archiveFile);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 class StrovaArray;
+class StrovaContext;
 
 // A box of a property array, in two or three dimensions, held without the
 // rest of the array. Box position (i, j, k) is value number
@@ -26,10 +27,14 @@ protected:
     // The array reads a fragment's box from its data file through UnArchiveData.
     friend class StrovaArray;
     friend struct StrovaTestAccess;
+    friend struct StrovaFragmentBoxes;
 
     StrovaArrayFragment(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
     virtual void DropMemory() = 0;
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion) = 0;
+    // Index of grid position (i, j, k) among the box's values, -1 outside the box.
+    int BoxIndex(int i, int j, int k);
+    StrovaContext *Context();
 
     StrovaArray *parentArray;
     int dimensions;

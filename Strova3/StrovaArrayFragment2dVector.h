@@ -22,6 +22,7 @@ private:
     // Only the array makes its fragments, fills them and merges them into its data file.
     friend class StrovaArray2dVector;
     friend struct StrovaTestAccess;
+    friend struct StrovaFragmentBoxes;
 
     StrovaArrayFragment2dVector(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
     virtual void DropMemory();

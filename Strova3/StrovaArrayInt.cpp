@@ -4,8 +4,12 @@
 #include "StrovaGrid.h"
 #include "StrovaModel.h"
 #include "StrovaTypedArray.inl"
+#include "StrovaArrayFragmentInt.h"
 
 using namespace StrovaTypedArray;
+
+// The fields the run-length writer of the data file body works on.
+#define WRITE_BEHIND writeBehindBuffer, writeBehindPos, writeBehindAllocated, writeBehindCount, writeBehindInt, writeBehindState
 
 StrovaArrayInt::StrovaArrayInt(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
                                int nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn,
@@ -38,9 +42,7 @@ StrovaArrayInt::StrovaArrayInt(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaArrayInt;
     myfscanf(context, archiveFile, &nullValue);
-    // Model files of version 11 and below hold the values inline, plain.
-    if (context->ReadFileVersion() <= 11)
-        ReadValues(context, archiveFile, nullptr, cellCentered, 0, &value, &valueLength);
+    ReadInline(context, archiveFile, cellCentered, &value, &valueLength);
 }
 
 StrovaArrayInt::~StrovaArrayInt()
@@ -72,22 +74,13 @@ void StrovaArrayInt::AllValues(int *buffer, int offset, int valueCount)
 void StrovaArrayInt::SetValue(int nullValueIn, int *valueArray)
 {
     DropFragments();
-    int count = NodeCount(grid, cellCentered);
-    int *copy = Copy(valueArray, count, count, nullValueIn);
-    delete[] value;
-    value = copy;
-    nullValue = nullValueIn;
-    valueLength = count;
+    Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArrayInt::AcceptValue(int nullValueIn, int *valueArray)
 {
     DropFragments();
-    if (valueArray != value)
-        delete[] value;
-    value = valueArray;
-    nullValue = nullValueIn;
-    valueLength = NodeCount(grid, cellCentered);
+    Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));
 }
 
 void StrovaArrayInt::SetNullValue(int nullValueIn)
@@ -112,27 +105,29 @@ void StrovaArrayInt::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, nullValue);
     if (context->FileVersion() != 9)
         return;
-    // Version 9 holds the values inline; values not in memory are read
-    // from the previous model file for this record only.
-    bool readHere = !IsLoaded() && ReadPreviousData() != 0;
-    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
-    WriteValues(context, archiveFile, value, valueLength, count, nullValue, 0);
-    if (readHere)
-        DropMemory();
+    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
+                [this] { DropMemory(); });
 }
 
 void StrovaArrayInt::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)
 {
-    // The old data file and its version serve the merge of fragments into
-    // it; no fragment is made yet, so only full values are ever written.
-    (void)fragmentFile;
-    (void)fileVersion;
+    // Boxes without full values are merged into the old data file's values.
     StrovaContext *context = parentModel->Context();
-    if (!IsLoaded()) {
-        myfprintf(context, archiveFile, 0);
+    if (!IsLoaded() && HasFragments()) {
+        StrovaArrayFragmentInt *first = static_cast<StrovaArrayFragmentInt *>(fragments->NthObject(0));
+        STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+        first->PrepareRead();
+        PrepareWrite();
+        StrovaFragmentBoxes::Merge<StrovaArrayFragmentInt, int>(
+            this, context, archiveFile, fragmentFile, nullValue,
+            [&](FILE *old) { return first->ReadInt(old, compress); },
+            [&](int v) { WriteInt(archiveFile, 1, v); });
+        EndWrite(archiveFile);
+        first->EndRead();
         return;
     }
-    int count = NodeCount(grid, cellCentered);
+    // Nothing in memory is written as an empty body.
+    int count = IsLoaded() ? NodeCount(grid, cellCentered) : 0;
     WriteValues(context, archiveFile, value, valueLength, count, nullValue, 1);
 }
 
@@ -151,104 +146,29 @@ void StrovaArrayInt::DropMemory()
 
 void StrovaArrayInt::PrepareWrite()
 {
-    writeBehindBuffer = nullptr;
-    writeBehindPos = 0;
-    writeBehindAllocated = 0;
-    writeBehindCount = 0;
-    writeBehindInt = 0;
-    writeBehindState = 0;
+    RunWriter<int>{WRITE_BEHIND}.Prepare();
 }
 
-// Gives the same items as the array writer of the value encoding while
-// holding no more than the current run or block.
 void StrovaArrayInt::WriteInt(FILE *archiveFile, STROVABOOL compress, int newValue)
 {
     if (!compress) {
         myfprintf(parentModel->Context(), archiveFile, newValue);
         return;
     }
-    switch (writeBehindState) {
-    case 0:
-        writeBehindInt = newValue;
-        writeBehindCount = 1;
-        writeBehindState = 1;
-        break;
-    case 1:
-        if (newValue == writeBehindInt) {
-            writeBehindCount++;
-        } else if (writeBehindCount == 1) {
-            writeBehindPos = 0;
-            AllocateWriteBehind();
-            writeBehindBuffer[writeBehindPos++] = writeBehindInt;
-            writeBehindBuffer[writeBehindPos++] = newValue;
-            writeBehindState = 2;
-        } else {
-            FlushWrite(archiveFile);
-            writeBehindInt = newValue;
-            writeBehindCount = 1;
-        }
-        break;
-    default:
-        if (newValue == writeBehindBuffer[writeBehindPos - 1]) {
-            // The last entry opens a run with this value.
-            writeBehindPos--;
-            FlushWrite(archiveFile);
-            writeBehindInt = newValue;
-            writeBehindCount = 2;
-            writeBehindState = 1;
-        } else {
-            AllocateWriteBehind();
-            writeBehindBuffer[writeBehindPos++] = newValue;
-        }
-        break;
-    }
+    RunWriter<int>{WRITE_BEHIND}.Put(parentModel->Context(), archiveFile, newValue);
 }
 
 void StrovaArrayInt::AllocateWriteBehind()
 {
-    if (writeBehindPos + 1 < writeBehindAllocated)
-        return;
-    unsigned int room = writeBehindAllocated + 250;
-    int *grown = new int[room];
-    if (writeBehindBuffer != nullptr)
-        memcpy(grown, writeBehindBuffer, sizeof(int) * writeBehindPos);
-    delete[] writeBehindBuffer;
-    writeBehindBuffer = grown;
-    writeBehindAllocated = room;
+    RunWriter<int>{WRITE_BEHIND}.Grow();
 }
 
 void StrovaArrayInt::FlushWrite(FILE *archiveFile)
 {
-    StrovaContext *context = parentModel->Context();
-    if (writeBehindState == 1) {
-        if (writeBehindCount <= 250) {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(writeBehindCount));
-        } else {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(255));
-            myfprintf(context, archiveFile, writeBehindCount);
-        }
-        myfprintf(context, archiveFile, writeBehindInt);
-    } else if (writeBehindState == 2) {
-        if (writeBehindPos == 1) {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(1));
-        } else if (writeBehindPos <= 250) {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(253));
-            myfprintf(context, archiveFile, static_cast<unsigned char>(writeBehindPos));
-        } else {
-            myfprintf(context, archiveFile, static_cast<unsigned char>(254));
-            myfprintf(context, archiveFile, writeBehindPos);
-        }
-        for (unsigned int n = 0; n < writeBehindPos; n++)
-            myfprintf(context, archiveFile, writeBehindBuffer[n]);
-    }
+    RunWriter<int>{WRITE_BEHIND}.Flush(parentModel->Context(), archiveFile);
 }
 
 void StrovaArrayInt::EndWrite(FILE *archiveFile)
 {
-    FlushWrite(archiveFile);
-    delete[] writeBehindBuffer;
-    writeBehindBuffer = nullptr;
-    writeBehindPos = 0;
-    writeBehindAllocated = 0;
-    writeBehindState = 0;
+    RunWriter<int>{WRITE_BEHIND}.End(parentModel->Context(), archiveFile);
 }

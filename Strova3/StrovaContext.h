@@ -43,9 +43,10 @@ private:
     friend class StrovaObject;
     friend class StrovaModel;
     friend class StrovaHistory;
-    // Grids and geometries enter the identifier trees while a model is read.
+    // Grids, geometries and properties enter the identifier trees while a model is read.
     friend class StrovaGrid;
     friend class StrovaGeometry;
+    friend class StrovaProperty;
     // Side files set the form and versions for their own read or write and put them back after.
     friend class StrovaContextState;
     // Coordinate arrays read and write their side files in the model's form and version.

@@ -2,7 +2,9 @@
 #include "Extra.hpp"
 #include "StrovaBitArray.h"
 #include "StrovaColor.h"
+#include "RecordFields.hpp"
 #include "StrovaContext.h"
+#include "StrovaContextState.hpp"
 #include "StrovaCoordinateLine.h"
 #include "StrovaCoordinatePolyLine.h"
 #include "StrovaGeometryObject.h"
@@ -14,6 +16,7 @@
 #include "StrovaModel.h"
 #include "StrovaParametricLGRMap.h"
 #include "StrovaPillar.h"
+#include "StrovaProperty.h"
 #include "StrovaRadialGrid.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaSplitLine.h"
@@ -30,13 +33,39 @@
 #include "cSetStrovaSurfaceToGrid.h"
 #include "cSetStrovaWellboreCell.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
+
+const char *const kGeometryFileText = "Strova Geometry File";
+const size_t kGeometryFileTextLength = 20;
+const int kGeometryFileVersion = 3;
+const char *const kWireframeFileText = "Strova Geometry Wireframe File";
+const size_t kWireframeFileTextLength = 30;
+// Side files are written under this name beside their final one and renamed
+// over it once complete: backups are hard links of the final name, so the
+// final name must never be rewritten in place.
+const char *const kWritingEnding = ".saving";
+const int kHeaderLine = 255;
+
+bool CloseWrittenFile(FILE *file)
+{
+    bool ok = ferror(file) == 0;
+    if (fflush(file) != 0)
+        ok = false;
+    if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS)
+        ok = false;
+    if (fclose(file) != 0)
+        ok = false;
+    return ok;
+}
 
 const char *const kSetImplicit = "Illegal attempt to set geometry of implicit LGR";
 const char *const kReadImplicit = "Illegal attempt to read geometry of implicit LGR";
@@ -857,6 +886,20 @@ StrovaProperty *StrovaGeometry::PropertyIdentifiedBy(int identifier)
 StrovaProperty *StrovaGeometry::PropertyNamed(char *name)
 {
     return properties->ObjectNamed(name);
+}
+
+// The data files go with the property; the list owns and deletes it.
+STROVABOOL StrovaGeometry::DropStrovaProperty(StrovaProperty *unitToDrop)
+{
+    if (unitToDrop == nullptr)
+        return 0;
+    int n = properties->Count() - 1;
+    while (n >= 0 && properties->NthObject(n) != unitToDrop)
+        n--;
+    if (n < 0)
+        return 0;
+    unitToDrop->Dispose();
+    return *properties -= n;
 }
 
 STROVABOOL StrovaGeometry::SetKLayerID(int zeroBasedNdx, int globalID)
@@ -1684,7 +1727,20 @@ void StrovaGeometry::Archive(FILE *archiveFile)
     StrovaContext *context = parentModel->Context();
     int version = context->FileVersion();
     if (version == 9) {
+        // The old form holds the data inline, so they must be in memory.
+        STROVABOOL wasLoaded = loaded;
+        if (!loaded) {
+            char *base = parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
+            if (ReadData(base, 0)) {
+                RelinkGeometryData();
+            } else if (parentModel->savingModel) {
+                // A record without the geometry's data would lose them.
+                parentModel->saveFailed = 1;
+            }
+        }
         ArchiveData(archiveFile, 1);
+        if (!wasLoaded)
+            DropMemory();
         return;
     }
     myfprintf(context, archiveFile, uniqueID);
@@ -1703,6 +1759,18 @@ void StrovaGeometry::Archive(FILE *archiveFile)
         WriteWeights(context, archiveFile, version, zWeightLength, zWeight);
         lgrs->Archive(context, archiveFile);
     }
+    if (loaded) {
+        if (!context->DelayedGeometryLoad() || hasChanged || parentModel->geometryActionImmediate)
+            WriteData();
+    } else if (parentModel->geometryActionImmediate && parentModel->oldPathName != nullptr) {
+        if (ReadData(parentModel->oldPathName, 0)) {
+            RelinkGeometryData();
+            WriteData();
+            DropMemory();
+        }
+    }
+    if (version >= 23 && version <= 27)
+        WriteWireframeData();
 }
 
 void StrovaGeometry::Relink(StrovaObject *parent)
@@ -1723,6 +1791,8 @@ void StrovaGeometry::Relink(StrovaObject *parent)
     if (grid != nullptr)
         grid->Relink(parentModel);
     RelinkGeometryData();
+    if (parentModel != nullptr && parentModel->geometryActionImmediate && !loaded)
+        Load();
 }
 
 void StrovaGeometry::RelinkGeometryData()
@@ -1957,8 +2027,11 @@ STROVABOOL StrovaGeometry::FileTruncated()
     // Without a model there is no file, and a file that cannot be opened counts as truncated.
     if (parentModel == nullptr)
         return 1;
+    if (parentModel->currentPathName == nullptr)
+        return 1;
+    // The context's public test would vet the name into the model file's.
     char *name = DataFileName(parentModel->currentPathName);
-    STROVABOOL truncated = parentModel->Context()->FileTruncated(name);
+    STROVABOOL truncated = StrovaContextState::FileTruncated(parentModel->Context(), name);
     delete[] name;
     return truncated;
 }
@@ -1979,5 +2052,227 @@ void StrovaGeometry::StrovaDeleteFile()
         delete[] name;
     }
     while (properties->Count() > 0)
-        *properties -= 0;
+        DropStrovaProperty(properties->NthObject(0));
+}
+
+// ---------------------------------------------------------------------------
+// The data file
+
+STROVABOOL StrovaGeometry::WriteData()
+{
+    if (parentModel == nullptr || parentModel->currentPathName == nullptr)
+        return 0;
+    StrovaContext *context = parentModel->Context();
+    char *final = DataFileName(parentModel->currentPathName);
+    std::string name = final;
+    delete[] final;
+
+    short failedBefore = parentModel->saveFailed;
+    parentModel->saveFailed = 0;
+    parentModel->MakeBackupFile(&name[0]);
+    bool backedUp = !parentModel->saveFailed;
+    parentModel->saveFailed = failedBefore;
+    if (!backedUp) {
+        if (parentModel->savingModel)
+            parentModel->saveFailed = 1;
+        return 0;
+    }
+
+    StrovaContextState state(context);
+    state.SetBinary(parentModel->currentBinary);
+    state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion
+                                                   : parentModel->currentFileVersion);
+    std::string writing = name + kWritingEnding;
+    FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
+    if (file == nullptr) {
+        if (parentModel->savingModel)
+            parentModel->saveFailed = 1;
+        return 0;
+    }
+    int counterBefore = mainFileVersion;
+    if (parentModel->currentBinary) {
+        fputc(kGeometryFileVersion, file);
+        fwrite(kGeometryFileText, 1, kGeometryFileTextLength, file);
+    } else {
+        fprintf(file, "%s Version %d\n", kGeometryFileText, kGeometryFileVersion);
+    }
+    mainFileVersion++;
+    myfprintf(context, file, mainFileVersion);
+    ArchiveData(file, kGeometryFileVersion);
+    myfendmarker(context, file);
+
+    bool ok = CloseWrittenFile(file);
+    if (ok && rename(writing.c_str(), name.c_str()) != 0)
+        ok = false;
+    if (!ok) {
+        remove(writing.c_str());
+        mainFileVersion = counterBefore;
+        if (parentModel->savingModel)
+            parentModel->saveFailed = 1;
+        return 0;
+    }
+    return 1;
+}
+
+STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
+{
+    if (basePath == nullptr || parentModel == nullptr)
+        return 0;
+    StrovaContext *context = parentModel->Context();
+    char *named = DataFileName(basePath);
+    std::string name = named;
+    delete[] named;
+
+    // The first byte tells the form: a text file begins with the kind's text.
+    FILE *file = fopen(name.c_str(), "rb");
+    if (file == nullptr)
+        return 0;
+    int first = fgetc(file);
+    char header[kGeometryFileTextLength];
+    bool read = first != EOF && fread(header, 1, sizeof header, file) == sizeof header;
+    fclose(file);
+    if (!read)
+        return 0;
+    STROVABOOL binary = first == kGeometryFileText[0] ? 0 : 1;
+    if (binary ? memcmp(header, kGeometryFileText, kGeometryFileTextLength) != 0
+               : memcmp(header, kGeometryFileText + 1, kGeometryFileTextLength - 1) != 0)
+        return 0;
+
+    file = fopen(name.c_str(), binary ? "rb" : "r");
+    if (file == nullptr)
+        return 0;
+    StrovaContextState state(context);
+    state.SetBinary(binary);
+    int dataVersion = 0;
+    if (binary) {
+        dataVersion = fgetc(file);
+        char skipped[kGeometryFileTextLength];
+        if (dataVersion == EOF || fread(skipped, 1, sizeof skipped, file) != sizeof skipped)
+            dataVersion = 0;
+    } else {
+        char line[kHeaderLine];
+        ReadValueLine(file, line, sizeof line);
+        if (sscanf(line, "Strova Geometry File Version %d", &dataVersion) != 1)
+            dataVersion = 0;
+    }
+    // A body of a version this reader does not know cannot be read in step.
+    if (dataVersion < 1 || dataVersion > kGeometryFileVersion) {
+        fclose(file);
+        return 0;
+    }
+    // A read nested in a model read must not clear the model read's mark.
+    STROVABOOL failedBefore = myfreadfailed(context);
+    myfresetfailure(context);
+    if (dataVersion > 2)
+        myfscanf(context, file, &mainFileVersion);
+    if (!versionOnly)
+        UnArchiveData(context, file, dataVersion);
+    fclose(file);
+
+    STROVABOOL failed = myfreadfailed(context);
+    myfresetfailure(context);
+    if (failedBefore)
+        myfreadfailure(context);
+    if (failed) {
+        if (!versionOnly)
+            DropMemory();
+        return 0;
+    }
+    return 1;
+}
+
+STROVABOOL StrovaGeometry::Load()
+{
+    if (loaded) {
+        DropMemory();
+        loaded = 0;
+    }
+    if (parentModel == nullptr || !parentModel->ExistingModel())
+        return 0;
+    {
+        StrovaContextState state(parentModel->Context());
+        state.SetReadVersion(parentModel->currentFileVersion);
+        if (!ReadData(parentModel->currentPathName, 0))
+            return 0;
+    }
+    RelinkGeometryData();
+    hasChanged = 0;
+    loaded = 1;
+    return 1;
+}
+
+STROVABOOL StrovaGeometry::Unload()
+{
+    if (!hasChanged) {
+        DropMemory();
+        loaded = 0;
+        return 1;
+    }
+    if (!loaded || parentModel == nullptr || !parentModel->ExistingModel() || !WriteData())
+        return 0;
+    DropMemory();
+    loaded = 0;
+    return 1;
+}
+
+int StrovaGeometry::Version(STROVABOOL reload)
+{
+    if (!reload || parentModel == nullptr || !parentModel->ExistingModel())
+        return mainFileVersion;
+    int inMemory = mainFileVersion;
+    StrovaContextState state(parentModel->Context());
+    state.SetReadVersion(parentModel->currentFileVersion);
+    if (!ReadData(parentModel->currentPathName, 1)) {
+        mainFileVersion = inMemory;
+        return inMemory;
+    }
+    int stored = mainFileVersion;
+    mainFileVersion = inMemory;
+    return stored;
+}
+
+STROVABOOL StrovaGeometry::WriteWireframeData()
+{
+    if (parentModel == nullptr || parentModel->currentPathName == nullptr)
+        return 0;
+    StrovaContext *context = parentModel->Context();
+    char *final = DataFileName(parentModel->currentPathName);
+    std::string name = std::string(final) + ".wireframe";
+    delete[] final;
+
+    // Nothing reads this file, so a failure here leaves the save as it was.
+    short failedBefore = parentModel->saveFailed;
+    parentModel->saveFailed = 0;
+    parentModel->MakeBackupFile(&name[0]);
+    bool backedUp = !parentModel->saveFailed;
+    parentModel->saveFailed = failedBefore;
+    if (!backedUp)
+        return 0;
+
+    StrovaContextState state(context);
+    state.SetWriteVersion(parentModel->desiredFileVersion);
+    state.SetBinary(parentModel->currentBinary);
+    std::string writing = name + kWritingEnding;
+    FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
+    if (file == nullptr)
+        return 0;
+    int version = parentModel->desiredFileVersion;
+    if (parentModel->currentBinary) {
+        fputc(version, file);
+        fwrite(kWireframeFileText, 1, kWireframeFileTextLength, file);
+    } else {
+        fprintf(file, "%s Version %d\n", kWireframeFileText, version);
+    }
+    int zeros[4] = {0, 0, 0, 0};
+    for (int n = 0; n < 4; n++)
+        myfprintf(context, file, zeros[n]);
+    myfendmarker(context, file);
+    bool ok = CloseWrittenFile(file);
+    if (ok && rename(writing.c_str(), name.c_str()) != 0)
+        ok = false;
+    if (!ok) {
+        remove(writing.c_str());
+        return 0;
+    }
+    return 1;
 }

@@ -109,6 +109,8 @@ private:
     void UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile);
     void RelinkWireframeData(StrovaObject *parent);
     void ArchiveWireframeData(FILE *archiveFile);
+    // Whether Archive writes a record at that file version; the list counts by it.
+    STROVABOOL WritesRecord(int version);
 
     StrovaBlockUnit *parentBlockUnit;
     StrovaGeobodyPart *parentGeobodyPart;

@@ -2,7 +2,7 @@
 #include "StrovaArrayFragment.h"
 #include "cSetStrova.inl"
 
-// StrovaArrayFragment is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaArrayFragment, false)
+// A fragment has no record of its own: the set only owns and deletes them.
+STROVA_SET_ELEMENTS(StrovaArrayFragment, true)
 
 STROVA_SET_FAMILY(cSetStrovaArrayFragment, StrovaArrayFragment)

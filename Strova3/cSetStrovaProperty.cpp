@@ -1,11 +1,8 @@
 #include "cSetStrovaProperty.h"
 #include "StrovaProperty.h"
-#include "StrovaArray.h"
-#include "StrovaBlockUnit.h"
 #include "cSetStrova.inl"
 
-// StrovaProperty is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaProperty, false)
+STROVA_SET_ELEMENTS(StrovaProperty, true)
 
 STROVA_SET_FAMILY(cSetStrovaProperty, StrovaProperty)
 STROVA_SET_OBJECT_NAMED(cSetStrovaProperty, StrovaProperty)
@@ -34,13 +31,7 @@ void cSetStrovaProperty::Archive(StrovaContext *context, FILE *archiveFile)
             records = 0;
             for (int i = 0; i < count; i++)
             {
-                StrovaProperty *property = objects[i];
-                if (property == nullptr || property->parentBlockUnit == nullptr)
-                    continue;
-                if (version == 9 && property->parentBlockUnit->GridGeometry(0) != property->geometry)
-                    continue;
-                StrovaArray *data = property->Data();
-                if (data != nullptr && (data->IsA() == S_StrovaArray2dVector || data->IsA() == S_StrovaArray3dVector))
+                if (objects[i] == nullptr || !objects[i]->WritesRecord(version))
                     continue;
                 records++;
             }

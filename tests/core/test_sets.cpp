@@ -744,7 +744,7 @@ template <class Set>
 constexpr bool kElementsBuilt =
     OneOf<Set, cSetStrovaHistory, cSetStrovaUnit, cSetStrovaBlock, cSetStrovaHorizon, cSetStrovaEventDescr,
           cSetStrovaGeometry, cSetStrovaGeometryUnit, cSetStrovaGridAxis, cSetStrovaInterfaceSurfaceDesc, cSetStrovaPoint,
-          cSetStrovaSurfaceToGrid, cSetStrovaLookup>;
+          cSetStrovaSurfaceToGrid, cSetStrovaLookup, cSetStrovaProperty>;
 
 template <class Set> std::unique_ptr<Set> NewSet()
 {

@@ -1,0 +1,86 @@
+#include "StrovaArrayFragment.h"
+#include "StrovaArray.h"
+#include "StrovaModel.h"
+
+StrovaArrayFragment::StrovaArrayFragment(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn,
+                                         int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn)
+    : parentArray(parentArrayIn),
+      dimensions(dimensionsIn),
+      iLowBound(iLowBoundIn),
+      iCount(iCountIn),
+      jLowBound(jLowBoundIn),
+      jCount(jCountIn),
+      kLowBound(kLowBoundIn),
+      kCount(kCountIn)
+{
+}
+
+StrovaArrayFragment::~StrovaArrayFragment()
+{
+}
+
+int StrovaArrayFragment::Dimensions()
+{
+    return dimensions;
+}
+
+int StrovaArrayFragment::ILowBound()
+{
+    return iLowBound;
+}
+
+int StrovaArrayFragment::ICount()
+{
+    return iCount;
+}
+
+int StrovaArrayFragment::JLowBound()
+{
+    return jLowBound;
+}
+
+int StrovaArrayFragment::JCount()
+{
+    return jCount;
+}
+
+int StrovaArrayFragment::KLowBound()
+{
+    return kLowBound;
+}
+
+int StrovaArrayFragment::KCount()
+{
+    return kCount;
+}
+
+int StrovaArrayFragment::NodeCount()
+{
+    if (iCount <= 0 || jCount <= 0)
+        return 0;
+    long long count = static_cast<long long>(iCount) * jCount;
+    if (dimensions == 3) {
+        if (kCount <= 0)
+            return 0;
+        count *= kCount;
+    }
+    return count > 0x7FFFFFFF ? 0 : static_cast<int>(count);
+}
+
+int StrovaArrayFragment::BoxIndex(int i, int j, int k)
+{
+    if (i < iLowBound || i - iLowBound >= iCount || j < jLowBound || j - jLowBound >= jCount)
+        return -1;
+    long long index = (i - iLowBound) + static_cast<long long>(iCount) * (j - jLowBound);
+    if (kCount != -1) {
+        if (k < kLowBound || k - kLowBound >= kCount)
+            return -1;
+        index += static_cast<long long>(iCount) * jCount * (k - kLowBound);
+    }
+    return static_cast<int>(index);
+}
+
+StrovaContext *StrovaArrayFragment::Context()
+{
+    return parentArray->parentModel->Context();
+}

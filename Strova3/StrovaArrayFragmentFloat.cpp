@@ -1,0 +1,93 @@
+#include "StrovaArrayFragmentFloat.h"
+#include "StrovaArrayFloat.h"
+#include "StrovaArrayFragmentBoxes.inl"
+
+namespace
+{
+// The parent's null value, current at the time of the call.
+float NullOf(StrovaArray *parentArray)
+{
+    return static_cast<StrovaArrayFloat *>(parentArray)->NullValue();
+}
+} // namespace
+
+StrovaArrayFragmentFloat::StrovaArrayFragmentFloat(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn,
+        int kLowBoundIn, int kCountIn)
+    : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
+                          kCountIn),
+      value(nullptr), valueLength(0), readAheadBuffer(nullptr), readAheadAllocated(0), readAheadCount(0), readAheadPos(0)
+{
+}
+
+StrovaArrayFragmentFloat::~StrovaArrayFragmentFloat()
+{
+    delete[] value;
+    delete[] readAheadBuffer;
+}
+
+int StrovaArrayFragmentFloat::ValueLength()
+{
+    return valueLength;
+}
+
+float *StrovaArrayFragmentFloat::Value()
+{
+    return value;
+}
+
+void StrovaArrayFragmentFloat::AllValues(float *buffer, int offset, int valueCount)
+{
+    if (value == nullptr || buffer == nullptr)
+        return;
+    for (int n = 0; n < valueCount; n++)
+        buffer[offset + n] = value[n];
+}
+
+void StrovaArrayFragmentFloat::SetValue(float *valueArray)
+{
+    StrovaFragmentBoxes::Copy<StrovaArrayFragmentFloat, float>(this, valueArray);
+}
+
+void StrovaArrayFragmentFloat::AcceptValue(float *valueArray)
+{
+    StrovaFragmentBoxes::Accept<StrovaArrayFragmentFloat, float>(this, valueArray);
+}
+
+void StrovaArrayFragmentFloat::DropMemory()
+{
+    StrovaFragmentBoxes::Free<StrovaArrayFragmentFloat, float>(this);
+}
+
+void StrovaArrayFragmentFloat::UnArchiveData(FILE *archiveFile, int fileVersion)
+{
+    STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+    PrepareRead();
+    StrovaFragmentBoxes::Load<StrovaArrayFragmentFloat, float>(this, archiveFile, NullOf(parentArray),
+                                          [&]() { return ReadFloat(archiveFile, compress); });
+    EndRead();
+}
+
+float StrovaArrayFragmentFloat::Replace(int i, int j, int k, float existingValue)
+{
+    return StrovaFragmentBoxes::Replace<StrovaArrayFragmentFloat, float>(this, i, j, k, existingValue);
+}
+
+void StrovaArrayFragmentFloat::InitializeArray()
+{
+    StrovaFragmentBoxes::Fill<StrovaArrayFragmentFloat, float>(this, NullOf(parentArray));
+}
+
+void StrovaArrayFragmentFloat::PrepareRead()
+{
+    StrovaFragmentBoxes::PrepareRead(this);
+}
+
+float StrovaArrayFragmentFloat::ReadFloat(FILE *archiveFile, STROVABOOL compress)
+{
+    return StrovaFragmentBoxes::ReadAhead<StrovaArrayFragmentFloat, float>(this, archiveFile, compress);
+}
+
+void StrovaArrayFragmentFloat::EndRead()
+{
+    StrovaFragmentBoxes::EndRead(this);
+}

@@ -1,0 +1,85 @@
+#include "StrovaArrayFragmentInt.h"
+#include "StrovaArrayInt.h"
+#include "StrovaArrayFragmentBoxes.inl"
+
+namespace
+{
+// The parent's null value, current at the time of the call.
+int NullOf(StrovaArray *parentArray)
+{
+    return static_cast<StrovaArrayInt *>(parentArray)->NullValue();
+}
+} // namespace
+
+StrovaArrayFragmentInt::StrovaArrayFragmentInt(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn,
+        int kLowBoundIn, int kCountIn)
+    : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
+                          kCountIn),
+      value(nullptr), valueLength(0), readAheadBuffer(nullptr), readAheadAllocated(0), readAheadCount(0), readAheadPos(0)
+{
+}
+
+StrovaArrayFragmentInt::~StrovaArrayFragmentInt()
+{
+    delete[] value;
+    delete[] readAheadBuffer;
+}
+
+int StrovaArrayFragmentInt::ValueLength()
+{
+    return valueLength;
+}
+
+int *StrovaArrayFragmentInt::Value()
+{
+    return value;
+}
+
+void StrovaArrayFragmentInt::SetValue(int *valueArray)
+{
+    StrovaFragmentBoxes::Copy<StrovaArrayFragmentInt, int>(this, valueArray);
+}
+
+void StrovaArrayFragmentInt::AcceptValue(int *valueArray)
+{
+    StrovaFragmentBoxes::Accept<StrovaArrayFragmentInt, int>(this, valueArray);
+}
+
+void StrovaArrayFragmentInt::DropMemory()
+{
+    StrovaFragmentBoxes::Free<StrovaArrayFragmentInt, int>(this);
+}
+
+void StrovaArrayFragmentInt::UnArchiveData(FILE *archiveFile, int fileVersion)
+{
+    STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+    PrepareRead();
+    StrovaFragmentBoxes::Load<StrovaArrayFragmentInt, int>(this, archiveFile, NullOf(parentArray),
+                                          [&]() { return ReadInt(archiveFile, compress); });
+    EndRead();
+}
+
+int StrovaArrayFragmentInt::Replace(int i, int j, int k, int existingValue)
+{
+    return StrovaFragmentBoxes::Replace<StrovaArrayFragmentInt, int>(this, i, j, k, existingValue);
+}
+
+void StrovaArrayFragmentInt::InitializeArray()
+{
+    StrovaFragmentBoxes::Fill<StrovaArrayFragmentInt, int>(this, NullOf(parentArray));
+}
+
+void StrovaArrayFragmentInt::PrepareRead()
+{
+    StrovaFragmentBoxes::PrepareRead(this);
+}
+
+int StrovaArrayFragmentInt::ReadInt(FILE *archiveFile, STROVABOOL compress)
+{
+    return StrovaFragmentBoxes::ReadAhead<StrovaArrayFragmentInt, int>(this, archiveFile, compress);
+}
+
+void StrovaArrayFragmentInt::EndRead()
+{
+    StrovaFragmentBoxes::EndRead(this);
+}

@@ -1,0 +1,423 @@
+#include "StrovaProperty.h"
+#include "Extra.hpp"
+#include "SKVString.h"
+#include "StrovaArray.h"
+#include "StrovaArray2dVector.h"
+#include "StrovaArray3dVector.h"
+#include "StrovaArrayByte.h"
+#include "StrovaArrayFloat.h"
+#include "StrovaArrayInt.h"
+#include "StrovaArrayShort.h"
+#include "StrovaBlockUnit.h"
+#include "StrovaColorTable.h"
+#include "StrovaContext.h"
+#include "StrovaGeometry.h"
+#include "StrovaIJSurface.h"
+#include "StrovaIdTree.h"
+#include "StrovaModel.h"
+#include "StrovaTrimLoopStub.h"
+#include "cSetStrovaProperty.h"
+#include "cSetStrovaTrimLoopStub.h"
+
+#include <cstring>
+
+namespace
+{
+// The three record shapes; the number is stored from version 20 on.
+enum OwnerKind
+{
+    kBlockUnitGeometry = 1,
+    kOtherGeometry = 2,
+    kSurface = 3
+};
+
+StrovaContext *ContextOf(StrovaGeometry *geometry)
+{
+    StrovaModel *model = geometry != nullptr ? geometry->ParentModel() : nullptr;
+    return model != nullptr ? model->Context() : nullptr;
+}
+
+STROVABOOL CellCentered(StrovaProperty::AttachmentPoint attachedTo)
+{
+    return attachedTo == StrovaProperty::NODE_CENTERED ? 0 : 1;
+}
+
+STROVABOOL IsVector(StrovaArray *data)
+{
+    return data != nullptr && (data->IsA() == S_StrovaArray2dVector || data->IsA() == S_StrovaArray3dVector) ? 1 : 0;
+}
+} // namespace
+
+// Geometry properties: the links are set and the property joins the list
+// before the array exists, so each constructor only has to make its array.
+#define STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)                                                     \
+    StrovaHistoryObject(ContextOf(geometryIn)), parentBlockUnit(geometryIn->ParentBlockUnit()),                     \
+        parentGeobodyPart(geometryIn->ParentGeobodyPart()), geometry(geometryIn), surface(nullptr), loops(nullptr), \
+        howApplies(NA), attachedTo(attachedToIn), triangulatedSurface(0), ijSurface(nullptr), isLocked(0),          \
+        context(ContextOf(geometryIn)), data(nullptr), geometryId(0), ijSurfaceId(0), colorTable(nullptr)
+
+StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, float nullValue, float *valueArray, AttachmentPoint attachedToIn)
+    : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
+{
+    isA = S_StrovaProperty;
+    *geometry->properties += this;
+    data = new StrovaArrayFloat(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
+                                geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, int nullValue, int *valueArray, AttachmentPoint attachedToIn)
+    : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
+{
+    isA = S_StrovaProperty;
+    *geometry->properties += this;
+    data = new StrovaArrayInt(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
+                              geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, StrovaLookup *lookupTableIn, unsigned char nullValue,
+                               unsigned char *valueArray, AttachmentPoint attachedToIn)
+    : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
+{
+    isA = S_StrovaProperty;
+    *geometry->properties += this;
+    data = new StrovaArrayByte(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
+                               lookupTableIn, geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, StrovaLookup *lookupTableIn, unsigned short nullValue,
+                               unsigned short *valueArray, AttachmentPoint attachedToIn)
+    : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
+{
+    isA = S_StrovaProperty;
+    *geometry->properties += this;
+    data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
+                                lookupTableIn, geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, Strova2dVector nullValue, Strova2dVector *valueArray,
+                               AttachmentPoint attachedToIn)
+    : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
+{
+    isA = S_StrovaProperty;
+    *geometry->properties += this;
+    data = new StrovaArray2dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
+                                   geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, Strova3dVector nullValue, Strova3dVector *valueArray,
+                               AttachmentPoint attachedToIn)
+    : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
+{
+    isA = S_StrovaProperty;
+    *geometry->properties += this;
+    data = new StrovaArray3dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
+                                   geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+#undef STROVA_GEOMETRY_PROPERTY_START
+
+// Owner links, the grid and the stub list come with Relink.
+StrovaProperty::StrovaProperty(StrovaContext *contextIn, FILE *archiveFile)
+    : StrovaHistoryObject(contextIn), parentBlockUnit(nullptr), parentGeobodyPart(nullptr), geometry(nullptr),
+      surface(nullptr), loops(nullptr), howApplies(NA), attachedTo(CELL_CENTERED), triangulatedSurface(0),
+      ijSurface(nullptr), isLocked(0), context(contextIn), data(nullptr), geometryId(0), ijSurfaceId(0),
+      colorTable(nullptr)
+{
+    int version = contextIn->ReadFileVersion();
+    int ownerKind = kBlockUnitGeometry;
+    if (version > 10)
+        ReadId(contextIn, archiveFile);
+    if (version > 20)
+        myfscanf(contextIn, archiveFile, &isLocked);
+    if (version >= 20) {
+        myfscanf(contextIn, archiveFile, &ownerKind);
+        int stored = 0;
+        if (version > 26) {
+            myfscanf(contextIn, archiveFile, &stored);
+            attachedTo = static_cast<AttachmentPoint>(stored);
+        }
+        if (ownerKind == kSurface) {
+            myfscanf(contextIn, archiveFile, &triangulatedSurface);
+            if (version > 20) {
+                if (version <= 26) {
+                    myfscanf(contextIn, archiveFile, &stored);
+                    attachedTo = static_cast<AttachmentPoint>(stored);
+                }
+                myfscanf(contextIn, archiveFile, &stored);
+                howApplies = static_cast<AppliesToSurface>(stored);
+            }
+        }
+    }
+
+    if (version <= 4) {
+        data = new StrovaArrayFloat(contextIn, archiveFile);
+    } else {
+        int typeCode = 0;
+        myfscanf(contextIn, archiveFile, &typeCode);
+        if (ownerKind == kSurface && version > 22)
+            myfscanf(contextIn, archiveFile, &ijSurfaceId);
+        switch (typeCode) {
+        case S_StrovaArrayByte:
+            data = new StrovaArrayByte(contextIn, archiveFile);
+            break;
+        case S_StrovaArrayShort:
+            data = new StrovaArrayShort(contextIn, archiveFile);
+            break;
+        case S_StrovaArray2dVector:
+            data = new StrovaArray2dVector(contextIn, archiveFile);
+            break;
+        case S_StrovaArray3dVector:
+            data = new StrovaArray3dVector(contextIn, archiveFile);
+            break;
+        case S_StrovaArrayInt:
+            data = new StrovaArrayInt(contextIn, archiveFile);
+            break;
+        default:
+            data = new StrovaArrayFloat(contextIn, archiveFile);
+            break;
+        }
+    }
+
+    isA = S_StrovaProperty;
+    if (version > 17 && ownerKind != kSurface)
+        myfscanf(contextIn, archiveFile, &geometryId);
+    if (version >= 20) {
+        int hasTable = 0;
+        myfscanf(contextIn, archiveFile, &hasTable);
+        if (hasTable == 1)
+            colorTable = new StrovaColorTable(contextIn, archiveFile);
+    }
+    if (contextIn->properties != nullptr)
+        contextIn->properties->Add(this);
+}
+
+StrovaProperty::~StrovaProperty()
+{
+    delete data;
+    delete loops;
+    delete colorTable;
+}
+
+StrovaBlockUnit *StrovaProperty::ParentBlockUnit()
+{
+    return parentBlockUnit;
+}
+
+StrovaGeobodyPart *StrovaProperty::ParentGeobodyPart()
+{
+    return parentGeobodyPart;
+}
+
+StrovaSurface *StrovaProperty::ParentSurface()
+{
+    return surface;
+}
+
+StrovaIJSurface *StrovaProperty::ParentIJSurface()
+{
+    return ijSurface;
+}
+
+STROVABOOL StrovaProperty::TriangulatedSurface()
+{
+    return triangulatedSurface;
+}
+
+int StrovaProperty::TrimLoopCount()
+{
+    return loops != nullptr ? loops->Count() : 0;
+}
+
+StrovaTrimLoopStub *StrovaProperty::NthTrimLoop(int zeroBasedOrdinal)
+{
+    return loops != nullptr ? loops->NthObject(zeroBasedOrdinal) : nullptr;
+}
+
+StrovaProperty::AppliesToSurface StrovaProperty::HowApplies()
+{
+    return howApplies;
+}
+
+StrovaProperty::AttachmentPoint StrovaProperty::PropertyAttachedTo()
+{
+    return attachedTo;
+}
+
+StrovaArray *StrovaProperty::Data()
+{
+    return data;
+}
+
+StrovaGeometry *StrovaProperty::Geometry()
+{
+    return geometry;
+}
+
+// Setting the table already held must not delete it under the caller.
+void StrovaProperty::SetColorTable(StrovaColorTable *newTable)
+{
+    if (colorTable != nullptr && colorTable != newTable) {
+        colorTable->StrovaDeleteFile();
+        delete colorTable;
+    }
+    colorTable = newTable;
+}
+
+StrovaColorTable *StrovaProperty::ColorTable()
+{
+    return colorTable;
+}
+
+STROVABOOL StrovaProperty::AnyFileTruncated()
+{
+    return data != nullptr ? data->FileTruncated() : 0;
+}
+
+STROVABOOL StrovaProperty::IsNamed(char *mayBeName)
+{
+    if (mayBeName == nullptr || data == nullptr || data->PropertyName() == nullptr)
+        return 0;
+    const char *name = data->PropertyName()->String();
+    return name != nullptr && strcmp(name, mayBeName) == 0 ? 1 : 0;
+}
+
+STROVABOOL StrovaProperty::TestLock()
+{
+    return isLocked;
+}
+
+void StrovaProperty::SetLock()
+{
+    isLocked = 1;
+}
+
+void StrovaProperty::ResetLock()
+{
+    isLocked = 0;
+}
+
+STROVABOOL StrovaProperty::IsOfType(_StrovaObjectType thisType)
+{
+    return thisType == S_StrovaProperty ? 1 : StrovaHistoryObject::IsOfType(thisType);
+}
+
+// Block units have no members behind them yet, so no geometry can belong to
+// one; until they do, the first-geometry test is not compiled in.
+constexpr bool kBlockUnitsBuilt = false;
+
+// Old versions leave out what they cannot hold: before 20 only block-unit
+// properties without vector values, at 9 only those on the block unit's
+// first geometry.
+STROVABOOL StrovaProperty::WritesRecord(int version)
+{
+    if (version >= 20)
+        return 1;
+    if (surface != nullptr || parentBlockUnit == nullptr || IsVector(data))
+        return 0;
+    if constexpr (kBlockUnitsBuilt) {
+        if (version == 9 && parentBlockUnit->GridGeometry(0) != geometry)
+            return 0;
+    }
+    return 1;
+}
+
+void StrovaProperty::Archive(FILE *archiveFile)
+{
+    int version = context->FileVersion();
+    if (!WritesRecord(version))
+        return;
+    int ownerKind = surface != nullptr ? kSurface : parentBlockUnit != nullptr ? kBlockUnitGeometry : kOtherGeometry;
+    if (ownerKind == kBlockUnitGeometry)
+        myfcomment(context, archiveFile, "; Property");
+    if (version > 9)
+        myfprintf(context, archiveFile, uniqueID);
+    if (version > 20)
+        myfprintf(context, archiveFile, static_cast<short>(isLocked));
+    if (version >= 20)
+        myfprintf(context, archiveFile, ownerKind);
+    if (version > 26)
+        myfprintf(context, archiveFile, static_cast<int>(attachedTo));
+    if (ownerKind == kSurface) {
+        myfprintf(context, archiveFile, static_cast<short>(triangulatedSurface));
+        if (version > 20 && version <= 26)
+            myfprintf(context, archiveFile, static_cast<int>(attachedTo));
+        if (version > 20)
+            myfprintf(context, archiveFile, static_cast<int>(howApplies));
+    }
+    if (version > 4)
+        myfprintf(context, archiveFile, static_cast<int>(data->IsA()));
+    if (ownerKind == kSurface && version > 22)
+        myfprintf(context, archiveFile, ijSurface != nullptr ? ijSurface->Identifier() : 0);
+    data->Archive(archiveFile);
+    if (ownerKind != kSurface && version > 17)
+        myfprintf(context, archiveFile, geometry != nullptr ? geometry->Identifier() : 0);
+    if (version >= 20) {
+        myfprintf(context, archiveFile, colorTable != nullptr ? 1 : 0);
+        if (colorTable != nullptr)
+            colorTable->Archive(archiveFile);
+    }
+}
+
+void StrovaProperty::Relink(StrovaObject *parentObject)
+{
+    StrovaModel *model = nullptr;
+    if (parentObject != nullptr && parentObject->IsA() == S_StrovaGeometry) {
+        geometry = static_cast<StrovaGeometry *>(parentObject);
+        data->SetGrid(geometry->Grid());
+        parentBlockUnit = geometry->ParentBlockUnit();
+        parentGeobodyPart = geometry->ParentGeobodyPart();
+        model = geometry->ParentModel();
+    }
+    data->Relink(model);
+    if (colorTable != nullptr)
+        colorTable->Relink(model);
+}
+
+void StrovaProperty::Dispose()
+{
+    if (data != nullptr)
+        data->StrovaDeleteFile();
+    if (colorTable != nullptr)
+        colorTable->StrovaDeleteFile();
+}
+
+// Only surface properties carry trim-loop stubs; a geometry property has no
+// list and takes no part in the wireframe data.
+void StrovaProperty::DropWireframeMemory()
+{
+    if (loops == nullptr)
+        return;
+    delete loops;
+    loops = new cSetStrovaTrimLoopStub();
+}
+
+void StrovaProperty::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
+{
+    (void)model;
+    if (loops == nullptr)
+        return;
+    if (context->ReadFileVersion() > 27)
+        loops->UnArchive(context, archiveFile);
+}
+
+void StrovaProperty::RelinkWireframeData(StrovaObject *parent)
+{
+    (void)parent;
+}
+
+void StrovaProperty::ArchiveWireframeData(FILE *archiveFile)
+{
+    if (loops == nullptr)
+        return;
+    int version = context->FileVersion();
+    if (version == 19 && IsVector(data))
+        return;
+    if (version >= 28)
+        loops->Archive(context, archiveFile);
+}

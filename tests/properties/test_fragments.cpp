@@ -1,0 +1,438 @@
+// Boxes of bulk arrays: their shape on two- and three-axis grids, a box read
+// out of the property data file, and the merge of boxes into the data file
+// on Unload and on a save to another path, byte for byte in both forms.
+
+#include "Extra.hpp"
+#include "StrovaArrayByte.h"
+#include "StrovaArrayFloat.h"
+#include "StrovaArrayInt.h"
+#include "StrovaArrayShort.h"
+#include "StrovaArray3dVector.h"
+#include "StrovaArrayFragmentInt.h"
+#include "StrovaArrayFragmentShort.h"
+#include "StrovaArrayFragment3dVector.h"
+#include "StrovaArrayFragmentByte.h"
+#include "StrovaArrayFragmentFloat.h"
+#include "StrovaContext.h"
+#include "StrovaGrid.h"
+#include "StrovaModel.h"
+#include "cSetStrovaArrayFragment.h"
+#include "model_files.hpp"
+#include "test_access.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+template <class A> class Probe : public A
+{
+public:
+    template <class... Args> explicit Probe(Args... args) : A(args...) {}
+    using A::Archive;
+};
+using FloatArray = Probe<StrovaArrayFloat>;
+using ByteArray = Probe<StrovaArrayByte>;
+using IntArray = Probe<StrovaArrayInt>;
+using ShortArray = Probe<StrovaArrayShort>;
+using Vector3Array = Probe<StrovaArray3dVector>;
+
+std::string Be32(uint32_t v)
+{
+    std::string s(4, '\0');
+    for (int n = 0; n < 4; n++)
+        s[n] = static_cast<char>((v >> (24 - 8 * n)) & 0xFF);
+    return s;
+}
+std::string BeFloat(float f)
+{
+    uint32_t bits;
+    memcpy(&bits, &f, 4);
+    return Be32(bits);
+}
+std::string BeInt(int v)
+{
+    return Be32(static_cast<uint32_t>(v));
+}
+std::string Byte(int v)
+{
+    return std::string(1, static_cast<char>(v));
+}
+std::string BinaryString(const std::string &text)
+{
+    size_t length = text.size() + 1;
+    return Byte(static_cast<int>(length >> 8)) + Byte(static_cast<int>(length & 0xFF)) + text + Byte(0);
+}
+const std::string kBinaryEnd = BinaryString("abracadabra jump jump");
+const std::string kTextEnd = "abracadabra jump jump\n";
+
+std::string Header(short binary, int counter)
+{
+    if (binary)
+        return Byte(2) + "Strova Property File" + BeInt(counter);
+    return "Strova Property File Version 2\n" + std::to_string(counter) + "\n";
+}
+std::string End(short binary)
+{
+    return binary ? kBinaryEnd : kTextEnd;
+}
+
+std::vector<float> Values(StrovaArrayFragment *box)
+{
+    auto *floats = static_cast<StrovaArrayFragmentFloat *>(box);
+    if (floats->Value() == nullptr)
+        return {};
+    return std::vector<float>(floats->Value(), floats->Value() + floats->ValueLength());
+}
+
+void Set(StrovaArrayFragment *box, std::vector<float> values)
+{
+    static_cast<StrovaArrayFragmentFloat *>(box)->SetValue(values.data());
+}
+
+// A model saved as field.bin with a 3 x 2 grid; arrays take identifier 42
+// and the null value -999.
+class FragmentTest : public ModelFileTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelFileTest::SetUp();
+        model = NewNorth();
+        grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 2);
+    }
+    void TearDown() override
+    {
+        arrays.clear();
+        delete grid;
+        delete grid3;
+        delete model;
+        ModelFileTest::TearDown();
+    }
+
+    void Save(short binary)
+    {
+        modelPath = Path("field.bin");
+        ASSERT_EQ(model->ArchiveModel(Text(modelPath), binary, 36), 1);
+    }
+    std::string DataPath() const
+    {
+        return modelPath + ".42";
+    }
+    void WriteData(const std::string &bytes, short binary)
+    {
+        FILE *file = fopen(DataPath().c_str(), binary ? "wb" : "w");
+        ASSERT_NE(file, nullptr);
+        fwrite(bytes.data(), 1, bytes.size(), file);
+        fclose(file);
+    }
+
+    FloatArray *Floats(std::vector<float> values, StrovaGrid *on = nullptr, short cellCentered = 0)
+    {
+        float *owned = nullptr;
+        if (!values.empty()) {
+            owned = new float[values.size()];
+            std::copy(values.begin(), values.end(), owned);
+        }
+        StrovaTestAccess::IdCounter(context) = 42;
+        auto *array = new FloatArray(Text("poro"), Text("porosity"), Text("frac"), on != nullptr ? on : grid, -999.0f,
+                                     model, cellCentered, owned);
+        arrays.emplace_back(array);
+        return array;
+    }
+
+    std::vector<std::unique_ptr<StrovaArray>> arrays;
+    StrovaModel *model = nullptr;
+    StrovaGrid *grid = nullptr;
+    StrovaGrid *grid3 = nullptr;
+    std::string modelPath;
+};
+
+// The shape a box takes from the grid and from the integers given.
+TEST_F(FragmentTest, BoxShapeFollowsTheGrid)
+{
+    grid3 = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, 5, 4);
+    Save(1);
+    FloatArray *cells = Floats({}, grid3, 1);
+    StrovaArrayFragment *whole = cells->Create(0, 2, 0, 2);
+    EXPECT_EQ(whole->Dimensions(), 3);
+    EXPECT_EQ(whole->KLowBound(), 5);
+    // The whole K axis by its node count, even for cells.
+    EXPECT_EQ(whole->KCount(), 4);
+    EXPECT_EQ(whole->NodeCount(), 16);
+    EXPECT_EQ(Values(whole), std::vector<float>(16, -999.0f));
+
+    FloatArray *nodes = Floats({});
+    StrovaArrayFragment *flat = nodes->Create(1, 2, 0, 1);
+    EXPECT_EQ(flat->Dimensions(), 2);
+    EXPECT_EQ(flat->ILowBound(), 1);
+    EXPECT_EQ(flat->ICount(), 2);
+    EXPECT_EQ(flat->JLowBound(), 0);
+    EXPECT_EQ(flat->JCount(), 1);
+    EXPECT_EQ(flat->KLowBound(), -1);
+    EXPECT_EQ(flat->KCount(), -1);
+    EXPECT_EQ(flat->NodeCount(), 2);
+    StrovaArrayFragment *deep = nodes->Create(0, 1, 0, 1, 0, 3);
+    EXPECT_EQ(deep->Dimensions(), 3);
+    EXPECT_EQ(deep->NodeCount(), 3);
+    EXPECT_EQ(nodes->HasFragments(), 1);
+    EXPECT_EQ(nodes->Fragments()->Count(), 2);
+    EXPECT_EQ(nodes->Fragments()->NthObject(1), deep);
+
+    // Create fills with the null value current at that moment.
+    nodes->SetNullValue(7);
+    EXPECT_EQ(Values(nodes->Create(0, 1, 0, 1)), std::vector<float>{7});
+}
+
+TEST_F(FragmentTest, SetValueCopiesTheBoxAndAcceptValueKeepsTheArray)
+{
+    Save(1);
+    FloatArray *array = Floats({});
+    auto *box = static_cast<StrovaArrayFragmentFloat *>(array->Create(0, 2, 0, 1));
+    std::vector<float> source{1, 2, 3};
+    box->SetValue(source.data());
+    EXPECT_EQ(Values(box), (std::vector<float>{1, 2}));
+    EXPECT_NE(box->Value(), source.data());
+    float *handed = new float[2]{8, 9};
+    box->AcceptValue(handed);
+    EXPECT_EQ(box->Value(), handed);
+    EXPECT_EQ(box->ValueLength(), 2);
+    std::vector<float> out(4, 0);
+    box->AllValues(out.data(), 1, 2);
+    EXPECT_EQ(out, (std::vector<float>{0, 8, 9, 0}));
+}
+
+// Boxes merged into a data file that does not exist yet: the grid's node
+// count of values, the null value outside the boxes, the later box winning
+// where two overlap and nothing written for positions past the grid.
+TEST_F(FragmentTest, UnloadMergesBoxesWithoutADataFile)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::vector<int>> boxes; // i low, i count, j low, j count[, k low, k count]
+        std::vector<std::vector<float>> values;
+        std::string binaryBody;
+        std::string textBody;
+    };
+    const Case cases[] = {
+        {"one box", {{0, 2, 0, 1}}, {{5, 6}},
+         BeInt(6) + Byte(253) + Byte(2) + BeFloat(5) + BeFloat(6) + Byte(4) + BeFloat(-999),
+         "6\n253\n2\n5\n6\n4\n-999\n"},
+        {"overlap past the grid", {{0, 2, 0, 2}, {1, 3, 1, 1}}, {{1, 2, 3, 4}, {7, 8, 9}},
+         BeInt(6) + Byte(253) + Byte(6) + BeFloat(1) + BeFloat(2) + BeFloat(-999) + BeFloat(3) + BeFloat(7) +
+             BeFloat(8),
+         "6\n253\n6\n1\n2\n-999\n3\n7\n8\n"},
+        {"k range on a flat grid", {{0, 1, 0, 1, -1, 1}, {1, 1, 0, 1, 0, 1}}, {{4}, {5}},
+         BeInt(6) + Byte(1) + BeFloat(4) + Byte(5) + BeFloat(-999), "6\n1\n4\n5\n-999\n"},
+    };
+    for (short binary : {short(1), short(0)}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (binary ? " binary" : " text"));
+            Save(binary);
+            remove(DataPath().c_str());
+            FloatArray *array = Floats({});
+            for (size_t n = 0; n < c.boxes.size(); n++) {
+                const std::vector<int> &b = c.boxes[n];
+                StrovaArrayFragment *box =
+                    b.size() == 4 ? array->Create(b[0], b[1], b[2], b[3]) : array->Create(b[0], b[1], b[2], b[3], b[4], b[5]);
+                Set(box, c.values[n]);
+            }
+            array->MarkChanged();
+            ASSERT_EQ(array->Unload(), 1);
+            EXPECT_EQ(array->HasFragments(), 0);
+            EXPECT_EQ(ReadFileBytes(DataPath()),
+                      Header(binary, 1) + (binary ? c.binaryBody : c.textBody) + End(binary));
+            arrays.clear();
+        }
+    }
+}
+
+// A box read from a full data file keeps only its own values; the positions
+// the file does not reach hold the null value. An edit to the box merges
+// into the old values on Unload.
+TEST_F(FragmentTest, BoxLoadReadsItsPartAndMergesBack)
+{
+    for (short binary : {short(1), short(0)}) {
+        SCOPED_TRACE(binary ? "binary" : "text");
+        Save(binary);
+        FloatArray *array = Floats({1, 2, 3, 4, 5, 6});
+        ASSERT_EQ(array->Unload(), 1);
+
+        EXPECT_EQ(Values(array->Load(1, 2, 0, 2)), (std::vector<float>{2, 3, 5, 6}));
+        EXPECT_EQ(Values(array->Load(2, 2, 1, 2)), (std::vector<float>{6, -999, -999, -999}));
+        EXPECT_EQ(array->IsLoaded(), 0);
+        // Unchanged boxes leave the data file alone.
+        std::string before = ReadFileBytes(DataPath());
+        ASSERT_EQ(array->Unload(), 1);
+        EXPECT_EQ(ReadFileBytes(DataPath()), before);
+
+        StrovaArrayFragment *box = array->Load(0, 1, 0, 1);
+        Set(box, {9});
+        array->MarkChanged();
+        ASSERT_EQ(array->Unload(), 1);
+        std::string body = binary ? BeInt(6) + Byte(253) + Byte(6) + BeFloat(9) + BeFloat(2) + BeFloat(3) +
+                                        BeFloat(4) + BeFloat(5) + BeFloat(6)
+                                  : "6\n253\n6\n9\n2\n3\n4\n5\n6\n";
+        EXPECT_EQ(ReadFileBytes(DataPath()), Header(binary, 2) + body + End(binary));
+        arrays.clear();
+    }
+}
+
+// Old data files of fewer values than the grid keep their count; a plain
+// byte body reads and merges one byte per value.
+TEST_F(FragmentTest, ByteBoxesMergeIntoAShortDataFile)
+{
+    Save(1);
+    StrovaTestAccess::IdCounter(context) = 42;
+    auto *array = new ByteArray(Text("facies"), Text("code"), Text(""), grid, static_cast<unsigned char>(0), nullptr,
+                                model, static_cast<short>(0), static_cast<unsigned char *>(nullptr));
+    arrays.emplace_back(array);
+    WriteData(Header(1, 4) + BeInt(4) + Byte(1) + Byte(2) + Byte(3) + Byte(4) + kBinaryEnd, 1);
+    auto *box = static_cast<StrovaArrayFragmentByte *>(array->Load(1, 2, 0, 2));
+    ASSERT_EQ(box->ValueLength(), 4);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(box->Value()), 4), Byte(2) + Byte(3) + Byte(0) + Byte(0));
+    unsigned char edit[] = {7, 8, 9, 10};
+    box->SetValue(edit);
+    array->MarkChanged();
+    ASSERT_EQ(array->Unload(), 1);
+    EXPECT_EQ(ReadFileBytes(DataPath()),
+              Header(1, 5) + BeInt(4) + Byte(1) + Byte(7) + Byte(8) + Byte(4) + kBinaryEnd);
+}
+
+// Items of length 0 are passed over; a file that ends early, or a count the
+// grid cannot hold, leaves the box without values.
+TEST_F(FragmentTest, OddDataFilesStopCleanly)
+{
+    struct Case
+    {
+        const char *name;
+        std::string body;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"empty items", BeInt(6) + Byte(0) + BeFloat(7) + Byte(253) + Byte(0) + Byte(254) + BeInt(0) + Byte(255) +
+                            BeInt(0) + BeFloat(1) + Byte(6) + BeFloat(4) + kBinaryEnd,
+         std::vector<float>(6, 4)},
+        {"long items", BeInt(6) + Byte(255) + BeInt(2) + BeFloat(1) + Byte(254) + BeInt(4) + BeFloat(2) +
+                           BeFloat(3) + BeFloat(4) + BeFloat(5) + kBinaryEnd,
+         {1, 1, 2, 3, 4, 5}},
+        {"count zero", BeInt(0) + kBinaryEnd, {}},
+        {"cut short", BeInt(6) + Byte(3) + BeFloat(1), {}},
+        {"block past the end", BeInt(6) + Byte(254) + BeInt(0x7FFFFFFF) + BeFloat(1), {}},
+        {"more values than nodes", BeInt(7) + Byte(7) + BeFloat(1) + kBinaryEnd, {}},
+    };
+    Save(1);
+    FloatArray *array = Floats({});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteData(Header(1, 1) + c.body, 1);
+        StrovaArrayFragment *box = array->Load(0, 3, 0, 2);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Values(box), c.expected);
+        EXPECT_EQ(static_cast<StrovaArrayFragmentFloat *>(box)->ValueLength(), static_cast<int>(c.expected.size()));
+        EXPECT_EQ(myfreadfailed(&context), 0);
+    }
+    // Before any data file there is nothing to read.
+    remove(DataPath().c_str());
+    EXPECT_EQ(Values(array->Load(0, 1, 0, 1)), std::vector<float>{});
+}
+
+// A save to a new path carries the old values over with the boxes laid on
+// them, and writes boxes that have no old data file to carry.
+TEST_F(FragmentTest, SaveToANewPathKeepsTheBoxEdits)
+{
+    Save(1);
+    FloatArray *array = Floats({1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(array->Unload(), 1);
+    Set(array->Load(0, 1, 0, 1), {9});
+    Set(array->Create(2, 1, 1, 1), {8});
+    array->MarkChanged();
+
+    std::string copyPath = Path("copy.bin");
+    ASSERT_EQ(model->ArchiveModel(Text(copyPath), 0, 36), 1);
+    StrovaTestAccess::SetReadVersion(context, 36);
+    FILE *record = fopen(Path("record").c_str(), "w");
+    array->Archive(record);
+    fclose(record);
+    EXPECT_EQ(array->HasFragments(), 0);
+    EXPECT_EQ(array->IsLoaded(), 0);
+    EXPECT_EQ(ReadFileBytes(Path("copy.bin.42")), Header(0, 2) + "6\n253\n6\n9\n2\n3\n4\n5\n8\n" + kTextEnd);
+}
+
+TEST_F(FragmentTest, SaveToANewPathWritesBoxesWithoutOldValues)
+{
+    Save(1);
+    FloatArray *array = Floats({});
+    Set(array->Create(0, 1, 0, 1), {9});
+    array->MarkChanged();
+    std::string copyPath = Path("copy.bin");
+    ASSERT_EQ(model->ArchiveModel(Text(copyPath), 1, 36), 1);
+    StrovaTestAccess::SetReadVersion(context, 36);
+    FILE *record = fopen(Path("record").c_str(), "wb");
+    array->Archive(record);
+    fclose(record);
+    EXPECT_EQ(ReadFileBytes(Path("copy.bin.42")),
+              Header(1, 1) + BeInt(6) + Byte(1) + BeFloat(9) + Byte(5) + BeFloat(-999) + kBinaryEnd);
+}
+// The other element types read a box and merge it in their own body: int
+// through the run-length reader, unsigned 16-bit and 3-D vectors plain.
+TEST_F(FragmentTest, EveryElementTypeReadsAndMergesItsBox)
+{
+    Save(1);
+    StrovaTestAccess::IdCounter(context) = 42;
+    auto *ints = new IntArray(Text("n"), Text("count"), Text(""), grid, -1, model, static_cast<short>(0),
+                              static_cast<int *>(nullptr));
+    arrays.emplace_back(ints);
+    WriteData(Header(1, 1) + BeInt(6) + Byte(4) + BeInt(3) + Byte(253) + Byte(2) + BeInt(5) + BeInt(6) + kBinaryEnd, 1);
+    auto *intBox = static_cast<StrovaArrayFragmentInt *>(ints->Load(2, 1, 0, 2));
+    ASSERT_EQ(intBox->ValueLength(), 2);
+    EXPECT_EQ(std::vector<int>(intBox->Value(), intBox->Value() + 2), (std::vector<int>{3, 6}));
+    int intEdit[] = {3, 3};
+    intBox->SetValue(intEdit);
+    ints->MarkChanged();
+    ASSERT_EQ(ints->Unload(), 1);
+    EXPECT_EQ(ReadFileBytes(DataPath()),
+              Header(1, 2) + BeInt(6) + Byte(4) + BeInt(3) + Byte(253) + Byte(2) + BeInt(5) + BeInt(3) + kBinaryEnd);
+    arrays.clear();
+
+    StrovaTestAccess::IdCounter(context) = 42;
+    auto *shorts = new ShortArray(Text("s"), Text("code"), Text(""), grid, static_cast<unsigned short>(9), nullptr,
+                                  model, static_cast<short>(0), static_cast<unsigned short *>(nullptr));
+    arrays.emplace_back(shorts);
+    remove(DataPath().c_str());
+    unsigned short shortEdit[] = {0x1234};
+    static_cast<StrovaArrayFragmentShort *>(shorts->Create(1, 1, 1, 1))->SetValue(shortEdit);
+    shorts->MarkChanged();
+    ASSERT_EQ(shorts->Unload(), 1);
+    std::string nine = Byte(0) + Byte(9);
+    EXPECT_EQ(ReadFileBytes(DataPath()),
+              Header(1, 1) + BeInt(6) + nine + nine + nine + nine + Byte(0x12) + Byte(0x34) + nine + kBinaryEnd);
+    arrays.clear();
+
+    StrovaTestAccess::IdCounter(context) = 42;
+    auto *vectors = new Vector3Array(Text("v"), Text("dip"), Text(""), grid, Strova3dVector{0, 0, 0}, model,
+                                     static_cast<short>(0), static_cast<Strova3dVector *>(nullptr));
+    arrays.emplace_back(vectors);
+    std::string body;
+    for (int n = 0; n < 6; n++)
+        body += BeFloat(n) + BeFloat(10 + n) + BeFloat(20 + n);
+    WriteData(Header(1, 1) + BeInt(6) + body + kBinaryEnd, 1);
+    auto *vectorBox = static_cast<StrovaArrayFragment3dVector *>(vectors->Load(1, 1, 1, 1));
+    ASSERT_EQ(vectorBox->ValueLength(), 1);
+    EXPECT_EQ(vectorBox->Value()[0].coord1, 4);
+    EXPECT_EQ(vectorBox->Value()[0].coord2, 14);
+    EXPECT_EQ(vectorBox->Value()[0].coord3, 24);
+    Strova3dVector vectorEdit[] = {{7, 8, 9}};
+    vectorBox->SetValue(vectorEdit);
+    vectors->MarkChanged();
+    ASSERT_EQ(vectors->Unload(), 1);
+    std::string merged = body.substr(0, 48) + BeFloat(7) + BeFloat(8) + BeFloat(9) + body.substr(60);
+    EXPECT_EQ(ReadFileBytes(DataPath()), Header(1, 2) + BeInt(6) + merged + kBinaryEnd);
+}
+} // namespace
