@@ -51,17 +51,6 @@ int ReadHeaderVersion(StrovaContext *context, FILE *file)
     return version;
 }
 
-bool CloseWrittenFile(FILE *file)
-{
-    bool ok = ferror(file) == 0;
-    if (fflush(file) != 0)
-        ok = false;
-    if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS)
-        ok = false;
-    if (fclose(file) != 0)
-        ok = false;
-    return ok;
-}
 } // namespace
 
 StrovaArray::StrovaArray(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
@@ -413,7 +402,7 @@ STROVABOOL StrovaArray::WriteData()
     if (oldFile != nullptr)
         fclose(oldFile);
 
-    bool ok = CloseWrittenFile(file);
+    bool ok = FinishWrittenFile(file);
     if (ok && rename(writing.c_str(), name.c_str()) != 0)
         ok = false;
     if (!ok) {

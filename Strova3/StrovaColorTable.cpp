@@ -32,45 +32,6 @@ std::string SideFileName(const char *basePath, int identifier)
     return std::string(basePath) + "." + std::to_string(identifier);
 }
 
-// Flushes and closes a file written under its temporary name; false when any
-// write failed.
-bool CloseWritten(FILE *file)
-{
-    bool ok = ferror(file) == 0;
-    if (fflush(file) != 0)
-        ok = false;
-    if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS)
-        ok = false;
-    if (fclose(file) != 0)
-        ok = false;
-    return ok;
-}
-
-// The context's truncation test: the end marker must begin at one of the
-// first nine positions of the file's last 30 bytes.
-bool EndMarkerMissing(const std::string &path)
-{
-    FILE *file = fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return true;
-    char tail[30];
-    size_t got = 0;
-    long size = -1;
-    if (fseek(file, 0, SEEK_END) == 0)
-        size = ftell(file);
-    if (size >= 0) {
-        long take = size < 30 ? size : 30;
-        if (fseek(file, size - take, SEEK_SET) == 0)
-            got = fread(tail, 1, static_cast<size_t>(take), file);
-    }
-    fclose(file);
-    size_t markerLength = strlen(StrovaEndMarker);
-    for (size_t position = 0; position <= 8 && position + markerLength <= got; position++) {
-        if (memcmp(tail + position, StrovaEndMarker, markerLength) == 0)
-            return false;
-    }
-    return true;
-}
 
 template <typename T> T *Grown(T *old, int used, int capacity)
 {
@@ -265,7 +226,7 @@ STROVABOOL StrovaColorTable::FileTruncated()
     if (parentModel == nullptr || parentModel->currentPathName == nullptr)
         return 1;
     std::string name = SideFileName(parentModel->currentPathName, uniqueID);
-    return EndMarkerMissing(name) ? 1 : 0;
+    return StrovaContextState::FileTruncated(parentModel->Context(), &name[0]);
 }
 
 // Rows held before are dropped whatever the outcome, also rows added to a
@@ -526,7 +487,7 @@ STROVABOOL StrovaColorTable::WriteData()
             colorVersion++;
             myfprintf(context, file, colorVersion);
             ArchiveData(file);
-            ok = CloseWritten(file) && rename(saving.c_str(), finalName.c_str()) == 0;
+            ok = FinishWrittenFile(file) && rename(saving.c_str(), finalName.c_str()) == 0;
             if (!ok) {
                 remove(saving.c_str());
                 colorVersion = savedCounter;

@@ -55,17 +55,6 @@ const size_t kWireframeFileTextLength = 30;
 const char *const kWritingEnding = ".saving";
 const int kHeaderLine = 255;
 
-bool CloseWrittenFile(FILE *file)
-{
-    bool ok = ferror(file) == 0;
-    if (fflush(file) != 0)
-        ok = false;
-    if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS)
-        ok = false;
-    if (fclose(file) != 0)
-        ok = false;
-    return ok;
-}
 
 const char *const kSetImplicit = "Illegal attempt to set geometry of implicit LGR";
 const char *const kReadImplicit = "Illegal attempt to read geometry of implicit LGR";
@@ -2101,7 +2090,7 @@ STROVABOOL StrovaGeometry::WriteData()
     ArchiveData(file, kGeometryFileVersion);
     myfendmarker(context, file);
 
-    bool ok = CloseWrittenFile(file);
+    bool ok = FinishWrittenFile(file);
     if (ok && rename(writing.c_str(), name.c_str()) != 0)
         ok = false;
     if (!ok) {
@@ -2267,7 +2256,7 @@ STROVABOOL StrovaGeometry::WriteWireframeData()
     for (int n = 0; n < 4; n++)
         myfprintf(context, file, zeros[n]);
     myfendmarker(context, file);
-    bool ok = CloseWrittenFile(file);
+    bool ok = FinishWrittenFile(file);
     if (ok && rename(writing.c_str(), name.c_str()) != 0)
         ok = false;
     if (!ok) {
