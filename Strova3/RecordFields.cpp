@@ -156,6 +156,23 @@ void CheckRecordEnd(StrovaContext *context, FILE *stream, bool endedBefore)
         myfreadfailure(context);
 }
 
+int SideFileForm(const char *path, const char *kindText, size_t length)
+{
+    FILE *file = fopen(path, "rb");
+    if (file == nullptr)
+        return -1;
+    int first = fgetc(file);
+    std::string header(length, '\0');
+    bool read = first != EOF && fread(&header[0], 1, length, file) == length;
+    fclose(file);
+    if (!read)
+        return -1;
+    int binary = first == kindText[0] ? 0 : 1;
+    bool matches = binary ? memcmp(header.data(), kindText, length) == 0
+                          : memcmp(header.data(), kindText + 1, length - 1) == 0;
+    return matches ? binary : -1;
+}
+
 bool FinishWrittenFile(FILE *stream)
 {
     bool ok = ferror(stream) == 0;

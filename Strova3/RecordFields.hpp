@@ -72,4 +72,10 @@ void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 // it is renamed into place; false when any write failed.
 bool FinishWrittenFile(FILE *stream);
 
+// The form of a side file whose header is the kind's text (length bytes): a
+// text file begins with that text, a binary one with a version byte and then
+// the text. 1 for binary, 0 for text, -1 when the file cannot be read or
+// holds another kind.
+int SideFileForm(const char *path, const char *kindText, size_t length);
+
 #endif

@@ -284,22 +284,12 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
     StrovaContext *context = parentModel->Context();
     std::string name = DataFileName(basePathName, uniqueID);
 
-    // The first byte tells the form: a text file begins with the kind's text.
-    FILE *file = fopen(name.c_str(), "rb");
-    if (file == nullptr)
+    int form = SideFileForm(name.c_str(), kPropertyFileText, kPropertyFileTextLength);
+    if (form < 0)
         return 0;
-    int first = fgetc(file);
-    char header[kPropertyFileTextLength];
-    bool read = first != EOF && fread(header, 1, sizeof header, file) == sizeof header;
-    fclose(file);
-    if (!read)
-        return 0;
-    STROVABOOL binary = first == kPropertyFileText[0] ? 0 : 1;
-    if (binary ? memcmp(header, kPropertyFileText, kPropertyFileTextLength) != 0
-               : memcmp(header, kPropertyFileText + 1, kPropertyFileTextLength - 1) != 0)
-        return 0;
+    STROVABOOL binary = static_cast<STROVABOOL>(form);
 
-    file = fopen(name.c_str(), binary ? "rb" : "r");
+    FILE *file = fopen(name.c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
     StrovaContextState state(context);

@@ -2112,22 +2112,12 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
     std::string name = named;
     delete[] named;
 
-    // The first byte tells the form: a text file begins with the kind's text.
-    FILE *file = fopen(name.c_str(), "rb");
-    if (file == nullptr)
+    int form = SideFileForm(name.c_str(), kGeometryFileText, kGeometryFileTextLength);
+    if (form < 0)
         return 0;
-    int first = fgetc(file);
-    char header[kGeometryFileTextLength];
-    bool read = first != EOF && fread(header, 1, sizeof header, file) == sizeof header;
-    fclose(file);
-    if (!read)
-        return 0;
-    STROVABOOL binary = first == kGeometryFileText[0] ? 0 : 1;
-    if (binary ? memcmp(header, kGeometryFileText, kGeometryFileTextLength) != 0
-               : memcmp(header, kGeometryFileText + 1, kGeometryFileTextLength - 1) != 0)
-        return 0;
+    STROVABOOL binary = static_cast<STROVABOOL>(form);
 
-    file = fopen(name.c_str(), binary ? "rb" : "r");
+    FILE *file = fopen(name.c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
     StrovaContextState state(context);
