@@ -231,7 +231,10 @@ void StrovaArray::Relink(StrovaObject *parent)
 {
     if (parent != nullptr && parent->IsOfType(S_StrovaModel))
         parentModel = static_cast<StrovaModel *>(parent);
-    if (parentModel != nullptr && parentModel->propertyActionImmediate && !IsLoaded())
+    // Opening with delayed loading off loads at once. A save to another path
+    // sets the same flag, and the geometry relinks its properties when it
+    // carries its data over: the values copied to the new path stay unloaded.
+    if (parentModel != nullptr && parentModel->propertyActionImmediate && !parentModel->savingModel && !IsLoaded())
         Load();
 }
 
@@ -360,7 +363,21 @@ STROVABOOL StrovaArray::WriteData()
     // stays untouched until the new file replaces it.
     FILE *oldFile = nullptr;
     int oldVersion = kPropertyFileVersion;
-    if (HasFragments()) {
+    // The merge reads the old values in the form it writes. A model saved in
+    // place in the other form left the data file in its old form: that one is
+    // read whole first and the boxes laid over it.
+    if (HasFragments() && !IsLoaded() &&
+        SideFileForm(name.c_str(), kPropertyFileText, kPropertyFileTextLength) == !parentModel->currentBinary) {
+        StrovaContextState other(context);
+        other.SetReadVersion(parentModel->currentFileVersion);
+        if (!ReadData(parentModel->currentPathName, 0, nullptr)) {
+            if (parentModel->savingModel)
+                parentModel->saveFailed = 1;
+            return 0;
+        }
+        StrovaLayFragmentsOver(this);
+    }
+    if (HasFragments() && !IsLoaded()) {
         oldFile = fopen(name.c_str(), parentModel->currentBinary ? "rb" : "r");
         if (oldFile != nullptr) {
             oldVersion = ReadHeaderVersion(context, oldFile);

@@ -284,6 +284,33 @@ TEST_F(FragmentTest, BoxLoadReadsItsPartAndMergesBack)
     }
 }
 
+// A model saved in place in the other form keeps its unloaded arrays' data
+// files in their old form; a box edit then merges into the old values as
+// that form stores them, and the new file takes the model's form.
+TEST_F(FragmentTest, MergeReadsAnOldDataFileOfTheOtherForm)
+{
+    for (short binary : {short(1), short(0)}) {
+        SCOPED_TRACE(binary ? "binary model, text data file" : "text model, binary data file");
+        Save(binary);
+        FloatArray *array = Floats({});
+        WriteData(Header(!binary, 3) + (binary ? std::string("6\n253\n6\n1\n2\n3\n4\n5\n6\n")
+                                               : BeInt(6) + Byte(253) + Byte(6) + BeFloat(1) + BeFloat(2) +
+                                                     BeFloat(3) + BeFloat(4) + BeFloat(5) + BeFloat(6)) +
+                      End(!binary),
+                  !binary);
+        EXPECT_EQ(Values(array->Load(1, 2, 0, 2)), (std::vector<float>{2, 3, 5, 6}));
+        StrovaArrayFragment *box = array->Load(0, 1, 1, 1);
+        Set(box, {8});
+        array->MarkChanged();
+        ASSERT_EQ(array->Unload(), 1);
+        std::string body = binary ? BeInt(6) + Byte(253) + Byte(6) + BeFloat(1) + BeFloat(2) + BeFloat(3) +
+                                        BeFloat(8) + BeFloat(5) + BeFloat(6)
+                                  : "6\n253\n6\n1\n2\n3\n8\n5\n6\n";
+        EXPECT_EQ(ReadFileBytes(DataPath()), Header(binary, 4) + body + End(binary));
+        arrays.clear();
+    }
+}
+
 // Old data files of fewer values than the grid keep their count; a plain
 // byte body reads and merges one byte per value.
 TEST_F(FragmentTest, ByteBoxesMergeIntoAShortDataFile)
