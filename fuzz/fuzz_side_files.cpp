@@ -1,0 +1,209 @@
+// Feeds arbitrary bytes to the readers of a model's side files: the data
+// file of a grid geometry, the property data file of each typed array (read
+// whole and one box at a time, then a box edit merged into it on Unload) and
+// the side file of a colour table. A good model with one of each is saved
+// once; every input replaces one side file, chosen by its first byte, and the
+// model is opened with delayed loading so that only that file is read.
+
+#include "StrovaArray.h"
+#include "StrovaArrayFragment.h"
+#include "StrovaColor.h"
+#include "StrovaColorTable.h"
+#include "StrovaColorTableList.h"
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaGeometry.h"
+#include "StrovaGrid.h"
+#include "StrovaLookup.h"
+#include "StrovaModel.h"
+#include "StrovaProperty.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace
+{
+
+char *Text(const char *text)
+{
+    return const_cast<char *>(text);
+}
+
+struct GoodModel
+{
+    std::string directory;
+    std::string path;
+    int geometryId = 0;
+    std::vector<int> propertyIds;
+    int colorTableId = 0;
+    std::vector<std::pair<std::string, std::string>> files; // name, good bytes
+};
+
+std::string ReadAll(const std::string &path)
+{
+    std::string bytes;
+    FILE *file = fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        abort();
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    fclose(file);
+    return bytes;
+}
+
+void WriteAll(const std::string &path, const std::string &bytes)
+{
+    FILE *file = fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        abort();
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+}
+
+// 3 x 2 x 2 nodes, 2 x 1 x 1 cells; one property of each typed array a
+// geometry can carry, node-centred so that boxes have room to move.
+const GoodModel &Good()
+{
+    static GoodModel good;
+    if (!good.path.empty())
+        return good;
+    char pattern[] = "/tmp/fuzz_side_files_XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        abort();
+    good.directory = pattern;
+    good.path = good.directory + "/good.bin";
+
+    StrovaContext context;
+    context.SetFileNameManipulation(0);
+    context.SetAutoBackup(0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(&context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaModel *model = new StrovaModel(Text("Good"), system);
+    StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 1.0f, 0, 3, nullptr, 0.0f,
+                                      1.0f, 0, 2, 0.0f, 1.0f, 0, 2);
+    StrovaGeometry *geometry = new StrovaGeometry(model, grid, -999.0f);
+    model->AddGeometry(geometry);
+    geometry->SetZValue(1, 1, new float[2]{0.5f, 1.5f});
+    good.geometryId = geometry->Identifier();
+
+    const int nodes = 12;
+    StrovaProperty::AttachmentPoint at = StrovaProperty::NODE_CENTERED;
+    float *floats = new float[nodes];
+    int *ints = new int[nodes];
+    unsigned char *bytes = new unsigned char[nodes];
+    unsigned short *shorts = new unsigned short[nodes];
+    Strova2dVector *pairs = new Strova2dVector[nodes];
+    Strova3dVector *triples = new Strova3dVector[nodes];
+    for (int n = 0; n < nodes; n++) {
+        floats[n] = n < 6 ? 1.0f : 0.25f * static_cast<float>(n);
+        ints[n] = n / 4;
+        bytes[n] = static_cast<unsigned char>(n % 3);
+        shorts[n] = static_cast<unsigned short>(300 + n);
+        pairs[n] = Strova2dVector{static_cast<float>(n), 2.0f};
+        triples[n] = Strova3dVector{1.0f, static_cast<float>(n), -1.0f};
+    }
+    StrovaLookup *lookup = new StrovaLookup(Text("codes"), 3, model);
+    StrovaProperty *made[] = {
+        new StrovaProperty(geometry, Text("f"), Text("t"), Text("u"), -1.0f, floats, at),
+        new StrovaProperty(geometry, Text("i"), Text("t"), Text("u"), -1, ints, at),
+        new StrovaProperty(geometry, Text("b"), Text("t"), Text("u"), lookup, static_cast<unsigned char>(255), bytes,
+                           at),
+        new StrovaProperty(geometry, Text("s"), Text("t"), Text("u"), lookup, static_cast<unsigned short>(9999),
+                           shorts, at),
+        new StrovaProperty(geometry, Text("v2"), Text("t"), Text("u"), Strova2dVector{0, 0}, pairs, at),
+        new StrovaProperty(geometry, Text("v3"), Text("t"), Text("u"), Strova3dVector{0, 0, 0}, triples, at),
+    };
+    std::vector<int> ids = {geometry->Identifier()};
+    for (StrovaProperty *property : made) {
+        good.propertyIds.push_back(property->Identifier());
+        ids.push_back(property->Data()->Identifier());
+    }
+
+    StrovaColorTable *table = new StrovaColorTable(model, 4, StrovaColorTable::ALL);
+    StrovaColor red(&context, 1.0f, 0.0f, 0.0f, Text("red"));
+    StrovaColor blue(&context, 0.0f, 0.0f, 1.0f, Text("blue"));
+    table->AddColorRow(0.0f, 1.0f, &red);
+    table->AddColorRow(0, 1.0f, 1, 2.0f, &red, &blue);
+    model->ColorTableList()->AddTableFor(Text("porosity"), table);
+    good.colorTableId = table->Identifier();
+
+    if (!model->ArchiveModel(&good.path[0], 1, 36))
+        abort();
+    delete model;
+
+    ids.push_back(good.colorTableId);
+    for (int id : ids) {
+        std::string name = good.path + "." + std::to_string(id);
+        if (access(name.c_str(), R_OK) == 0)
+            good.files.emplace_back(name, ReadAll(name));
+    }
+    if (good.files.size() < 2)
+        abort();
+    return good;
+}
+
+void Exercise(StrovaArray *array)
+{
+    (void)array->Version(1);
+    (void)array->FileTruncated();
+    if (array->Load())
+        (void)array->Unload();
+    (void)array->Load(1, 2, 0, 2);
+    StrovaArrayFragment *box = array->Load(0, 2, 1, 1, 0, 2);
+    if (box != nullptr)
+        array->MarkChanged();
+    (void)array->Unload();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const GoodModel &good = Good();
+    if (size == 0)
+        return 0;
+    const auto &target = good.files[data[0] % good.files.size()];
+    WriteAll(target.first, std::string(reinterpret_cast<const char *>(data) + 1, size - 1));
+
+    StrovaContext context;
+    context.SetFileNameManipulation(0);
+    context.SetAutoBackup(0);
+    context.SetLoadOnDemand(1);
+    context.SetLoadOnDemand2(1);
+    StrovaModel *model = StrovaModel::UnarchiveModel(&context, const_cast<char *>(good.path.c_str()));
+    if (model == nullptr)
+        abort();
+    StrovaGeometry *geometry = model->GridGeometryIdentifiedBy(good.geometryId);
+    if (geometry == nullptr)
+        abort();
+    (void)geometry->Version(1);
+    (void)geometry->AnyFileTruncated();
+    if (geometry->Load()) {
+        (void)geometry->ZValue(1, 1, 1);
+        (void)geometry->Unload();
+    }
+    for (int id : good.propertyIds) {
+        StrovaProperty *property = geometry->PropertyIdentifiedBy(id);
+        if (property == nullptr || property->Data() == nullptr)
+            abort();
+        Exercise(property->Data());
+    }
+    StrovaColorTable *table = model->ColorTableList()->TableFor(Text("porosity"));
+    if (table != nullptr) {
+        (void)table->Version(1);
+        if (table->Load())
+            (void)table->Unload();
+    }
+    delete model;
+
+    // The next input starts from the good files again.
+    WriteAll(target.first, target.second);
+    return 0;
+}
