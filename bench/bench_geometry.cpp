@@ -19,40 +19,7 @@
 #include <new>
 #include <vector>
 
-namespace
-{
-
-// Live heap bytes as the allocator hands them out (usable size of each block).
-std::atomic<long long> liveBytes{0};
-std::atomic<long long> liveBlocks{0};
-
-void *Allocate(std::size_t size)
-{
-    void *p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    liveBytes += static_cast<long long>(malloc_usable_size(p));
-    liveBlocks++;
-    return p;
-}
-
-void Release(void *p)
-{
-    if (p == nullptr)
-        return;
-    liveBytes -= static_cast<long long>(malloc_usable_size(p));
-    liveBlocks--;
-    std::free(p);
-}
-
-} // namespace
-
-void *operator new(std::size_t size) { return Allocate(size); }
-void *operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void *p) noexcept { Release(p); }
-void operator delete[](void *p) noexcept { Release(p); }
-void operator delete(void *p, std::size_t) noexcept { Release(p); }
-void operator delete[](void *p, std::size_t) noexcept { Release(p); }
+#include "heap_counter.hpp"
 
 namespace
 {
