@@ -15,27 +15,13 @@
 #include <string>
 #include <unistd.h>
 
+#include "fuzz_files.hpp"
+
 namespace {
 
-std::string &Directory()
+const std::string &Directory()
 {
-    static std::string directory;
-    if (directory.empty()) {
-        char pattern[] = "/tmp/fuzz_model_XXXXXX";
-        if (mkdtemp(pattern) == nullptr)
-            abort();
-        directory = pattern;
-    }
-    return directory;
-}
-
-void WriteFile(const std::string &path, const std::string &bytes)
-{
-    FILE *file = fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        abort();
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
+    return ScratchDirectory("fuzz_model");
 }
 
 void Open(const std::string &bytes, bool saveAgain)

@@ -18,6 +18,8 @@
 #include "StrovaModel.h"
 #include "StrovaProperty.h"
 
+#include "fuzz_files.hpp"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,29 +45,6 @@ struct GoodModel
     std::vector<std::pair<std::string, std::string>> files; // name, good bytes
 };
 
-std::string ReadAll(const std::string &path)
-{
-    std::string bytes;
-    FILE *file = fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        abort();
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    fclose(file);
-    return bytes;
-}
-
-void WriteAll(const std::string &path, const std::string &bytes)
-{
-    FILE *file = fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        abort();
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-}
-
 // 3 x 2 x 2 nodes, 2 x 1 x 1 cells; one property of each typed array a
 // geometry can carry, node-centred so that boxes have room to move.
 const GoodModel &Good()
@@ -73,10 +52,7 @@ const GoodModel &Good()
     static GoodModel good;
     if (!good.path.empty())
         return good;
-    char pattern[] = "/tmp/fuzz_side_files_XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
-        abort();
-    good.directory = pattern;
+    good.directory = ScratchDirectory("fuzz_side_files");
     good.path = good.directory + "/good.bin";
 
     StrovaContext context;
@@ -142,7 +118,7 @@ const GoodModel &Good()
     for (int id : ids) {
         std::string name = good.path + "." + std::to_string(id);
         if (access(name.c_str(), R_OK) == 0)
-            good.files.emplace_back(name, ReadAll(name));
+            good.files.emplace_back(name, ReadFile(name));
     }
     if (good.files.size() < 2)
         abort();
@@ -170,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const auto &target = good.files[data[0] % good.files.size()];
-    WriteAll(target.first, std::string(reinterpret_cast<const char *>(data) + 1, size - 1));
+    WriteFile(target.first, std::string(reinterpret_cast<const char *>(data) + 1, size - 1));
 
     StrovaContext context;
     context.SetFileNameManipulation(0);
@@ -204,6 +180,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     delete model;
 
     // The next input starts from the good files again.
-    WriteAll(target.first, target.second);
+    WriteFile(target.first, target.second);
     return 0;
 }
