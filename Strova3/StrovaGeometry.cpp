@@ -18,9 +18,11 @@
 #include "StrovaPillar.h"
 #include "StrovaProperty.h"
 #include "StrovaRadialGrid.h"
+#include "StrovaIJSurface.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaSplitLine.h"
 #include "StrovaSurfaceToGrid.h"
+#include "StrovaTripletArray.h"
 #include "StrovaUnit.h"
 #include "StrovaUnstructuredGrid.h"
 #include "StrovaZStack.h"
@@ -1593,15 +1595,25 @@ STROVABOOL StrovaGeometry::ReferencedValueAt(int i, int j, int k, float &z)
     return valid;
 }
 
-// Surfaces are not part of the library yet: until they are, a reference
-// surface has no depths to give, and every node that needs one reports none.
+// The depth of node (i, j) is the z of the reference surface's first IJ
+// surface there; it counts unless it is that IJ surface's missing value.
 STROVABOOL StrovaGeometry::SurfaceDepth(StrovaReferenceSurface *surface, int i, int j, float &z)
 {
-    (void)surface;
-    (void)i;
-    (void)j;
     z = 0.0f;
-    return 0;
+    StrovaIJSurface *ijSurface = surface != nullptr ? surface->NthIJSurface(0) : nullptr;
+    if (ijSurface == nullptr)
+        return 0;
+    z = ijSurface->ZValueAt(i, j);
+    StrovaTripletArray *coordinates = ijSurface->Geometry();
+    return coordinates != nullptr && z != coordinates->MissingValue() ? 1 : 0;
+}
+
+void StrovaGeometry::LoadRefSurface(StrovaReferenceSurface *surface)
+{
+    StrovaIJSurface *ijSurface = surface != nullptr ? surface->NthIJSurface(0) : nullptr;
+    StrovaTripletArray *coordinates = ijSurface != nullptr ? ijSurface->Geometry() : nullptr;
+    if (coordinates != nullptr && !coordinates->IsLoaded() && coordinates->ParentModel() != nullptr)
+        coordinates->Load();
 }
 
 // ---------------------------------------------------------------------------
@@ -2177,6 +2189,10 @@ STROVABOOL StrovaGeometry::Load()
     RelinkGeometryData();
     hasChanged = 0;
     loaded = 1;
+    // The top surface is also the single one.
+    LoadRefSurface(referenceSurface1);
+    LoadRefSurface(referenceSurface2);
+    LoadRefSurface(referenceSurface1);
     return 1;
 }
 

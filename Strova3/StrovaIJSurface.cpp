@@ -1,20 +1,310 @@
 #include "StrovaIJSurface.h"
-#include "cBagStrovaSurfaceToGrid.h"
 
+#include "Extra.hpp"
+#include "StrovaContext.h"
+#include "StrovaGrid.h"
+#include "StrovaGridAxis.h"
+#include "StrovaModel.h"
+#include "StrovaSurface.h"
+#include "StrovaTripletArray.h"
+#include "cBagStrovaStairSteppedFault.h"
+#include "cBagStrovaSurfaceCell.h"
+#include "cBagStrovaSurfaceToGrid.h"
+#include "cBagStrovaWellboreSurface.h"
+#include "cSetStrovaIJSurface.h"
+
+namespace {
+
+StrovaModel *ModelOf(StrovaSurface *surface)
+{
+    return surface != nullptr ? surface->ParentModel() : nullptr;
+}
+
+StrovaContext *ContextOf(StrovaSurface *surface)
+{
+    StrovaModel *model = ModelOf(surface);
+    return model != nullptr ? model->Context() : nullptr;
+}
+
+}  // namespace
+
+StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
+                                 StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                                 int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                                 int j_lowbound, int j_count, float missingValue)
+    : StrovaHistoryObject(ContextOf(surfaceIn)), parentSurface(surfaceIn), surfaceGrid(nullptr),
+      surfaceGeometry(nullptr), surfaceCell(new cBagStrovaSurfaceCell()), surfaceToGrid(new cBagStrovaSurfaceToGrid()),
+      stairSteps(new cBagStrovaStairSteppedFault()), surfaceWellbore(new cBagStrovaWellboreSurface()),
+      recordContext(ContextOf(surfaceIn))
+{
+    surfaceGrid = new StrovaGrid(recordContext, orientation, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis,
+                                 j_origin, j_step, j_lowbound, j_count);
+    MakeCoordinates(missingValue);
+    JoinSurface();
+}
+
+StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
+                                 StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                                 int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                                 int j_lowbound, int j_count, float missingValue, float *values)
+    : StrovaHistoryObject(ContextOf(surfaceIn)), parentSurface(surfaceIn), surfaceGrid(nullptr),
+      surfaceGeometry(nullptr), surfaceCell(new cBagStrovaSurfaceCell()), surfaceToGrid(new cBagStrovaSurfaceToGrid()),
+      stairSteps(new cBagStrovaStairSteppedFault()), surfaceWellbore(new cBagStrovaWellboreSurface()),
+      recordContext(ContextOf(surfaceIn))
+{
+    surfaceGrid = new StrovaGrid(recordContext, orientation, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis,
+                                 j_origin, j_step, j_lowbound, j_count);
+    MakeCoordinates(missingValue);
+    surfaceGeometry->SetZValue(values);
+    JoinSurface();
+}
+
+StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
+                                 int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue)
+    : StrovaHistoryObject(ContextOf(surfaceIn)), parentSurface(surfaceIn), surfaceGrid(nullptr),
+      surfaceGeometry(nullptr), surfaceCell(new cBagStrovaSurfaceCell()), surfaceToGrid(new cBagStrovaSurfaceToGrid()),
+      stairSteps(new cBagStrovaStairSteppedFault()), surfaceWellbore(new cBagStrovaWellboreSurface()),
+      recordContext(ContextOf(surfaceIn))
+{
+    surfaceGrid = new StrovaGrid(recordContext, orientation, i_lowbound, i_count, j_lowbound, j_count);
+    MakeCoordinates(missingValue);
+    JoinSurface();
+}
+
+StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
+                                 int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue,
+                                 float *tripletArray)
+    : StrovaHistoryObject(ContextOf(surfaceIn)), parentSurface(surfaceIn), surfaceGrid(nullptr),
+      surfaceGeometry(nullptr), surfaceCell(new cBagStrovaSurfaceCell()), surfaceToGrid(new cBagStrovaSurfaceToGrid()),
+      stairSteps(new cBagStrovaStairSteppedFault()), surfaceWellbore(new cBagStrovaWellboreSurface()),
+      recordContext(ContextOf(surfaceIn))
+{
+    surfaceGrid = new StrovaGrid(recordContext, orientation, i_lowbound, i_count, j_lowbound, j_count);
+    MakeCoordinates(missingValue);
+    if (tripletArray != nullptr)
+        surfaceGeometry->SetValue(missingValue, tripletArray);
+    JoinSurface();
+}
+
+// Neither the identifier (older files) nor the surface is known yet: the
+// surface's list, or an old surface record, takes the IJ surface in and
+// relinks it later.
+StrovaIJSurface::StrovaIJSurface(StrovaContext *context, FILE *archiveFile)
+    : StrovaHistoryObject(context), parentSurface(nullptr), surfaceGrid(nullptr), surfaceGeometry(nullptr),
+      surfaceCell(nullptr), surfaceToGrid(nullptr), stairSteps(nullptr), surfaceWellbore(nullptr),
+      recordContext(context)
+{
+    isA = S_StrovaIJSurface;
+    if (context->ReadFileVersion() >= 23)
+        ReadId(context, archiveFile);
+    surfaceCell = new cBagStrovaSurfaceCell();
+    surfaceToGrid = new cBagStrovaSurfaceToGrid();
+    stairSteps = new cBagStrovaStairSteppedFault();
+    surfaceWellbore = new cBagStrovaWellboreSurface();
+    surfaceGrid = new StrovaGrid(context, archiveFile);
+    surfaceGeometry = new StrovaTripletArray(context, archiveFile);
+    surfaceGeometry->SetGrid(surfaceGrid);
+}
+
+StrovaIJSurface::~StrovaIJSurface()
+{
+    delete surfaceGeometry;
+    delete surfaceGrid;
+    delete surfaceCell;
+    delete surfaceToGrid;
+    delete stairSteps;
+    delete surfaceWellbore;
+}
+
+void StrovaIJSurface::MakeCoordinates(float missingValue)
+{
+    isA = S_StrovaIJSurface;
+    surfaceGeometry = new StrovaTripletArray(recordContext, surfaceGrid, missingValue, ModelOf(parentSurface));
+}
+
+void StrovaIJSurface::JoinSurface()
+{
+    if (parentSurface != nullptr && parentSurface->ijSurfaces != nullptr)
+        *parentSurface->ijSurfaces += this;
+}
+
+StrovaGrid *StrovaIJSurface::Grid()
+{
+    return surfaceGrid;
+}
+
+StrovaTripletArray *StrovaIJSurface::Geometry()
+{
+    return surfaceGeometry;
+}
+
+int StrovaIJSurface::SurfaceCellCount()
+{
+    return surfaceCell->Count();
+}
+
+StrovaSurfaceCell *StrovaIJSurface::NthSurfaceCell(int zeroBasedOrdinal)
+{
+    return surfaceCell->NthObject(zeroBasedOrdinal);
+}
+
+int StrovaIJSurface::SurfaceGridCount()
+{
+    return surfaceToGrid->Count();
+}
+
+StrovaSurfaceToGrid *StrovaIJSurface::NthSurfaceGrid(int zeroBasedOrdinal)
+{
+    return surfaceToGrid->NthObject(zeroBasedOrdinal);
+}
+
+int StrovaIJSurface::StairSteppedFaultCount()
+{
+    return stairSteps->Count();
+}
+
+StrovaStairSteppedFault *StrovaIJSurface::NthStairSteppedFault(int zeroBasedOrdinal)
+{
+    return stairSteps->NthObject(zeroBasedOrdinal);
+}
+
+STROVABOOL StrovaIJSurface::AnyFileTruncated()
+{
+    return surfaceGeometry->FileTruncated();
+}
+
+STROVABOOL StrovaIJSurface::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaIJSurface)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+StrovaModel *StrovaIJSurface::ParentModel()
+{
+    return surfaceGeometry->ParentModel();
+}
 
 StrovaSurface *StrovaIJSurface::ParentSurface()
 {
     return parentSurface;
 }
 
+// Indexes count from the grid's low bounds; a node outside the grid, or past
+// the values held, has no Z.
+float StrovaIJSurface::ZValueAt(int i, int j)
+{
+    StrovaGridAxis *iAxis = surfaceGrid->Axis(0);
+    StrovaGridAxis *jAxis = surfaceGrid->Axis(1);
+    if (iAxis == nullptr || jAxis == nullptr)
+        return 0.0f;
+    long long di = static_cast<long long>(i) - iAxis->LowBound();
+    long long dj = static_cast<long long>(j) - jAxis->LowBound();
+    long long iCount = iAxis->Count();
+    if (di < 0 || di >= iCount || dj < 0 || dj >= jAxis->Count())
+        return 0.0f;
+    float *z = surfaceGeometry->StrovaGetZValue();
+    long long entry = di + iCount * dj;
+    if (z == nullptr || entry >= surfaceGeometry->StrovaGetZValueLength())
+        return 0.0f;
+    return z[entry];
+}
+
+void StrovaIJSurface::Archive(FILE *archiveFile)
+{
+    myfcomment(recordContext, archiveFile, "; Surface");
+    myfprintf(recordContext, archiveFile, uniqueID);
+    ArchiveInline(archiveFile);
+}
+
+void StrovaIJSurface::ArchiveInline(FILE *archiveFile)
+{
+    surfaceGrid->Archive(recordContext, archiveFile);
+    if (recordContext->FileVersion() != 9) {
+        surfaceGeometry->Archive(archiveFile);
+        return;
+    }
+    // This layout holds explicit values: coordinates that follow a regular
+    // axis are made for the record and released again after it.
+    StrovaTripletArray *a = surfaceGeometry;
+    bool absent[3] = {a->xValue == nullptr, a->yValue == nullptr, a->zValue == nullptr};
+    if (a->loaded) {
+        if (absent[0])
+            a->StrovaGetXValue();
+        if (absent[1])
+            a->StrovaGetYValue();
+        if (absent[2])
+            a->StrovaGetZValue();
+    }
+    a->Archive(archiveFile);
+    float **values[3] = {&a->xValue, &a->yValue, &a->zValue};
+    int *lengths[3] = {&a->xValueLength, &a->yValueLength, &a->zValueLength};
+    for (int c = 0; c < 3; c++) {
+        if (!absent[c] || *values[c] == nullptr)
+            continue;
+        delete[] *values[c];
+        *values[c] = nullptr;
+        *lengths[c] = 0;
+    }
+}
+
+void StrovaIJSurface::ArchiveEmptyInline(StrovaContext *context, FILE *archiveFile)
+{
+    StrovaGrid grid(context, StrovaCoordinateSystem::LUF, 0, 0, 0, 0);
+    StrovaTripletArray coordinates(context, &grid, 0.0f, nullptr);
+    grid.Archive(context, archiveFile);
+    coordinates.Archive(archiveFile);
+}
+
+void StrovaIJSurface::Relink(StrovaObject *surfaceIn)
+{
+    parentSurface = static_cast<StrovaSurface *>(surfaceIn);
+    StrovaModel *model = ModelOf(parentSurface);
+    surfaceGrid->Relink(model);
+    surfaceGeometry->Relink(model);
+}
+
+void StrovaIJSurface::AddSurfaceCell(StrovaSurfaceCell *surfaceCellIn)
+{
+    *surfaceCell += surfaceCellIn;
+}
+
+void StrovaIJSurface::DropSurfaceCell(StrovaSurfaceCell *surfaceCellIn)
+{
+    *surfaceCell -= surfaceCellIn;
+}
+
 void StrovaIJSurface::AddSurfaceToGrid(StrovaSurfaceToGrid *surfaceToGridIn)
 {
-    if (surfaceToGrid != nullptr)
-        *surfaceToGrid += surfaceToGridIn;
+    *surfaceToGrid += surfaceToGridIn;
 }
 
 void StrovaIJSurface::DropSurfaceToGrid(StrovaSurfaceToGrid *surfaceToGridIn)
 {
-    if (surfaceToGrid != nullptr)
-        *surfaceToGrid -= surfaceToGridIn;
+    *surfaceToGrid -= surfaceToGridIn;
+}
+
+void StrovaIJSurface::AddWellboreSurface(StrovaWellboreSurface *wellboreSurfaceIn)
+{
+    *surfaceWellbore += wellboreSurfaceIn;
+}
+
+void StrovaIJSurface::DropWellboreSurface(StrovaWellboreSurface *wellboreSurfaceIn)
+{
+    *surfaceWellbore -= wellboreSurfaceIn;
+}
+
+void StrovaIJSurface::AddStairSteps(StrovaStairSteppedFault *stairStepsIn)
+{
+    *stairSteps += stairStepsIn;
+}
+
+void StrovaIJSurface::DropBags()
+{
+    surfaceCell->EmptySelf();
+}
+
+void StrovaIJSurface::Dispose()
+{
+    surfaceGeometry->StrovaDeleteFile();
 }

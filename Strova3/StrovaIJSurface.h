@@ -77,6 +77,16 @@ private:
     void DropBags();
     // Schedules the coordinate array's data file for deletion.
     void Dispose();
+    // The grid and coordinate-array records, which old surface records carry
+    // inline for their first IJ surface.
+    void ArchiveInline(FILE *archiveFile);
+    // What an old surface record carries when the surface has no IJ surface:
+    // an empty plain grid and a coordinate array without values.
+    static void ArchiveEmptyInline(StrovaContext *context, FILE *archiveFile);
+    // The building constructors' coordinate array over the grid just made,
+    // and their last step: entering the surface's list.
+    void MakeCoordinates(float missingValue);
+    void JoinSurface();
 
     StrovaSurface *parentSurface;
     StrovaGrid *surfaceGrid;
@@ -85,6 +95,8 @@ private:
     cBagStrovaSurfaceToGrid *surfaceToGrid;
     cBagStrovaStairSteppedFault *stairSteps;
     cBagStrovaWellboreSurface *surfaceWellbore;
+    // The context of the model the IJ surface was made or read in.
+    StrovaContext *recordContext;
 };
 
 #endif

@@ -448,6 +448,18 @@ STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
     return DropOrdered(horizons, horizonToDrop, logicalOrder, +[](StrovaHorizon *horizon) { horizon->Dispose(); });
 }
 
+STROVABOOL StrovaModel::DropStrovaReferenceSurface(StrovaReferenceSurface *surfaceToDrop)
+{
+    // Only a surface of this model schedules its files.
+    for (int i = 0; i < referenceSurfaces->Count(); i++) {
+        if (referenceSurfaces->NthObject(i) == surfaceToDrop && surfaceToDrop != nullptr) {
+            surfaceToDrop->Dispose();
+            return *referenceSurfaces -= i;
+        }
+    }
+    return 0;
+}
+
 STROVABOOL StrovaModel::DropStrovaLookup(StrovaLookup *lookupToDrop)
 {
     return *lookups -= lookupToDrop;

@@ -15,6 +15,7 @@
 #include "StrovaIJSurface.h"
 #include "StrovaIdTree.h"
 #include "StrovaModel.h"
+#include "StrovaSurface.h"
 #include "StrovaTrimLoopStub.h"
 #include "cSetStrovaProperty.h"
 #include "cSetStrovaTrimLoopStub.h"
@@ -373,10 +374,28 @@ void StrovaProperty::Relink(StrovaObject *parentObject)
         parentBlockUnit = geometry->ParentBlockUnit();
         parentGeobodyPart = geometry->ParentGeobodyPart();
         model = geometry->ParentModel();
+    } else if (parentObject != nullptr && parentObject->IsOfType(S_StrovaSurface)) {
+        surface = static_cast<StrovaSurface *>(parentObject);
+        ijSurface = ijSurfaceId != 0 ? surface->SurfaceIJIdentifiedBy(ijSurfaceId) : nullptr;
+        if (ijSurfaceId == 0)
+            VetIJSurface();
+        // A triangulated-surface property takes its grid from the triangulated
+        // surface, which sets it when its own data are read.
+        if (!triangulatedSurface)
+            data->SetGrid(ijSurface != nullptr ? ijSurface->Grid() : nullptr);
+        model = surface->ParentModel();
+        delete loops;
+        loops = new cSetStrovaTrimLoopStub();
     }
     data->Relink(model);
     if (colorTable != nullptr)
         colorTable->Relink(model);
+}
+
+void StrovaProperty::VetIJSurface()
+{
+    if (ijSurface == nullptr && surface != nullptr)
+        ijSurface = surface->NthIJSurface(0);
 }
 
 void StrovaProperty::Dispose()

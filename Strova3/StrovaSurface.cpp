@@ -1,8 +1,375 @@
 #include "StrovaSurface.h"
-#include "cSetStrovaIJSurface.h"
 
+#include "Extra.hpp"
+#include "StrovaColor.h"
+#include "StrovaContext.h"
+#include "StrovaEdgeSetStub.h"
+#include "StrovaIJSurface.h"
+#include "StrovaModel.h"
+#include "StrovaProperty.h"
+#include "StrovaTriangulatedSurface.h"
+#include "cSetStrovaIJSurface.h"
+#include "cSetStrovaProperty.h"
+#include "cSetStrovaPropertyGroup.h"
+
+namespace {
+
+// Edge sets cannot be made yet, so a surface has no outline to write: where
+// the layout needs its outline inline, an edge set without loops stands in.
+// At the versions that write it inline (up to 27) the record has neither
+// identifier nor business owner: the two loop counts only.
+void ArchiveEmptyEdgeSet(StrovaContext *context, FILE *archiveFile)
+{
+    myfcomment(context, archiveFile, "; edge set");
+    myfprintf(context, archiveFile, 0);
+    myfprintf(context, archiveFile, 0);
+}
+
+// Reads an inline outline of those versions. An empty one builds nothing;
+// one with loops cannot be held yet and fails the read.
+void ReadEmptyEdgeSet(StrovaContext *context, FILE *archiveFile)
+{
+    int boundary = 0;
+    int interior = 0;
+    myfscanf(context, archiveFile, &boundary);
+    if (boundary == 0)
+        myfscanf(context, archiveFile, &interior);
+    if (boundary != 0 || interior != 0)
+        myfreadfailure(context);
+}
+
+}  // namespace
+
+void StrovaSurface::Init(StrovaContext *context, StrovaModel *modelIn, SurfaceType typeIn)
+{
+    parentModel = modelIn;
+    edges = nullptr;
+    type = typeIn;
+    color = nullptr;
+    properties = new cSetStrovaProperty();
+    groups = new cSetStrovaPropertyGroup();
+    triangulatedSurface = nullptr;
+    ijSurfaces = new cSetStrovaIJSurface();
+    recordContext = context;
+    isA = S_StrovaSurface;
+}
+
+StrovaSurface::StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation,
+                             StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                             int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                             int j_lowbound, int j_count, float missingValue, SurfaceType typeIn)
+    : StrovaWireframeOwner(modelIn->Context())
+{
+    Init(modelIn->Context(), modelIn, typeIn);
+    new StrovaIJSurface(this, orientation, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis, j_origin, j_step,
+                        j_lowbound, j_count, missingValue);
+}
+
+StrovaSurface::StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation,
+                             StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                             int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                             int j_lowbound, int j_count, float missingValue, float *values, SurfaceType typeIn)
+    : StrovaWireframeOwner(modelIn->Context())
+{
+    Init(modelIn->Context(), modelIn, typeIn);
+    new StrovaIJSurface(this, orientation, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis, j_origin, j_step,
+                        j_lowbound, j_count, missingValue, values);
+}
+
+StrovaSurface::StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound,
+                             int i_count, int j_lowbound, int j_count, float missingValue, SurfaceType typeIn)
+    : StrovaWireframeOwner(modelIn->Context())
+{
+    Init(modelIn->Context(), modelIn, typeIn);
+    new StrovaIJSurface(this, orientation, i_lowbound, i_count, j_lowbound, j_count, missingValue);
+}
+
+StrovaSurface::StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound,
+                             int i_count, int j_lowbound, int j_count, float missingValue, float *tripletArray,
+                             SurfaceType typeIn)
+    : StrovaWireframeOwner(modelIn->Context())
+{
+    Init(modelIn->Context(), modelIn, typeIn);
+    new StrovaIJSurface(this, orientation, i_lowbound, i_count, j_lowbound, j_count, missingValue, tripletArray);
+}
+
+// The model stays unknown until Relink; the derived record supplies the
+// stored identifier after this one.
+StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : StrovaWireframeOwner(context)
+{
+    Init(context, nullptr, AUXILLIARY);
+    int version = context->ReadFileVersion();
+    if (version <= 22) {
+        // The first IJ surface inline, without its identifier.
+        *ijSurfaces += new StrovaIJSurface(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (version >= 9 && version <= 12) {
+        ReadEmptyEdgeSet(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+    }
+    if (version >= 10) {
+        int stored = 0;
+        myfscanf(context, archiveFile, &stored);
+        type = static_cast<SurfaceType>(stored);
+    }
+    if (version >= 15) {
+        int colorFlag = 0;
+        myfscanf(context, archiveFile, &colorFlag);
+        if (colorFlag == 1)
+            color = new StrovaColor(context, archiveFile);
+    }
+    if (version >= 20) {
+        properties->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+        groups->UnArchive(context, archiveFile);
+        if (myfreadfailed(context))
+            return;
+        int triangulatedFlag = 0;
+        myfscanf(context, archiveFile, &triangulatedFlag);
+        // Triangulated surfaces cannot be read yet.
+        if (triangulatedFlag == 1) {
+            myfreadfailure(context);
+            return;
+        }
+    }
+    if (version >= 23)
+        ijSurfaces->UnArchive(context, archiveFile);
+}
+
+StrovaSurface::~StrovaSurface()
+{
+    delete color;
+    delete ijSurfaces;
+    delete edges;
+    delete groups;
+    delete properties;
+    delete triangulatedSurface;
+}
+
+StrovaSurface::SurfaceType StrovaSurface::Type()
+{
+    return type;
+}
+
+void StrovaSurface::SetColor(StrovaColor &colorIn)
+{
+    SetColor(new StrovaColor(colorIn));
+}
+
+void StrovaSurface::SetColor(StrovaColor *colorIn)
+{
+    if (colorIn != color)
+        delete color;
+    color = colorIn;
+}
+
+StrovaColor *StrovaSurface::Color()
+{
+    return color;
+}
+
+int StrovaSurface::PropertyCount()
+{
+    return properties->Count();
+}
+
+StrovaProperty *StrovaSurface::NthStrovaProperty(int zeroBasedOrdinal)
+{
+    return properties->NthObject(zeroBasedOrdinal);
+}
+
+StrovaProperty *StrovaSurface::PropertyIdentifiedBy(int identifier)
+{
+    return properties->ObjectIdentifiedBy(identifier);
+}
+
+StrovaProperty *StrovaSurface::PropertyNamed(char *name)
+{
+    return properties->ObjectNamed(name);
+}
+
+// A property of another owner is neither disposed of nor deleted. Property
+// groups cannot be made yet, so no group of the surface can refer to it.
+STROVABOOL StrovaSurface::DropStrovaProperty(StrovaProperty *unitToDrop)
+{
+    if (unitToDrop == nullptr)
+        return 0;
+    bool held = false;
+    for (int n = 0; n < properties->Count() && !held; n++)
+        held = properties->NthObject(n) == unitToDrop;
+    if (!held)
+        return 0;
+    unitToDrop->Dispose();
+    return *properties -= unitToDrop;
+}
+
+int StrovaSurface::IJSurfaceCount()
+{
+    return ijSurfaces->Count();
+}
 
 StrovaIJSurface *StrovaSurface::NthIJSurface(int zeroBasedOrdinal)
 {
-    return ijSurfaces != nullptr ? ijSurfaces->NthObject(zeroBasedOrdinal) : nullptr;
+    return ijSurfaces->NthObject(zeroBasedOrdinal);
+}
+
+StrovaIJSurface *StrovaSurface::SurfaceIJIdentifiedBy(int identifier)
+{
+    return ijSurfaces->ObjectIdentifiedBy(identifier);
+}
+
+StrovaTriangulatedSurface *StrovaSurface::SurfaceTriangulatedIdentifiedBy(int identifier)
+{
+    if (triangulatedSurface != nullptr && triangulatedSurface->IsIdentifiedBy(identifier))
+        return triangulatedSurface;
+    return nullptr;
+}
+
+// The last IJ surface stays; one of another surface is left alone.
+STROVABOOL StrovaSurface::DropIJSurface(StrovaIJSurface *toDrop)
+{
+    if (toDrop == nullptr || ijSurfaces->Count() <= 1)
+        return 0;
+    bool held = false;
+    for (int n = 0; n < ijSurfaces->Count() && !held; n++)
+        held = ijSurfaces->NthObject(n) == toDrop;
+    if (!held)
+        return 0;
+    int n = 0;
+    while (n < properties->Count()) {
+        StrovaProperty *property = properties->NthObject(n);
+        if (property != nullptr && property->ParentIJSurface() == toDrop)
+            DropStrovaProperty(property);
+        else
+            n++;
+    }
+    toDrop->Dispose();
+    return *ijSurfaces -= toDrop;
+}
+
+StrovaModel *StrovaSurface::ParentModel()
+{
+    return parentModel;
+}
+
+StrovaTriangulatedSurface *StrovaSurface::TriangulatedSurface()
+{
+    return triangulatedSurface;
+}
+
+STROVABOOL StrovaSurface::AnyFileTruncated()
+{
+    if (ijSurfaces->AnyFileTruncated() || properties->AnyFileTruncated())
+        return 1;
+    return triangulatedSurface != nullptr && triangulatedSurface->FileTruncated() ? 1 : 0;
+}
+
+STROVABOOL StrovaSurface::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaSurface)
+        return 1;
+    return StrovaWireframeOwner::IsOfType(thisType);
+}
+
+void StrovaSurface::Dispose()
+{
+    for (int n = 0; n < ijSurfaces->Count(); n++) {
+        StrovaIJSurface *ijSurface = ijSurfaces->NthObject(n);
+        if (ijSurface != nullptr)
+            ijSurface->Dispose();
+    }
+}
+
+void StrovaSurface::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    int version = context->FileVersion();
+    myfcomment(context, archiveFile, "; Surface");
+    if (version <= 22) {
+        StrovaIJSurface *first = ijSurfaces->NthObject(0);
+        if (first != nullptr)
+            first->ArchiveInline(archiveFile);
+        else
+            StrovaIJSurface::ArchiveEmptyInline(context, archiveFile);
+    }
+    if (version == 9)
+        ArchiveEmptyEdgeSet(context, archiveFile);
+    else
+        myfprintf(context, archiveFile, static_cast<int>(type));
+    if (version >= 15) {
+        myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
+        if (color != nullptr)
+            color->Archive(context, archiveFile);
+    }
+    if (version >= 20) {
+        properties->Archive(context, archiveFile);
+        groups->Archive(context, archiveFile);
+        myfprintf(context, archiveFile, triangulatedSurface != nullptr ? 1 : 0);
+        if (triangulatedSurface != nullptr)
+            triangulatedSurface->Archive(archiveFile);
+    }
+    if (version >= 23)
+        ijSurfaces->Archive(context, archiveFile);
+}
+
+void StrovaSurface::Relink(StrovaObject *parentModelIn)
+{
+    parentModel = static_cast<StrovaModel *>(parentModelIn);
+    ijSurfaces->Relink(this);
+    if (triangulatedSurface != nullptr)
+        triangulatedSurface->Relink(this);
+    properties->Relink(this);
+    groups->Relink(this);
+}
+
+void StrovaSurface::DropWireframeMemory()
+{
+    delete edges;
+    edges = nullptr;
+    properties->DropWireframeMemory();
+}
+
+void StrovaSurface::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    delete edges;
+    edges = nullptr;
+    int version = context->ReadFileVersion();
+    if (version <= 27) {
+        ReadEmptyEdgeSet(context, archiveFile);
+    } else {
+        int stubFlag = 0;
+        myfscanf(context, archiveFile, &stubFlag);
+        // Edge-set stubs cannot be read yet.
+        if (stubFlag > 0)
+            myfreadfailure(context);
+    }
+    if (myfreadfailed(context))
+        return;
+    if (version >= 20)
+        properties->UnArchiveWireframeData(model, archiveFile);
+}
+
+void StrovaSurface::RelinkWireframeData(StrovaObject *parent)
+{
+    properties->RelinkWireframeData(parent);
+}
+
+void StrovaSurface::ArchiveWireframeData(FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    int version = context->FileVersion();
+    if (version <= 27) {
+        ArchiveEmptyEdgeSet(context, archiveFile);
+    } else {
+        myfprintf(context, archiveFile, edges != nullptr ? 1 : 0);
+        if (edges != nullptr)
+            edges->Archive(context, archiveFile);
+    }
+    if (version >= 20)
+        properties->ArchiveWireframeData(archiveFile);
 }

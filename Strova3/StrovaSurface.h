@@ -95,6 +95,10 @@ private:
     friend class cSetStrovaSection;
     friend class cSetStrovaBlockUnitHorizonSurface;
     friend struct StrovaTestAccess;
+    // A new IJ surface enters the list itself; the reference surface writes
+    // its own fields with the surface's context.
+    friend class StrovaIJSurface;
+    friend class StrovaReferenceSurface;
 
     // Schedules the coordinate-array file of every IJ surface for deletion.
     void Dispose();
@@ -115,6 +119,11 @@ private:
     cSetStrovaPropertyGroup *groups;
     StrovaTriangulatedSurface *triangulatedSurface;
     cSetStrovaIJSurface *ijSurfaces;
+    // The context of the model the surface was made or read in.
+    StrovaContext *recordContext;
+
+    // The fields every constructor starts from, the first IJ surface aside.
+    void Init(StrovaContext *context, StrovaModel *modelIn, SurfaceType typeIn);
 };
 
 #endif

@@ -2,8 +2,7 @@
 #include "StrovaReferenceSurface.h"
 #include "cSetStrova.inl"
 
-// StrovaReferenceSurface is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaReferenceSurface, false)
+STROVA_SET_ELEMENTS(StrovaReferenceSurface, true)
 
 STROVA_SET_RECORDS(cSetStrovaReferenceSurface, StrovaReferenceSurface)
 STROVA_SET_ANY_FILE_TRUNCATED(cSetStrovaReferenceSurface, StrovaReferenceSurface, AnyFileTruncated)

@@ -416,6 +416,15 @@ struct StrovaTestAccess
     {
         return new StrovaSplitPoint(&context, file, compress);
     }
+    // Surfaces: what the model and its sets call on them.
+    template <class S> static inline void DisposeSurface(S &surface) { surface.Dispose(); }
+    template <class S> static inline void ArchiveSurfaceWireframe(S &surface, FILE *file) { surface.ArchiveWireframeData(file); }
+    template <class S> static inline void ReadSurfaceWireframe(S &surface, StrovaModel *model, FILE *file)
+    {
+        surface.UnArchiveWireframeData(model, file);
+    }
+    template <class S> static inline void RelinkSurfaceWireframe(S &surface, StrovaObject *parent) { surface.RelinkWireframeData(parent); }
+    template <class S> static inline void DropSurfaceWireframe(S &surface) { surface.DropWireframeMemory(); }
 };
 
 #endif

@@ -744,7 +744,8 @@ template <class Set>
 constexpr bool kElementsBuilt =
     OneOf<Set, cSetStrovaHistory, cSetStrovaUnit, cSetStrovaBlock, cSetStrovaHorizon, cSetStrovaEventDescr,
           cSetStrovaGeometry, cSetStrovaGeometryUnit, cSetStrovaGridAxis, cSetStrovaInterfaceSurfaceDesc, cSetStrovaPoint,
-          cSetStrovaSurfaceToGrid, cSetStrovaLookup, cSetStrovaProperty>;
+          cSetStrovaSurfaceToGrid, cSetStrovaLookup, cSetStrovaProperty, cSetStrovaIJSurface,
+          cSetStrovaReferenceSurface>;
 
 template <class Set> std::unique_ptr<Set> NewSet()
 {
