@@ -43,20 +43,15 @@ StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSyste
     JoinSurface();
 }
 
+// The others start as their plain twins and then take the values.
 StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
                                  StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
                                  int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
                                  int j_lowbound, int j_count, float missingValue, float *values)
-    : StrovaHistoryObject(ContextOf(surfaceIn)), parentSurface(surfaceIn), surfaceGrid(nullptr),
-      surfaceGeometry(nullptr), surfaceCell(new cBagStrovaSurfaceCell()), surfaceToGrid(new cBagStrovaSurfaceToGrid()),
-      stairSteps(new cBagStrovaStairSteppedFault()), surfaceWellbore(new cBagStrovaWellboreSurface()),
-      recordContext(ContextOf(surfaceIn))
+    : StrovaIJSurface(surfaceIn, orientation, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis, j_origin, j_step,
+                      j_lowbound, j_count, missingValue)
 {
-    surfaceGrid = new StrovaGrid(recordContext, orientation, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis,
-                                 j_origin, j_step, j_lowbound, j_count);
-    MakeCoordinates(missingValue);
     surfaceGeometry->SetZValue(values);
-    JoinSurface();
 }
 
 StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
@@ -74,16 +69,10 @@ StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSyste
 StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
                                  int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue,
                                  float *tripletArray)
-    : StrovaHistoryObject(ContextOf(surfaceIn)), parentSurface(surfaceIn), surfaceGrid(nullptr),
-      surfaceGeometry(nullptr), surfaceCell(new cBagStrovaSurfaceCell()), surfaceToGrid(new cBagStrovaSurfaceToGrid()),
-      stairSteps(new cBagStrovaStairSteppedFault()), surfaceWellbore(new cBagStrovaWellboreSurface()),
-      recordContext(ContextOf(surfaceIn))
+    : StrovaIJSurface(surfaceIn, orientation, i_lowbound, i_count, j_lowbound, j_count, missingValue)
 {
-    surfaceGrid = new StrovaGrid(recordContext, orientation, i_lowbound, i_count, j_lowbound, j_count);
-    MakeCoordinates(missingValue);
     if (tripletArray != nullptr)
         surfaceGeometry->SetValue(missingValue, tripletArray);
-    JoinSurface();
 }
 
 // Neither the identifier (older files) nor the surface is known yet: the
