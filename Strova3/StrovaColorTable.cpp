@@ -137,9 +137,7 @@ StrovaColorTable::StrovaColorTable(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaColorTable;
     ReadId(context, archiveFile);
-    int storedRole = 0;
-    myfscanf(context, archiveFile, &storedRole);
-    role = static_cast<Role>(storedRole);
+    myfscanf(context, archiveFile, &role);
 }
 
 StrovaColorTable::~StrovaColorTable()
@@ -280,7 +278,7 @@ void StrovaColorTable::Archive(FILE *archiveFile)
     StrovaContext *context = parentModel->Context();
     myfcomment(context, archiveFile, "; Color Table");
     myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, static_cast<int>(role));
+    myfprintf(context, archiveFile, role);
     if (context->FileVersion() <= 9)
         return;
     if (isLoaded) {

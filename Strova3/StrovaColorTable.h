@@ -62,7 +62,8 @@ private:
     void InsureCapacity();
 
     int colorVersion;
-    Role role;
+    // Kept as stored: the role is never interpreted, and any value survives.
+    int role;
     int rowCount;
     int allocated;
     // Six parallel row arrays: row r is entry r of each.

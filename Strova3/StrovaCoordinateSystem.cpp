@@ -209,6 +209,9 @@ SKVString *StrovaCoordinateSystem::Name()
 
 StrovaCoordinateSystem::Orientation StrovaCoordinateSystem::OrientationIs()
 {
+    // The stored value is kept as read; one no enumerator has reads as LUF.
+    if (displayOrientation < LUF || displayOrientation > RDB)
+        return LUF;
     return static_cast<Orientation>(displayOrientation);
 }
 

@@ -139,18 +139,30 @@ StrovaProperty::StrovaProperty(StrovaContext *contextIn, FILE *archiveFile)
     if (version >= 20) {
         myfscanf(contextIn, archiveFile, &ownerKind);
         int stored = 0;
+        // A value no enumerator has means the record is not what it claims.
+        auto attachment = [&](int value) {
+            if (value < CELL_CENTERED || value > K2_FACE) {
+                myfreadfailure(contextIn);
+                value = CELL_CENTERED;
+            }
+            attachedTo = static_cast<AttachmentPoint>(value);
+        };
         if (version > 26) {
             myfscanf(contextIn, archiveFile, &stored);
-            attachedTo = static_cast<AttachmentPoint>(stored);
+            attachment(stored);
         }
         if (ownerKind == kSurface) {
             myfscanf(contextIn, archiveFile, &triangulatedSurface);
             if (version > 20) {
                 if (version <= 26) {
                     myfscanf(contextIn, archiveFile, &stored);
-                    attachedTo = static_cast<AttachmentPoint>(stored);
+                    attachment(stored);
                 }
                 myfscanf(contextIn, archiveFile, &stored);
+                if (stored < FRONT || stored > NA) {
+                    myfreadfailure(contextIn);
+                    stored = NA;
+                }
                 howApplies = static_cast<AppliesToSurface>(stored);
             }
         }

@@ -113,6 +113,11 @@ StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : Strova
     if (version >= 10) {
         int stored = 0;
         myfscanf(context, archiveFile, &stored);
+        // A kind no enumerator has means the record is not what it claims.
+        if (stored < AUXILLIARY || stored > SALT_DOME) {
+            myfreadfailure(context);
+            stored = AUXILLIARY;
+        }
         type = static_cast<SurfaceType>(stored);
     }
     if (version >= 15) {

@@ -833,7 +833,8 @@ TEST_F(CoordinateTest, FlagsOtherThanOneMeanNoRecord)
     }
 }
 
-// Any int is kept as the orientation, and written back as it was read.
+// Any int is kept as the orientation, and written back as it was read; one
+// outside the names is given to callers as LUF.
 TEST_F(CoordinateTest, OrientationOutsideItsNamesIsKept)
 {
     Form(1, 36);
@@ -841,7 +842,7 @@ TEST_F(CoordinateTest, OrientationOutsideItsNamesIsKept)
     const size_t at = 4 + Str("Field").size();
     bytes.replace(at, 4, BE32(9));
     CS *read = Keep(ReadSystem(bytes));
-    EXPECT_EQ(9, static_cast<int>(read->OrientationIs()));
+    EXPECT_EQ(CS::LUF, read->OrientationIs());
     EXPECT_EQ(Hex(bytes), Hex(Written([&](FILE *out) { Access::ArchiveCoordinateSystem(*read, out); })));
 }
 

@@ -604,6 +604,8 @@ TEST_F(ColorTableTest, ListRecordsWithCountsTheFileCannotHoldFailCleanly)
     const std::vector<Case> cases = {
         {"empty", Int32(0), false, 0},
         {"one entry", Int32(1) + Int32(3) + StringValue("Phi") + Int32(77) + Int32(2), false, 1},
+        // The role is kept as stored, whatever its value.
+        {"a role no name has", Int32(1) + Int32(3) + StringValue("Phi") + Int32(77) + Int32(6378137), false, 1},
         {"count too large", Int32(0x7FFFFFFF), true, 0},
         {"negative count", Int32(-1), true, 0},
         {"name length too large", Int32(1) + Int32(0x7FFFFFFF) + StringValue("Phi") + Int32(77) + Int32(2), true, 0},

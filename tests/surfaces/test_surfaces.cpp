@@ -687,6 +687,19 @@ TEST_F(SurfaceRecordTest, SurfacePropertyRecordRelinksOntoItsIJSurfaceAndWritesB
     ASSERT_EQ(kind2.substr(14, 4), Int32(43));
     std::string array = kind2.substr(18, kind2.size() - 26);
     const std::string shortZero("\0\0", 2);
+    // A surface side or an attachment point no enumerator has fails the read.
+    const std::pair<int, int> damaged[] = {{StrovaProperty::NODE_CENTERED, 4},
+                                           {StrovaProperty::NODE_CENTERED, -1},
+                                           {9, StrovaProperty::BOTH},
+                                           {-1, StrovaProperty::BOTH}};
+    for (const auto &c : damaged) {
+        SCOPED_TRACE("attachment " + N(c.first) + ", side " + N(c.second));
+        std::string property = kind2.substr(0, 6) + Int32(3) + Int32(c.first) + shortZero + Int32(c.second) +
+                               Int32(43) + Int32(0) + array + Int32(0);
+        std::unique_ptr<StrovaReferenceSurface> read(
+            Read<StrovaReferenceSurface>(Ints({4, 0, 1}) + property + Ints({0, 0, 0}), 1, 36));
+        EXPECT_TRUE(myfreadfailed(&context));
+    }
     for (int named : {0, s}) {
         SCOPED_TRACE(named);
         std::string property = kind2.substr(0, 6) + Int32(3) + Int32(StrovaProperty::NODE_CENTERED) + shortZero +
@@ -728,6 +741,8 @@ TEST_F(SurfaceRecordTest, DamagedRecordsFailCleanly)
         {"a triangulated surface", 36, Ints({4, 0, 0, 0, 1}) + ijList + Int32(r)},
         {"an IJ count the file cannot hold", 36, Ints({4, 0, 0, 0, 0, 100000, s})},
         {"a negative IJ count", 36, Ints({4, 0, 0, 0, 0, -1}) + Int32(r)},
+        {"a kind past the last", 36, Ints({9, 0, 0, 0, 0}) + ijList + Int32(r)},
+        {"a negative kind", 36, Ints({-1, 0, 0, 0, 0}) + ijList + Int32(r)},
         {"an outline with a loop", 9, GridBytes(9) + Float32(kMissing) + Ints({0, 0, 0}) + Ints({1, 0}) + Int32(r)},
         {"an outline with an interior loop", 12,
          GridBytes(12) + Float32(kMissing) + Ints({0, 0, 0}) + Ints({0, 2}) + Ints({4, 0}) + Int32(r)},
