@@ -6,6 +6,7 @@
 // values and read back into a 255-byte buffer, and the test for a record
 // cut short by the end of its file.
 
+#include <climits>
 #include <cstdio>
 
 class StrovaContext;
@@ -71,6 +72,13 @@ void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 // Flushes, syncs and closes a file written under its temporary name, before
 // it is renamed into place; false when any write failed.
 bool FinishWrittenFile(FILE *stream);
+
+// The save counter a file gets next. A counter read from a damaged file may
+// already be the largest int; the next one is then 1 again.
+inline int NextSaveCounter(int counter)
+{
+    return counter < INT_MAX ? counter + 1 : 1;
+}
 
 // The form of a side file whose header is the kind's text (length bytes): a
 // text file begins with that text, a binary one with a version byte and then

@@ -402,7 +402,7 @@ STROVABOOL StrovaArray::WriteData()
     } else {
         fprintf(file, "%s Version %d\n", kPropertyFileText, kPropertyFileVersion);
     }
-    arrayVersion++;
+    arrayVersion = NextSaveCounter(arrayVersion);
     myfprintf(context, file, arrayVersion);
     ArchiveData(file, oldFile, oldVersion);
     myfendmarker(context, file);

@@ -482,7 +482,7 @@ STROVABOOL StrovaColorTable::WriteData()
                 fprintf(file, "%s Version %d\n", kColorTableFileText, kColorTableFormat);
             }
             int savedCounter = colorVersion;
-            colorVersion++;
+            colorVersion = NextSaveCounter(colorVersion);
             myfprintf(context, file, colorVersion);
             ArchiveData(file);
             ok = FinishWrittenFile(file) && rename(saving.c_str(), finalName.c_str()) == 0;

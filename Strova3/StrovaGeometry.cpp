@@ -2097,7 +2097,7 @@ STROVABOOL StrovaGeometry::WriteData()
     } else {
         fprintf(file, "%s Version %d\n", kGeometryFileText, kGeometryFileVersion);
     }
-    mainFileVersion++;
+    mainFileVersion = NextSaveCounter(mainFileVersion);
     myfprintf(context, file, mainFileVersion);
     ArchiveData(file, kGeometryFileVersion);
     myfendmarker(context, file);

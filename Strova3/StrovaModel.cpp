@@ -906,7 +906,7 @@ void StrovaModel::Archive(FILE *archiveFile)
 
     WriteModelHeader(archiveFile, binary, v);
     if (v > 9) {
-        mainFileVersion++;
+        mainFileVersion = NextSaveCounter(mainFileVersion);
         myfprintf(context, archiveFile, mainFileVersion);
     }
     myfprintf(context, archiveFile, static_cast<const char *>(modelMoniker->NonNullString()));
@@ -1416,7 +1416,7 @@ STROVABOOL StrovaModel::WriteWireframeData()
 void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
 {
     int v = context->fileVersion;
-    wireframeVersion++;
+    wireframeVersion = NextSaveCounter(wireframeVersion);
     myfprintf(context, archiveFile, wireframeVersion);
     if (v < 28) {
         // The older layout holds the wireframes' data in this file.

@@ -1,6 +1,7 @@
 #include "StrovaTripletArray.h"
 
 #include "Extra.hpp"
+#include "RecordFields.hpp"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaCoordinateSystemAxis.h"
@@ -734,7 +735,7 @@ STROVABOOL StrovaTripletArray::WriteData()
             parentModel->saveFailed = 1;
         return 0;
     }
-    arrayVersion++;
+    arrayVersion = NextSaveCounter(arrayVersion);
     return 1;
 }
 

@@ -515,6 +515,13 @@ TEST_F(ArrayFileTest, SaveCounterFollowsTheSaves)
     EXPECT_EQ(array->Version(0), 4);
     context.SetLoadOnDemand(1);
     fclose(record);
+
+    // A counter at the largest int, as a damaged file may hold, starts again at 1.
+    array->arrayVersion = 0x7FFFFFFF;
+    array->MarkChanged();
+    ASSERT_EQ(array->Unload(), 1);
+    EXPECT_EQ(array->Version(1), 1);
+    EXPECT_EQ(ReadFileBytes(DataPath()).substr(0, 25), BinaryHeader(1));
 }
 
 // The record in the model file at version 36, by hand in both forms, and read
