@@ -155,4 +155,23 @@ protected:
     std::string dir;
 };
 
+// The scratch directory with a new "North" model, deleted after each test.
+class NorthModelTest : public ModelFileTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelFileTest::SetUp();
+        model = NewNorth();
+    }
+    void TearDown() override
+    {
+        delete model;
+        model = nullptr;
+        ModelFileTest::TearDown();
+    }
+
+    StrovaModel *model = nullptr;
+};
+
 #endif

@@ -50,19 +50,9 @@ float *NewTable(std::initializer_list<float> values)
     return table;
 }
 
-class LookupTest : public ModelFileTest
+class LookupTest : public NorthModelTest
 {
 protected:
-    void SetUp() override
-    {
-        ModelFileTest::SetUp();
-        model = NewNorth();
-    }
-    void TearDown() override
-    {
-        delete model;
-        ModelFileTest::TearDown();
-    }
 
     std::string Record(StrovaLookup &lookup, short binary)
     {
@@ -96,7 +86,6 @@ protected:
         return new StrovaLookup(Text(name), size, model);
     }
 
-    StrovaModel *model = nullptr;
 };
 
 // "Facies": a string in slot 0, nothing in slot 1, a table of 3 rows in slot 2.

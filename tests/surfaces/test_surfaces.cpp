@@ -61,19 +61,9 @@ std::string StreamBytes(FILE *file)
     return bytes;
 }
 
-class SurfaceTest : public ModelFileTest
+class SurfaceTest : public NorthModelTest
 {
 protected:
-    void SetUp() override
-    {
-        ModelFileTest::SetUp();
-        model = NewNorth();
-    }
-    void TearDown() override
-    {
-        delete model;
-        ModelFileTest::TearDown();
-    }
 
     void Form(short binary, int version)
     {
@@ -149,7 +139,6 @@ protected:
     }
     StrovaCoordinateSystemAxis *SystemAxis(int n) { return model->CoordinateSystem()->Axis(n); }
 
-    StrovaModel *model = nullptr;
 };
 
 // ---------------------------------------------------------------------------
