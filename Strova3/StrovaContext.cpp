@@ -108,7 +108,8 @@ int StrovaContext::FileVersion()
 
 int StrovaContext::NextId()
 {
-    return uniqueIDCounter++;
+    // The counter stops at the largest identifier rather than overflow.
+    return uniqueIDCounter < INT_MAX ? uniqueIDCounter++ : INT_MAX;
 }
 
 // ---------------------------------------------------------------------------

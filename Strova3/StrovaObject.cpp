@@ -44,6 +44,10 @@ STROVABOOL StrovaObject::IsOfType(_StrovaObjectType thisType)
 void StrovaObject::ReadId(StrovaContext *context, FILE *archiveFile)
 {
     myfscanf(context, archiveFile, &uniqueID);
+    // No identifier is left for a new object past the largest one: a file
+    // holding it is refused, since new objects would repeat it.
+    if (uniqueID == INT_MAX)
+        myfreadfailure(context);
     if (context->uniqueIDCounter <= uniqueID)
         context->uniqueIDCounter = uniqueID == INT_MAX ? INT_MAX : uniqueID + 1;
 }

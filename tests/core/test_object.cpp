@@ -126,6 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
                       // The largest identifier cannot be passed; the counter stops at it.
                       ReadIdCase{7, INT_MAX, "\x7f\xff\xff\xff", "2147483647\n", INT_MAX}));
 
+// The largest identifier leaves none for new objects: the read is refused.
+TEST(ObjectReadIdLargest, MarksTheReadFailed)
+{
+    TempDir dir;
+    StrovaContext context;
+    StrovaTestAccess::SetBinary(context, 1);
+    FILE *in = OpenWith(dir.File("id"), std::string("\x7f\xff\xff\xfe\x7f\xff\xff\xff", 8));
+    ASSERT_NE(nullptr, in);
+    StrovaObject below(&context);
+    StrovaTestAccess::ReadId(below, context, in);
+    EXPECT_FALSE(myfreadfailed(&context));
+    StrovaObject largest(&context);
+    StrovaTestAccess::ReadId(largest, context, in);
+    fclose(in);
+    EXPECT_TRUE(myfreadfailed(&context));
+    EXPECT_EQ(INT_MAX, StrovaTestAccess::IdCounter(context));
+    StrovaObject next(&context);
+    EXPECT_EQ(INT_MAX, next.Identifier());
+}
+
 TEST(ObjectReadIdThenNew, LaterObjectsNeverRepeatAStoredIdentifier)
 {
     TempDir dir;
