@@ -184,3 +184,21 @@ bool FinishWrittenFile(FILE *stream)
         ok = false;
     return ok;
 }
+
+bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string &finalName)
+{
+    bool ok = FinishWrittenFile(stream) && rename(writing.c_str(), finalName.c_str()) == 0;
+    if (!ok)
+        remove(writing.c_str());
+    return ok;
+}
+
+void WriteSideFileHeader(FILE *stream, short binary, const char *kindText, int version)
+{
+    if (binary) {
+        putc(version & 0xFF, stream);
+        fwrite(kindText, 1, strlen(kindText), stream);
+    } else {
+        fprintf(stream, "%s Version %d\n", kindText, version);
+    }
+}

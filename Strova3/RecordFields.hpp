@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <string>
 
 class StrovaContext;
 class SKVString;
@@ -69,9 +70,23 @@ void WriteNamedRecordHead(StrovaContext *context, FILE *stream, const char *comm
 // progress text.
 void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 
+// A file of the model is written under its final name with this appended and
+// renamed over it when complete, so that it always holds its old or its new
+// content.
+inline constexpr const char *kSavingEnding = ".saving";
+
 // Flushes, syncs and closes a file written under its temporary name, before
 // it is renamed into place; false when any write failed.
 bool FinishWrittenFile(FILE *stream);
+
+// Finishes a file written under `writing` and renames it over `finalName`.
+// On any failure the temporary file is removed, the old file stays, and the
+// result is false.
+bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string &finalName);
+
+// The header of a side file of that kind: in binary the version byte and the
+// kind's text, in text the text and " Version " with the version on a line.
+void WriteSideFileHeader(FILE *stream, short binary, const char *kindText, int version);
 
 // The save counter a file gets next. A counter read from a damaged file may
 // already be the largest int; the next one is then 1 again.

@@ -21,10 +21,6 @@ namespace
 const char *const kPropertyFileText = "Strova Property File";
 const size_t kPropertyFileTextLength = 20;
 const int kPropertyFileVersion = 2;
-// The data file is written under this name beside its final one and renamed
-// over it once complete: backups are hard links of the final name, so the
-// final name must never be rewritten in place.
-const char *const kWritingEnding = ".saving";
 const int kHeaderLine = 255;
 
 std::string DataFileName(const char *basePathName, int identifier)
@@ -297,9 +293,7 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
         return 0;
     StrovaContextState state(context);
     state.SetBinary(binary);
-    // A read nested in a model read must not clear the model read's mark.
-    STROVABOOL failedBefore = myfreadfailed(context);
-    myfresetfailure(context);
+    state.KeepReadFailure();
 
     int version = ReadHeaderVersion(context, file);
     if (version > 1)
@@ -312,11 +306,7 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
     }
     fclose(file);
 
-    STROVABOOL failed = myfreadfailed(context);
-    myfresetfailure(context);
-    if (failedBefore)
-        myfreadfailure(context);
-    if (failed) {
+    if (myfreadfailed(context)) {
         if (toLoad != nullptr)
             toLoad->DropMemory();
         else
@@ -342,22 +332,21 @@ STROVABOOL StrovaArray::WriteData()
     StrovaContext *context = parentModel->Context();
     std::string name = DataFileName(parentModel->currentPathName, uniqueID);
 
-    short failedBefore = parentModel->saveFailed;
-    parentModel->saveFailed = 0;
-    parentModel->MakeBackupFile(&name[0]);
-    bool backedUp = !parentModel->saveFailed;
-    parentModel->saveFailed = failedBefore;
-    if (!backedUp) {
+    int counterBefore = arrayVersion;
+    // During a save, a data file that cannot be written fails the save.
+    auto fail = [&] {
+        arrayVersion = counterBefore;
         if (parentModel->savingModel)
             parentModel->saveFailed = 1;
-        return 0;
-    }
+        return STROVABOOL(0);
+    };
+    if (!parentModel->MakeBackupFile(&name[0]))
+        return fail();
 
     StrovaContextState state(context);
     state.SetBinary(parentModel->currentBinary);
     state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion
                                                    : parentModel->currentFileVersion);
-    int counterBefore = arrayVersion;
 
     // Fragments are merged with the values of the data file in place, which
     // stays untouched until the new file replaces it.
@@ -370,11 +359,8 @@ STROVABOOL StrovaArray::WriteData()
         SideFileForm(name.c_str(), kPropertyFileText, kPropertyFileTextLength) == !parentModel->currentBinary) {
         StrovaContextState other(context);
         other.SetReadVersion(parentModel->currentFileVersion);
-        if (!ReadData(parentModel->currentPathName, 0, nullptr)) {
-            if (parentModel->savingModel)
-                parentModel->saveFailed = 1;
-            return 0;
-        }
+        if (!ReadData(parentModel->currentPathName, 0, nullptr))
+            return fail();
         StrovaLayFragmentsOver(this);
     }
     if (HasFragments() && !IsLoaded()) {
@@ -386,22 +372,14 @@ STROVABOOL StrovaArray::WriteData()
         }
     }
 
-    std::string writing = name + kWritingEnding;
+    std::string writing = name + kSavingEnding;
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr) {
         if (oldFile != nullptr)
             fclose(oldFile);
-        arrayVersion = counterBefore;
-        if (parentModel->savingModel)
-            parentModel->saveFailed = 1;
-        return 0;
+        return fail();
     }
-    if (parentModel->currentBinary) {
-        fputc(kPropertyFileVersion, file);
-        fwrite(kPropertyFileText, 1, kPropertyFileTextLength, file);
-    } else {
-        fprintf(file, "%s Version %d\n", kPropertyFileText, kPropertyFileVersion);
-    }
+    WriteSideFileHeader(file, parentModel->currentBinary, kPropertyFileText, kPropertyFileVersion);
     arrayVersion = NextSaveCounter(arrayVersion);
     myfprintf(context, file, arrayVersion);
     ArchiveData(file, oldFile, oldVersion);
@@ -409,17 +387,7 @@ STROVABOOL StrovaArray::WriteData()
     if (oldFile != nullptr)
         fclose(oldFile);
 
-    bool ok = FinishWrittenFile(file);
-    if (ok && rename(writing.c_str(), name.c_str()) != 0)
-        ok = false;
-    if (!ok) {
-        remove(writing.c_str());
-        arrayVersion = counterBefore;
-        if (parentModel->savingModel)
-            parentModel->saveFailed = 1;
-        return 0;
-    }
-    return 1;
+    return PutFileInPlace(file, writing, name) ? 1 : fail();
 }
 
 // Read as the previous model file's version stored the values: a save sets

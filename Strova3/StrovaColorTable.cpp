@@ -16,7 +16,6 @@ namespace {
 
 const char *const kColorTableFileText = "Strova Color Table File";
 const int kColorTableFormat = 1;
-const char *const kSavingEnding = ".saving";
 
 // Capacity of a new table, and the least a full table grows by.
 const int kLeastRows = 10;
@@ -386,27 +385,14 @@ STROVABOOL StrovaColorTable::ReadData(char *basePathName, STROVABOOL versionOnly
     if (basePathName == nullptr || parentModel == nullptr)
         return 0;
     std::string name = SideFileName(basePathName, uniqueID);
+    size_t textLength = strlen(kColorTableFileText);
+    int form = SideFileForm(name.c_str(), kColorTableFileText, textLength);
+    if (form < 0)
+        return 0;
+    STROVABOOL binary = static_cast<STROVABOOL>(form);
     FILE *file = fopen(name.c_str(), "rb");
     if (file == nullptr)
         return 0;
-
-    size_t textLength = strlen(kColorTableFileText);
-    char header[64] = {0};
-    size_t got = fread(header, 1, textLength + 1, file);
-    STROVABOOL binary = 1;
-    bool known = false;
-    if (got >= textLength && header[0] == kColorTableFileText[0] &&
-        memcmp(header + 1, kColorTableFileText + 1, textLength - 1) == 0) {
-        binary = 0;
-        known = true;
-    } else if (got == textLength + 1 && memcmp(header + 1, kColorTableFileText, textLength) == 0) {
-        known = true;
-    }
-    if (!known) {
-        fclose(file);
-        return 0;
-    }
-    rewind(file);
 
     StrovaContext *context = parentModel->Context();
     StrovaContextState state(context);
@@ -427,8 +413,7 @@ STROVABOOL StrovaColorTable::ReadData(char *basePathName, STROVABOOL versionOnly
         return 0;
     }
 
-    STROVABOOL failedBefore = myfreadfailed(context);
-    myfresetfailure(context);
+    state.KeepReadFailure();
     int counter = 0;
     myfscanf(context, file, &counter);
     bool ok = !feof(file);
@@ -443,9 +428,6 @@ STROVABOOL StrovaColorTable::ReadData(char *basePathName, STROVABOOL versionOnly
         }
     }
     fclose(file);
-    myfresetfailure(context);
-    if (failedBefore)
-        myfreadfailure(context);
     return ok ? 1 : 0;
 }
 
@@ -459,14 +441,8 @@ STROVABOOL StrovaColorTable::WriteData()
     StrovaModel *model = parentModel;
     std::string finalName = SideFileName(model->currentPathName, uniqueID);
 
-    short failedBefore = model->saveFailed;
-    model->saveFailed = 0;
-    model->MakeBackupFile(&finalName[0]);
-    bool backedUp = !model->saveFailed;
-    model->saveFailed = failedBefore;
-
     bool ok = false;
-    if (backedUp) {
+    if (model->MakeBackupFile(&finalName[0])) {
         std::string saving = finalName + kSavingEnding;
         FILE *file = fopen(saving.c_str(), model->currentBinary ? "wb" : "w");
         if (file != nullptr) {
@@ -475,21 +451,14 @@ STROVABOOL StrovaColorTable::WriteData()
             state.SetBinary(model->currentBinary);
             if (!model->savingModel)
                 state.SetWriteVersion(model->currentFileVersion);
-            if (model->currentBinary) {
-                putc(kColorTableFormat, file);
-                fwrite(kColorTableFileText, 1, strlen(kColorTableFileText), file);
-            } else {
-                fprintf(file, "%s Version %d\n", kColorTableFileText, kColorTableFormat);
-            }
+            WriteSideFileHeader(file, model->currentBinary, kColorTableFileText, kColorTableFormat);
             int savedCounter = colorVersion;
             colorVersion = NextSaveCounter(colorVersion);
             myfprintf(context, file, colorVersion);
             ArchiveData(file);
-            ok = FinishWrittenFile(file) && rename(saving.c_str(), finalName.c_str()) == 0;
-            if (!ok) {
-                remove(saving.c_str());
+            ok = PutFileInPlace(file, saving, finalName);
+            if (!ok)
                 colorVersion = savedCounter;
-            }
         }
     }
     if (!ok && model->savingModel)

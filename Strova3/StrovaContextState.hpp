@@ -16,7 +16,9 @@ public:
         : context(contextIn),
           binary(contextIn->binaryFlag),
           writeVersion(contextIn->fileVersion),
-          readVersion(contextIn->readFileVersion)
+          readVersion(contextIn->readFileVersion),
+          readFailed(contextIn->readFailed),
+          keepsReadFailure(false)
     {
     }
     ~StrovaContextState()
@@ -24,6 +26,8 @@ public:
         context->binaryFlag = binary;
         context->fileVersion = writeVersion;
         context->readFileVersion = readVersion;
+        if (keepsReadFailure)
+            context->readFailed = readFailed;
     }
     StrovaContextState(const StrovaContextState &) = delete;
     StrovaContextState &operator=(const StrovaContextState &) = delete;
@@ -31,6 +35,14 @@ public:
     void SetBinary(STROVABOOL binaryIn) { context->binaryFlag = binaryIn; }
     void SetWriteVersion(int version) { context->fileVersion = version; }
     void SetReadVersion(int version) { context->readFileVersion = version; }
+    // A side file read nested in a model read starts without a failure mark
+    // and leaves the model read's mark as it found it.
+    void KeepReadFailure()
+    {
+        readFailed = context->readFailed;
+        keepsReadFailure = true;
+        context->readFailed = 0;
+    }
 
     // The truncation test on a side file's own name; the context's public
     // test normalises names to the model file's.
@@ -44,6 +56,8 @@ private:
     short binary;
     int writeVersion;
     int readVersion;
+    short readFailed;
+    bool keepsReadFailure;
 };
 
 #endif

@@ -50,11 +50,6 @@ const char *const kGeometryFileText = "Strova Geometry File";
 const size_t kGeometryFileTextLength = 20;
 const int kGeometryFileVersion = 3;
 const char *const kWireframeFileText = "Strova Geometry Wireframe File";
-const size_t kWireframeFileTextLength = 30;
-// Side files are written under this name beside their final one and renamed
-// over it once complete: backups are hard links of the final name, so the
-// final name must never be rewritten in place.
-const char *const kWritingEnding = ".saving";
 const int kHeaderLine = 255;
 
 
@@ -2068,51 +2063,31 @@ STROVABOOL StrovaGeometry::WriteData()
     std::string name = final;
     delete[] final;
 
-    short failedBefore = parentModel->saveFailed;
-    parentModel->saveFailed = 0;
-    parentModel->MakeBackupFile(&name[0]);
-    bool backedUp = !parentModel->saveFailed;
-    parentModel->saveFailed = failedBefore;
-    if (!backedUp) {
+    int counterBefore = mainFileVersion;
+    // During a save, a data file that cannot be written fails the save.
+    auto fail = [&] {
+        mainFileVersion = counterBefore;
         if (parentModel->savingModel)
             parentModel->saveFailed = 1;
-        return 0;
-    }
+        return STROVABOOL(0);
+    };
+    if (!parentModel->MakeBackupFile(&name[0]))
+        return fail();
 
     StrovaContextState state(context);
     state.SetBinary(parentModel->currentBinary);
     state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion
                                                    : parentModel->currentFileVersion);
-    std::string writing = name + kWritingEnding;
+    std::string writing = name + kSavingEnding;
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
-    if (file == nullptr) {
-        if (parentModel->savingModel)
-            parentModel->saveFailed = 1;
-        return 0;
-    }
-    int counterBefore = mainFileVersion;
-    if (parentModel->currentBinary) {
-        fputc(kGeometryFileVersion, file);
-        fwrite(kGeometryFileText, 1, kGeometryFileTextLength, file);
-    } else {
-        fprintf(file, "%s Version %d\n", kGeometryFileText, kGeometryFileVersion);
-    }
+    if (file == nullptr)
+        return fail();
+    WriteSideFileHeader(file, parentModel->currentBinary, kGeometryFileText, kGeometryFileVersion);
     mainFileVersion = NextSaveCounter(mainFileVersion);
     myfprintf(context, file, mainFileVersion);
     ArchiveData(file, kGeometryFileVersion);
     myfendmarker(context, file);
-
-    bool ok = FinishWrittenFile(file);
-    if (ok && rename(writing.c_str(), name.c_str()) != 0)
-        ok = false;
-    if (!ok) {
-        remove(writing.c_str());
-        mainFileVersion = counterBefore;
-        if (parentModel->savingModel)
-            parentModel->saveFailed = 1;
-        return 0;
-    }
-    return 1;
+    return PutFileInPlace(file, writing, name) ? 1 : fail();
 }
 
 STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
@@ -2151,20 +2126,14 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
         fclose(file);
         return 0;
     }
-    // A read nested in a model read must not clear the model read's mark.
-    STROVABOOL failedBefore = myfreadfailed(context);
-    myfresetfailure(context);
+    state.KeepReadFailure();
     if (dataVersion > 2)
         myfscanf(context, file, &mainFileVersion);
     if (!versionOnly)
         UnArchiveData(context, file, dataVersion);
     fclose(file);
 
-    STROVABOOL failed = myfreadfailed(context);
-    myfresetfailure(context);
-    if (failedBefore)
-        myfreadfailure(context);
-    if (failed) {
+    if (myfreadfailed(context)) {
         if (!versionOnly)
             DropMemory();
         return 0;
@@ -2236,38 +2205,20 @@ STROVABOOL StrovaGeometry::WriteWireframeData()
     delete[] final;
 
     // Nothing reads this file, so a failure here leaves the save as it was.
-    short failedBefore = parentModel->saveFailed;
-    parentModel->saveFailed = 0;
-    parentModel->MakeBackupFile(&name[0]);
-    bool backedUp = !parentModel->saveFailed;
-    parentModel->saveFailed = failedBefore;
-    if (!backedUp)
+    if (!parentModel->MakeBackupFile(&name[0]))
         return 0;
 
     StrovaContextState state(context);
     state.SetWriteVersion(parentModel->desiredFileVersion);
     state.SetBinary(parentModel->currentBinary);
-    std::string writing = name + kWritingEnding;
+    std::string writing = name + kSavingEnding;
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr)
         return 0;
-    int version = parentModel->desiredFileVersion;
-    if (parentModel->currentBinary) {
-        fputc(version, file);
-        fwrite(kWireframeFileText, 1, kWireframeFileTextLength, file);
-    } else {
-        fprintf(file, "%s Version %d\n", kWireframeFileText, version);
-    }
+    WriteSideFileHeader(file, parentModel->currentBinary, kWireframeFileText, parentModel->desiredFileVersion);
     int zeros[4] = {0, 0, 0, 0};
     for (int n = 0; n < 4; n++)
         myfprintf(context, file, zeros[n]);
     myfendmarker(context, file);
-    bool ok = FinishWrittenFile(file);
-    if (ok && rename(writing.c_str(), name.c_str()) != 0)
-        ok = false;
-    if (!ok) {
-        remove(writing.c_str());
-        return 0;
-    }
-    return 1;
+    return PutFileInPlace(file, writing, name) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "RecordFields.hpp"
+#include "StrovaContextState.hpp"
 #include "SKVString.h"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnitHorizonSurface.h"
@@ -59,7 +60,6 @@ const char *const kWireframeEnding = ".wireframe";
 const char *const kBackupEnding = ".bak";
 // Every file of a save is written under this name beside its final one and
 // renamed over it only once it is complete.
-const char *const kSavingEnding = ".saving";
 // Names and header lines are read into a buffer of this size.
 const int kLineBuffer = 255;
 
@@ -826,8 +826,8 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
     free(pendingWireframeFile);
     pendingWireframeFile = nullptr;
 
-    MakeBackupFile(pathName);
-    if (saveFailed) {
+    if (!MakeBackupFile(pathName)) {
+        saveFailed = 1;
         lastSaveFailed = 1;
         return 0;
     }
@@ -1240,41 +1240,39 @@ void StrovaModel::ScheduleDeleteFile(char *fileName)
 // The backup is a second name of the file as it stood before the first save
 // since the last commit: the save writes a new file beside it and renames
 // that over the old name, so the backup keeps the old contents.
-void StrovaModel::MakeBackupFile(char *fileName)
+STROVABOOL StrovaModel::MakeBackupFile(char *fileName)
 {
     if (context->backupEnabled != 1 || fileName == nullptr)
-        return;
+        return 1;
     std::string name = fileName;
     std::string backup = name + kBackupEnding;
     if (Exists(backup))
-        return;
+        return 1;
     // Created by an earlier save since the last commit: there is no earlier
     // state to keep, and Rollback removes it.
     for (int i = 0; i < filesCreated->Count(); i++) {
         char *created = filesCreated->NthObject(i)->String();
         if (created != nullptr && name == created)
-            return;
+            return 1;
     }
 
     struct stat info;
     if (lstat(fileName, &info) != 0) {
-        if (errno == ENOENT)
-            *filesCreated += new SKVString(fileName);
-        else
-            saveFailed = 1;
-        return;
+        if (errno != ENOENT)
+            return 0;
+        *filesCreated += new SKVString(fileName);
+        return 1;
     }
     if (link(fileName, backup.c_str()) == 0)
-        return;
+        return 1;
     if (errno == ENOENT) {
         *filesCreated += new SKVString(fileName);
-        return;
+        return 1;
     }
     if (errno == EEXIST)
-        return;
+        return 1;
     // A file that existed must never be left without its backup.
-    if (!CopyFile(name, backup))
-        saveFailed = 1;
+    return CopyFile(name, backup) ? 1 : 0;
 }
 
 cSetString *StrovaModel::ListBakFiles()
@@ -1371,12 +1369,7 @@ STROVABOOL StrovaModel::WriteWireframeData()
     if (currentPathName == nullptr)
         return 0;
     std::string finalName = std::string(currentPathName) + kWireframeEnding;
-    short failedBefore = saveFailed;
-    saveFailed = 0;
-    MakeBackupFile(&finalName[0]);
-    bool backedUp = !saveFailed;
-    saveFailed = failedBefore;
-    if (!backedUp)
+    if (!MakeBackupFile(&finalName[0]))
         return 0;
 
     std::string saving = finalName + kSavingEnding;
@@ -1385,12 +1378,7 @@ STROVABOOL StrovaModel::WriteWireframeData()
         return 0;
     context->fileVersion = desiredFileVersion;
     context->binaryFlag = currentBinary;
-    if (currentBinary) {
-        putc(desiredFileVersion & 0xFF, file);
-        fwrite(kWireframeFileText, 1, strlen(kWireframeFileText), file);
-    } else {
-        fprintf(file, "%s Version %d\n", kWireframeFileText, desiredFileVersion);
-    }
+    WriteSideFileHeader(file, currentBinary, kWireframeFileText, desiredFileVersion);
     int savedCounter = wireframeVersion;
     ArchiveWireframeData(file);
     myfendmarker(context, file);
@@ -1448,31 +1436,20 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
     if (basePathName == nullptr)
         return 0;
     std::string path = std::string(basePathName) + kWireframeEnding;
-    FILE *file = fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return 0;
-
     size_t textLength = strlen(kWireframeFileText);
-    char header[32];
-    int first = getc(file);
-    STROVABOOL binary = first != kWireframeFileText[0];
-    bool accepted = first != EOF && fread(header, 1, textLength, file) == textLength &&
-                    (binary ? memcmp(header, kWireframeFileText, textLength) == 0
-                            : memcmp(header, kWireframeFileText + 1, textLength - 1) == 0);
-    fclose(file);
-    if (!accepted)
+    int form = SideFileForm(path.c_str(), kWireframeFileText, textLength);
+    if (form < 0)
         return 0;
-
-    file = fopen(path.c_str(), binary ? "rb" : "r");
+    STROVABOOL binary = static_cast<STROVABOOL>(form);
+    FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
-    STROVABOOL formBefore = context->binaryFlag;
-    context->binaryFlag = binary;
+    StrovaContextState state(context);
+    state.SetBinary(binary);
     if (binary) {
         char skipped[32];
         if (fread(skipped, 1, textLength + 1, file) != textLength + 1) {
             fclose(file);
-            context->binaryFlag = formBefore;
             return 0;
         }
     } else {
@@ -1487,16 +1464,12 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
         return 1;
     }
 
-    short failedBefore = myfreadfailed(context);
-    myfresetfailure(context);
+    state.KeepReadFailure();
     if (wireframeLoaded)
         DropWireframeMemory();
     UnArchiveWireframeData(file);
     bool failed = myfreadfailed(context) || feof(file) != 0;
     fclose(file);
-    myfresetfailure(context);
-    if (failedBefore)
-        myfreadfailure(context);
     if (failed) {
         DropWireframeMemory();
         return 0;
@@ -1566,7 +1539,8 @@ STROVABOOL StrovaModel::LoadWireframe()
         DropWireframeMemory();
     if (currentPathName == nullptr)
         return 0;
-    context->readFileVersion = currentFileVersion;
+    StrovaContextState state(context);
+    state.SetReadVersion(currentFileVersion);
     STROVABOOL result = ReadWireframeData(currentPathName, 0);
     if (result)
         wireframeHasChanged = 0;
@@ -1595,9 +1569,7 @@ int StrovaModel::WireframeVersion(STROVABOOL reload)
     if (!reload)
         return wireframeVersion;
     int inMemory = wireframeVersion;
-    STROVABOOL binary = context->binaryFlag;
     STROVABOOL read = ReadWireframeData(currentPathName, 1);
-    context->binaryFlag = binary;
     int stored = wireframeVersion;
     wireframeVersion = inMemory;
     return read ? stored : inMemory;

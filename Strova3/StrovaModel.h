@@ -233,8 +233,9 @@ private:
     void Archive(FILE *archiveFile);
     void UnArchive(FILE *archiveFile);
     void ScheduleDeleteFile(char *fileName);
-    // Keeps the state before the first save since the last commit.
-    void MakeBackupFile(char *fileName);
+    // Keeps the state before the first save since the last commit; 0 when a
+    // file that exists could not be kept.
+    STROVABOOL MakeBackupFile(char *fileName);
     // A new list, owned by the caller.
     cSetString *ListBakFiles();
 

@@ -3,6 +3,7 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 #include "StrovaContext.h"
+#include "StrovaContextState.hpp"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaCoordinateSystemAxis.h"
 #include "StrovaGrid.h"
@@ -19,41 +20,7 @@ namespace {
 const char *const kTripletFileText = "Strova Triplet File";
 const size_t kTripletTextLength = 19;
 const int kTripletFormatVersion = 3;
-// Every side file is written under this name beside its final one and renamed
-// over it only once complete: the backup is a hard link to the old file.
-const char *const kSavingEnding = ".saving";
 const int kLineBuffer = 255;
-
-// Keeps the context's form, versions and read-failure mark across a side-file
-// read or write, so that what the caller writes or reads next is unaffected.
-class ContextState
-{
-public:
-    ContextState(short &binary, int &written, int &read, short &failed)
-        : binary_(binary), written_(written), read_(read), failed_(failed), oldBinary_(binary),
-          oldWritten_(written), oldRead_(read), oldFailed_(failed)
-    {
-    }
-    ~ContextState()
-    {
-        binary_ = oldBinary_;
-        written_ = oldWritten_;
-        read_ = oldRead_;
-        failed_ = oldFailed_;
-    }
-    ContextState(const ContextState &) = delete;
-    ContextState &operator=(const ContextState &) = delete;
-
-private:
-    short &binary_;
-    int &written_;
-    int &read_;
-    short &failed_;
-    short oldBinary_;
-    int oldWritten_;
-    int oldRead_;
-    short oldFailed_;
-};
 
 std::string SideFileName(const char *basePath, int identifier)
 {
@@ -701,34 +668,21 @@ STROVABOOL StrovaTripletArray::WriteData()
     bool saving = parentModel->savingModel != 0;
 
     // A backup that cannot be made fails this write, and the save with it.
-    short failedBefore = parentModel->saveFailed;
-    parentModel->saveFailed = 0;
-    parentModel->MakeBackupFile(&finalName[0]);
-    bool backedUp = parentModel->saveFailed == 0;
-    parentModel->saveFailed = failedBefore;
+    bool backedUp = parentModel->MakeBackupFile(&finalName[0]) != 0;
 
     bool written = false;
     std::string temporary = finalName + kSavingEnding;
     FILE *file = backedUp ? fopen(temporary.c_str(), parentModel->currentBinary ? "wb" : "w") : nullptr;
     if (file != nullptr) {
-        ContextState state(context->binaryFlag, context->fileVersion, context->readFileVersion, context->readFailed);
-        context->binaryFlag = parentModel->currentBinary ? 1 : 0;
+        StrovaContextState state(context);
+        state.SetBinary(parentModel->currentBinary ? 1 : 0);
         // Outside a save the layout follows the file the model has now.
-        context->fileVersion = saving ? parentModel->desiredFileVersion : parentModel->currentFileVersion;
-        if (context->binaryFlag) {
-            putc(kTripletFormatVersion, file);
-            fwrite(kTripletFileText, 1, kTripletTextLength, file);
-        } else {
-            fprintf(file, "%s Version %d\n", kTripletFileText, kTripletFormatVersion);
-        }
-        myfprintf(context, file, arrayVersion + 1);
+        state.SetWriteVersion(saving ? parentModel->desiredFileVersion : parentModel->currentFileVersion);
+        WriteSideFileHeader(file, context->binaryFlag, kTripletFileText, kTripletFormatVersion);
+        myfprintf(context, file, NextSaveCounter(arrayVersion));
         ArchiveData(file);
         myfendmarker(context, file);
-        bool streamOk = ferror(file) == 0;
-        bool closed = fclose(file) == 0;
-        written = streamOk && closed && rename(temporary.c_str(), finalName.c_str()) == 0;
-        if (!written)
-            remove(temporary.c_str());
+        written = PutFileInPlace(file, temporary, finalName);
     }
     if (!written) {
         if (saving)
@@ -744,26 +698,19 @@ STROVABOOL StrovaTripletArray::ReadData(char *basePathName, STROVABOOL versionOn
     if (basePathName == nullptr)
         return 0;
     std::string name = SideFileName(basePathName, uniqueID);
-    FILE *file = fopen(name.c_str(), "rb");
-    if (file == nullptr)
+    int form = SideFileForm(name.c_str(), kTripletFileText, kTripletTextLength);
+    if (form < 0)
         return 0;
-    unsigned char head[20];
-    size_t got = fread(head, 1, sizeof head, file);
-    fclose(file);
-    bool text = got >= 1 && head[0] == static_cast<unsigned char>(kTripletFileText[0]);
-    bool matches = text ? got >= kTripletTextLength && memcmp(head + 1, kTripletFileText + 1, kTripletTextLength - 1) == 0
-                        : got >= kTripletTextLength + 1 && memcmp(head + 1, kTripletFileText, kTripletTextLength) == 0;
-    if (!matches)
-        return 0;
-    file = fopen(name.c_str(), text ? "r" : "rb");
+    bool text = form == 0;
+    FILE *file = fopen(name.c_str(), text ? "r" : "rb");
     if (file == nullptr)
         return 0;
 
-    ContextState state(context->binaryFlag, context->fileVersion, context->readFileVersion, context->readFailed);
-    context->binaryFlag = text ? 0 : 1;
+    StrovaContextState state(context);
+    state.SetBinary(text ? 0 : 1);
     if (parentModel != nullptr)
-        context->readFileVersion = parentModel->currentFileVersion;
-    myfresetfailure(context);
+        state.SetReadVersion(parentModel->currentFileVersion);
+    state.KeepReadFailure();
     int version = 0;
     if (text) {
         char line[kLineBuffer];
@@ -772,6 +719,7 @@ STROVABOOL StrovaTripletArray::ReadData(char *basePathName, STROVABOOL versionOn
             version = 0;
     } else {
         version = getc(file);
+        char head[kTripletTextLength];
         if (fread(head, 1, kTripletTextLength, file) != kTripletTextLength)
             version = 0;
     }

@@ -134,6 +134,25 @@ TEST_F(ModelFileTest, OpenedModelLoadsAndUnloadsItsWireframeData)
     delete opened;
 }
 
+// Reading the wireframe file, whole or for its counter, leaves the context's
+// form and versions as they were.
+TEST_F(ModelFileTest, WireframeReadsLeaveTheContextAsTheyFoundIt)
+{
+    std::string path = Path("North.bin");
+    ASSERT_NO_FATAL_FAILURE(SaveNewNorth(path, 1));
+    StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
+    ASSERT_NE(opened, nullptr);
+    StrovaTestAccess::SetBinary(context, 0);
+    StrovaTestAccess::SetReadVersion(context, 17);
+    EXPECT_EQ(opened->WireframeVersion(1), 1);
+    EXPECT_EQ(context.BinaryFlag(), 0);
+    EXPECT_EQ(context.ReadFileVersion(), 17);
+    ASSERT_EQ(opened->LoadWireframe(), 1);
+    EXPECT_EQ(context.BinaryFlag(), 0);
+    EXPECT_EQ(context.ReadFileVersion(), 17);
+    delete opened;
+}
+
 TEST_F(ModelFileTest, WireframeDataLoadOnOpeningWhenGeometryLoadIsNotDelayed)
 {
     std::string path = Path("North.txt");
