@@ -68,13 +68,7 @@ StrovaColorTable::StrovaColorTable(StrovaModel *parentModelIn, int probableRows,
 {
     isA = S_StrovaColorTable;
     int capacity = probableRows > kLeastRows ? probableRows : kLeastRows;
-    lowColor = new StrovaColor *[static_cast<size_t>(capacity)]();
-    highColor = new StrovaColor *[static_cast<size_t>(capacity)]();
-    haveLowHint = new STROVABOOL[static_cast<size_t>(capacity)]();
-    lowHint = new float[static_cast<size_t>(capacity)]();
-    haveHighHint = new STROVABOOL[static_cast<size_t>(capacity)]();
-    highHint = new float[static_cast<size_t>(capacity)]();
-    allocated = capacity;
+    AllocateRows(capacity);
 }
 
 StrovaColorTable::StrovaColorTable(StrovaColorTable &other)
@@ -98,13 +92,7 @@ StrovaColorTable::StrovaColorTable(StrovaColorTable &other)
         other.Load();
     int capacity = other.allocated > other.rowCount ? other.allocated : other.rowCount;
     if (capacity > 0) {
-        lowColor = new StrovaColor *[static_cast<size_t>(capacity)]();
-        highColor = new StrovaColor *[static_cast<size_t>(capacity)]();
-        haveLowHint = new STROVABOOL[static_cast<size_t>(capacity)]();
-        lowHint = new float[static_cast<size_t>(capacity)]();
-        haveHighHint = new STROVABOOL[static_cast<size_t>(capacity)]();
-        highHint = new float[static_cast<size_t>(capacity)]();
-        allocated = capacity;
+        AllocateRows(capacity);
     }
     for (int r = 0; r < other.rowCount; r++) {
         lowColor[r] = CopyOf(other.lowColor[r]);
@@ -330,13 +318,7 @@ void StrovaColorTable::UnArchiveData(FILE *archiveFile, int fileVersion)
         return;
     }
     if (stored > 0) {
-        lowColor = new StrovaColor *[static_cast<size_t>(stored)]();
-        highColor = new StrovaColor *[static_cast<size_t>(stored)]();
-        haveLowHint = new STROVABOOL[static_cast<size_t>(stored)]();
-        lowHint = new float[static_cast<size_t>(stored)]();
-        haveHighHint = new STROVABOOL[static_cast<size_t>(stored)]();
-        highHint = new float[static_cast<size_t>(stored)]();
-        allocated = stored;
+        AllocateRows(stored);
     }
     for (int r = 0; r < stored && !myfreadfailed(context); r++) {
         StrovaColor **colors[2] = {&lowColor[r], &highColor[r]};
@@ -475,6 +457,18 @@ void StrovaColorTable::StrovaDeleteFile()
 }
 
 // A full table grows by half its capacity, at least kLeastGrowth rows.
+void StrovaColorTable::AllocateRows(int capacity)
+{
+    size_t rows = static_cast<size_t>(capacity);
+    lowColor = new StrovaColor *[rows]();
+    highColor = new StrovaColor *[rows]();
+    haveLowHint = new STROVABOOL[rows]();
+    lowHint = new float[rows]();
+    haveHighHint = new STROVABOOL[rows]();
+    highHint = new float[rows]();
+    allocated = capacity;
+}
+
 void StrovaColorTable::InsureCapacity()
 {
     if (rowCount < allocated)

@@ -60,6 +60,8 @@ private:
     STROVABOOL WriteData();
     void StrovaDeleteFile();
     void InsureCapacity();
+    // Fresh empty row arrays of that capacity; the former ones must be gone.
+    void AllocateRows(int capacity);
 
     int colorVersion;
     // Kept as stored: the role is never interpreted, and any value survives.
