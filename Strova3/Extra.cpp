@@ -220,32 +220,39 @@ template <typename T> void PutBinary(FILE *f, T v)
         PutByte(b[k], f);
 }
 
-// A value cut short by the end of the file reads as 0.
-template <typename T> T GetBinary(FILE *f)
+// A value cut short by the end of the file (or an error) reads as 0 and
+// gives false.
+template <typename T> bool GetBinary(FILE *f, T &v)
 {
     unsigned char b[sizeof(T)];
     for (size_t k = 0; k < sizeof(T); k++) {
         int c = GetByte(f);
-        if (c == EOF)
-            return T(0);
+        if (c == EOF) {
+            v = T(0);
+            return false;
+        }
         b[k] = static_cast<unsigned char>(c);
     }
-    return LoadBE<T>(b);
+    v = LoadBE<T>(b);
+    return true;
 }
 
 // Reads straight into the caller's array and turns the bytes round in
-// place; values missing at the end of the file read as 0.
-template <typename T> void GetBinaryArray(FILE *f, T *a, size_t n)
+// place; values missing at the end of the file read as 0 and give false.
+template <typename T> bool GetBinaryArray(FILE *f, T *a, size_t n)
 {
     size_t got = ReadBytes(a, sizeof(T), n, f);
     unsigned char *bytes = reinterpret_cast<unsigned char *>(a);
     SwapValues<sizeof(T)>(bytes, bytes, got);
+    if (got == n)
+        return true;
     std::fill(a + got, a + n, T(0));
+    return false;
 }
 
 // Binary files of version 5 and below hold each float as a big-endian
 // double.
-void GetOldFloatArray(FILE *f, float *a, size_t n)
+bool GetOldFloatArray(FILE *f, float *a, size_t n)
 {
     constexpr size_t perChunk = kChunkBytes / sizeof(double);
     unsigned char buffer[kChunkBytes];
@@ -256,11 +263,12 @@ void GetOldFloatArray(FILE *f, float *a, size_t n)
             a[k] = static_cast<float>(LoadBE<double>(buffer + k * sizeof(double)));
         if (got < m) {
             std::fill(a + got, a + n, 0.0f);
-            return;
+            return false;
         }
         a += m;
         n -= m;
     }
+    return true;
 }
 
 class BinaryOut
@@ -281,36 +289,51 @@ private:
     Sink sink_;
 };
 
+// A value or array that meets the end of the file marks the context's read
+// as failed, once per call.
 class BinaryIn
 {
 public:
-    BinaryIn(FILE *f, bool oldFloats) : f_(f), oldFloats_(oldFloats) {}
+    BinaryIn(StrovaContext *context, FILE *f, bool oldFloats) : context_(context), f_(f), oldFloats_(oldFloats) {}
     unsigned char Tag()
     {
         int c = GetByte(f_);
-        return c == EOF ? 0 : static_cast<unsigned char>(c);
+        if (c == EOF) {
+            myfreadfailure(context_);
+            return 0;
+        }
+        return static_cast<unsigned char>(c);
     }
-    uint32_t Count() { return GetBinary<uint32_t>(f_); }
+    uint32_t Count() { return Get<uint32_t>(); }
     template <typename T> T Value()
     {
         if constexpr (std::is_same<T, float>::value) {
             if (oldFloats_)
-                return static_cast<float>(GetBinary<double>(f_));
+                return static_cast<float>(Get<double>());
         }
-        return GetBinary<T>(f_);
+        return Get<T>();
     }
     template <typename T> void Values(T *a, size_t n)
     {
-        if constexpr (std::is_same<T, float>::value) {
-            if (oldFloats_) {
-                GetOldFloatArray(f_, a, n);
-                return;
-            }
-        }
-        GetBinaryArray(f_, a, n);
+        bool whole;
+        if constexpr (std::is_same<T, float>::value)
+            whole = oldFloats_ ? GetOldFloatArray(f_, a, n) : GetBinaryArray(f_, a, n);
+        else
+            whole = GetBinaryArray(f_, a, n);
+        if (!whole)
+            myfreadfailure(context_);
     }
 
 private:
+    template <typename T> T Get()
+    {
+        T v;
+        if (!GetBinary(f_, v))
+            myfreadfailure(context_);
+        return v;
+    }
+
+    StrovaContext *context_;
     FILE *f_;
     bool oldFloats_;
 };
@@ -673,10 +696,13 @@ template <typename F> F ParseReal(const char *s, const char *end)
     return stop == s ? F(0) : v;
 }
 
+// A value whose line the end of the file ends (no line end read) marks the
+// context's read as failed. The end flag of the stream is no test: reading
+// a complete line's end looks one byte further and may set it.
 class TextIn
 {
 public:
-    explicit TextIn(FILE *f) : f_(f), length_(0) {}
+    TextIn(StrovaContext *context, FILE *f) : context_(context), f_(f), length_(0) {}
 
     unsigned char Tag() { return Value<unsigned char>(); }
     uint32_t Count() { return Value<unsigned int>(); }
@@ -695,7 +721,8 @@ public:
 private:
     void Line()
     {
-        GetTextLine(line_, kNumberLine, f_);
+        if (GetTextLine(line_, kNumberLine, f_) == nullptr)
+            myfreadfailure(context_);
         length_ = strlen(line_);
     }
     unsigned char Parse(unsigned char *) { return static_cast<unsigned char>(static_cast<unsigned short>(ParseUnsignedLong(line_))); }
@@ -706,6 +733,7 @@ private:
     float Parse(float *) { return ParseReal<float>(line_, line_ + length_); }
     double Parse(double *) { return ParseReal<double>(line_, line_ + length_); }
 
+    StrovaContext *context_;
     FILE *f_;
     size_t length_;
     char line_[kNumberLine];
@@ -757,7 +785,8 @@ template <typename T, typename Out> void WriteCoded(Out &out, const T *a, size_t
 
 // The stream is not trusted: a group never writes past the array, and a
 // count of 0 (which would never advance) ends the reading; whatever was not
-// filled reads as 0.
+// filled reads as 0. The end of the file reads as such a count, the reader
+// having marked the failure.
 template <typename T, typename In> void ReadCoded(In &in, T *a, size_t n)
 {
     size_t p = 0;
@@ -813,10 +842,10 @@ template <class Op> void Writing(StrovaContext *context, FILE *stream, Op op)
 template <class Op> void Reading(StrovaContext *context, FILE *stream, Op op)
 {
     if (IsBinary(context)) {
-        BinaryIn in(stream, OldFloats(context));
+        BinaryIn in(context, stream, OldFloats(context));
         op(in);
     } else {
-        TextIn in(stream);
+        TextIn in(context, stream);
         op(in);
     }
 }
@@ -858,16 +887,18 @@ template <typename T> void ReadArray(StrovaContext *context, FILE *stream, T *a,
         Reading(context, stream, [&](auto &in) { ReadCoded(in, a, n); });
 }
 
-// Skips stored bytes without seeking, so that pipes work too.
-void SkipBytes(FILE *f, size_t n)
+// Skips stored bytes without seeking, so that pipes work too; false when
+// the file ends first.
+bool SkipBytes(FILE *f, size_t n)
 {
     char scratch[512];
     while (n > 0) {
         size_t m = std::min(n, sizeof scratch);
         if (ReadBytes(scratch, 1, m, f) < m)
-            return;
+            return false;
         n -= m;
     }
+    return true;
 }
 
 }  // namespace
@@ -929,10 +960,16 @@ char *myfgets(StrovaContext *context, char *buffer, int maxBytes, FILE *stream)
 {
     if (maxBytes < 1)
         return nullptr;
-    if (!IsBinary(context))
-        return GetTextLine(buffer, maxBytes, stream);
+    if (!IsBinary(context)) {
+        char *line = GetTextLine(buffer, maxBytes, stream);
+        if (line == nullptr)
+            myfreadfailure(context);
+        return line;
+    }
 
-    int stored = GetBinary<int16_t>(stream);
+    int16_t stored = 0;
+    if (!GetBinary(stream, stored))
+        myfreadfailure(context);
     if (stored < 1) {
         // A damaged length: nothing follows it.
         buffer[0] = '\0';
@@ -944,8 +981,8 @@ char *myfgets(StrovaContext *context, char *buffer, int maxBytes, FILE *stream)
     memset(buffer + got, 0, take - got);
     // The stored zero byte is not trusted to be there.
     buffer[take - 1] = '\0';
-    if (length > take)
-        SkipBytes(stream, length - take);
+    if (got < take || (length > take && !SkipBytes(stream, length - take)))
+        myfreadfailure(context);
     return buffer;
 }
 

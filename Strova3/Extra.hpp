@@ -58,8 +58,10 @@ long myfbytesleft(FILE *stream);
 // per value) in a text file; false for a negative count.
 STROVABOOL myfcountfits(StrovaContext *context, FILE *stream, long long count, long binaryBytes, long textBytes);
 
-// A reader that refuses a stored count marks the context; whoever reads a
-// whole file clears the mark first and fails the load when it is set after.
+// A reader that refuses a stored count marks the context, and so does every
+// value read above that meets the end of the file or an error (a text value
+// whose line the end of the file cuts short included); whoever reads a whole
+// file clears the mark first and fails the load when it is set after.
 void myfreadfailure(StrovaContext *context);
 STROVABOOL myfreadfailed(StrovaContext *context);
 void myfresetfailure(StrovaContext *context);

@@ -62,16 +62,19 @@ void WriteRecordName(StrovaContext *context, FILE *stream, const char *text)
     myfprintf(context, stream, line.c_str());
 }
 
-void ReadValueLine(FILE *stream, char *buffer, int size)
+bool ReadValueLine(FILE *stream, char *buffer, int size)
 {
     const int room = size - 1;
     int n = 0;
     bool lineStarted = false;
     bool inComment = false;
+    bool ended = false;
     for (;;) {
         int c = getc(stream);
-        if (c == EOF)
+        if (c == EOF) {
+            ended = true;
             break;
+        }
         if (IsLineEnd(c)) {
             SkipLineEndRun(stream, c);
             if (!inComment)
@@ -91,6 +94,7 @@ void ReadValueLine(FILE *stream, char *buffer, int size)
             buffer[n++] = static_cast<char>(c);
     }
     buffer[n] = '\0';
+    return !ended;
 }
 
 void ReadRecordText(StrovaContext *context, FILE *stream, char *buffer, int size)
@@ -98,8 +102,8 @@ void ReadRecordText(StrovaContext *context, FILE *stream, char *buffer, int size
     buffer[0] = '\0';
     if (context->BinaryFlag())
         myfgets(context, buffer, size, stream);
-    else
-        ReadValueLine(stream, buffer, size);
+    else if (!ReadValueLine(stream, buffer, size))
+        myfreadfailure(context);
     buffer[size - 1] = '\0';
 }
 
@@ -185,9 +189,15 @@ bool FinishWrittenFile(FILE *stream)
     return ok;
 }
 
-bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string &finalName)
+bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string &finalName, SaveBatch *batch,
+                    std::function<void()> undo)
 {
-    bool ok = FinishWrittenFile(stream) && rename(writing.c_str(), finalName.c_str()) == 0;
+    bool ok = FinishWrittenFile(stream);
+    if (ok && batch != nullptr) {
+        batch->Add(finalName, std::move(undo));
+        return true;
+    }
+    ok = ok && rename(writing.c_str(), finalName.c_str()) == 0;
     if (!ok)
         remove(writing.c_str());
     return ok;

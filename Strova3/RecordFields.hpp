@@ -6,8 +6,11 @@
 // values and read back into a 255-byte buffer, and the test for a record
 // cut short by the end of its file.
 
+#include "SaveBatch.hpp"
+
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 class StrovaContext;
@@ -25,7 +28,8 @@ void WriteRecordName(StrovaContext *context, FILE *stream, const char *text);
 
 // Replaces name's text with the next string value, of which at most 254
 // characters are kept. In a text file the whole line is consumed, so that a
-// longer name does not shift the fields after it.
+// longer name does not shift the fields after it. A value the end of the
+// file cuts short marks the context's read failure.
 void ReadRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 
 // The next string value into a buffer of size bytes, of which at most
@@ -33,8 +37,9 @@ void ReadRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 void ReadRecordText(StrovaContext *context, FILE *stream, char *buffer, int size);
 
 // One line as the text reader sees it, comment lines skipped: the whole line
-// is consumed and its first size - 1 characters are kept.
-void ReadValueLine(FILE *stream, char *buffer, int size);
+// is consumed and its first size - 1 characters are kept. False when the end
+// of the file (or an error), not a line end, ended it.
+bool ReadValueLine(FILE *stream, char *buffer, int size);
 
 // An object's identifier as a record stores a link: 0 for none.
 int IdentifierOf(StrovaObject *object);
@@ -70,19 +75,17 @@ void WriteNamedRecordHead(StrovaContext *context, FILE *stream, const char *comm
 // progress text.
 void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 
-// A file of the model is written under its final name with this appended and
-// renamed over it when complete, so that it always holds its old or its new
-// content.
-inline constexpr const char *kSavingEnding = ".saving";
-
 // Flushes, syncs and closes a file written under its temporary name, before
 // it is renamed into place; false when any write failed.
 bool FinishWrittenFile(FILE *stream);
 
-// Finishes a file written under `writing` and renames it over `finalName`.
-// On any failure the temporary file is removed, the old file stays, and the
-// result is false.
-bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string &finalName);
+// Finishes a file written under `writing` and renames it over `finalName`;
+// during a save (a batch given) it is left complete under `writing` for the
+// batch to put in place with the other files, and `undo` is what the batch
+// runs should the save fail. On any failure the temporary file is removed,
+// the old file stays, and the result is false.
+bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string &finalName,
+                    SaveBatch *batch = nullptr, std::function<void()> undo = {});
 
 // The header of a side file of that kind: in binary the version byte and the
 // kind's text, in text the text and " Version " with the version on a line.

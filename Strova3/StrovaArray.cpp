@@ -252,16 +252,26 @@ void StrovaArray::Archive(FILE *archiveFile)
     } else if (parentModel->propertyActionImmediate) {
         // Values carried over to another path or version take the boxes'
         // edits with them.
+        // The boxes' edits are dropped only once the save is in place: a
+        // failed one must not lose them.
         if (ReadPreviousData()) {
             StrovaLayFragmentsOver(this);
             WriteData();
             DropMemory();
-            DropFragments();
+            DropFragmentsAfterSave();
         } else if (HasFragments() && hasChanged) {
             WriteData();
-            DropFragments();
+            DropFragmentsAfterSave();
         }
     }
+}
+
+void StrovaArray::DropFragmentsAfterSave()
+{
+    if (parentModel != nullptr && parentModel->saveBatch != nullptr)
+        parentModel->saveBatch->AfterSuccess([this] { DropFragments(); });
+    else
+        DropFragments();
 }
 
 void StrovaArray::DropFragments()
@@ -296,21 +306,30 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
     state.KeepReadFailure();
 
     int version = ReadHeaderVersion(context, file);
-    if (version > 1)
-        myfscanf(context, file, &arrayVersion);
-    if (!versionOnly) {
+    if (version > 1) {
+        // A counter cut short leaves the one held.
+        int counter = 0;
+        myfscanf(context, file, &counter);
+        if (!myfreadfailed(context))
+            arrayVersion = counter;
+    }
+    if (!versionOnly && !myfreadfailed(context)) {
         if (toLoad != nullptr)
             toLoad->UnArchiveData(file, version);
         else
             UnArchiveData(file, version);
     }
+    bool failed = myfreadfailed(context) || ferror(file) != 0;
     fclose(file);
 
-    if (myfreadfailed(context)) {
-        if (toLoad != nullptr)
-            toLoad->DropMemory();
-        else
-            DropMemory();
+    if (failed) {
+        // A version-only read leaves the values held before it.
+        if (!versionOnly) {
+            if (toLoad != nullptr)
+                toLoad->DropMemory();
+            else
+                DropMemory();
+        }
         return 0;
     }
     return 1;
@@ -363,12 +382,17 @@ STROVABOOL StrovaArray::WriteData()
             return fail();
         StrovaLayFragmentsOver(this);
     }
+    // A cut old file keeps what it holds; the merge gives the null value from
+    // the cut on, and its reads leave no failure mark behind.
+    state.KeepReadFailure();
     if (HasFragments() && !IsLoaded()) {
         oldFile = fopen(name.c_str(), parentModel->currentBinary ? "rb" : "r");
         if (oldFile != nullptr) {
             oldVersion = ReadHeaderVersion(context, oldFile);
             if (oldVersion > 1)
                 myfscanf(context, oldFile, &arrayVersion);
+            if (myfreadfailed(context))
+                arrayVersion = counterBefore;
         }
     }
 
@@ -387,7 +411,8 @@ STROVABOOL StrovaArray::WriteData()
     if (oldFile != nullptr)
         fclose(oldFile);
 
-    return PutFileInPlace(file, writing, name) ? 1 : fail();
+    auto undo = [this, counterBefore] { arrayVersion = counterBefore; };
+    return PutFileInPlace(file, writing, name, parentModel->saveBatch, undo) ? 1 : fail();
 }
 
 // Read as the previous model file's version stored the values: a save sets

@@ -58,6 +58,8 @@ protected:
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion) = 0;
     virtual void DropMemory() = 0;
     void DropFragments();
+    // During a save, once the save is in place.
+    void DropFragmentsAfterSave();
     void DemandFragments();
     STROVABOOL ReadData(char *basePathName, STROVABOOL versionOnly, StrovaArrayFragment *toLoad);
     void LoadFragment(StrovaArrayFragment *toLoad);

@@ -118,10 +118,9 @@ struct StrovaFragmentBoxes
             return single;
         }
         while (fragment->readAheadBuffer == nullptr || fragment->readAheadPos >= fragment->readAheadCount) {
-            if (myfreadfailed(context) || feof(file)) {
-                myfreadfailure(context);
+            // An item that meets the end of the file marks the read itself.
+            if (myfreadfailed(context))
                 return T();
-            }
             unsigned char tag = 0;
             myfscanf(context, file, &tag);
             unsigned int n = tag;

@@ -398,12 +398,13 @@ STROVABOOL StrovaColorTable::ReadData(char *basePathName, STROVABOOL versionOnly
     state.KeepReadFailure();
     int counter = 0;
     myfscanf(context, file, &counter);
-    bool ok = !feof(file);
+    // Not the end flag: reading a complete counter line in text may set it.
+    bool ok = !myfreadfailed(context);
     if (ok) {
         colorVersion = counter;
         if (versionOnly != 1) {
             UnArchiveData(file, format);
-            if (myfreadfailed(context)) {
+            if (myfreadfailed(context) || ferror(file) != 0) {
                 DropMemory();
                 ok = false;
             }
@@ -438,7 +439,8 @@ STROVABOOL StrovaColorTable::WriteData()
             colorVersion = NextSaveCounter(colorVersion);
             myfprintf(context, file, colorVersion);
             ArchiveData(file);
-            ok = PutFileInPlace(file, saving, finalName);
+            auto undo = [this, savedCounter] { colorVersion = savedCounter; };
+            ok = PutFileInPlace(file, saving, finalName, model->saveBatch, undo);
             if (!ok)
                 colorVersion = savedCounter;
         }

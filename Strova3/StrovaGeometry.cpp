@@ -60,6 +60,8 @@ const char *const kReadNonCPG = "Illegal attempt to read geometry of non-CPG LGR
 const char *const kUnstructuredOnStructured =
     "Illegal attempt to assign an unstructured grid to a structured geometry.";
 const char *const kRadialOnNonRadial = "Illegal attempt to assign a radial grid to a non radial geometry.";
+// The pillar throws the same text for a node past its Z stack.
+const char *const kCornerOutOfRange = "Request for corner values is out of range.";
 
 // The z of a node that has no single position.
 const float kNoPosition = std::numeric_limits<float>::min();
@@ -74,6 +76,16 @@ bool IsImplicit(StrovaGeometry::StrovaLGRType type)
 int CellsAlong(int nodes)
 {
     return nodes > 1 ? nodes - 1 : nodes;
+}
+
+bool NodeAlong(int n, int nodes)
+{
+    return n >= 0 && n < nodes;
+}
+
+bool CellAlong(int c, int nodes)
+{
+    return c >= 0 && c < CellsAlong(nodes);
 }
 
 double *CopyOf(double *values, int length)
@@ -1294,16 +1306,20 @@ StrovaGeometry::StrovaGridType StrovaGeometry::GeometryType()
     return result;
 }
 
-// A corner outside the grid leaves the outputs as they were.
+// A corner other than a cell's eight, or one whose node lies outside the
+// grid, throws, as a pillar does for a node past its stack. Unloaded data
+// leave the outputs as they were.
 void StrovaGeometry::Values(int i, int j, int k, int corner, float &x, float &y, float &z)
 {
     GuardReading();
-    if (corner < 0 || corner > 7 || i < 0 || j < 0 || k < 0)
-        return;
+    if (corner < 0 || corner > 7 || !NodeAlong(i, iNodes) || !NodeAlong(j, jNodes) || !NodeAlong(k, kNodes))
+        throw kCornerOutOfRange;
     // The corner's node lies in the corner's column.
     int i2 = 0, j2 = 0, k2 = 0;
     CellToNode(i, j, k, corner, i2, j2, k2);
-    if (!NodeInTable(i2, j2, k2))
+    if (!NodeAlong(i2, iNodes) || !NodeAlong(j2, jNodes) || !NodeAlong(k2, kNodes))
+        throw kCornerOutOfRange;
+    if (vertices == nullptr)
         return;
     StrovaGeometryObject *object = vertices[j2 + i2 * jNodes];
     if (object != nullptr) {
@@ -1320,9 +1336,13 @@ void StrovaGeometry::Values(int i, int j, int k, int corner, float &x, float &y,
         z = AxisValue(2, k2);
 }
 
+// A node outside the grid throws as a corner read does; a geometry whose data
+// are not loaded gives no position.
 STROVABOOL StrovaGeometry::Values(int i, int j, int k, float &x, float &y, float &z)
 {
     GuardReading();
+    if (!NodeAlong(i, iNodes) || !NodeAlong(j, jNodes) || !NodeAlong(k, kNodes))
+        throw kCornerOutOfRange;
     if (!NodeInTable(i, j, k))
         return 0;
     StrovaGeometryObject *object = vertices[j + i * jNodes];
@@ -1345,6 +1365,8 @@ STROVABOOL StrovaGeometry::Values(int i, int j, int k, float &x, float &y, float
     return 1;
 }
 
+// Like the column objects' depth reads, a node outside the grid has no depth
+// here rather than throwing.
 STROVABOOL StrovaGeometry::Values(int i, int j, int k, float &z)
 {
     GuardReading();
@@ -1400,13 +1422,17 @@ StrovaPillar *StrovaGeometry::DemandPillar(int i, int j)
     return static_cast<StrovaPillar *>(*entry);
 }
 
+// Read before the array is made, so that a throw leaves nothing behind.
 float *StrovaGeometry::CornerValues(int i, int j, int k, int corner)
 {
-    GuardReading();
-    if (!CornerInTable(i, j, k, corner))
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    Values(i, j, k, corner, x, y, z);
+    if (vertices == nullptr)
         return nullptr;
-    float *xyz = new float[3]();
-    Values(i, j, k, corner, xyz[0], xyz[1], xyz[2]);
+    float *xyz = new float[3];
+    xyz[0] = x;
+    xyz[1] = y;
+    xyz[2] = z;
     return xyz;
 }
 
@@ -1442,6 +1468,9 @@ void StrovaGeometry::CornerValuesPrimitive(int kLayer, STROVABOOL layerValid, fl
                                            int bufferLength)
 {
     GuardReading();
+    // A layer that is no cell layer is refused before anything is written.
+    if (layerValid && !CellAlong(kLayer, kNodes))
+        throw kCornerOutOfRange;
     if (!BufferFits(buffer, offset, bufferLength) || grid == nullptr)
         return;
     int cells[3] = {1, 1, 1};
@@ -1454,11 +1483,8 @@ void StrovaGeometry::CornerValuesPrimitive(int kLayer, STROVABOOL layerValid, fl
         cells[index] = CellsAlong(axis->Count());
     }
     int kFirst = 0, kLast = cells[2] - 1;
-    if (layerValid) {
-        if (kLayer < 0 || kLayer >= CellsAlong(AxisNodes(2)))
-            return;
+    if (layerValid)
         kFirst = kLast = kLayer;
-    }
     int written = 0;
     for (int k = kFirst; k <= kLast; k++) {
         for (int j = 0; j < cells[1]; j++) {
@@ -2087,7 +2113,8 @@ STROVABOOL StrovaGeometry::WriteData()
     myfprintf(context, file, mainFileVersion);
     ArchiveData(file, kGeometryFileVersion);
     myfendmarker(context, file);
-    return PutFileInPlace(file, writing, name) ? 1 : fail();
+    auto undo = [this, counterBefore] { mainFileVersion = counterBefore; };
+    return PutFileInPlace(file, writing, name, parentModel->saveBatch, undo) ? 1 : fail();
 }
 
 STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
@@ -2127,13 +2154,19 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
         return 0;
     }
     state.KeepReadFailure();
-    if (dataVersion > 2)
-        myfscanf(context, file, &mainFileVersion);
-    if (!versionOnly)
+    if (dataVersion > 2) {
+        // A counter cut short leaves the one held.
+        int counter = 0;
+        myfscanf(context, file, &counter);
+        if (!myfreadfailed(context))
+            mainFileVersion = counter;
+    }
+    if (!versionOnly && !myfreadfailed(context))
         UnArchiveData(context, file, dataVersion);
+    bool failed = myfreadfailed(context) || ferror(file) != 0;
     fclose(file);
 
-    if (myfreadfailed(context)) {
+    if (failed) {
         if (!versionOnly)
             DropMemory();
         return 0;
@@ -2220,5 +2253,5 @@ STROVABOOL StrovaGeometry::WriteWireframeData()
     for (int n = 0; n < 4; n++)
         myfprintf(context, file, zeros[n]);
     myfendmarker(context, file);
-    return PutFileInPlace(file, writing, name) ? 1 : 0;
+    return PutFileInPlace(file, writing, name, parentModel->saveBatch) ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaEventDescr.h"
+#include "StrovaGeometry.h"
 #include "StrovaHistory.h"
 #include "StrovaHorizon.h"
 #include "StrovaIdTree.h"
@@ -56,7 +57,6 @@ const int kWrittenVersion = 36;
 const int kOldestReadVersion = 4;
 const char *const kModelFileText = "Strova Model File";
 const char *const kWireframeFileText = "Strova Wireframe File";
-const char *const kWireframeEnding = ".wireframe";
 const char *const kBackupEnding = ".bak";
 // Every file of a save is written under this name beside its final one and
 // renamed over it only once it is complete.
@@ -165,29 +165,6 @@ bool EndsWithNoCase(const std::string &text, const char *ending)
 {
     size_t n = strlen(ending);
     return text.size() >= n && strcasecmp(text.c_str() + text.size() - n, ending) == 0;
-}
-
-// What may stand between the model file's path and ".bak" in the name of one
-// of its own backups: nothing (the model file), ".wireframe" (its wireframe
-// file), "." and an identifier (a side file) or that and ".wireframe" (a
-// geometry's wireframe file).
-bool IsOwnBackupMiddle(const std::string &middle)
-{
-    if (middle.empty() || middle == kWireframeEnding)
-        return true;
-    if (middle[0] != '.')
-        return false;
-    size_t end = middle.size();
-    size_t wire = strlen(kWireframeEnding);
-    if (end > wire && middle.compare(end - wire, wire, kWireframeEnding) == 0)
-        end -= wire;
-    if (end < 2)
-        return false;
-    for (size_t i = 1; i < end; i++) {
-        if (middle[i] < '0' || middle[i] > '9')
-            return false;
-    }
-    return true;
 }
 
 void RemoveListed(cSetString *files)
@@ -320,7 +297,7 @@ void StrovaModel::CommonInitialization(StrovaContext *contextIn, const char *nam
     saveFailed = 0;
     lastSaveFailed = 0;
     savingModel = 0;
-    pendingWireframeFile = nullptr;
+    saveBatch = nullptr;
 }
 
 StrovaModel::~StrovaModel()
@@ -365,7 +342,6 @@ StrovaModel::~StrovaModel()
     delete logicalOrder;
     delete filesDeleted;
     delete filesCreated;
-    free(pendingWireframeFile);
 }
 
 // ---------------------------------------------------------------------------
@@ -655,6 +631,41 @@ void StrovaModel::AddGeometry(StrovaGeometry *newGeometry)
     *gridGeometries += newGeometry;
 }
 
+void StrovaModel::DropGeometry(StrovaGeometry *toDrop)
+{
+    // Only a geometry of this model is disposed of: another model's would
+    // schedule its files with that model and lose its properties.
+    for (int i = 0; i < gridGeometries->Count(); i++) {
+        if (gridGeometries->NthObject(i) == toDrop && toDrop != nullptr) {
+            toDrop->StrovaDeleteFile();
+            *gridGeometries -= i;
+            return;
+        }
+    }
+}
+
+StrovaProperty *StrovaModel::PropertyIdentifiedBy(int id)
+{
+    for (int i = 0; i < gridGeometries->Count(); i++) {
+        StrovaProperty *found = gridGeometries->NthObject(i)->PropertyIdentifiedBy(id);
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+// The properties of sections and reference surfaces are their own, not a
+// geometry's.
+StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
+{
+    StrovaProperty *found = PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < sections->Count(); i++)
+        found = sections->NthObject(i)->PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < referenceSurfaces->Count(); i++)
+        found = referenceSurfaces->NthObject(i)->PropertyIdentifiedBy(identifer);
+    return found;
+}
+
 int StrovaModel::StrovaPropertyGroupCount() { return localGroups->Count(); }
 StrovaPropertyGroup *StrovaModel::NthStrovaPropertyGroup(int zeroBasedOrdinal) { return localGroups->NthObject(zeroBasedOrdinal); }
 StrovaPropertyGroup *StrovaModel::PropertyGroupIdentifiedBy(int identifier) { return localGroups->ObjectIdentifiedBy(identifier); }
@@ -791,6 +802,12 @@ STROVABOOL StrovaModel::ArchiveModel(char *pathName, STROVABOOL binary, int file
     context->VetFileName(&vetted, 1, binary);
     const char *path = vetted.NonNullString();
 
+    // A failed save leaves the model's files where they were, and the model
+    // must go on finding them there.
+    char *previousPath = CopyOf(currentPathName);
+    char *previousOld = CopyOf(oldPathName);
+    short previousBinary = currentBinary;
+
     context->fileVersion = fileVersionIn;
     desiredFileVersion = fileVersionIn;
     context->readFileVersion = currentFileVersion;
@@ -813,8 +830,19 @@ STROVABOOL StrovaModel::ArchiveModel(char *pathName, STROVABOOL binary, int file
     }
 
     STROVABOOL result = ArchiveModelPrimitive(currentPathName, currentBinary);
-    if (result)
+    if (result) {
         currentFileVersion = fileVersionIn;
+    } else if (previousPath != nullptr) {
+        free(currentPathName);
+        currentPathName = previousPath;
+        previousPath = nullptr;
+        free(oldPathName);
+        oldPathName = previousOld;
+        previousOld = nullptr;
+        currentBinary = previousBinary;
+    }
+    free(previousPath);
+    free(previousOld);
     return result;
 }
 
@@ -823,8 +851,13 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
     if (pathName == nullptr)
         return 0;
     saveFailed = 0;
-    free(pendingWireframeFile);
-    pendingWireframeFile = nullptr;
+    std::string finalName = pathName;
+    // What an interrupted save left is finished, or cleared, first.
+    if (!RecoverModelFiles(finalName)) {
+        lastSaveFailed = 1;
+        return 0;
+    }
+    SweepModelTemporaries(finalName);
 
     if (!MakeBackupFile(pathName)) {
         saveFailed = 1;
@@ -832,7 +865,6 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
         return 0;
     }
 
-    std::string finalName = pathName;
     std::string saving = finalName + kSavingEnding;
     FILE *file = fopen(saving.c_str(), binary ? "wb" : "w");
     if (file == nullptr) {
@@ -843,38 +875,55 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
 
     int savedCounter = mainFileVersion;
     int savedWireframeCounter = wireframeVersion;
-    savingModel = 1;
+    auto undo = [this, savedCounter, savedWireframeCounter] {
+        mainFileVersion = savedCounter;
+        wireframeVersion = savedWireframeCounter;
+    };
+    SaveBatch batch;
+    // Every side file written from here on waits in the batch; an exception
+    // out of a record discards them all.
+    struct Saving
+    {
+        StrovaModel *model;
+        SaveBatch *batch;
+        Saving(StrovaModel *m, SaveBatch *b) : model(m), batch(b)
+        {
+            model->saveBatch = batch;
+            model->savingModel = 1;
+        }
+        ~Saving()
+        {
+            model->savingModel = 0;
+            model->saveBatch = nullptr;
+            if (batch != nullptr)
+                batch->Discard();
+        }
+    } saving_(this, &batch);
     Archive(file);
+    saving_.batch = nullptr;
     savingModel = 0;
+    saveBatch = nullptr;
 
     char trailer[64];
     snprintf(trailer, sizeof trailer, "written by code version %d ", kWrittenVersion);
     myfprintf(context, file, trailer);
     myfendmarker(context, file);
 
-    bool ok = FinishWrittenFile(file) && !saveFailed;
-    // The wireframe file of this save goes in place first: the model file
-    // that counts it replaces the old one last.
-    if (ok && pendingWireframeFile != nullptr) {
-        std::string wireframeFinal = finalName + kWireframeEnding;
-        if (rename(pendingWireframeFile, wireframeFinal.c_str()) != 0)
-            ok = false;
-        else {
-            free(pendingWireframeFile);
-            pendingWireframeFile = nullptr;
-        }
-    }
-    if (ok && rename(saving.c_str(), finalName.c_str()) != 0)
-        ok = false;
-
-    if (!ok) {
+    bool ok;
+    if (saveFailed) {
+        fclose(file);
         remove(saving.c_str());
-        if (pendingWireframeFile != nullptr)
-            remove(pendingWireframeFile);
-        free(pendingWireframeFile);
-        pendingWireframeFile = nullptr;
-        mainFileVersion = savedCounter;
-        wireframeVersion = savedWireframeCounter;
+        ok = false;
+    } else {
+        // The model file goes in place last.
+        ok = PutFileInPlace(file, saving, finalName, &batch, undo);
+    }
+    if (ok)
+        ok = batch.Place(finalName);
+    else
+        batch.Discard();
+    if (!ok) {
+        undo();
         lastSaveFailed = 1;
         return 0;
     }
@@ -1011,6 +1060,10 @@ StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
     SKVString vetted(pathName != nullptr ? pathName : "");
     context->VetFileName(&vetted, 0, 0);
     char *path = vetted.NonNullString();
+    // A save that a crash interrupted while putting its files in place is
+    // finished first: its files are read as one save or not at all.
+    if (path[0] != '\0' && !RecoverModelFiles(path))
+        return nullptr;
     int version = context->FileVersion(path);
     if (version < kOldestReadVersion || version > kWrittenVersion)
         return nullptr;
@@ -1032,9 +1085,10 @@ StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
     myfresetfailure(context);
     StrovaModel *model = new StrovaModel(context, file);
     context->unarchivingModel = model;
-    // Records that ran into the end of the file were cut short.
-    bool failed = myfreadfailed(context) || feof(file) != 0 || ferror(file) != 0 ||
-                  model->coordinateSystem == nullptr;
+    // Every value that ran into the end of the file marked the read; the end
+    // flag alone is no sign, since the text reader looks one byte past the
+    // last complete value's line end.
+    bool failed = myfreadfailed(context) || ferror(file) != 0 || model->coordinateSystem == nullptr;
 
     fclose(file);
     context->archiveFile = nullptr;
@@ -1206,7 +1260,9 @@ int StrovaModel::Version(STROVABOOL reload)
         local.fileVersion = version;
         int stored = 0;
         myfscanf(&local, file, &stored);
-        if (ferror(file) == 0 && feof(file) == 0)
+        // A counter cut short marked the read; the end flag alone may come
+        // from a complete text line at the end of the file.
+        if (ferror(file) == 0 && !myfreadfailed(&local))
             counter = stored;
     }
     fclose(file);
@@ -1300,7 +1356,7 @@ cSetString *StrovaModel::ListBakFiles()
         if (!EndsWithNoCase(path, kBackupEnding))
             continue;
         std::string middle = path.substr(model.size(), path.size() - model.size() - backupLength);
-        if (IsOwnBackupMiddle(middle))
+        if (IsOwnFileMiddle(middle))
             *list += new SKVString(path.c_str());
     }
     closedir(dir);
@@ -1312,6 +1368,8 @@ void StrovaModel::Commit()
     // After a failed save the backups hold the last good state.
     if (lastSaveFailed)
         return;
+    if (!FinishInterruptedSave())
+        return;
     cSetString *backups = ListBakFiles();
     for (int i = 0; i < backups->Count(); i++)
         remove(backups->NthObject(i)->String());
@@ -1322,20 +1380,36 @@ void StrovaModel::Commit()
 
 void StrovaModel::Rollback()
 {
+    // A save a crash interrupted is finished first, so that every backup
+    // stands beside the file it was taken of.
+    FinishInterruptedSave();
     cSetString *backups = ListBakFiles();
     size_t backupLength = strlen(kBackupEnding);
     for (int i = 0; i < backups->Count(); i++) {
         std::string backup = backups->NthObject(i)->String();
         std::string original = backup.substr(0, backup.size() - backupLength);
-        if (rename(backup.c_str(), original.c_str()) != 0) {
+        // A file the failed save never replaced is still the backup itself.
+        if (!RestoreFileFrom(backup, original)) {
             remove(original.c_str());
             rename(backup.c_str(), original.c_str());
         }
     }
     delete backups;
+    if (currentPathName != nullptr)
+        SyncDirectoryOf(currentPathName);
     filesDeleted->EmptySelf();
     RemoveListed(filesCreated);
     lastSaveFailed = 0;
+}
+
+bool StrovaModel::FinishInterruptedSave()
+{
+    if (currentPathName == nullptr)
+        return true;
+    if (!RecoverModelFiles(currentPathName))
+        return false;
+    SweepModelTemporaries(currentPathName);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -1382,19 +1456,9 @@ STROVABOOL StrovaModel::WriteWireframeData()
     int savedCounter = wireframeVersion;
     ArchiveWireframeData(file);
     myfendmarker(context, file);
-    if (!FinishWrittenFile(file)) {
-        remove(saving.c_str());
-        wireframeVersion = savedCounter;
-        return 0;
-    }
-    if (savingModel) {
-        // Put in place together with the model file.
-        free(pendingWireframeFile);
-        pendingWireframeFile = CopyOf(saving.c_str());
-        return 1;
-    }
-    if (rename(saving.c_str(), finalName.c_str()) != 0) {
-        remove(saving.c_str());
+    // During a save it goes in place together with the model file; the
+    // model's own undo puts the counter back.
+    if (!PutFileInPlace(file, saving, finalName, saveBatch)) {
         wireframeVersion = savedCounter;
         return 0;
     }
@@ -1458,20 +1522,28 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
         ReadValueLine(file, line, sizeof line);
     }
 
+    state.KeepReadFailure();
     if (versionOnly) {
-        myfscanf(context, file, &wireframeVersion);
+        int counter = 0;
+        myfscanf(context, file, &counter);
+        bool read = !myfreadfailed(context) && ferror(file) == 0;
         fclose(file);
-        return 1;
+        if (read)
+            wireframeVersion = counter;
+        return read ? 1 : 0;
     }
 
-    state.KeepReadFailure();
     if (wireframeLoaded)
         DropWireframeMemory();
+    int counterBefore = wireframeVersion;
     UnArchiveWireframeData(file);
-    bool failed = myfreadfailed(context) || feof(file) != 0;
+    // Values cut by the end of the file marked the read; the end flag is set
+    // as well by a complete last value read in text.
+    bool failed = myfreadfailed(context) || ferror(file) != 0;
     fclose(file);
     if (failed) {
         DropWireframeMemory();
+        wireframeVersion = counterBefore;
         return 0;
     }
     wireframeLoaded = 1;

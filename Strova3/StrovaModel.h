@@ -38,6 +38,7 @@ class StrovaLogicalOrder;
 class StrovaColorTableList;
 class StrovaPropertyGroup;
 class StrovaTree;
+class SaveBatch;
 class SKVString;
 class cNameValuePair;
 class cSetString;
@@ -297,10 +298,13 @@ private:
     // cannot be written; Commit then keeps the backups of the last good state.
     short saveFailed;
     short lastSaveFailed;
-    // While the model file is written, the model wireframe file waits under
-    // its temporary name and replaces the old one only with the model file.
+    // While the model file is written, every file of the save waits in the
+    // batch under its temporary name; they replace the old ones together.
     short savingModel;
-    char *pendingWireframeFile;
+    SaveBatch *saveBatch;
+    // Finishes or clears what a save a crash interrupted left beside the
+    // model's files; false when that could not be done.
+    bool FinishInterruptedSave();
 
     void UnArchiveSections(FILE *archiveFile, int version);
     // The wireframe step of a save of the model file.

@@ -682,7 +682,9 @@ STROVABOOL StrovaTripletArray::WriteData()
         myfprintf(context, file, NextSaveCounter(arrayVersion));
         ArchiveData(file);
         myfendmarker(context, file);
-        written = PutFileInPlace(file, temporary, finalName);
+        int before = arrayVersion;
+        auto undo = [this, before] { arrayVersion = before; };
+        written = PutFileInPlace(file, temporary, finalName, parentModel->saveBatch, undo);
     }
     if (!written) {
         if (saving)
@@ -730,11 +732,16 @@ STROVABOOL StrovaTripletArray::ReadData(char *basePathName, STROVABOOL versionOn
     }
     int counter = 0;
     myfscanf(context, file, &counter);
+    // A counter cut short fails the read and leaves the one held.
+    if (myfreadfailed(context)) {
+        fclose(file);
+        return 0;
+    }
     arrayVersion = counter;
     if (versionOnly != 1) {
         UnArchiveData(file, version);
-        if (myfreadfailed(context)) {
-            // A wrong count: nothing half-read stays.
+        if (myfreadfailed(context) || ferror(file) != 0) {
+            // A wrong count or values cut short: nothing half-read stays.
             DropMemory();
             fclose(file);
             return 0;

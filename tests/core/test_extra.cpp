@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <locale.h>
@@ -1296,6 +1297,165 @@ TEST_F(ExtraTest, RecordRoundTripInBothForms)
         EXPECT_EQ(us, 65535);
         EXPECT_EQ(u, 4000000000u);
         EXPECT_STREQ(marker, "abracadabra jump jump");
+    }
+}
+
+// Every reader of the value encoding on every prefix of what its writer
+// wrote, in both forms: a value that the end of the file cuts short (in text,
+// one whose line has no line end yet) marks the read failed, a read at the
+// very end too, and the whole record does not, although reading its last
+// line end looks past the end of the file.
+TEST_F(ExtraTest, ValuesCutByTheEndOfTheFileMarkTheReadFailed)
+{
+    using Write = std::function<void(StrovaContext *, FILE *)>;
+    using Read = std::function<std::string(StrovaContext *, FILE *)>;
+    struct Case
+    {
+        const char *name;
+        Write write;
+        Read read; // what was read, as bytes
+        // A text line longer than the buffer is read a piece a call, so a
+        // cut past the first piece is the next call's to meet.
+        bool binaryOnly = false;
+    };
+    auto raw = [](const void *p, size_t n) { return std::string(static_cast<const char *>(p), n); };
+    // Runs longer than a short count, literal blocks and single values.
+    std::vector<float> floats(300, 2.5f);
+    floats[0] = -1;
+    floats[1] = 0.125f;
+    floats[299] = 7;
+    std::vector<int> ints = {3, 3, 3, -4, 5, 6, 6, 1000000};
+    std::vector<double> doubles = {0.5, 0.5, 1.0 / 3.0, -2};
+    const Case cases[] = {
+        {"int", [](StrovaContext *c, FILE *f) { myfprintf(c, f, -123456); },
+         [&](StrovaContext *c, FILE *f) { int v = 1; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+        {"unsigned int", [](StrovaContext *c, FILE *f) { myfprintf(c, f, 4000000000u); },
+         [&](StrovaContext *c, FILE *f) { unsigned v = 1; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+        {"short", [](StrovaContext *c, FILE *f) { myfprintf(c, f, static_cast<short>(1)); },
+         [&](StrovaContext *c, FILE *f) { short v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+        {"unsigned short", [](StrovaContext *c, FILE *f) { myfprintf(c, f, static_cast<unsigned short>(65535)); },
+         [&](StrovaContext *c, FILE *f) { unsigned short v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+        {"unsigned char", [](StrovaContext *c, FILE *f) { myfprintf(c, f, static_cast<unsigned char>(250)); },
+         [&](StrovaContext *c, FILE *f) { unsigned char v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+        {"float", [](StrovaContext *c, FILE *f) { myfprintf(c, f, -1.0e-7f); },
+         [&](StrovaContext *c, FILE *f) { float v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+        {"double", [](StrovaContext *c, FILE *f) { myfprintf(c, f, 1.0 / 3.0); },
+         [&](StrovaContext *c, FILE *f) { double v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+        {"string", [](StrovaContext *c, FILE *f) { myfprintf(c, f, "a name"); },
+         [&](StrovaContext *c, FILE *f) {
+             char v[16] = "unread";
+             myfgets(c, v, sizeof v, f);
+             return std::string(v);
+         }},
+        {"string longer than the buffer", [](StrovaContext *c, FILE *f) { myfprintf(c, f, "abcdefgh"); },
+         [&](StrovaContext *c, FILE *f) {
+             char v[4] = "";
+             myfgets(c, v, sizeof v, f);
+             return std::string(v);
+         },
+         true},
+        {"plain ints", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, ints.data(), 8); },
+         [&](StrovaContext *c, FILE *f) { int v[8]; myfscanf(c, f, v, 8); return raw(v, sizeof v); }},
+        {"plain unsigned ints", [](StrovaContext *c, FILE *f) { unsigned v[3] = {1, 2, 3}; myfprintf(c, f, v, 3); },
+         [&](StrovaContext *c, FILE *f) { unsigned v[3]; myfscanf(c, f, v, 3); return raw(v, sizeof v); }},
+        {"plain unsigned shorts",
+         [](StrovaContext *c, FILE *f) { unsigned short v[3] = {1, 65535, 3}; myfprintf(c, f, v, 3); },
+         [&](StrovaContext *c, FILE *f) { unsigned short v[3]; myfscanf(c, f, v, 3); return raw(v, sizeof v); }},
+        {"plain bytes", [](StrovaContext *c, FILE *f) { unsigned char v[3] = {0, 255, 3}; myfprintf(c, f, v, 3); },
+         [&](StrovaContext *c, FILE *f) { unsigned char v[3]; myfscanf(c, f, v, 3); return raw(v, sizeof v); }},
+        {"plain floats", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, floats.data(), 5, 0); },
+         [&](StrovaContext *c, FILE *f) { float v[5]; myfscanf(c, f, v, 5, 0); return raw(v, sizeof v); }},
+        {"coded floats", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, floats.data(), 300, 1); },
+         [&](StrovaContext *c, FILE *f) {
+             std::vector<float> v(300);
+             myfscanf(c, f, v.data(), 300, 1);
+             return raw(v.data(), v.size() * sizeof(float));
+         }},
+        {"coded ints", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, ints.data(), 8, 1); },
+         [&](StrovaContext *c, FILE *f) { int v[8]; myfscanf(c, f, v, 8, 1); return raw(v, sizeof v); }},
+        {"coded doubles", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, doubles.data(), 4, 1); },
+         [&](StrovaContext *c, FILE *f) { double v[4]; myfscanf(c, f, v, 4, 1); return raw(v, sizeof v); }},
+        {"a record of several",
+         [&](StrovaContext *c, FILE *f) {
+             myfcomment(c, f, "; Block");
+             myfprintf(c, f, 12);
+             myfprintf(c, f, "Block name");
+             myfprintf(c, f, floats.data(), 4, 1);
+         },
+         [&](StrovaContext *c, FILE *f) {
+             int id = 0;
+             char name[16] = "";
+             float v[4];
+             myfscanf(c, f, &id);
+             myfgets(c, name, sizeof name, f);
+             myfscanf(c, f, v, 4, 1);
+             return raw(&id, sizeof id) + name + raw(v, sizeof v);
+         }},
+    };
+    for (short binary : {short(1), short(0)}) {
+        StrovaTestAccess::SetBinary(context, binary);
+        for (const Case &c : cases) {
+            if (c.binaryOnly && !binary)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (binary ? ", binary" : ", text"));
+            ASSERT_NO_FATAL_FAILURE(Restart());
+            c.write(&context, stream);
+            const std::string whole = Written();
+            ASSERT_FALSE(whole.empty());
+            ASSERT_NO_FATAL_FAILURE(Feed(whole));
+            const std::string expected = c.read(&context, stream);
+            ASSERT_EQ(myfreadfailed(&context), 0);
+            for (size_t length = 0; length < whole.size(); length++) {
+                SCOPED_TRACE("cut to " + std::to_string(length) + " of " + std::to_string(whole.size()));
+                ASSERT_NO_FATAL_FAILURE(Feed(whole.substr(0, length)));
+                c.read(&context, stream);
+                EXPECT_EQ(myfreadfailed(&context), 1);
+                myfresetfailure(&context);
+            }
+        }
+    }
+
+    // Floats of the oldest binary files, stored as doubles.
+    StrovaTestAccess::SetBinary(context, 1);
+    StrovaTestAccess::SetReadVersion(context, 5);
+    const std::string old = Bytes({0x3F, 0xF8, 0, 0, 0, 0, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0});
+    for (size_t length = 0; length <= old.size(); length++) {
+        SCOPED_TRACE("old floats cut to " + std::to_string(length));
+        ASSERT_NO_FATAL_FAILURE(Feed(old.substr(0, length)));
+        float v[2] = {9, 9};
+        myfscanf(&context, stream, v, 2, 0);
+        EXPECT_EQ(myfreadfailed(&context), length < old.size() ? 1 : 0);
+        EXPECT_EQ(v[0], length >= 8 ? 1.5f : 0.0f);
+        EXPECT_EQ(v[1], length == old.size() ? -2.0f : 0.0f);
+        myfresetfailure(&context);
+        ASSERT_NO_FATAL_FAILURE(Feed(old.substr(0, length)));
+        float single = 9;
+        myfscanf(&context, stream, &single);
+        EXPECT_EQ(myfreadfailed(&context), length < 8 ? 1 : 0);
+        myfresetfailure(&context);
+    }
+}
+
+// A complete text value at the end of the file, its line end read, leaves
+// the stream at its end: that is no failure. Without the line end it is.
+TEST_F(ExtraTest, TextValueAtTheEndOfTheFileNeedsItsLineEnd)
+{
+    UseText();
+    const struct
+    {
+        const char *bytes;
+        int value;
+        int failed;
+    } cases[] = {{"42\n", 42, 0}, {"42\r\n", 42, 0}, {"; note\n42\n", 42, 0}, {"42", 42, 1}, {"", 0, 1},
+                 {"; note\n", 0, 1}, {"; note", 0, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(Hex(c.bytes));
+        ASSERT_NO_FATAL_FAILURE(Feed(c.bytes));
+        int v = -1;
+        myfscanf(&context, stream, &v);
+        EXPECT_EQ(v, c.value);
+        EXPECT_EQ(myfreadfailed(&context), c.failed);
+        myfresetfailure(&context);
     }
 }
 

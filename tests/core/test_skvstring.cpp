@@ -878,14 +878,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, SKVStringHugeCount,
 TEST_F(SKVStringRecord, CountFittingTheFileIsAccepted)
 {
     // The count equals the bytes left behind it (a last line without its
-    // line end): accepted.
+    // line end): accepted, the text is read; the line the end of the file
+    // cuts off before its line end marks the read as cut.
     Form(false);
     FILE *f = OpenWith(path, "3\nabc");
     ASSERT_NE(nullptr, f);
     SKVString s(&context, f);
     fclose(f);
-    EXPECT_EQ(0, myfreadfailed(&context));
+    EXPECT_EQ(1, myfreadfailed(&context));
     EXPECT_EQ("abc", Text(s));
+
+    // With its line end the same record is whole.
+    myfresetfailure(&context);
+    f = OpenWith(path, "3\nabc\n");
+    ASSERT_NE(nullptr, f);
+    SKVString whole(&context, f);
+    fclose(f);
+    EXPECT_EQ(0, myfreadfailed(&context));
+    EXPECT_EQ("abc", Text(whole));
 }
 
 TEST_F(SKVStringRecord, DamagedBinaryStringStaysTerminated)

@@ -399,24 +399,25 @@ TEST_F(ColumnTest, ALayerBufferWritesExactlyItsCount)
 // ---------------------------------------------------------------------------
 // Indices from callers
 
+// Positions outside the grid throw; a depth alone has none there.
 TEST_F(ColumnTest, NodesOutsideTheGridHaveNoPosition)
 {
     struct { int i, j, k; } outside[] = {{3, 0, 0}, {0, 3, 0}, {0, 0, 4}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
     for (auto &c : outside) {
         std::string at = std::to_string(c.i) + " " + std::to_string(c.j) + " " + std::to_string(c.k);
         float x = -1, y = -1, z = -1;
-        EXPECT_EQ(geometry->Values(c.i, c.j, c.k, x, y, z), 0) << at;
+        EXPECT_THROW(geometry->Values(c.i, c.j, c.k, x, y, z), const char *) << at;
         EXPECT_EQ(geometry->Values(c.i, c.j, c.k, z), 0) << at;
         EXPECT_EQ(z, -1.0f) << at;
         EXPECT_EQ(geometry->ZValue(c.i, c.j, c.k), kNoPosition) << at;
-        EXPECT_EQ(geometry->NodeValues(c.i, c.j, c.k), nullptr) << at;
+        EXPECT_THROW(delete[] geometry->NodeValues(c.i, c.j, c.k), const char *) << at;
         EXPECT_EQ(geometry->VertexIs(c.i, c.j), StrovaGeometry::S_EQUAL_AXIS) << at;
     }
     struct { int i, j, k, corner; } corners[] = {
         {2, 0, 0, 1}, {0, 2, 0, 3}, {2, 2, 0, 2}, {0, 0, 3, 4}, {0, 0, 0, 8}, {0, 0, 0, -1}, {-1, 0, 0, 1}};
     for (auto &c : corners) {
-        ExpectAt(Corner(c.i, c.j, c.k, c.corner), -1, -1, -1, "corner " + std::to_string(c.corner));
-        EXPECT_EQ(geometry->CornerValues(c.i, c.j, c.k, c.corner), nullptr);
+        EXPECT_THROW(Corner(c.i, c.j, c.k, c.corner), const char *) << "corner " << c.corner;
+        EXPECT_THROW(delete[] geometry->CornerValues(c.i, c.j, c.k, c.corner), const char *);
     }
 }
 
@@ -449,8 +450,9 @@ TEST_F(ColumnTest, SettersOutsideTheGridChangeNothing)
 TEST_F(ColumnTest, CornerBuffersRefuseBadLayersOffsetsAndBuffers)
 {
     std::vector<float> buffer(48, -7.0f);
-    geometry->LayerCornerValues(3, buffer.data(), 0, 24);
-    geometry->LayerCornerValues(-1, buffer.data(), 0, 24);
+    // Layers 0 to 2 are the cell layers.
+    EXPECT_THROW(geometry->LayerCornerValues(3, buffer.data(), 0, 24), const char *);
+    EXPECT_THROW(geometry->LayerCornerValues(-1, buffer.data(), 0, 24), const char *);
     geometry->LayerCornerValues(0, buffer.data(), -3, 24);
     geometry->AllCornerValues(buffer.data(), -1, 24);
     geometry->AllCornerValues(buffer.data(), 0, 0);
@@ -460,6 +462,181 @@ TEST_F(ColumnTest, CornerBuffersRefuseBadLayersOffsetsAndBuffers)
     geometry->LayerCornerValues(0, buffer.data(), std::numeric_limits<int>::max(), 3);
     for (float v : buffer)
         ASSERT_EQ(v, -7.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Reads outside the grid, and past a pillar's Z stack
+
+const std::string kOutOfRange = "Request for corner values is out of range.";
+
+// The text a read threw, or "" when it threw none.
+std::string ThrownBy(const std::function<void()> &read)
+{
+    try {
+        read();
+    } catch (const char *message) {
+        return message;
+    }
+    return "";
+}
+
+// The 3 x 3 x 4 grid of ColumnTest with empty columns; with a spline pillar
+// in every column, straight through (i, j, 0) and (i, j, 100) with its nodes
+// at depths 0, 10, 20 and 30, so that node (i, j, k) lies at (i, j, 10 k);
+// or with its data dropped, as a geometry not loaded yet.
+class OutOfRangeTest : public GeometryTest
+{
+protected:
+    enum Kind { PLAIN, PILLARS, UNLOADED };
+    static const char *Name(Kind kind) { return kind == PLAIN ? "plain" : kind == PILLARS ? "pillars" : "unloaded"; }
+
+    std::unique_ptr<StrovaGeometry> Make(Kind kind)
+    {
+        auto g = Root(RegularGrid(3, 3, 4));
+        if (kind == PILLARS) {
+            float depths[4] = {0, 10, 20, 30};
+            for (int i = 0; i < 3; i++)
+                for (int j = 0; j < 3; j++)
+                    MakePillar(g.get(), i, j, g.get(), depths);
+        }
+        if (kind == UNLOADED)
+            StrovaTestAccess::DropGeometryData(*g);
+        return g;
+    }
+    // Column (i, j) of g gets a pillar whose Z stack has the K of `stackOf`.
+    static void MakePillar(StrovaGeometry *g, int i, int j, StrovaGeometry *stackOf, float *depths)
+    {
+        StrovaPillar *pillar = g->DemandPillar(i, j);
+        pillar->AddControlPoint(static_cast<float>(i), static_cast<float>(j), 0);
+        pillar->AddControlPoint(static_cast<float>(i), static_cast<float>(j), 100);
+        pillar->rebuildSplineCoeffs();
+        pillar->ZStack(stackOf, depths);
+    }
+};
+
+TEST_F(OutOfRangeTest, CornersAndNodesOutsideTheGridThrowOnEveryColumnKind)
+{
+    const int big = std::numeric_limits<int>::max();
+    struct { int i, j, k, corner; const char *what; } corners[] = {
+        {-1, 0, 0, 0, "i below 0"},
+        {0, -1, 0, 0, "j below 0"},
+        {0, 0, -1, 0, "k below 0"},
+        {3, 0, 0, 0, "i at the node count"},
+        {0, 3, 0, 0, "j at the node count"},
+        {0, 0, 4, 0, "k at the node count"},
+        {2, 0, 0, 1, "i at the cell count, far corner"},
+        {0, 2, 0, 3, "j at the cell count, far corner"},
+        {0, 0, 3, 4, "k at the cell count, bottom corner"},
+        {0, 0, 0, -1, "corner -1"},
+        {0, 0, 0, 8, "corner 8"},
+        {big, big, big, 6, "largest indices"},
+    };
+    struct { int i, j, k; } nodes[] = {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {3, 0, 0}, {0, 3, 0}, {0, 0, 4}, {big, 0, 0}};
+    for (Kind kind : {PLAIN, PILLARS, UNLOADED}) {
+        SCOPED_TRACE(Name(kind));
+        auto g = Make(kind);
+        for (auto &c : corners) {
+            SCOPED_TRACE(c.what);
+            float x = -1, y = -1, z = -1;
+            EXPECT_EQ(ThrownBy([&] { g->Values(c.i, c.j, c.k, c.corner, x, y, z); }), kOutOfRange);
+            ExpectAt({x, y, z}, -1, -1, -1, "outputs");
+            EXPECT_EQ(ThrownBy([&] { delete[] g->CornerValues(c.i, c.j, c.k, c.corner); }), kOutOfRange);
+        }
+        for (auto &n : nodes) {
+            std::string at = std::to_string(n.i) + " " + std::to_string(n.j) + " " + std::to_string(n.k);
+            float x = -1, y = -1, z = -1;
+            EXPECT_EQ(ThrownBy([&] { g->Values(n.i, n.j, n.k, x, y, z); }), kOutOfRange) << at;
+            ExpectAt({x, y, z}, -1, -1, -1, "node outputs " + at);
+            EXPECT_EQ(ThrownBy([&] { delete[] g->NodeValues(n.i, n.j, n.k); }), kOutOfRange) << at;
+            // A depth alone has none there.
+            EXPECT_EQ(ThrownBy([&] { EXPECT_EQ(g->ZValue(n.i, n.j, n.k), kNoPosition); }), "") << at;
+        }
+        std::vector<float> buffer(24, -7.0f);
+        for (int layer : {-1, 3}) {
+            EXPECT_EQ(ThrownBy([&] { g->LayerCornerValues(layer, buffer.data(), 0, 24); }), kOutOfRange) << layer;
+        }
+        for (float v : buffer)
+            ASSERT_EQ(v, -7.0f);
+    }
+}
+
+TEST_F(OutOfRangeTest, ReadsAtTheEdgesOfTheGridStillAnswer)
+{
+    // Each corner and the node it lies on.
+    struct { int i, j, k, corner, i2, j2, k2; } corners[] = {
+        {0, 0, 0, 0, 0, 0, 0}, {1, 1, 2, 6, 2, 2, 3}, {2, 2, 3, 0, 2, 2, 3},
+        {2, 0, 0, 3, 2, 1, 0}, {0, 0, 3, 3, 0, 1, 3}, {0, 2, 0, 1, 1, 2, 0},
+    };
+    for (Kind kind : {PLAIN, PILLARS, UNLOADED}) {
+        SCOPED_TRACE(Name(kind));
+        auto g = Make(kind);
+        float depthStep = kind == PILLARS ? 10.0f : 1.0f;
+        for (auto &c : corners) {
+            std::string what = "corner " + std::to_string(c.corner) + " of " + std::to_string(c.i) + " " +
+                               std::to_string(c.j) + " " + std::to_string(c.k);
+            float x = -1, y = -1, z = -1;
+            g->Values(c.i, c.j, c.k, c.corner, x, y, z);
+            float *corner = g->CornerValues(c.i, c.j, c.k, c.corner);
+            float *node = g->NodeValues(c.i2, c.j2, c.k2);
+            if (kind == UNLOADED) {
+                // Nothing to read until the data are loaded.
+                ExpectAt({x, y, z}, -1, -1, -1, what);
+                EXPECT_EQ(corner, nullptr) << what;
+                EXPECT_EQ(node, nullptr) << what;
+                continue;
+            }
+            ExpectAt({x, y, z}, c.i2, c.j2, depthStep * c.k2, what);
+            ASSERT_NE(corner, nullptr) << what;
+            ExpectAt({corner[0], corner[1], corner[2]}, c.i2, c.j2, depthStep * c.k2, "CornerValues " + what);
+            ASSERT_NE(node, nullptr) << what;
+            ExpectAt({node[0], node[1], node[2]}, c.i2, c.j2, depthStep * c.k2, "NodeValues " + what);
+            delete[] corner;
+            delete[] node;
+        }
+        // The buffers ask every cell's corners; the last is corner 7 of cell (1, 1, 2).
+        std::vector<float> all(g->AllCornerValuesLength(), -7.0f);
+        EXPECT_EQ(ThrownBy([&] { g->AllCornerValues(all.data(), 0, static_cast<int>(all.size())); }), "");
+        std::vector<float> layer(g->LayerCornerValuesLength(), -7.0f);
+        EXPECT_EQ(ThrownBy([&] { g->LayerCornerValues(2, layer.data(), 0, static_cast<int>(layer.size())); }), "");
+        if (kind != UNLOADED) {
+            ExpectAt({all[all.size() - 3], all[all.size() - 2], all.back()}, 1, 2, depthStep * 3, "last of all");
+            ExpectAt({layer[layer.size() - 3], layer[layer.size() - 2], layer.back()}, 1, 2, depthStep * 3,
+                     "last of layer 2");
+        }
+    }
+}
+
+// Indices inside the grid on a column whose pillar holds fewer nodes than
+// the grid: the pillar's own refusal comes through every position read.
+TEST_F(OutOfRangeTest, APillarStackShorterThanItsColumnThrowsThroughTheGeometry)
+{
+    auto g = Make(PLAIN);
+    auto shallow = Root(RegularGrid(3, 3, 3));
+    float depths[3] = {0, 10, 20};
+    MakePillar(g.get(), 1, 1, shallow.get(), depths);
+
+    float x = -1, y = -1, z = -1;
+    // Corner 6 of cell (0, 0, 2) lies on node 3 of column (1, 1).
+    EXPECT_EQ(ThrownBy([&] { g->Values(0, 0, 2, 6, x, y, z); }), kOutOfRange);
+    ExpectAt({x, y, z}, -1, -1, -1, "outputs");
+    EXPECT_EQ(ThrownBy([&] { delete[] g->CornerValues(1, 1, 2, 4); }), kOutOfRange);
+    EXPECT_EQ(ThrownBy([&] { delete[] g->NodeValues(1, 1, 3); }), kOutOfRange);
+    std::vector<float> all(g->AllCornerValuesLength());
+    EXPECT_EQ(ThrownBy([&] { g->AllCornerValues(all.data(), 0, static_cast<int>(all.size())); }), kOutOfRange);
+    std::vector<float> layer(g->LayerCornerValuesLength());
+    EXPECT_EQ(ThrownBy([&] { g->LayerCornerValues(2, layer.data(), 0, static_cast<int>(layer.size())); }),
+              kOutOfRange);
+
+    // The nodes the stack holds answer from the pillar.
+    g->Values(0, 0, 2, 2, x, y, z);
+    ExpectAt({x, y, z}, 1, 1, 20, "corner 2 of cell (0, 0, 2)");
+    float *node = g->NodeValues(1, 1, 2);
+    ASSERT_NE(node, nullptr);
+    ExpectAt({node[0], node[1], node[2]}, 1, 1, 20, "NodeValues");
+    delete[] node;
+    EXPECT_EQ(ThrownBy([&] { g->LayerCornerValues(1, layer.data(), 0, static_cast<int>(layer.size())); }), "");
+    // Corner 6 of cell (0, 0, 1), the seventh corner of the first cell.
+    ExpectAt({layer[18], layer[19], layer[20]}, 1, 1, 20, "layer 1");
 }
 
 // ---------------------------------------------------------------------------

@@ -331,3 +331,97 @@ TEST_F(BackupTest, SaveCutShortByTheFileSizeLimitKeepsTheOldFile)
         delete model;
     }
 }
+
+// What a killed save leaves beside the model's files (temporaries, second
+// names of replaced files) is removed by the next save, commit and rollback;
+// files of other names are not the model's and stay.
+TEST_F(BackupTest, LeftoversOfAKilledSaveAreRemovedByTheNextSaveCommitAndRollback)
+{
+    enum Step { kSave, kCommit, kRollback };
+    for (Step step : {kSave, kCommit, kRollback}) {
+        SCOPED_TRACE(step);
+        StrovaModel *model = SavedNorth();
+        std::string name = std::filesystem::path(path).filename().string();
+        const std::vector<std::string> ours = {".saving", ".wireframe.saving", ".12.saving", ".12.wireframe.saving",
+                                               ".12.replaced", ".replaced"};
+        const std::vector<std::string> others = {"x.saving", ".12x.saving", ".abc.saving", ".12.saving.keep"};
+        for (const std::string &ending : ours)
+            WriteFileBytes(path + ending, "left");
+        for (const std::string &ending : others)
+            WriteFileBytes(path + ending, "other");
+        WriteFileBytes(Path("Other.saving"), "other");
+        if (step == kSave) {
+            ASSERT_EQ(model->ArchiveModel(), 1);
+            model->Commit();
+        } else if (step == kCommit) {
+            model->Commit();
+        } else {
+            model->Rollback();
+        }
+        for (const std::string &ending : ours)
+            EXPECT_FALSE(FileExists(path + ending)) << ending;
+        for (const std::string &ending : others)
+            EXPECT_EQ(ReadFileBytes(path + ending), "other") << ending;
+        EXPECT_EQ(ReadFileBytes(Path("Other.saving")), "other");
+        delete model;
+        for (const auto &entry : std::filesystem::directory_iterator(dir))
+            std::filesystem::remove(entry.path());
+    }
+}
+
+// The list of files a crash left while they were put in place names only
+// the model's own files: one naming any other file is not followed, and the
+// other file stays as it was.
+TEST_F(BackupTest, ListOfAnInterruptedSaveNamesOnlyTheModelsFiles)
+{
+    StrovaModel *model = SavedNorth();
+    std::string good = ReadFileBytes(path);
+    delete model;
+    const std::vector<std::string> foreign = {"Other.txt", "../North.bin", "North.bin/x", "North.binx"};
+    for (const std::string &name : foreign) {
+        SCOPED_TRACE(name);
+        WriteFileBytes(Path("Other.txt"), "mine");
+        WriteFileBytes(Path("Other.txt.saving"), "replaced");
+        WriteFileBytes(path + ".placing", "1 " + std::to_string(name.size()) + " " + name + "\nend\n");
+        StrovaContext fresh;
+        std::unique_ptr<StrovaModel> read(StrovaModel::UnarchiveModel(&fresh, Text(path)));
+        EXPECT_NE(read, nullptr);
+        EXPECT_EQ(ReadFileBytes(Path("Other.txt")), "mine");
+        EXPECT_EQ(ReadFileBytes(Path("Other.txt.saving")), "replaced");
+        EXPECT_FALSE(FileExists(path + ".placing"));
+        EXPECT_EQ(ReadFileBytes(path), good);
+    }
+}
+
+// A complete list is finished by the next open: the model's temporaries
+// that are still there replace their files.
+TEST_F(BackupTest, CompleteListOfAnInterruptedSaveIsFinishedByTheNextOpen)
+{
+    StrovaModel *model = SavedNorth();
+    model->SetRotation(7.0f);
+    ASSERT_EQ(model->ArchiveModel(), 1);
+    std::string newer = ReadFileBytes(path);
+    model->Rollback();
+    std::string older = ReadFileBytes(path);
+    ASSERT_NE(newer, older);
+    delete model;
+
+    std::string name = std::filesystem::path(path).filename().string();
+    WriteFileBytes(path + ".saving", newer);
+    WriteFileBytes(path + ".placing", "1 " + std::to_string(name.size()) + " " + name + "\nend\n");
+    StrovaContext fresh;
+    std::unique_ptr<StrovaModel> read(StrovaModel::UnarchiveModel(&fresh, Text(path)));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Rotation(), 7.0f);
+    EXPECT_EQ(Entries(), (std::set<std::string>{name, name + ".wireframe"}));
+
+    // Cut before its end line, the list was being written: nothing had been
+    // renamed, and the old files stay.
+    WriteFileBytes(path + ".saving", older);
+    WriteFileBytes(path + ".placing", "1 " + std::to_string(name.size()) + " " + name + "\n");
+    StrovaContext again;
+    read.reset(StrovaModel::UnarchiveModel(&again, Text(path)));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Rotation(), 7.0f);
+    EXPECT_FALSE(FileExists(path + ".placing"));
+}

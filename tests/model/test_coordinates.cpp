@@ -912,8 +912,7 @@ TEST_F(CoordinateTest, NamesThatTextLinesCannotCarry)
 
 // Every cut of a record gives a complete object and marks the read as
 // failed; the whole record does not. In a text file a cut inside the last
-// line reads a shorter number, which only the file's end marker shows, so
-// text cuts stop at the last line's start.
+// line leaves that line without its line end, which fails the read too.
 TEST_F(CoordinateTest, TruncatedRecordsFailCleanly)
 {
     CS *field = Field();
@@ -923,11 +922,7 @@ TEST_F(CoordinateTest, TruncatedRecordsFailCleanly)
     for (short binary : {1, 0}) {
         Form(binary, 36);
         const std::string whole = Written([&](FILE *out) { Access::ArchiveCoordinateSystem(*field, out); });
-        // Text: every cut up to the one that drops the whole last line.
-        size_t cuts = whole.size();
-        if (!binary)
-            cuts = whole.rfind('\n', whole.size() - 2) + 2;
-        for (size_t cut = 0; cut < cuts; cut++) {
+        for (size_t cut = 0; cut < whole.size(); cut++) {
             myfresetfailure(&context);
             CS *read = nullptr;
             ReadFrom(path, whole.substr(0, cut), [&](FILE *in) { read = Access::ReadCoordinateSystem(context, in); });
@@ -955,8 +950,7 @@ TEST_F(CoordinateTest, TruncatedColorsFailCleanly)
     for (short binary : {1, 0}) {
         Form(binary, 36);
         const std::string whole = Written([&](FILE *out) { Access::ArchiveColor(sand, context, out); });
-        size_t cuts = binary ? whole.size() : whole.rfind('\n', whole.size() - 2) + 2;
-        for (size_t cut = 0; cut < cuts; cut++) {
+        for (size_t cut = 0; cut < whole.size(); cut++) {
             myfresetfailure(&context);
             std::unique_ptr<StrovaColor> read;
             ReadFrom(path, whole.substr(0, cut), [&](FILE *in) { read.reset(Access::ReadColor(context, in)); });

@@ -546,14 +546,10 @@ TEST_F(LogicalOrderRecordTest, MarksARecordCutShort)
     for (short binary : {0, 1})
     {
         std::string bytes = Written(order, binary);
-        // Every cut before the last value: at any byte in binary, at a line
-        // end after the count in text (a text file that ends before the
-        // count is the whole file's truncation test's to find).
-        size_t countEnd = bytes.find("\n3\n") + 3;
+        // Every cut before the last value's end, in either form: a text
+        // line the cut leaves without its line end is cut short too.
         for (size_t cut = 0; cut < bytes.size(); cut++)
         {
-            if (!binary && (cut < countEnd || bytes[cut - 1] != '\n'))
-                continue;
             SCOPED_TRACE((binary ? "binary cut at " : "text cut at ") + std::to_string(cut));
             StrovaLogicalOrder *read = Read(bytes.substr(0, cut), binary);
             ASSERT_NE(read, nullptr);

@@ -407,11 +407,11 @@ TEST_F(ModelFileTest, TruncatedFilesOpenOnlyWhileTheirRecordsAreWhole)
         for (size_t size = 0; size < bytes.size(); size++) {
             WriteFileBytes(cut, bytes.substr(0, size));
             StrovaModel *opened = StrovaModel::UnarchiveModel(&local, Text(cut));
-            // A text reader looks one byte past a line end, so a file that
-            // ends right after its records reads as cut as well.
+            // A file that ends right after its records holds them all, though
+            // the text reader looked one byte past their last line end.
             if (size < records) {
                 EXPECT_EQ(opened, nullptr) << "size " << size;
-            } else if (size > records) {
+            } else {
                 EXPECT_NE(opened, nullptr) << "size " << size;
             }
             delete opened;

@@ -1,0 +1,377 @@
+#include "SaveBatch.hpp"
+
+#include "RecordFields.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+// A second name of a file while a save replaces it.
+const char *const kReplacedEnding = ".replaced";
+// The list of the files being put in place, beside the model file, and the
+// same list once that is being undone.
+const char *const kPlacingEnding = ".placing";
+const char *const kUnplacingEnding = ".unplacing";
+const char *const kListEnd = "end";
+
+bool Exists(const std::string &path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// The model file's directory with its slash ("" for the working directory).
+std::string DirectoryPart(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A name of the list is one of the model's own files, in its directory.
+bool IsOwnName(const std::string &modelPath, const std::string &name)
+{
+    std::string directory = DirectoryPart(modelPath);
+    std::string model = modelPath.substr(directory.size());
+    return name.size() >= model.size() && name.compare(0, model.size(), model) == 0 &&
+           IsOwnFileMiddle(name.substr(model.size()));
+}
+
+struct ListEntry
+{
+    std::string name;
+    bool existed;
+};
+
+// Each entry: whether the file existed, the name's length and the name; then
+// the end line. False for a list cut short or not ours.
+bool ReadList(const std::string &listPath, const std::string &modelPath, std::vector<ListEntry> &entries)
+{
+    FILE *file = fopen(listPath.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    bool complete = false;
+    for (;;) {
+        char head[16] = {};
+        if (fscanf(file, "%15s", head) != 1)
+            break;
+        if (strcmp(head, kListEnd) == 0) {
+            complete = fgetc(file) == '\n';
+            break;
+        }
+        if ((strcmp(head, "0") != 0 && strcmp(head, "1") != 0))
+            break;
+        size_t length = 0;
+        if (fscanf(file, "%zu", &length) != 1 || length == 0 || length > 4096 || fgetc(file) != ' ')
+            break;
+        std::string name(length, '\0');
+        if (fread(&name[0], 1, length, file) != length || fgetc(file) != '\n')
+            break;
+        if (!IsOwnName(modelPath, name))
+            break;
+        entries.push_back(ListEntry{name, head[0] == '1'});
+    }
+    fclose(file);
+    return complete;
+}
+
+bool WriteList(const std::string &listPath, const std::vector<ListEntry> &entries)
+{
+    FILE *file = fopen(listPath.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    for (const ListEntry &entry : entries)
+        fprintf(file, "%d %zu %s\n", entry.existed ? 1 : 0, entry.name.size(), entry.name.c_str());
+    fprintf(file, "%s\n", kListEnd);
+    if (!FinishWrittenFile(file)) {
+        remove(listPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+// A second name for a file that is about to be replaced; a copy where the
+// file system has no links.
+bool KeepReplaced(const std::string &path)
+{
+    std::string kept = path + kReplacedEnding;
+    remove(kept.c_str());
+    if (link(path.c_str(), kept.c_str()) == 0)
+        return true;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+        return false;
+    FILE *in = fopen(path.c_str(), "rb");
+    if (in == nullptr)
+        return false;
+    FILE *out = fopen(kept.c_str(), "wb");
+    bool ok = out != nullptr;
+    char buffer[65536];
+    size_t got;
+    while (ok && (got = fread(buffer, 1, sizeof buffer, in)) > 0)
+        ok = fwrite(buffer, 1, got, out) == got;
+    ok = ok && ferror(in) == 0;
+    fclose(in);
+    if (out != nullptr && !FinishWrittenFile(out))
+        ok = false;
+    if (!ok)
+        remove(kept.c_str());
+    return ok;
+}
+
+// Puts back the files of a list whose placing is undone: each replaced file
+// from its second name, each new one removed. Idempotent, so that a crash
+// in the middle is finished by doing it again.
+bool PutBack(const std::string &directory, const std::vector<ListEntry> &entries)
+{
+    bool ok = true;
+    for (const ListEntry &entry : entries) {
+        std::string path = directory + entry.name;
+        std::string kept = path + kReplacedEnding;
+        if (entry.existed) {
+            if (Exists(kept) && !RestoreFileFrom(kept, path))
+                ok = false;
+        } else if (remove(path.c_str()) != 0 && errno != ENOENT) {
+            ok = false;
+        }
+        std::string temporary = path + kSavingEnding;
+        if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
+            ok = false;
+    }
+    return ok;
+}
+
+// Renames what is left of the temporaries over their final names; those
+// already renamed are in place.
+bool PutForward(const std::string &directory, const std::vector<ListEntry> &entries)
+{
+    for (const ListEntry &entry : entries) {
+        std::string path = directory + entry.name;
+        std::string temporary = path + kSavingEnding;
+        if (Exists(temporary) && rename(temporary.c_str(), path.c_str()) != 0)
+            return false;
+    }
+    return true;
+}
+
+void RemoveReplaced(const std::string &directory, const std::vector<ListEntry> &entries)
+{
+    for (const ListEntry &entry : entries) {
+        if (entry.existed)
+            remove((directory + entry.name + kReplacedEnding).c_str());
+    }
+}
+
+// Undoes a placing whose list is at listPath: the list becomes the undoing
+// list first, so that a crash from then on is finished backwards.
+bool Unplace(const std::string &modelPath, const std::string &listPath, const std::vector<ListEntry> &entries)
+{
+    std::string undoing = modelPath + kUnplacingEnding;
+    if (listPath != undoing && rename(listPath.c_str(), undoing.c_str()) != 0)
+        return false;
+    std::string directory = DirectoryPart(modelPath);
+    if (!PutBack(directory, entries) || !SyncDirectoryOf(modelPath))
+        return false;
+    remove(undoing.c_str());
+    return true;
+}
+
+bool EndsWith(const std::string &text, const char *ending)
+{
+    size_t n = strlen(ending);
+    return text.size() >= n && text.compare(text.size() - n, n, ending) == 0;
+}
+
+}  // namespace
+
+bool RestoreFileFrom(const std::string &kept, const std::string &path)
+{
+    // Renaming one name of a file over another name of the same file does
+    // nothing: both would stay.
+    struct stat keptInfo;
+    struct stat pathInfo;
+    if (stat(kept.c_str(), &keptInfo) == 0 && stat(path.c_str(), &pathInfo) == 0 &&
+        keptInfo.st_dev == pathInfo.st_dev && keptInfo.st_ino == pathInfo.st_ino)
+        return remove(kept.c_str()) == 0;
+    return rename(kept.c_str(), path.c_str()) == 0;
+}
+
+bool IsOwnFileMiddle(const std::string &middle)
+{
+    if (middle.empty() || middle == kWireframeEnding)
+        return true;
+    if (middle[0] != '.')
+        return false;
+    size_t end = middle.size();
+    size_t wire = strlen(kWireframeEnding);
+    if (end > wire && middle.compare(end - wire, wire, kWireframeEnding) == 0)
+        end -= wire;
+    if (end < 2)
+        return false;
+    for (size_t i = 1; i < end; i++) {
+        if (middle[i] < '0' || middle[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+bool SyncDirectoryOf(const std::string &path)
+{
+    std::string directory = DirectoryPart(path);
+    int fd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    bool ok = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    close(fd);
+    return ok;
+}
+
+void SaveBatch::Add(const std::string &finalName, std::function<void()> undo)
+{
+    if (undo)
+        undos_.push_back(std::move(undo));
+    // Written twice in one save: the temporary holds the later content.
+    for (const Entry &entry : entries_) {
+        if (entry.finalName == finalName)
+            return;
+    }
+    entries_.push_back(Entry{finalName, false});
+}
+
+void SaveBatch::AfterSuccess(std::function<void()> action)
+{
+    successes_.push_back(std::move(action));
+}
+
+void SaveBatch::Discard()
+{
+    for (const Entry &entry : entries_)
+        unlink((entry.finalName + kSavingEnding).c_str());
+    for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo)
+        (*undo)();
+    entries_.clear();
+    undos_.clear();
+    successes_.clear();
+}
+
+bool SaveBatch::Place(const std::string &modelPath)
+{
+    int placed = PlaceEntries(modelPath);
+    if (placed < 0) {
+        // The list stays for the next open to finish forwards: its
+        // temporaries must stay too.
+        entries_.clear();
+    }
+    if (placed <= 0) {
+        Discard();
+        return false;
+    }
+    for (auto &action : successes_)
+        action();
+    entries_.clear();
+    undos_.clear();
+    successes_.clear();
+    return true;
+}
+
+int SaveBatch::PlaceEntries(const std::string &modelPath)
+{
+    std::string directory = DirectoryPart(modelPath);
+    std::vector<ListEntry> list;
+    for (Entry &entry : entries_) {
+        if (entry.finalName.compare(0, directory.size(), directory) != 0)
+            return 0;
+        std::string name = entry.finalName.substr(directory.size());
+        if (!IsOwnName(modelPath, name))
+            return 0;
+        entry.existed = Exists(entry.finalName);
+        list.push_back(ListEntry{name, entry.existed});
+    }
+    auto forget = [&] { RemoveReplaced(directory, list); };
+    for (const Entry &entry : entries_) {
+        if (entry.existed && !KeepReplaced(entry.finalName)) {
+            forget();
+            return 0;
+        }
+    }
+    std::string listPath = modelPath + kPlacingEnding;
+    if (!WriteList(listPath, list)) {
+        forget();
+        return 0;
+    }
+    if (!SyncDirectoryOf(modelPath)) {
+        remove(listPath.c_str());
+        forget();
+        return 0;
+    }
+    if (!PutForward(directory, list) || !SyncDirectoryOf(modelPath)) {
+        // When the list cannot even be marked as undone, it stays for the
+        // next open to finish forwards.
+        std::string undoing = modelPath + kUnplacingEnding;
+        if (rename(listPath.c_str(), undoing.c_str()) != 0)
+            return -1;
+        Unplace(modelPath, undoing, list);
+        return 0;
+    }
+    // The new save is in place from here on: a list left behind is finished
+    // forwards.
+    remove(listPath.c_str());
+    RemoveReplaced(directory, list);
+    SyncDirectoryOf(modelPath);
+    return 1;
+}
+
+bool RecoverModelFiles(const std::string &modelPath)
+{
+    std::string directory = DirectoryPart(modelPath);
+    std::string undoing = modelPath + kUnplacingEnding;
+    if (Exists(undoing)) {
+        std::vector<ListEntry> entries;
+        // An undoing list was complete when it was renamed.
+        if (!ReadList(undoing, modelPath, entries) || !Unplace(modelPath, undoing, entries))
+            return false;
+    }
+    std::string placing = modelPath + kPlacingEnding;
+    if (!Exists(placing))
+        return true;
+    std::vector<ListEntry> entries;
+    if (!ReadList(placing, modelPath, entries)) {
+        // Cut while it was written: nothing had been renamed yet.
+        return remove(placing.c_str()) == 0;
+    }
+    if (!PutForward(directory, entries) || !SyncDirectoryOf(modelPath))
+        return false;
+    remove(placing.c_str());
+    RemoveReplaced(directory, entries);
+    return true;
+}
+
+void SweepModelTemporaries(const std::string &modelPath)
+{
+    std::string directory = DirectoryPart(modelPath);
+    std::string model = modelPath.substr(directory.size());
+    DIR *dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> leftovers;
+    while (struct dirent *entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        for (const char *ending : {kSavingEnding, kReplacedEnding}) {
+            if (!EndsWith(name, ending) || name.size() < model.size() + strlen(ending) ||
+                name.compare(0, model.size(), model) != 0)
+                continue;
+            if (IsOwnFileMiddle(name.substr(model.size(), name.size() - model.size() - strlen(ending))))
+                leftovers.push_back(directory + name);
+        }
+    }
+    closedir(dir);
+    // Only files: whatever else stands at such a name is not ours.
+    for (const std::string &path : leftovers)
+        unlink(path.c_str());
+}

@@ -1,0 +1,77 @@
+#ifndef SAVE_BATCH_HPP
+#define SAVE_BATCH_HPP
+
+// The files of one model save. Each is written complete under its temporary
+// name beside its final one; only when every one is complete are they put in
+// place together, so that the directory holds the old save or the new one
+// whole, also after a crash at any point.
+//
+// Putting in place: a second name (".replaced") is linked to every file
+// about to be replaced, a list of the files (".placing" beside the model
+// file) is written and synced, the temporaries are renamed over their final
+// names, the one added last (the model file) last, and the list is removed.
+// A failure on the way renames the list to ".unplacing" and puts the
+// replaced files back. The next open, save, commit or rollback finishes
+// whichever of the two a crash interrupted.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The temporary name of a file of a save: its final name with this appended.
+inline constexpr const char *kSavingEnding = ".saving";
+// The model wireframe file: the model file's name with this appended.
+inline constexpr const char *kWireframeEnding = ".wireframe";
+
+class SaveBatch
+{
+public:
+    // The file for finalName is complete under its temporary name. undo puts
+    // back what writing it changed in memory, should the save fail.
+    void Add(const std::string &finalName, std::function<void()> undo);
+    // Runs once the save has replaced the old one.
+    void AfterSuccess(std::function<void()> action);
+    // Puts every file in place. True once the new save has replaced the old
+    // one; false when the old one is still in place, every file as it was.
+    bool Place(const std::string &modelPath);
+    // The save failed: removes the temporaries and undoes the writes in
+    // memory, the latest first.
+    void Discard();
+
+private:
+    struct Entry
+    {
+        std::string finalName;
+        bool existed;
+    };
+    // 1 placed; 0 not, every file as it was; -1 not, with the list left for
+    // the next open to finish forwards.
+    int PlaceEntries(const std::string &modelPath);
+
+    std::vector<Entry> entries_;
+    std::vector<std::function<void()>> undos_;
+    std::vector<std::function<void()>> successes_;
+};
+
+// What may stand between a model file's path and the ending of one of its
+// own files: nothing (the model file), ".wireframe" (its wireframe file), "."
+// and an identifier (a side file), or that and ".wireframe".
+bool IsOwnFileMiddle(const std::string &middle);
+
+// Finishes a save of the model at modelPath that a crash interrupted while
+// its files were put in place: forwards when the list of them was complete,
+// backwards when it was being undone. False when that could not be done.
+bool RecoverModelFiles(const std::string &modelPath);
+
+// Removes what an interrupted save of that model left beside its files:
+// temporaries and second names of replaced files.
+void SweepModelTemporaries(const std::string &modelPath);
+
+// Puts the file kept under a second name back in place of path; when both
+// names are of the same file, the second name is removed.
+bool RestoreFileFrom(const std::string &kept, const std::string &path);
+
+// Syncs the directory of path, so that renames in it last.
+bool SyncDirectoryOf(const std::string &path);
+
+#endif
