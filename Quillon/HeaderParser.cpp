@@ -1,6 +1,10 @@
 #include "HeaderParser.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,19 +36,65 @@ size_t LineEndFrom(std::string_view text, size_t pos)
     return end == std::string_view::npos ? text.size() : end;
 }
 
-// Constants of an anonymous enumeration whose "{" has just been read: every token up to
-// the first one that begins with "}", commas excepted, numbered from 0. Explicit values
-// are not understood: "=" and the value become constants too.
+// The value that an enumerator's "=" gives: an integer literal (decimal, octal or hex) with
+// an optional sign, or the name of an earlier constant of the same enumeration. False for
+// anything else (an expression, a suffixed literal, a value outside int).
+bool EnumeratorValue(const std::string &initializer, const ClassDescriptor &descriptor,
+                     size_t firstConstant, long long &value)
+{
+    const std::vector<EnumConstant> &constants = descriptor.EnumConstants();
+    for (size_t n = firstConstant; n < constants.size(); ++n) {
+        if (constants[n].name == initializer) {
+            value = constants[n].value;
+            return true;
+        }
+    }
+    size_t digits = 0;
+    if (!initializer.empty() && (initializer[0] == '-' || initializer[0] == '+'))
+        digits = 1;
+    if (digits >= initializer.size() || initializer[digits] < '0' || initializer[digits] > '9')
+        return false;
+    errno = 0;
+    char *end = nullptr;
+    long long magnitude = strtoll(initializer.c_str() + digits, &end, 0);
+    if (errno != 0 || *end != '\0')
+        return false;
+    value = initializer[0] == '-' ? -magnitude : magnitude;
+    return value >= INT_MIN && value <= INT_MAX;
+}
+
+// Constants of an anonymous enumeration whose "{" has just been read: every name up to the
+// first token that begins with "}", numbered as the compiler numbers them (from 0, or from
+// the value an "=" gives). A constant whose value cannot be read is left out, and so is
+// every one after it that counts on from it: a Java constant is never given a wrong value.
 void ReadEnumConstants(std::string_view text, size_t &pos, std::string &token,
                        ClassDescriptor &descriptor)
 {
-    int value = 0;
+    const size_t firstConstant = descriptor.EnumConstants().size();
+    long long value = 0;
+    bool known = true;
     while (NextToken(text, pos, token)) {
         if (token[0] == '}')
             break;
         if (token[0] == ',')
             continue;
-        descriptor.AddEnumConstant(token, value++);
+        const std::string constantName = token;
+        size_t afterName = pos;
+        bool closed = false;
+        if (NextToken(text, afterName, token) && token == "=") {
+            pos = afterName;
+            std::string initializer;
+            while (NextToken(text, pos, token) && token[0] != ',' && token[0] != '}')
+                initializer += token;
+            closed = token[0] == '}';
+            known = EnumeratorValue(initializer, descriptor, firstConstant, value);
+        } else {
+            known = known && value <= INT_MAX;
+        }
+        if (known)
+            descriptor.AddEnumConstant(constantName, static_cast<int>(value++));
+        if (closed)
+            break;
     }
 }
 

@@ -17,8 +17,8 @@ class StrovaTrimVertexStub;
 // Direction of a trim edge along its polyline; stored as an int. Any value
 // other than S_LEFT_TO_RIGHT runs from the right end.
 typedef enum {
-    S_RIGHT_TO_LEFT,
-    S_LEFT_TO_RIGHT
+    S_RIGHT_TO_LEFT = 0,
+    S_LEFT_TO_RIGHT = 1
 } _StrovaLineDirection;
 
 // A polyline used in one direction as a piece of a trim loop. The edge owns its

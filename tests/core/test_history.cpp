@@ -671,8 +671,8 @@ TEST(HistoryRelink, RelinkingTwiceAddsNothing)
 {
     TempDir dir;
     std::string path = dir.File("twice.bin");
-    WriteAll(path, BE32(2) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + BE32(1) + BE32(2) + BE32(1) + BE32(9) + BE32(3) +
-                       BE32(0) + BinaryEmptyRecord(2));
+    WriteAll(path, BE32(2) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + BE32(1) + BE32(2) + BE32(1) +
+                       BE32(S_StrovaProperty) + BE32(3) + BE32(0) + BinaryEmptyRecord(2));
     ReadingModel reader;
     TestHistoryObject property(&reader.context, S_StrovaProperty, 3);
     reader.File(&property);
@@ -693,8 +693,8 @@ TEST(HistoryRelink, ARecordReadButNotRelinkedHoldsNoLinksAndDeletesCleanly)
 {
     TempDir dir;
     std::string path = dir.File("unlinked.bin");
-    WriteAll(path, BE32(1) + BE32(8) + BE32(0) + BE32(0) + BE32(0) + BE32(2) + BE32(3) + BE32(4) + BE32(1) + BE32(9) +
-                       BE32(3) + BE32(0));
+    WriteAll(path, BE32(1) + BE32(8) + BE32(0) + BE32(0) + BE32(0) + BE32(2) + BE32(3) + BE32(4) + BE32(1) +
+                       BE32(S_StrovaProperty) + BE32(3) + BE32(0));
     ReadingModel reader;
     reader.Read(path, 1, false);
     ASSERT_EQ(1, reader.model->HistoryCount());
@@ -705,7 +705,7 @@ TEST(HistoryRelink, ARecordReadButNotRelinkedHoldsNoLinksAndDeletesCleanly)
     ASSERT_NE(nullptr, StrovaTestAccess::StoredForwardIds(*record));
     EXPECT_EQ(2, StrovaTestAccess::StoredForwardIds(*record)->Count());
     EXPECT_EQ(4, StrovaTestAccess::StoredForwardIds(*record)->NthObject(1));
-    EXPECT_EQ(9, StrovaTestAccess::StoredChangedTypes(*record)->NthObject(0));
+    EXPECT_EQ(S_StrovaProperty, StrovaTestAccess::StoredChangedTypes(*record)->NthObject(0));
     EXPECT_EQ(3, StrovaTestAccess::StoredChangedIds(*record)->NthObject(0));
     EXPECT_EQ(0, StrovaTestAccess::StoredRelatedIds(*record)->Count());
 
@@ -860,7 +860,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCountCase{"huge forward", BE32(0x7fffffff), 0, 0},
                       RefusedCountCase{"just past the file", BE32(30), 0, 0},
                       RefusedCountCase{"huge changed", BE32(1) + BE32(7) + BE32(0x40000000), 1, 0},
-                      RefusedCountCase{"negative related", BE32(0) + BE32(1) + BE32(9) + BE32(3) + BE32(-2), 0, 1},
+                      RefusedCountCase{"negative related",
+                                       BE32(0) + BE32(1) + BE32(S_StrovaProperty) + BE32(3) + BE32(-2), 0, 1},
                       RefusedCountCase{"huge related", BE32(0) + BE32(0) + BE32(0x10000000), 0, 0}),
     [](const ::testing::TestParamInfo<RefusedCountCase> &info) {
         std::string name = info.param.name;
@@ -905,7 +906,8 @@ TEST(HistoryRefusedCount, ValidCountsLeaveTheReadUnmarked)
     TempDir dir;
     std::string path = dir.File("valid.bin");
     // The related pair ends the file.
-    WriteAll(path, BE32(1) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE32(1) + BE32(9) + BE32(3));
+    WriteAll(path, BE32(1) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE32(1) +
+                       BE32(S_StrovaProperty) + BE32(3));
     ReadingModel reader;
     reader.Read(path, 1, false);
     EXPECT_FALSE(myfreadfailed(&reader.context));

@@ -5,10 +5,13 @@
 #include "Generator.h"
 #include "HeaderParser.h"
 #include "generator_test_support.h"
+// The library's own enumerations, which the parsed constants must match.
+#include "../../Strova3/StrovaTrimEdge.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using gentest::DescribeAll;
@@ -293,6 +296,54 @@ TEST(ParseHeader, FileLevelAndSectionEnumerations)
               (std::vector<std::string>{"int|A()", "int|B()", "int|C()"}));
 }
 
+// Java constants get the values the compiler gives: counted on from the last "=".
+TEST(ParseHeader, EnumeratorValuesAreTheCompilersValues)
+{
+    const std::string text =
+        "\ntypedef enum {\n    A = 0,\n    B = 7,\n    C,\n    D = 0x10,\n    E = -2,\n    F,\n"
+        "    G = 010,\n    H = +3,\n    I = C,\n    J,\n    K = 2147483647,\n    L = -2147483648,\n} Kind;\n"
+        "class StrovaObject\n{\npublic:\n"
+        "    enum { FIRST = 5, SECOND };\n"
+        "    int A();\n"
+        "    typedef enum { THIRD, FOURTH = 9 } Inner;\n"
+        "    int B();\n"
+        "private:\n};\n";
+    auto parsed = Parse("StrovaObject", text);
+    EXPECT_EQ(Constants(parsed.descriptor),
+              (std::vector<std::string>{"A=0", "B=7", "C=8", "D=16", "E=-2", "F=-1", "G=8", "H=3", "I=8",
+                                        "J=9", "K=2147483647", "L=-2147483648", "FIRST=5", "SECOND=6",
+                                        "THIRD=0", "FOURTH=9"}));
+    EXPECT_EQ(DescribeAll(parsed.descriptor), (std::vector<std::string>{"int|A()", "int|B()"}));
+}
+
+// A value the parser cannot work out leaves out its constant and those counted on from it,
+// up to the next readable value; the declarations after the enumeration keep their numbers.
+TEST(ParseHeader, UnreadableEnumeratorValuesLeaveTheirConstantsOut)
+{
+    const std::string text =
+        "\ntypedef enum {\n    A = 1 << 2,\n    B,\n    C = 4,\n    D = OTHER,\n    E = 5u,\n    F = 0x,\n"
+        "    G = ,\n    H = 2147483648,\n    I = -2147483649,\n    J = 2147483647,\n    K,\n    M = (3),\n"
+        "    N = 6 } Kind;\n"
+        "class StrovaObject\n{\npublic:\n"
+        "    int X();\n"
+        "    enum { P = Q + 1, R, S = 1 };\n"
+        "    int Y();\n"
+        "private:\n};\n";
+    auto parsed = Parse("StrovaObject", text);
+    EXPECT_EQ(Constants(parsed.descriptor),
+              (std::vector<std::string>{"C=4", "J=2147483647", "N=6", "S=1"}));
+    EXPECT_EQ(DescribeAll(parsed.descriptor), (std::vector<std::string>{"int|X()", "int|Y()"}));
+}
+
+TEST(ParseHeader, TextEndsInsideAnEnumeratorValue)
+{
+    for (const char *cut : {"    enum { X = 1, Y = ", "    enum { X = 1, Y = 2", "    enum { X = 1, Y = 2,"}) {
+        auto parsed = Parse("StrovaBlock", std::string("\nclass StrovaBlock\n{\npublic:\n    int A();\n") + cut);
+        EXPECT_EQ(DescribeAll(parsed.descriptor), (std::vector<std::string>{"int|A()"})) << cut;
+        EXPECT_EQ(Constants(parsed.descriptor).front(), "X=1") << cut;
+    }
+}
+
 TEST(ParseHeader, FileLevelEnumerationOnlyBeforeThePublicSection)
 {
     // A named typedef enumeration is not read; one after "public:" is not file-level.
@@ -382,6 +433,62 @@ TEST(ParseHeader, SetOfBlocksNumbersItsMembers)
     EXPECT_EQ(parsed.descriptor.Base(), "SjniBaseClass");
 }
 
+
+// The Java constants of the type codes and line directions are the values the compiler gives
+// the library's own enumerations: they are what users' files hold.
+TEST(ParseHeader, LibraryTypeCodesKeepTheirValues)
+{
+    struct Expected
+    {
+        const char *header;
+        const char *className;
+        std::vector<std::pair<std::string, int>> constants;
+    };
+#define CONSTANT(name) {#name, name}
+    const Expected expected[] = {
+        {"StrovaObject.h", "StrovaObject", {
+            CONSTANT(S_TOMBSTONE), CONSTANT(S_StrovaObject), CONSTANT(S_StrovaModel), CONSTANT(S_StrovaBlock),
+            CONSTANT(S_StrovaUnit), CONSTANT(S_StrovaHorizon), CONSTANT(S_StrovaSection), CONSTANT(S_StrovaBlockUnit),
+            CONSTANT(S_StrovaBlockUnitSide), CONSTANT(S_StrovaProperty), CONSTANT(S_StrovaPropertyGroup),
+            CONSTANT(S_StrovaBlockUnitHorizonSurface), CONSTANT(S_StrovaWellbore), CONSTANT(S_StrovaWellboreProperty),
+            CONSTANT(S_StrovaGrid), CONSTANT(S_StrovaGridAxis), CONSTANT(S_StrovaArray),
+            CONSTANT(S_StrovaTripletArray), CONSTANT(S_StrovaCoordinateSystemAxis), CONSTANT(S_StrovaVertex),
+            CONSTANT(S_StrovaCoordinateSystem), CONSTANT(S_StrovaSurface), CONSTANT(S_StrovaDoubletArray),
+            CONSTANT(S_StrovaTrimVertex), CONSTANT(S_StrovaEdgeSet), CONSTANT(S_StrovaTrimEdge),
+            CONSTANT(S_StrovaPolyLine), CONSTANT(S_StrovaPolyLineNode), CONSTANT(S_StrovaPolyLineNodeUV),
+            CONSTANT(S_StrovaGeometry), CONSTANT(S_StrovaSurfaceCell), CONSTANT(S_StrovaWellboreSampling),
+            CONSTANT(S_StrovaWellboreSurface), CONSTANT(S_StrovaWellboreCell), CONSTANT(S_StrovaReferenceSurface),
+            CONSTANT(S_StrovaLookup), CONSTANT(S_StrovaLookupItem), CONSTANT(S_StrovaLookupString),
+            CONSTANT(S_StrovaLookupTable), CONSTANT(S_StrovaArrayDouble), CONSTANT(S_StrovaArrayByte),
+            CONSTANT(S_StrovaArrayShort), CONSTANT(S_StrovaTrimLoop), CONSTANT(S_StrovaArrayFloat),
+            CONSTANT(S_StrovaMacroVolume), CONSTANT(S_StrovaModelPropertyGroup), CONSTANT(S_StrovaTimeStepGroup),
+            CONSTANT(S_StrovaBitArray), CONSTANT(S_StrovaColor), CONSTANT(S_StrovaHistory),
+            CONSTANT(S_StrovaHistoryObject), CONSTANT(S_StrovaArray2dVector), CONSTANT(S_StrovaArray3dVector),
+            CONSTANT(S_StrovaColorTable), CONSTANT(S_StrovaColorTableList), CONSTANT(S_StrovaGeobody),
+            CONSTANT(S_StrovaGeobodyPart), CONSTANT(S_StrovaGeobodySurface), CONSTANT(S_StrovaGeobodyVolume),
+            CONSTANT(S_StrovaSurfaceToGrid), CONSTANT(S_StrovaPolyLineNodeBUG), CONSTANT(S_StrovaIJSurface),
+            CONSTANT(S_StrovaCellShape), CONSTANT(S_StrovaEventDescr), CONSTANT(S_StrovaLogicalOrder),
+            CONSTANT(S_StrovaFaultIntersection), CONSTANT(S_StrovaPolyLineNodeAvatar), CONSTANT(S_StrovaWireframeStub),
+            CONSTANT(S_StrovaPolyLineStub), CONSTANT(S_StrovaPolyLineNodeAvatarStub), CONSTANT(S_StrovaTrimVertexStub),
+            CONSTANT(S_StrovaEdgeSetStub), CONSTANT(S_StrovaTrimLoopStub), CONSTANT(S_StrovaWireframe),
+            CONSTANT(S_StrovaWireframeOwner), CONSTANT(S_StrovaArrayInt), CONSTANT(S_StrovaGeometryUnit),
+            CONSTANT(S_StrovaReservoir), CONSTANT(S_StrovaQuadrupletArray), CONSTANT(S_StrovaPolyLineNodeUVT),
+            CONSTANT(S_StrovaStairSteppedFault), CONSTANT(S_StrovaLogicalOrderEntry),
+        }},
+        {"StrovaTrimEdge.h", "StrovaTrimEdge", {CONSTANT(S_RIGHT_TO_LEFT), CONSTANT(S_LEFT_TO_RIGHT)}},
+    };
+#undef CONSTANT
+    for (const Expected &e : expected) {
+        const std::string path = std::string(STROVA_SOURCE_DIR) + "/Strova3/" + e.header;
+        const std::string text = gentest::ReadFile(path);
+        ASSERT_FALSE(text.empty()) << path;
+        auto parsed = Parse(e.className, text);
+        std::vector<std::string> want;
+        for (const auto &constant : e.constants)
+            want.push_back(constant.first + "=" + std::to_string(constant.second));
+        EXPECT_EQ(Constants(parsed.descriptor), want) << e.header;
+    }
+}
 
 // Every library header that gets a Java class has a class head and a public section, and
 // every header name is accepted.

@@ -447,8 +447,8 @@ TEST_F(LogicalOrderRecordTest, WritesTypeCodeAndIdentifierOfEachEntryFromTheBase
     std::string text = "; StrovaLogicalOrder\n3\n5\n" + Id("H3") + "\n4\n" + Id("U2") + "\n63\n" + Id("E1") + "\n";
     EXPECT_EQ(Written(order, 0), text);
 
-    std::string binary = BE32(3) + BE32(5) + BE32(E("H3")->Identifier()) + BE32(4) + BE32(E("U2")->Identifier()) +
-                         BE32(63) + BE32(E("E1")->Identifier());
+    std::string binary = BE32(3) + BE32(S_StrovaHorizon) + BE32(E("H3")->Identifier()) + BE32(S_StrovaUnit) +
+                         BE32(E("U2")->Identifier()) + BE32(S_StrovaEventDescr) + BE32(E("E1")->Identifier());
     EXPECT_EQ(Hex(Written(order, 1)), Hex(binary));
 
     StrovaLogicalOrder *empty = StrovaTestAccess::NewOrder(context);
@@ -499,8 +499,9 @@ TEST_F(LogicalOrderRecordTest, LeavesOutEntriesTheModelDoesNotKnow)
 // A file may name an entry twice; Remove takes out every occurrence.
 TEST_F(LogicalOrderRecordTest, RemoveTakesOutEveryOccurrenceOfARepeatedEntry)
 {
-    std::string binary = BE32(4) + BE32(5) + BE32(E("H1")->Identifier()) + BE32(4) + BE32(E("U1")->Identifier()) +
-                         BE32(5) + BE32(E("H1")->Identifier()) + BE32(4) + BE32(E("U2")->Identifier());
+    std::string binary = BE32(4) + BE32(S_StrovaHorizon) + BE32(E("H1")->Identifier()) + BE32(S_StrovaUnit) +
+                         BE32(E("U1")->Identifier()) + BE32(S_StrovaHorizon) + BE32(E("H1")->Identifier()) +
+                         BE32(S_StrovaUnit) + BE32(E("U2")->Identifier());
     StrovaLogicalOrder *read = Read(binary, 1);
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(Names(*read), "H1 U1 H1 U2");
@@ -522,9 +523,9 @@ TEST_F(LogicalOrderRecordTest, RefusesACountTheFileCannotHold)
         std::string bytes;
     };
     const Case cases[] = {
-        {"binary, huge", 1, BE32(0x7FFFFFFF) + BE32(4) + BE32(1)},
-        {"binary, one pair short", 1, BE32(2) + BE32(4) + BE32(E("U1")->Identifier())},
-        {"binary, negative", 1, BE32(0xFFFFFFFF) + BE32(4) + BE32(1)},
+        {"binary, huge", 1, BE32(0x7FFFFFFF) + BE32(S_StrovaUnit) + BE32(1)},
+        {"binary, one pair short", 1, BE32(2) + BE32(S_StrovaUnit) + BE32(E("U1")->Identifier())},
+        {"binary, negative", 1, BE32(0xFFFFFFFF) + BE32(S_StrovaUnit) + BE32(1)},
         {"text, huge", 0, "; StrovaLogicalOrder\n2000000000\n4\n1\n"},
         {"text, negative", 0, "-3\n4\n1\n"},
     };

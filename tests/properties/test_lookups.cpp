@@ -111,12 +111,13 @@ std::string MixedRecord(const MixedLookup &m, short binary)
 {
     int id = m.lookup->Identifier(), sandId = m.sand->Identifier(), curveId = m.curve->Identifier();
     if (binary)
-        return Int32(id) + StringValue("Facies") + Int32(3) + Int32(37) + Int32(sandId) + StringValue("sand") +
-               Int32(0) + Int32(38) + Int32(curveId) + Int32(3) + Float32(0.5f) + Float32(1.0f) + Float32(2.0f) +
-               Float32(4.0f) + Float32(-1.5f) + Float32(8.0f);
-    return Line("; Lookup") + Line(id) + Line("Facies") + Line(3) + Line(37) + Line("; Lookup String") + Line(sandId) +
-           Line("sand") + Line(0) + Line(38) + Line("; Lookup Table") + Line(curveId) + Line(3) + Line("0.5") +
-           Line("1") + Line("2") + Line("4") + Line("-1.5") + Line("8");
+        return Int32(id) + StringValue("Facies") + Int32(3) + Int32(S_StrovaLookupString) + Int32(sandId) +
+               StringValue("sand") + Int32(0) + Int32(S_StrovaLookupTable) + Int32(curveId) + Int32(3) + Float32(0.5f) +
+               Float32(1.0f) + Float32(2.0f) + Float32(4.0f) + Float32(-1.5f) + Float32(8.0f);
+    return Line("; Lookup") + Line(id) + Line("Facies") + Line(3) + Line(S_StrovaLookupString) +
+           Line("; Lookup String") + Line(sandId) + Line("sand") + Line(0) + Line(S_StrovaLookupTable) +
+           Line("; Lookup Table") + Line(curveId) + Line(3) + Line("0.5") + Line("1") + Line("2") + Line("4") +
+           Line("-1.5") + Line("8");
 }
 
 } // namespace
@@ -176,10 +177,11 @@ TEST_F(LookupTest, EmptyLookupsAndEmptyTablesWriteOnlyTheirCounts)
         SCOPED_TRACE(FormName(binary));
         std::string noneBytes = binary ? Int32(none->Identifier()) + StringValue("None") + Int32(0)
                                        : Line("; Lookup") + Line(none->Identifier()) + Line("None") + Line(0);
-        std::string oneBytes = binary ? Int32(one->Identifier()) + StringValue("One") + Int32(1) + Int32(38) +
-                                            Int32(empty->Identifier()) + Int32(0)
-                                      : Line("; Lookup") + Line(one->Identifier()) + Line("One") + Line(1) + Line(38) +
-                                            Line("; Lookup Table") + Line(empty->Identifier()) + Line(0);
+        std::string oneBytes = binary ? Int32(one->Identifier()) + StringValue("One") + Int32(1) +
+                                            Int32(S_StrovaLookupTable) + Int32(empty->Identifier()) + Int32(0)
+                                      : Line("; Lookup") + Line(one->Identifier()) + Line("One") + Line(1) +
+                                            Line(S_StrovaLookupTable) + Line("; Lookup Table") +
+                                            Line(empty->Identifier()) + Line(0);
         EXPECT_EQ(Record(*none, binary), noneBytes);
         EXPECT_EQ(Record(*one, binary), oneBytes);
 
@@ -203,8 +205,8 @@ TEST_F(LookupTest, EmptyLookupsAndEmptyTablesWriteOnlyTheirCounts)
 // Unknown item codes leave their slots empty and read nothing more.
 TEST_F(LookupTest, UnknownItemCodesLeaveTheirSlotsEmpty)
 {
-    std::string bytes = Int32(7) + StringValue("Odd") + Int32(3) + Int32(99) + Int32(0) + Int32(37) + Int32(8) +
-                        StringValue("shale");
+    std::string bytes = Int32(7) + StringValue("Odd") + Int32(3) + Int32(99) + Int32(0) + Int32(S_StrovaLookupString) +
+                        Int32(8) + StringValue("shale");
     long consumed = 0;
     std::unique_ptr<StrovaLookup> back = ReadBack(bytes, 1, consumed);
     EXPECT_EQ(consumed, static_cast<long>(bytes.size()));
@@ -228,9 +230,11 @@ TEST_F(LookupTest, CountsTheFileCannotHoldFailTheReadCleanly)
     std::vector<Case> cases = {
         {"slots 0x7FFFFFFF", Int32(5) + StringValue("Big") + Int32(0x7FFFFFFF)},
         {"slots -1", Int32(5) + StringValue("Neg") + Int32(-1)},
-        {"rows 0x7FFFFFFF", Int32(5) + StringValue("T") + Int32(1) + Int32(38) + Int32(6) + Int32(0x7FFFFFFF)},
-        {"rows 0x40000000", Int32(5) + StringValue("T") + Int32(1) + Int32(38) + Int32(6) + Int32(0x40000000)},
-        {"rows -3", Int32(5) + StringValue("T") + Int32(1) + Int32(38) + Int32(6) + Int32(-3)},
+        {"rows 0x7FFFFFFF",
+         Int32(5) + StringValue("T") + Int32(1) + Int32(S_StrovaLookupTable) + Int32(6) + Int32(0x7FFFFFFF)},
+        {"rows 0x40000000",
+         Int32(5) + StringValue("T") + Int32(1) + Int32(S_StrovaLookupTable) + Int32(6) + Int32(0x40000000)},
+        {"rows -3", Int32(5) + StringValue("T") + Int32(1) + Int32(S_StrovaLookupTable) + Int32(6) + Int32(-3)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

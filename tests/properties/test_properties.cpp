@@ -133,14 +133,14 @@ TEST_F(PropertyTest, RecordOfAGeometryPropertyAtEachVersion)
         std::string record;
     };
     const Case cases[] = {
-        {36, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(7) + BeInt(43) + arrayBinary +
+        {36, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(7) + BeInt(S_StrovaArrayFloat) +
+                    arrayBinary + BeInt(geometry->Identifier()) + BeInt(0)},
+        {27, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(7) + BeInt(S_StrovaArrayFloat) +
+                    arrayBinary + BeInt(geometry->Identifier()) + BeInt(0)},
+        {22, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary +
                     BeInt(geometry->Identifier()) + BeInt(0)},
-        {27, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(7) + BeInt(43) + arrayBinary +
+        {20, 1, BeInt(1) + BeInt(kPropertyId) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary +
                     BeInt(geometry->Identifier()) + BeInt(0)},
-        {22, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(43) + arrayBinary +
-                    BeInt(geometry->Identifier()) + BeInt(0)},
-        {20, 1, BeInt(1) + BeInt(kPropertyId) + BeInt(2) + BeInt(43) + arrayBinary + BeInt(geometry->Identifier()) +
-                    BeInt(0)},
         {36, 0, "1\n7\n1\n2\n7\n43\n" + arrayText + gid + "\n0\n"},
         {27, 0, "1\n7\n1\n2\n7\n43\n" + arrayText + gid + "\n0\n"},
         {22, 0, "1\n7\n1\n2\n43\n" + arrayText + gid + "\n0\n"},
@@ -181,20 +181,23 @@ TEST_F(PropertyTest, RecordsReadBackWithTheDefaultsOfTheirVersion)
         _StrovaObjectType arrayType;
     };
     const Case cases[] = {
-        {36, BeInt(31) + BeShort(1) + BeInt(2) + BeInt(2) + BeInt(43) + arrayBinary + BeInt(5) + BeInt(0), 31, 1,
-         StrovaProperty::NODE_CENTERED, 5, S_StrovaArrayFloat},
-        {27, BeInt(31) + BeShort(0) + BeInt(1) + BeInt(8) + BeInt(43) + arrayBinary + BeInt(5) + BeInt(0), 31, 0,
-         StrovaProperty::K2_FACE, 5, S_StrovaArrayFloat},
-        {22, BeInt(31) + BeShort(1) + BeInt(2) + BeInt(43) + arrayBinary + BeInt(5) + BeInt(0), 31, 1,
+        {36, BeInt(31) + BeShort(1) + BeInt(2) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5) +
+                 BeInt(0),
+         31, 1, StrovaProperty::NODE_CENTERED, 5, S_StrovaArrayFloat},
+        {27, BeInt(31) + BeShort(0) + BeInt(1) + BeInt(8) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5) +
+                 BeInt(0),
+         31, 0, StrovaProperty::K2_FACE, 5, S_StrovaArrayFloat},
+        {22, BeInt(31) + BeShort(1) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5) + BeInt(0), 31, 1,
          StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
-        {20, BeInt(31) + BeInt(2) + BeInt(43) + arrayBinary + BeInt(5) + BeInt(0), 31, 0,
+        {20, BeInt(31) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5) + BeInt(0), 31, 0,
          StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
         // Block-unit form: identifier and geometry, nothing of the later fields.
-        {19, BeInt(31) + BeInt(43) + arrayBinary + BeInt(5), 31, 0, StrovaProperty::CELL_CENTERED, 5,
+        {19, BeInt(31) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5), 31, 0, StrovaProperty::CELL_CENTERED, 5,
          S_StrovaArrayFloat},
         // Codes outside the table read as float arrays.
-        {36, BeInt(31) + BeShort(0) + BeInt(2) + BeInt(0) + BeInt(39) + arrayBinary + BeInt(5) + BeInt(0), 31, 0,
-         StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
+        {36, BeInt(31) + BeShort(0) + BeInt(2) + BeInt(0) + BeInt(S_StrovaArrayDouble) + arrayBinary + BeInt(5) +
+                 BeInt(0),
+         31, 0, StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
         // A colour-table flag other than 1 is no table.
         {36, BeInt(31) + BeShort(0) + BeInt(2) + BeInt(0) + BeInt(1234) + arrayBinary + BeInt(5) + BeInt(2), 31, 0,
          StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
@@ -222,7 +225,7 @@ TEST_F(PropertyTest, RecordsReadBackWithTheDefaultsOfTheirVersion)
     }
 }
 // Below 20 neither a float nor a 3-D vector property of a model-level
-// geometry is written or counted; at 20 both are, the vector one with code 52.
+// geometry is written or counted; at 20 both are, the vector one with its own code.
 TEST_F(PropertyTest, OldVersionsLeaveVectorAndGeometryPropertiesOut)
 {
     for (int version : {19, 20}) {
@@ -237,7 +240,7 @@ TEST_F(PropertyTest, OldVersionsLeaveVectorAndGeometryPropertiesOut)
             EXPECT_EQ(record, BeInt(0));
         } else {
             ASSERT_GE(record.size(), 20u);
-            EXPECT_EQ(record.substr(0, 16), BeInt(1) + BeInt(kPropertyId) + BeInt(2) + BeInt(52));
+            EXPECT_EQ(record.substr(0, 16), BeInt(1) + BeInt(kPropertyId) + BeInt(2) + BeInt(S_StrovaArray3dVector));
         }
     }
 }
@@ -295,9 +298,9 @@ TEST_F(PropertyTest, GeometryPropertyTakesItsLinksFromTheGeometry)
 // leaves the property unlinked.
 TEST_F(PropertyTest, RelinkPlacesAReadPropertyOnItsGeometry)
 {
-    const std::string record = BeInt(31) + BeShort(0) + BeInt(2) + BeInt(0) + BeInt(43) + BinaryString("poro") +
-                               BinaryString("porosity") + BinaryString("frac") + BeShort(1) + BeInt(kArrayId) +
-                               BeFloat(-999) + BeInt(5) + BeInt(0);
+    const std::string record = BeInt(31) + BeShort(0) + BeInt(2) + BeInt(0) + BeInt(S_StrovaArrayFloat) +
+                               BinaryString("poro") + BinaryString("porosity") + BinaryString("frac") + BeShort(1) +
+                               BeInt(kArrayId) + BeFloat(-999) + BeInt(5) + BeInt(0);
     Save(1, 36);
     std::unique_ptr<StrovaProperty> stray(ReadBack(1, 36, record));
     StrovaTestAccess::Relink(stray.get(), model);
@@ -328,7 +331,7 @@ TEST_F(PropertyTest, EarliestRecordsTakeTheirIdentifierFromTheCounter)
     // Before 5 there is no type code, and the array record no cell-centred
     // flag (binary floats of such old files have their own width: text here).
     const Case cases[] = {
-        {9, 1, BeInt(43) + inlineArray},
+        {9, 1, BeInt(S_StrovaArrayFloat) + inlineArray},
         {9, 0, "43\nporo\nporosity\nfrac\n1\n-999\n2\n0.25\n0.5\n"},
         {4, 0, "poro\nporosity\nfrac\n-999\n2\n0.25\n0.5\n"},
     };

@@ -673,7 +673,7 @@ TEST_F(SurfaceRecordTest, SurfacePropertyRecordRelinksOntoItsIJSurfaceAndWritesB
     fclose(file);
     // identifier, lock, kind, attachment, type code | array | geometry id, colour flag
     ASSERT_EQ(kind2.substr(6, 4), Int32(2));
-    ASSERT_EQ(kind2.substr(14, 4), Int32(43));
+    ASSERT_EQ(kind2.substr(14, 4), Int32(S_StrovaArrayFloat));
     std::string array = kind2.substr(18, kind2.size() - 26);
     const std::string shortZero("\0\0", 2);
     // A surface side or an attachment point no enumerator has fails the read.
@@ -684,7 +684,7 @@ TEST_F(SurfaceRecordTest, SurfacePropertyRecordRelinksOntoItsIJSurfaceAndWritesB
     for (const auto &c : damaged) {
         SCOPED_TRACE("attachment " + N(c.first) + ", side " + N(c.second));
         std::string property = kind2.substr(0, 6) + Int32(3) + Int32(c.first) + shortZero + Int32(c.second) +
-                               Int32(43) + Int32(0) + array + Int32(0);
+                               Int32(S_StrovaArrayFloat) + Int32(0) + array + Int32(0);
         std::unique_ptr<StrovaReferenceSurface> read(
             Read<StrovaReferenceSurface>(Ints({4, 0, 1}) + property + Ints({0, 0, 0}), 1, 36));
         EXPECT_TRUE(myfreadfailed(&context));
@@ -692,7 +692,8 @@ TEST_F(SurfaceRecordTest, SurfacePropertyRecordRelinksOntoItsIJSurfaceAndWritesB
     for (int named : {0, s}) {
         SCOPED_TRACE(named);
         std::string property = kind2.substr(0, 6) + Int32(3) + Int32(StrovaProperty::NODE_CENTERED) + shortZero +
-                               Int32(StrovaProperty::BOTH) + Int32(43) + Int32(named) + array + Int32(0);
+                               Int32(StrovaProperty::BOTH) + Int32(S_StrovaArrayFloat) + Int32(named) + array +
+                               Int32(0);
         std::string tail = Ints({0, 0, 1, s}) + GridBytes(36) + Float32(kMissing) + Int32(t) + Int32(r);
         std::string bytes = Ints({4, 0, 1}) + property + tail;
         std::unique_ptr<StrovaReferenceSurface> read(Read<StrovaReferenceSurface>(bytes, 1, 36));
@@ -709,8 +710,8 @@ TEST_F(SurfaceRecordTest, SurfacePropertyRecordRelinksOntoItsIJSurfaceAndWritesB
         EXPECT_EQ(held->Data()->ParentModel(), model);
         std::string written = Written(*read, 1, 36);
         EXPECT_EQ(written, Ints({4, 0, 1}) + kind2.substr(0, 6) + Int32(3) + Int32(StrovaProperty::NODE_CENTERED) +
-                               shortZero + Int32(StrovaProperty::BOTH) + Int32(43) + Int32(s) + array + Int32(0) +
-                               tail);
+                               shortZero + Int32(StrovaProperty::BOTH) + Int32(S_StrovaArrayFloat) + Int32(s) + array +
+                               Int32(0) + tail);
     }
 }
 
