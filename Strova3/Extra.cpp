@@ -1,4 +1,5 @@
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaContext.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@
 // The stream belongs to one thread while a file is read or written, so the
 // unlocked stdio primitives are used.
 
-const char *const StrovaEndMarker = "abracadabra jump jump";
+const char *const StrovaEndMarker = kEndMarker;
 
 namespace {
 
@@ -815,7 +816,7 @@ template <typename T, typename In> void ReadCoded(In &in, T *a, size_t n)
 }
 
 inline bool IsBinary(StrovaContext *context) { return context->BinaryFlag() != 0; }
-inline bool OldFloats(StrovaContext *context) { return context->ReadFileVersion() <= 5; }
+inline bool OldFloats(StrovaContext *context) { return Before(context->ReadFileVersion(), kSingleFloatsFrom); }
 
 inline size_t Size(int arraySize) { return arraySize > 0 ? static_cast<size_t>(arraySize) : 0; }
 

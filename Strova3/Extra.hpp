@@ -45,7 +45,7 @@ char *myfgets(StrovaContext *context, char *buffer, int maxBytes, FILE *stream);
 // A comment line opening a record ("; Block"): text files only.
 void myfcomment(StrovaContext *context, FILE *stream, const char *comment);
 
-// The end marker every data file closes with.
+// The end marker every data file closes with: kEndMarker of FileFormat.hpp.
 extern const char *const StrovaEndMarker;
 void myfendmarker(StrovaContext *context, FILE *stream);
 

@@ -1,5 +1,6 @@
 #include "RecordFields.hpp"
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaObject.h"
@@ -137,11 +138,11 @@ void ReadNeighbourIds(StrovaContext *context, FILE *stream, int eventsFrom, int 
                       int *eventAboveID, int *eventBelowID)
 {
     int version = context->ReadFileVersion();
-    if (version >= 30)
+    if (Since(version, kLogicalOrderFrom))
         return;
     myfscanf(context, stream, aboveID);
     myfscanf(context, stream, belowID);
-    if (version >= eventsFrom) {
+    if (Since(version, eventsFrom)) {
         myfscanf(context, stream, eventAboveID);
         myfscanf(context, stream, eventBelowID);
     }
@@ -209,6 +210,6 @@ void WriteSideFileHeader(FILE *stream, short binary, const char *kindText, int v
         putc(version & 0xFF, stream);
         fwrite(kindText, 1, strlen(kindText), stream);
     } else {
-        fprintf(stream, "%s Version %d\n", kindText, version);
+        fprintf(stream, "%s%s%d\n", kindText, kTextVersionWord, version);
     }
 }

@@ -44,7 +44,7 @@ bool ReadValueLine(FILE *stream, char *buffer, int size);
 // An object's identifier as a record stores a link: 0 for none.
 int IdentifierOf(StrovaObject *object);
 
-// Records older than version 30 name their neighbours themselves: the two
+// Records before kLogicalOrderFrom name their neighbours themselves: the two
 // of the other kind, then, from version eventsFrom on, the two events.
 void ReadNeighbourIds(StrovaContext *context, FILE *stream, int eventsFrom, int *aboveID, int *belowID,
                       int *eventAboveID, int *eventBelowID);

@@ -20,7 +20,8 @@
 
 // The temporary name of a file of a save: its final name with this appended.
 inline constexpr const char *kSavingEnding = ".saving";
-// The model wireframe file: the model file's name with this appended.
+// A wireframe file: the name of the file it belongs to (the model file, a
+// geometry's data file) with this appended.
 inline constexpr const char *kWireframeEnding = ".wireframe";
 
 class SaveBatch

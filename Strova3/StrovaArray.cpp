@@ -1,5 +1,6 @@
 #include "StrovaArray.h"
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "RecordFields.hpp"
 #include "SKVString.h"
 #include "StrovaArrayFragment.h"
@@ -18,9 +19,6 @@
 
 namespace
 {
-const char *const kPropertyFileText = "Strova Property File";
-const size_t kPropertyFileTextLength = 20;
-const int kPropertyFileVersion = 2;
 const int kHeaderLine = 255;
 
 std::string DataFileName(const char *basePathName, int identifier)
@@ -34,7 +32,7 @@ int ReadHeaderVersion(StrovaContext *context, FILE *file)
 {
     if (context->BinaryFlag()) {
         int version = fgetc(file);
-        char skipped[kPropertyFileTextLength];
+        char skipped[TextLength(kPropertyFileText)];
         if (version == EOF || fread(skipped, 1, sizeof skipped, file) != sizeof skipped)
             return 0;
         return version;
@@ -42,7 +40,7 @@ int ReadHeaderVersion(StrovaContext *context, FILE *file)
     char line[kHeaderLine];
     ReadValueLine(file, line, sizeof line);
     int version = 0;
-    if (sscanf(line, "Strova Property File Version %d", &version) != 1)
+    if (sscanf(line, (TextHeader(kPropertyFileText) + "%d").c_str(), &version) != 1)
         version = 0;
     return version;
 }
@@ -81,12 +79,12 @@ StrovaArray::StrovaArray(StrovaContext *context, FILE *archiveFile)
     ReadRecordName(context, archiveFile, propertyName);
     ReadRecordName(context, archiveFile, propertyType);
     ReadRecordName(context, archiveFile, unitOfMeasure);
-    if (version >= 5) {
+    if (Since(version, kTypedArraysFrom)) {
         short flag = 0;
         myfscanf(context, archiveFile, &flag);
         cellCentered = flag ? 1 : 0;
     }
-    if (version > 11)
+    if (Since(version, kPropertyFilesFrom))
         ReadId(context, archiveFile);
 }
 
@@ -242,7 +240,9 @@ void StrovaArray::Archive(FILE *archiveFile)
     WriteRecordName(context, archiveFile, propertyType->String());
     WriteRecordName(context, archiveFile, unitOfMeasure->String());
     myfprintf(context, archiveFile, static_cast<short>(cellCentered));
-    if (version <= 9)
+    // Below kPropertyFilesFrom only the old layout is written, its values
+    // inline.
+    if (Before(version, kPropertyFilesFrom))
         return;
     myfprintf(context, archiveFile, uniqueID);
 
@@ -293,7 +293,7 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
     StrovaContext *context = parentModel->Context();
     std::string name = DataFileName(basePathName, uniqueID);
 
-    int form = SideFileForm(name.c_str(), kPropertyFileText, kPropertyFileTextLength);
+    int form = SideFileForm(name.c_str(), kPropertyFileText, TextLength(kPropertyFileText));
     if (form < 0)
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
@@ -306,7 +306,7 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
     state.KeepReadFailure();
 
     int version = ReadHeaderVersion(context, file);
-    if (version > 1) {
+    if (Since(version, kPropertyFileCounterFrom)) {
         // A counter cut short leaves the one held.
         int counter = 0;
         myfscanf(context, file, &counter);
@@ -375,7 +375,7 @@ STROVABOOL StrovaArray::WriteData()
     // place in the other form left the data file in its old form: that one is
     // read whole first and the boxes laid over it.
     if (HasFragments() && !IsLoaded() &&
-        SideFileForm(name.c_str(), kPropertyFileText, kPropertyFileTextLength) == !parentModel->currentBinary) {
+        SideFileForm(name.c_str(), kPropertyFileText, TextLength(kPropertyFileText)) == !parentModel->currentBinary) {
         StrovaContextState other(context);
         other.SetReadVersion(parentModel->currentFileVersion);
         if (!ReadData(parentModel->currentPathName, 0, nullptr))
@@ -389,7 +389,7 @@ STROVABOOL StrovaArray::WriteData()
         oldFile = fopen(name.c_str(), parentModel->currentBinary ? "rb" : "r");
         if (oldFile != nullptr) {
             oldVersion = ReadHeaderVersion(context, oldFile);
-            if (oldVersion > 1)
+            if (Since(oldVersion, kPropertyFileCounterFrom))
                 myfscanf(context, oldFile, &arrayVersion);
             if (myfreadfailed(context))
                 arrayVersion = counterBefore;

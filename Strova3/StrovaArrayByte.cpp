@@ -1,4 +1,5 @@
 #include "StrovaArrayByte.h"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
@@ -105,7 +106,7 @@ void StrovaArrayByte::Archive(FILE *archiveFile)
     StrovaContext *context = parentModel->Context();
     myfprintf(context, archiveFile, nullValue);
     myfprintf(context, archiveFile, lookupTable != nullptr ? static_cast<StrovaObject *>(lookupTable)->Identifier() : 0);
-    if (context->FileVersion() != 9)
+    if (Since(context->FileVersion(), kPropertyFilesFrom))
         return;
     WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
                 [this] { DropMemory(); });

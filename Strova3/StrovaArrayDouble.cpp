@@ -1,4 +1,5 @@
 #include "StrovaArrayDouble.h"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
@@ -68,7 +69,7 @@ void StrovaArrayDouble::Archive(FILE *archiveFile)
     StrovaArray::Archive(archiveFile);
     StrovaContext *context = parentModel->Context();
     myfprintf(context, archiveFile, nullValue);
-    if (context->FileVersion() != 9)
+    if (Since(context->FileVersion(), kPropertyFilesFrom))
         return;
     WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
                 [this] { DropMemory(); });
@@ -96,7 +97,8 @@ void StrovaArrayDouble::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     StrovaContext *context = parentModel->Context();
     DropMemory();
-    ReadValues(context, archiveFile, grid, cellCentered, fileVersion > 1 ? 1 : 0, &value, &valueLength);
+    ReadValues(context, archiveFile, grid, cellCentered, Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0,
+               &value, &valueLength);
 }
 
 void StrovaArrayDouble::DropMemory()

@@ -1,4 +1,5 @@
 #include "StrovaArrayFloat.h"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
@@ -103,7 +104,7 @@ void StrovaArrayFloat::Archive(FILE *archiveFile)
     StrovaArray::Archive(archiveFile);
     StrovaContext *context = parentModel->Context();
     myfprintf(context, archiveFile, nullValue);
-    if (context->FileVersion() != 9)
+    if (Since(context->FileVersion(), kPropertyFilesFrom))
         return;
     WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
                 [this] { DropMemory(); });
@@ -115,7 +116,7 @@ void StrovaArrayFloat::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fi
     StrovaContext *context = parentModel->Context();
     if (!IsLoaded() && HasFragments()) {
         StrovaArrayFragmentFloat *first = static_cast<StrovaArrayFragmentFloat *>(fragments->NthObject(0));
-        STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+        STROVABOOL compress = Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0;
         first->PrepareRead();
         PrepareWrite();
         StrovaFragmentBoxes::Merge<StrovaArrayFragmentFloat, float>(
@@ -135,7 +136,8 @@ void StrovaArrayFloat::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     StrovaContext *context = parentModel->Context();
     DropMemory();
-    ReadValues(context, archiveFile, grid, cellCentered, fileVersion > 1 ? 1 : 0, &value, &valueLength);
+    ReadValues(context, archiveFile, grid, cellCentered, Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0,
+               &value, &valueLength);
 }
 
 void StrovaArrayFloat::DropMemory()

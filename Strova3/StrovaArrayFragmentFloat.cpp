@@ -1,4 +1,5 @@
 #include "StrovaArrayFragmentFloat.h"
+#include "FileFormat.hpp"
 #include "StrovaArrayFloat.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
@@ -60,7 +61,7 @@ void StrovaArrayFragmentFloat::DropMemory()
 
 void StrovaArrayFragmentFloat::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
-    STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+    STROVABOOL compress = Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0;
     PrepareRead();
     StrovaFragmentBoxes::Load<StrovaArrayFragmentFloat, float>(this, archiveFile, NullOf(parentArray),
                                           [&]() { return ReadFloat(archiveFile, compress); });

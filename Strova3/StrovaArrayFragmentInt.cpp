@@ -1,4 +1,5 @@
 #include "StrovaArrayFragmentInt.h"
+#include "FileFormat.hpp"
 #include "StrovaArrayInt.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
@@ -52,7 +53,7 @@ void StrovaArrayFragmentInt::DropMemory()
 
 void StrovaArrayFragmentInt::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
-    STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+    STROVABOOL compress = Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0;
     PrepareRead();
     StrovaFragmentBoxes::Load<StrovaArrayFragmentInt, int>(this, archiveFile, NullOf(parentArray),
                                           [&]() { return ReadInt(archiveFile, compress); });

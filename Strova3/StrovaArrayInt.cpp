@@ -1,4 +1,5 @@
 #include "StrovaArrayInt.h"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
@@ -103,7 +104,7 @@ void StrovaArrayInt::Archive(FILE *archiveFile)
     StrovaArray::Archive(archiveFile);
     StrovaContext *context = parentModel->Context();
     myfprintf(context, archiveFile, nullValue);
-    if (context->FileVersion() != 9)
+    if (Since(context->FileVersion(), kPropertyFilesFrom))
         return;
     WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
                 [this] { DropMemory(); });
@@ -115,7 +116,7 @@ void StrovaArrayInt::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int file
     StrovaContext *context = parentModel->Context();
     if (!IsLoaded() && HasFragments()) {
         StrovaArrayFragmentInt *first = static_cast<StrovaArrayFragmentInt *>(fragments->NthObject(0));
-        STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+        STROVABOOL compress = Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0;
         first->PrepareRead();
         PrepareWrite();
         StrovaFragmentBoxes::Merge<StrovaArrayFragmentInt, int>(
@@ -135,7 +136,8 @@ void StrovaArrayInt::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     StrovaContext *context = parentModel->Context();
     DropMemory();
-    ReadValues(context, archiveFile, grid, cellCentered, fileVersion > 1 ? 1 : 0, &value, &valueLength);
+    ReadValues(context, archiveFile, grid, cellCentered, Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0,
+               &value, &valueLength);
 }
 
 void StrovaArrayInt::DropMemory()

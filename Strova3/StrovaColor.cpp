@@ -1,4 +1,5 @@
 #include "StrovaColor.h"
+#include "FileFormat.hpp"
 #include "StrovaContext.h"
 #include "SKVString.h"
 #include "Extra.hpp"
@@ -59,7 +60,7 @@ StrovaColor::StrovaColor(StrovaContext *contextIn, float redIn, float greenIn, f
 StrovaColor::StrovaColor(StrovaContext *contextIn, FILE *archiveFile)
     : StrovaColor(contextIn, 0.0f, 0.0f, 0.0f, nullptr)
 {
-    if (context->ReadFileVersion() <= 14)
+    if (Before(context->ReadFileVersion(), kColorsFrom))
         return;
     ReadRecordName(context, archiveFile, colorName);
     myfscanf(context, archiveFile, &red);
@@ -116,7 +117,7 @@ STROVABOOL StrovaColor::IsOfType(_StrovaObjectType thisType)
 
 void StrovaColor::Archive(StrovaContext *contextIn, FILE *archiveFile)
 {
-    if (contextIn->FileVersion() < 15)
+    if (Before(contextIn->FileVersion(), kColorsFrom))
         return;
     WriteRecordName(contextIn, archiveFile, colorName->String());
     myfprintf(contextIn, archiveFile, red);

@@ -1,4 +1,5 @@
 #include "StrovaColorTable.h"
+#include "FileFormat.hpp"
 #include "StrovaColor.h"
 #include "StrovaContext.h"
 #include "StrovaContextState.hpp"
@@ -13,9 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char *const kColorTableFileText = "Strova Color Table File";
-const int kColorTableFormat = 1;
 
 // Capacity of a new table, and the least a full table grows by.
 const int kLeastRows = 10;
@@ -266,7 +264,9 @@ void StrovaColorTable::Archive(FILE *archiveFile)
     myfcomment(context, archiveFile, "; Color Table");
     myfprintf(context, archiveFile, uniqueID);
     myfprintf(context, archiveFile, role);
-    if (context->FileVersion() <= 9)
+    // Records are written from kColorTablesFrom on only; none before has a
+    // side file.
+    if (Before(context->FileVersion(), kColorTablesFrom))
         return;
     if (isLoaded) {
         if (context->DelayedPropertyLoad() && hasChanged != 1 && parentModel->propertyActionImmediate != 1)
@@ -367,7 +367,7 @@ STROVABOOL StrovaColorTable::ReadData(char *basePathName, STROVABOOL versionOnly
     if (basePathName == nullptr || parentModel == nullptr)
         return 0;
     std::string name = SideFileName(basePathName, uniqueID);
-    size_t textLength = strlen(kColorTableFileText);
+    size_t textLength = TextLength(kColorTableFileText);
     int form = SideFileForm(name.c_str(), kColorTableFileText, textLength);
     if (form < 0)
         return 0;
@@ -387,7 +387,7 @@ STROVABOOL StrovaColorTable::ReadData(char *basePathName, STROVABOOL versionOnly
         headerRead = format != EOF && fseek(file, static_cast<long>(textLength), SEEK_CUR) == 0;
     } else {
         char line[255];
-        std::string pattern = std::string(kColorTableFileText) + " Version %d";
+        std::string pattern = TextHeader(kColorTableFileText) + "%d";
         headerRead = fgets(line, sizeof line, file) != nullptr && sscanf(line, pattern.c_str(), &format) == 1;
     }
     if (!headerRead) {
@@ -434,7 +434,7 @@ STROVABOOL StrovaColorTable::WriteData()
             state.SetBinary(model->currentBinary);
             if (!model->savingModel)
                 state.SetWriteVersion(model->currentFileVersion);
-            WriteSideFileHeader(file, model->currentBinary, kColorTableFileText, kColorTableFormat);
+            WriteSideFileHeader(file, model->currentBinary, kColorTableFileText, kColorTableFileVersion);
             int savedCounter = colorVersion;
             colorVersion = NextSaveCounter(colorVersion);
             myfprintf(context, file, colorVersion);

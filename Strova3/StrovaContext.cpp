@@ -1,5 +1,7 @@
 #include "StrovaContext.h"
+#include "FileFormat.hpp"
 #include "SKVString.h"
+#include "SaveBatch.hpp"
 #include "StrovaModel.h"
 #include "StrovaProgressReporter.h"
 
@@ -88,7 +90,7 @@ void StrovaContext::StrovaProgress(const char *progressDescription)
 
 int StrovaContext::LibraryVersion()
 {
-    return 36;
+    return kWrittenVersion;
 }
 
 STROVABOOL StrovaContext::BinaryFlag()
@@ -119,11 +121,6 @@ int StrovaContext::NextId()
 namespace {
 
 const char kSeparator = '/';
-const char *const kTrailerText = "written by code version ";
-const char *const kEndMarkerText = "abracadabra jump jump";
-const char *const kTextHeader = "Strova Model File Version ";
-const char *const kBinaryHeader = "Strova Model File";
-const char *const kOldTextHeader = "ile Version ";
 
 enum PathKind { PATH_MISSING, PATH_DIRECTORY, PATH_OTHER };
 
@@ -143,7 +140,7 @@ bool Exists(const std::string &path)
 // Endings that side files and lock files add to a model file's name.
 bool IsStrippedEnding(const std::string &ending)
 {
-    if (ending == ".wireframe" || ending == ".lock")
+    if (ending == kWireframeEnding || ending == ".lock")
         return true;
     for (size_t i = 1; i < ending.size(); i++) {
         if (ending[i] < '0' || ending[i] > '9')
@@ -423,21 +420,23 @@ int StrovaContext::FileVersion(char *pathName)
 
     int version = -1;
     int first = fgetc(file);
-    if (first == 'F') {
+    if (first == kOldModelFileText[0]) {
         binaryFlag = 0;
         int v;
-        if (ReadExactly(file, kOldTextHeader) && ReadVersionDigits(file, v) && v >= 4 && v <= 10)
+        if (ReadExactly(file, TextHeader(kOldModelFileText).c_str() + 1) && ReadVersionDigits(file, v) &&
+            Since(v, kOldestReadVersion) && Before(v, kOldTextHeaderDroppedFrom))
             version = v;
-    } else if (first == kTextHeader[0]) {
+    } else if (first == kModelFileText[0]) {
         binaryFlag = 0;
         int v;
-        if (ReadExactly(file, kTextHeader + 1) && ReadVersionDigits(file, v) && v >= 12)
+        if (ReadExactly(file, TextHeader(kModelFileText).c_str() + 1) && ReadVersionDigits(file, v) &&
+            Since(v, kModelHeaderTextFrom))
             version = v;
     } else if (first != EOF) {
         binaryFlag = 1;
-        if (first >= 4 && first <= 11)
+        if (Since(first, kOldestReadVersion) && Before(first, kModelHeaderTextFrom))
             version = first;
-        else if (first >= 12 && ReadExactly(file, kBinaryHeader))
+        else if (Since(first, kModelHeaderTextFrom) && ReadExactly(file, kModelFileText))
             version = first;
     }
     fclose(file);
@@ -483,9 +482,9 @@ STROVABOOL StrovaContext::FileTruncatedPrimitive(char *fileName)
     std::string tail;
     if (fileName == nullptr || !ReadTail(fileName, 30, tail))
         return 1;
-    size_t markerLength = strlen(kEndMarkerText);
+    size_t markerLength = TextLength(kEndMarker);
     for (size_t position = 0; position <= 8 && position + markerLength <= tail.size(); position++) {
-        if (memcmp(tail.data() + position, kEndMarkerText, markerLength) == 0)
+        if (memcmp(tail.data() + position, kEndMarker, markerLength) == 0)
             return 0;
     }
     return 1;

@@ -1,4 +1,5 @@
 #include "StrovaCoordinateSystem.h"
+#include "FileFormat.hpp"
 #include "StrovaCoordinateSystemAxis.h"
 #include "StrovaVertex.h"
 #include "StrovaModel.h"
@@ -112,7 +113,7 @@ StrovaCoordinateSystem::StrovaCoordinateSystem(StrovaContext *contextIn, FILE *a
         myfreadfailure(context);
     } else {
         const int version = context->ReadFileVersion();
-        if (version > 19)
+        if (Since(version, kCoordinateSystemIdFrom))
             ReadId(context, archiveFile);
         ReadRecordName(context, archiveFile, coordinateSystemName);
         myfscanf(context, archiveFile, &displayOrientation);
@@ -127,11 +128,11 @@ StrovaCoordinateSystem::StrovaCoordinateSystem(StrovaContext *contextIn, FILE *a
         } else {
             int hasVertex = 0;
             myfscanf(context, archiveFile, &hasVertex);
-            if (version <= 5)
+            if (Before(version, kProjectionFrom))
                 CheckRecordEnd(context, archiveFile, false);
             if (hasVertex == 1)
                 vertex = new StrovaVertex(context, archiveFile);
-            if (version > 5) {
+            if (Since(version, kProjectionFrom)) {
                 myfscanf(context, archiveFile, &insys);
                 myfscanf(context, archiveFile, &inzone);
                 myfscanf(context, archiveFile, &inUnit);
@@ -307,7 +308,7 @@ void StrovaCoordinateSystem::ArchiveWith(StrovaContext *writingContext, FILE *ar
 {
     WritingRecord open(this);
     myfcomment(writingContext, archiveFile, "; Coordinate System");
-    if (writingContext->FileVersion() >= 20)
+    if (Since(writingContext->FileVersion(), kCoordinateSystemIdFrom))
         myfprintf(writingContext, archiveFile, uniqueID);
     WriteRecordName(writingContext, archiveFile, coordinateSystemName->String());
     myfprintf(writingContext, archiveFile, displayOrientation);

@@ -1,4 +1,5 @@
 #include "StrovaEventDescr.h"
+#include "FileFormat.hpp"
 #include "StrovaModel.h"
 #include "StrovaContext.h"
 #include "StrovaLogicalOrder.h"
@@ -64,19 +65,19 @@ StrovaEventDescr::StrovaEventDescr(StrovaContext *context, char *name, EventType
     isA = S_StrovaEventDescr;
 }
 
-// Files older than version 25 store no name: it reads back empty.
+// Files before kEventNamesFrom store no name: it reads back empty.
 StrovaEventDescr::StrovaEventDescr(StrovaContext *context, FILE *archiveFile)
     : StrovaEventDescr(context, nullptr, UNCONFORMITY)
 {
     ReadId(context, archiveFile);
 
     int version = context->ReadFileVersion();
-    if (version >= 25)
+    if (Since(version, kEventNamesFrom))
     {
         delete eventDescrName;
         eventDescrName = new SKVString(context, archiveFile);
     }
-    if (version >= 26 && version <= 29)
+    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom))
     {
         ReadNeighbour(context, archiveFile, &horizonAboveID, &eventDescrAboveID);
         ReadNeighbour(context, archiveFile, &horizonBelowID, &eventDescrBelowID);
@@ -175,9 +176,9 @@ void StrovaEventDescr::Archive(StrovaModel *model, StrovaContext *context, FILE 
     myfprintf(context, archiveFile, Identifier());
 
     int version = context->FileVersion();
-    if (version > 24)
+    if (Since(version, kEventNamesFrom))
         eventDescrName->Archive(context, archiveFile);
-    if (version >= 26 && version <= 29)
+    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom))
     {
         StrovaLogicalOrder *order = model->LogicalOrder();
         ArchiveNeighbour(context, archiveFile, order->UnconformityEventAbove(this));

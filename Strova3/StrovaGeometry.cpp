@@ -1,4 +1,5 @@
 #include "StrovaGeometry.h"
+#include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaBitArray.h"
 #include "StrovaColor.h"
@@ -46,10 +47,6 @@
 namespace
 {
 
-const char *const kGeometryFileText = "Strova Geometry File";
-const size_t kGeometryFileTextLength = 20;
-const int kGeometryFileVersion = 3;
-const char *const kWireframeFileText = "Strova Geometry Wireframe File";
 const int kHeaderLine = 255;
 
 
@@ -1656,7 +1653,7 @@ void StrovaGeometry::WriteWeights(StrovaContext *context, FILE *archiveFile, int
     myfprintf(context, archiveFile, stored);
     if (stored == 0)
         return;
-    if (version >= 36) {
+    if (Since(version, kDoubleWeightsFrom)) {
         myfprintf(context, archiveFile, weights, stored, 1);
         return;
     }
@@ -1684,7 +1681,7 @@ void StrovaGeometry::ReadWeights(StrovaContext *context, FILE *archiveFile, int 
         return;
     }
     double *values = new double[stored];
-    if (version >= 36) {
+    if (Since(version, kDoubleWeightsFrom)) {
         myfscanf(context, archiveFile, values, stored, 1);
     } else {
         float *narrow = new float[stored];
@@ -1705,14 +1702,14 @@ StrovaGeometry::StrovaGeometry(StrovaContext *context, FILE *archiveFile) : Stro
     loaded = 0;
     parentModel = context->unarchivingModel;
     int version = context->ReadFileVersion();
-    if (version > 13) {
+    if (Since(version, kGeometryFilesFrom)) {
         ReadId(context, archiveFile);
         grid = new StrovaGrid(context, archiveFile);
-        if (version > 27) {
+        if (Since(version, kModelGeometriesFrom)) {
             geometryUnit->UnArchive(context, archiveFile);
             properties->UnArchive(context, archiveFile);
         }
-        if (version > 32) {
+        if (Since(version, kRefinementFieldsFrom)) {
             int fields[9] = {0};
             myfscanf(context, archiveFile, fields, 9);
             referenceID = fields[0];
@@ -1748,8 +1745,9 @@ void StrovaGeometry::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
     int version = context->FileVersion();
-    if (version == 9) {
-        // The old form holds the data inline, so they must be in memory.
+    if (Before(version, kGeometryFilesFrom)) {
+        // The old layout, the only one written below kGeometryFilesFrom,
+        // holds the data inline, so they must be in memory.
         STROVABOOL wasLoaded = loaded;
         if (!loaded) {
             char *base = parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
@@ -1767,11 +1765,11 @@ void StrovaGeometry::Archive(FILE *archiveFile)
     }
     myfprintf(context, archiveFile, uniqueID);
     grid->Archive(context, archiveFile);
-    if (version > 27) {
+    if (Since(version, kModelGeometriesFrom)) {
         geometryUnit->Archive(context, archiveFile);
         properties->Archive(context, archiveFile);
     }
-    if (version > 32) {
+    if (Since(version, kRefinementFieldsFrom)) {
         int fields[9] = {referenceID,      static_cast<int>(lgrType), static_cast<int>(lgrGridType),
                          parentILowBound,  parentICount,             parentJLowBound,
                          parentJCount,     parentKLowBound,          parentKCount};
@@ -1791,7 +1789,7 @@ void StrovaGeometry::Archive(FILE *archiveFile)
             DropMemory();
         }
     }
-    if (version >= 23 && version <= 27)
+    if (Since(version, kGeometryWireframeFileFrom) && Before(version, kWireframeRecordsFrom))
         WriteWireframeData();
 }
 
@@ -1837,7 +1835,7 @@ void StrovaGeometry::ArchiveData(FILE *archiveFile, int dataVersion)
 {
     StrovaContext *context = parentModel->Context();
     int version = context->FileVersion();
-    STROVABOOL compress = dataVersion > 1 ? 1 : 0;
+    STROVABOOL compress = Since(dataVersion, kGeometryFileCompressionFrom) ? 1 : 0;
     myfcomment(context, archiveFile, "; Strova Geometry");
     myfprintf(context, archiveFile, missingValue);
     if (lgrGridType != S_STRUCTURED_CPG) {
@@ -1852,7 +1850,7 @@ void StrovaGeometry::ArchiveData(FILE *archiveFile, int dataVersion)
             for (int j = 0; j < J; j++) {
                 StrovaGeometryObject *object = ColumnObject(i, j);
                 int kind = object != nullptr ? object->VertexIs() : S_EQUAL_AXIS;
-                if (kind == S_SPLINE_LINE && version <= 33)
+                if (kind == S_SPLINE_LINE && Before(version, kSplineColumnsFrom))
                     kind = S_EQUAL_AXIS;
                 myfprintf(context, archiveFile, kind);
                 if (kind != S_EQUAL_AXIS)
@@ -1873,21 +1871,21 @@ void StrovaGeometry::ArchiveData(FILE *archiveFile, int dataVersion)
         myfprintf(context, archiveFile, thickness);
         myfprintf(context, archiveFile, static_cast<int>(onOffLap));
     }
-    if (version > 13) {
+    if (Since(version, kCellStatusFrom)) {
         if (cellStatus == nullptr)
             cellStatus = new StrovaBitArray(parentModel, grid != nullptr ? grid->NodeCount(0) : 0, 2);
         cellStatus->Archive(archiveFile);
     }
-    if (version > 14 && version <= 21) {
+    if (Since(version, kColorsFrom) && Before(version, kGeometryColorDroppedFrom)) {
         myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
         if (color != nullptr)
             color->Archive(context, archiveFile);
     }
-    if (version >= 20)
+    if (Since(version, kSurfaceToGridFrom))
         surfaceToGrid->Archive(context, archiveFile);
-    if (version >= 30)
+    if (Since(version, kStairSteppedFaultsFrom))
         stairSteps->Archive(context, archiveFile);
-    if (version > 32) {
+    if (Since(version, kRefinementFieldsFrom)) {
         myfprintf(context, archiveFile, parametricMap != nullptr ? 1 : 0);
         if (parametricMap != nullptr)
             parametricMap->Archive(context, archiveFile);
@@ -1904,7 +1902,7 @@ void StrovaGeometry::ArchiveData(FILE *archiveFile, int dataVersion)
 void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, int dataVersion)
 {
     int version = context->ReadFileVersion();
-    STROVABOOL compress = dataVersion > 1 ? 1 : 0;
+    STROVABOOL compress = Since(dataVersion, kGeometryFileCompressionFrom) ? 1 : 0;
     // Records without the reference fields read as a geometry that has none.
     auto clearReference = [this] {
         referenceSurface1Id = 0;
@@ -1972,7 +1970,7 @@ void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, in
         }
         surfaceCell->UnArchive(context, archiveFile);
         wellboreCell->UnArchive(context, archiveFile);
-        if (version >= 5) {
+        if (Since(version, kReferenceSurfacesFrom)) {
             myfscanf(context, archiveFile, kLayerIDs, K);
             myfscanf(context, archiveFile, &referenceSurface1Id);
             myfscanf(context, archiveFile, &referenceSurface2Id);
@@ -1986,17 +1984,17 @@ void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, in
             clearReference();
         }
     }
-    if (version > 13) {
+    if (Since(version, kCellStatusFrom)) {
         if (parentModel == nullptr) {
             myfreadfailure(context);
             return;
         }
         delete cellStatus;
         cellStatus = new StrovaBitArray(parentModel, archiveFile);
-        if (dataVersion <= 2)
+        if (Before(dataVersion, kGeometryFileCounterFrom))
             myfscanf(context, archiveFile, &mainFileVersion);
     }
-    if (version > 14 && version <= 21) {
+    if (Since(version, kColorsFrom) && Before(version, kGeometryColorDroppedFrom)) {
         int hasColor = 0;
         myfscanf(context, archiveFile, &hasColor);
         if (hasColor == 1) {
@@ -2004,11 +2002,11 @@ void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, in
             color = new StrovaColor(context, archiveFile);
         }
     }
-    if (version >= 20)
+    if (Since(version, kSurfaceToGridFrom))
         surfaceToGrid->UnArchive(context, archiveFile);
-    if (version >= 30)
+    if (Since(version, kStairSteppedFaultsFrom))
         stairSteps->UnArchive(context, archiveFile);
-    if (version > 32) {
+    if (Since(version, kRefinementFieldsFrom)) {
         DeleteCompanion(parametricMap);
         DeleteCompanion(unstructuredGrid);
         DeleteCompanion(radialGrid);
@@ -2126,7 +2124,7 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
     std::string name = named;
     delete[] named;
 
-    int form = SideFileForm(name.c_str(), kGeometryFileText, kGeometryFileTextLength);
+    int form = SideFileForm(name.c_str(), kGeometryFileText, TextLength(kGeometryFileText));
     if (form < 0)
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
@@ -2139,22 +2137,22 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
     int dataVersion = 0;
     if (binary) {
         dataVersion = fgetc(file);
-        char skipped[kGeometryFileTextLength];
+        char skipped[TextLength(kGeometryFileText)];
         if (dataVersion == EOF || fread(skipped, 1, sizeof skipped, file) != sizeof skipped)
             dataVersion = 0;
     } else {
         char line[kHeaderLine];
         ReadValueLine(file, line, sizeof line);
-        if (sscanf(line, "Strova Geometry File Version %d", &dataVersion) != 1)
+        if (sscanf(line, (TextHeader(kGeometryFileText) + "%d").c_str(), &dataVersion) != 1)
             dataVersion = 0;
     }
     // A body of a version this reader does not know cannot be read in step.
-    if (dataVersion < 1 || dataVersion > kGeometryFileVersion) {
+    if (!IsKnownSideFileVersion(dataVersion, kGeometryFileVersion)) {
         fclose(file);
         return 0;
     }
     state.KeepReadFailure();
-    if (dataVersion > 2) {
+    if (Since(dataVersion, kGeometryFileCounterFrom)) {
         // A counter cut short leaves the one held.
         int counter = 0;
         myfscanf(context, file, &counter);
@@ -2234,7 +2232,7 @@ STROVABOOL StrovaGeometry::WriteWireframeData()
         return 0;
     StrovaContext *context = parentModel->Context();
     char *final = DataFileName(parentModel->currentPathName);
-    std::string name = std::string(final) + ".wireframe";
+    std::string name = std::string(final) + kWireframeEnding;
     delete[] final;
 
     // Nothing reads this file, so a failure here leaves the save as it was.
@@ -2248,7 +2246,7 @@ STROVABOOL StrovaGeometry::WriteWireframeData()
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr)
         return 0;
-    WriteSideFileHeader(file, parentModel->currentBinary, kWireframeFileText, parentModel->desiredFileVersion);
+    WriteSideFileHeader(file, parentModel->currentBinary, kGeometryWireframeFileText, parentModel->desiredFileVersion);
     int zeros[4] = {0, 0, 0, 0};
     for (int n = 0; n < 4; n++)
         myfprintf(context, file, zeros[n]);

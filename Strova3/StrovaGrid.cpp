@@ -1,4 +1,5 @@
 #include "StrovaGrid.h"
+#include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
@@ -7,14 +8,6 @@
 #include "StrovaModel.h"
 #include "StrovaVertex.h"
 #include "cSetStrovaGridAxis.h"
-
-namespace
-{
-
-// Grid records of files before this version carry two fields that nothing reads any more.
-const int kFirstVersionWithoutLegacyFields = 32;
-
-} // namespace
 
 StrovaGrid::~StrovaGrid()
 {
@@ -98,7 +91,7 @@ StrovaGrid::StrovaGrid(StrovaContext *context, FILE *archiveFile)
     isA = S_StrovaGrid;
     int version = context->ReadFileVersion();
     ReadId(context, archiveFile);
-    if (version < kFirstVersionWithoutLegacyFields) {
+    if (Before(version, kGridLegacyFieldsDroppedFrom)) {
         float dropped = 0.0f;
         myfscanf(context, archiveFile, &dropped);
     }
@@ -110,7 +103,7 @@ StrovaGrid::StrovaGrid(StrovaContext *context, FILE *archiveFile)
     }
     displayOrientation = static_cast<StrovaCoordinateSystem::Orientation>(orientation);
     axes->UnArchive(context, archiveFile);
-    if (version > 4 && version < kFirstVersionWithoutLegacyFields) {
+    if (Since(version, kGridVertexFrom) && Before(version, kGridLegacyFieldsDroppedFrom)) {
         int hasVertex = 0;
         myfscanf(context, archiveFile, &hasVertex);
         if (hasVertex == 1 && !myfreadfailed(context)) {
@@ -137,11 +130,11 @@ void StrovaGrid::Archive(StrovaContext *context, FILE *archiveFile)
     int version = context->FileVersion();
     myfcomment(context, archiveFile, "; Grid");
     myfprintf(context, archiveFile, uniqueID);
-    if (version < kFirstVersionWithoutLegacyFields)
+    if (Before(version, kGridLegacyFieldsDroppedFrom))
         myfprintf(context, archiveFile, 0.0f);
     myfprintf(context, archiveFile, static_cast<int>(displayOrientation));
     axes->Archive(context, archiveFile);
-    if (version < kFirstVersionWithoutLegacyFields)
+    if (Before(version, kGridLegacyFieldsDroppedFrom))
         myfprintf(context, archiveFile, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "StrovaHorizon.h"
+#include "FileFormat.hpp"
 #include "StrovaModel.h"
 #include "StrovaContext.h"
 #include "StrovaLogicalOrder.h"
@@ -38,7 +39,8 @@ StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
     ReadId(context, archiveFile);
     ReadNamedRecordName(context, archiveFile, horizonName);
 
-    ReadNeighbourIds(context, archiveFile, 28, &unitAboveID, &unitBelowID, &eventDescrAboveID, &eventDescrBelowID);
+    ReadNeighbourIds(context, archiveFile, kHorizonEventsFrom, &unitAboveID, &unitBelowID, &eventDescrAboveID,
+                     &eventDescrBelowID);
 
     ReadClosingSet(context, archiveFile, surfaces);
 }
@@ -113,7 +115,7 @@ int StrovaHorizon::UnitBelowID()
     return unitBelowID;
 }
 
-// Files older than version 30 hold no logical order: each horizon names its
+// Files before kLogicalOrderFrom hold no logical order: each horizon names its
 // neighbours instead. A unit above that the order no longer knows is written
 // as the one this horizon was read with, so an old file saved again at its
 // own version keeps that link.
@@ -123,13 +125,13 @@ void StrovaHorizon::Archive(FILE *archiveFile)
     WriteNamedRecordHead(context, archiveFile, "; Horizon", Identifier(), horizonName);
 
     int version = context->FileVersion();
-    if (version < 30)
+    if (Before(version, kLogicalOrderFrom))
     {
         StrovaLogicalOrder *order = parentModel->LogicalOrder();
         StrovaUnit *above = order->UnitAbove(this);
         myfprintf(context, archiveFile, above != nullptr ? above->Identifier() : unitAboveID);
         myfprintf(context, archiveFile, IdentifierOf(order->UnitBelow(this)));
-        if (version >= 28)
+        if (Since(version, kHorizonEventsFrom))
         {
             myfprintf(context, archiveFile, IdentifierOf(order->EventAbove(this)));
             myfprintf(context, archiveFile, IdentifierOf(order->EventBelow(this)));

@@ -1,5 +1,6 @@
 #include "StrovaIJSurface.h"
 
+#include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
@@ -84,7 +85,7 @@ StrovaIJSurface::StrovaIJSurface(StrovaContext *context, FILE *archiveFile)
       recordContext(context)
 {
     isA = S_StrovaIJSurface;
-    if (context->ReadFileVersion() >= 23)
+    if (Since(context->ReadFileVersion(), kIJSurfacesFrom))
         ReadId(context, archiveFile);
     surfaceCell = new cBagStrovaSurfaceCell();
     surfaceToGrid = new cBagStrovaSurfaceToGrid();
@@ -209,12 +210,13 @@ void StrovaIJSurface::Archive(FILE *archiveFile)
 void StrovaIJSurface::ArchiveInline(FILE *archiveFile)
 {
     surfaceGrid->Archive(recordContext, archiveFile);
-    if (recordContext->FileVersion() != 9) {
+    if (Since(recordContext->FileVersion(), kGeometryFilesFrom)) {
         surfaceGeometry->Archive(archiveFile);
         return;
     }
-    // This layout holds explicit values: coordinates that follow a regular
-    // axis are made for the record and released again after it.
+    // The old layout, the only one written below kGeometryFilesFrom, holds
+    // explicit values: coordinates that follow a regular axis are made for
+    // the record and released again after it.
     StrovaTripletArray *a = surfaceGeometry;
     bool absent[3] = {a->xValue == nullptr, a->yValue == nullptr, a->zValue == nullptr};
     if (a->loaded) {

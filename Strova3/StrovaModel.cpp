@@ -1,6 +1,7 @@
 #include "StrovaModel.h"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "RecordFields.hpp"
 #include "StrovaContextState.hpp"
 #include "SKVString.h"
@@ -53,10 +54,6 @@
 
 namespace {
 
-const int kWrittenVersion = 36;
-const int kOldestReadVersion = 4;
-const char *const kModelFileText = "Strova Model File";
-const char *const kWireframeFileText = "Strova Wireframe File";
 const char *const kBackupEnding = ".bak";
 // Every file of a save is written under this name beside its final one and
 // renamed over it only once it is complete.
@@ -85,12 +82,9 @@ bool Exists(const std::string &path)
 int ParseTextHeader(const char *line)
 {
     int version = -1;
-    if (strncmp(line, "Strova", 6) == 0) {
-        if (sscanf(line, "Strova Model File Version %d", &version) != 1)
-            version = -1;
-    } else if (sscanf(line, "File Version %d", &version) != 1) {
+    const char *text = line[0] == kOldModelFileText[0] ? kOldModelFileText : kModelFileText;
+    if (sscanf(line, (TextHeader(text) + "%d").c_str(), &version) != 1)
         version = -1;
-    }
     return version;
 }
 
@@ -102,8 +96,8 @@ int ReadModelHeader(FILE *file, STROVABOOL binary)
         int version = getc(file);
         if (version == EOF)
             return -1;
-        if (version > 11) {
-            char text[17];
+        if (Since(version, kModelHeaderTextFrom)) {
+            char text[TextLength(kModelFileText)];
             if (fread(text, 1, sizeof text, file) != sizeof text)
                 return -1;
         }
@@ -114,16 +108,16 @@ int ReadModelHeader(FILE *file, STROVABOOL binary)
     return ParseTextHeader(line);
 }
 
+// Of the versions below kModelHeaderTextFrom only the old layout is written.
 void WriteModelHeader(FILE *file, STROVABOOL binary, int version)
 {
+    bool headerText = Since(version, kModelHeaderTextFrom);
     if (binary) {
         putc(version & 0xFF, file);
-        if (version != 9)
-            fwrite(kModelFileText, 1, strlen(kModelFileText), file);
-    } else if (version == 9) {
-        fprintf(file, "File Version %d\n", version);
+        if (headerText)
+            fwrite(kModelFileText, 1, TextLength(kModelFileText), file);
     } else {
-        fprintf(file, "%s Version %d\n", kModelFileText, version);
+        fprintf(file, "%s%d\n", TextHeader(headerText ? kModelFileText : kOldModelFileText).c_str(), version);
     }
 }
 
@@ -791,7 +785,7 @@ STROVABOOL StrovaModel::ArchiveModel()
 STROVABOOL StrovaModel::ArchiveModel(char *pathName, STROVABOOL binary, int fileVersionIn)
 {
     // Only these versions can be opened again.
-    if (fileVersionIn != 9 && (fileVersionIn < 19 || fileVersionIn > kWrittenVersion))
+    if (!IsWritableVersion(fileVersionIn))
         return 0;
     // A model file without its coordinate-system record cannot be read.
     if (coordinateSystem == nullptr || pathName == nullptr || pathName[0] == '\0')
@@ -905,7 +899,7 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
     saveBatch = nullptr;
 
     char trailer[64];
-    snprintf(trailer, sizeof trailer, "written by code version %d ", kWrittenVersion);
+    snprintf(trailer, sizeof trailer, "%s%d ", kTrailerText, kWrittenVersion);
     myfprintf(context, file, trailer);
     myfendmarker(context, file);
 
@@ -939,8 +933,9 @@ void StrovaModel::Archive(FILE *archiveFile)
     STROVABOOL binary = context->binaryFlag;
     short wireframeWasLoaded = wireframeLoaded;
 
-    if (v == 9) {
-        // The old layout keeps the wireframe data in the model file. The
+    if (Before(v, kWireframeFileFrom)) {
+        // The old layout (the only one written below kWireframeFileFrom)
+        // keeps the wireframe data in the model file. The
         // model file being replaced still lies at the current path while the
         // new one is written beside it.
         int readVersion = context->readFileVersion;
@@ -954,7 +949,8 @@ void StrovaModel::Archive(FILE *archiveFile)
     }
 
     WriteModelHeader(archiveFile, binary, v);
-    if (v > 9) {
+    // The old layout is the only version written below kSaveCounterFrom.
+    if (Since(v, kSaveCounterFrom)) {
         mainFileVersion = NextSaveCounter(mainFileVersion);
         myfprintf(context, archiveFile, mainFileVersion);
     }
@@ -969,7 +965,7 @@ void StrovaModel::Archive(FILE *archiveFile)
     wellbores->Archive(context, archiveFile);
     sections->Archive(context, archiveFile);
 
-    if (v == 9) {
+    if (Before(v, kWireframeFileFrom)) {
         wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
         wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
         if (!wireframeWasLoaded)
@@ -981,31 +977,32 @@ void StrovaModel::Archive(FILE *archiveFile)
     lookups->Archive(context, archiveFile);
     context->StrovaProgress("Name/Value Pairs");
     nameValuePairs->Archive(context, archiveFile);
-    if (v == 9)
-        return;
 
-    propertyGroup->Archive(context, archiveFile);
+    // Of the versions below these two, only the old layout is written.
+    if (Since(v, kPropertyModelGroupsFrom))
+        propertyGroup->Archive(context, archiveFile);
+    if (Since(v, kWireframeFileFrom))
+        WriteModelWireframeFile();
 
-    WriteModelWireframeFile();
-
-    if (v >= 20) {
+    if (Since(v, kHistoriesFrom))
         history->Archive(context, archiveFile);
+    if (Since(v, kColorTablesFrom))
         colorTableList->Archive(context, archiveFile);
+    if (Since(v, kGeobodiesFrom))
         geoBodies->Archive(context, archiveFile);
-    }
-    if (v > 23) {
+    if (Since(v, kEventsFrom))
         eventDescr->Archive(this, context, archiveFile);
+    if (Since(v, kFaultIntersectionsFrom))
         faultIntersections->Archive(context, archiveFile);
-    }
-    if (v > 24)
+    if (Since(v, kRotationFrom))
         myfprintf(context, archiveFile, rotation);
-    if (v > 27)
+    if (Since(v, kModelGeometriesFrom))
         gridGeometries->Archive(context, archiveFile);
-    if (v > 28) {
+    if (Since(v, kGeometryPropertyGroupsFrom))
         localGroups->Archive(context, archiveFile);
+    if (Since(v, kReservoirsFrom))
         reservoirs->Archive(context, archiveFile);
-    }
-    if (v >= 30)
+    if (Since(v, kLogicalOrderFrom))
         LogicalOrder()->Archive(context, archiveFile);
 }
 
@@ -1020,7 +1017,8 @@ STROVABOOL StrovaModel::WriteModelWireframeFile()
     STROVABOOL written = 1;
 
     if (wireframeLoaded) {
-        if (v > 27 && (context->delayedGeometryLoad == 0 || WireframeHasChanged() || geometryActionImmediate)) {
+        if (Since(v, kWireframeRecordsFrom) &&
+            (context->delayedGeometryLoad == 0 || WireframeHasChanged() || geometryActionImmediate)) {
             if (geometryActionImmediate) {
                 wireframes->CopyWireframeData(oldPathName);
                 wireframes->DropWireframeMemory();
@@ -1031,7 +1029,7 @@ STROVABOOL StrovaModel::WriteModelWireframeFile()
         written = WriteWireframeData();
     } else if (geometryActionImmediate && oldPathName != nullptr && ReadWireframeData(oldPathName, 0)) {
         context->fileVersion = v;
-        if (v > 27) {
+        if (Since(v, kWireframeRecordsFrom)) {
             wireframes->CopyWireframeData(oldPathName);
             wireframes->DropWireframeMemory();
         }
@@ -1065,7 +1063,7 @@ StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
     if (path[0] != '\0' && !RecoverModelFiles(path))
         return nullptr;
     int version = context->FileVersion(path);
-    if (version < kOldestReadVersion || version > kWrittenVersion)
+    if (!IsReadableVersion(version))
         return nullptr;
 
     FILE *file = fopen(path, context->binaryFlag ? "rb" : "r");
@@ -1123,7 +1121,7 @@ void StrovaModel::UnArchive(FILE *archiveFile)
     context->fileVersion = v;
     desiredFileVersion = v;
 
-    if (v >= kOldestReadVersion && v <= kWrittenVersion)
+    if (IsReadableVersion(v))
         UnArchiveSections(archiveFile, v);
 
     if (colorTableList == nullptr)
@@ -1134,7 +1132,7 @@ void StrovaModel::UnArchive(FILE *archiveFile)
 // stops the read.
 void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
 {
-    if (v > 13)
+    if (Since(v, kSaveCounterFrom))
         myfscanf(context, archiveFile, &mainFileVersion);
 
     char name[kLineBuffer];
@@ -1152,7 +1150,7 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
         !ReadRecords(context, archiveFile, sections))
         return;
 
-    if (v <= 13) {
+    if (Before(v, kWireframeFileFrom)) {
         context->StrovaProgress("Poly Lines");
         wireframes->UnArchiveCompatiblePolyLines(context, archiveFile);
         context->StrovaProgress("Trim Vertexes");
@@ -1163,45 +1161,45 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
             return;
     }
 
-    if (v > 4) {
-        if (!ReadRecords(context, archiveFile, referenceSurfaces) ||
-            !ReadRecords(context, archiveFile, lookups, "Lookup Tables"))
-            return;
-    }
-    if (v > 7) {
+    if (Since(v, kReferenceSurfacesFrom) && !ReadRecords(context, archiveFile, referenceSurfaces))
+        return;
+    if (Since(v, kLookupTablesFrom) && !ReadRecords(context, archiveFile, lookups, "Lookup Tables"))
+        return;
+    if (Since(v, kNameValuePairsFrom)) {
         context->StrovaProgress("Name/Value Pairs");
         delete nameValuePairs;
         nameValuePairs = new cNameValuePair(context, archiveFile);
         if (myfreadfailed(context))
             return;
     }
-    if (v > 10 && !ReadRecords(context, archiveFile, propertyGroup, "Property Model Groups"))
+    if (Since(v, kPropertyModelGroupsFrom) &&
+        !ReadRecords(context, archiveFile, propertyGroup, "Property Model Groups"))
         return;
-    if (v >= 20) {
-        if (!ReadRecords(context, archiveFile, history, "Histories"))
-            return;
+    if (Since(v, kHistoriesFrom) && !ReadRecords(context, archiveFile, history, "Histories"))
+        return;
+    if (Since(v, kColorTablesFrom)) {
         context->StrovaProgress("Color Tables");
         colorTableList = new StrovaColorTableList(context, archiveFile);
         if (myfreadfailed(context))
             return;
-        if (!ReadRecords(context, archiveFile, geoBodies, "GeoBodies"))
-            return;
     }
-    if (v > 23) {
-        if (!ReadRecords(context, archiveFile, eventDescr, "Event Descriptions") ||
-            !ReadRecords(context, archiveFile, faultIntersections, "Fault Intersections"))
-            return;
-    }
-    if (v > 24)
-        myfscanf(context, archiveFile, &rotation);
-    if (v > 27 && !ReadRecords(context, archiveFile, gridGeometries, "Global Geometries"))
+    if (Since(v, kGeobodiesFrom) && !ReadRecords(context, archiveFile, geoBodies, "GeoBodies"))
         return;
-    if (v > 28) {
-        if (!ReadRecords(context, archiveFile, localGroups, "Global Geometry Property Groups") ||
-            !ReadRecords(context, archiveFile, reservoirs))
-            return;
-    }
-    if (v >= 30) {
+    if (Since(v, kEventsFrom) && !ReadRecords(context, archiveFile, eventDescr, "Event Descriptions"))
+        return;
+    if (Since(v, kFaultIntersectionsFrom) &&
+        !ReadRecords(context, archiveFile, faultIntersections, "Fault Intersections"))
+        return;
+    if (Since(v, kRotationFrom))
+        myfscanf(context, archiveFile, &rotation);
+    if (Since(v, kModelGeometriesFrom) && !ReadRecords(context, archiveFile, gridGeometries, "Global Geometries"))
+        return;
+    if (Since(v, kGeometryPropertyGroupsFrom) &&
+        !ReadRecords(context, archiveFile, localGroups, "Global Geometry Property Groups"))
+        return;
+    if (Since(v, kReservoirsFrom) && !ReadRecords(context, archiveFile, reservoirs))
+        return;
+    if (Since(v, kLogicalOrderFrom)) {
         logicalOrder = new StrovaLogicalOrder(this, archiveFile);
     } else {
         logicalOrder = new StrovaLogicalOrder(context);
@@ -1253,7 +1251,7 @@ int StrovaModel::Version(STROVABOOL reload)
     // writing another file in another form and version.
     int counter = mainFileVersion;
     int version = ReadModelHeader(file, currentBinary);
-    if (version >= 14 && version <= kWrittenVersion) {
+    if (IsReadableVersion(version) && Since(version, kSaveCounterFrom)) {
         StrovaContext local;
         local.binaryFlag = currentBinary;
         local.readFileVersion = version;
@@ -1273,7 +1271,7 @@ STROVABOOL StrovaModel::AnyFileTruncated()
 {
     if (context->FileTruncated(currentPathName))
         return 1;
-    if (context->readFileVersion < 13)
+    if (Before(context->readFileVersion, kSideFilesCheckedFrom))
         return 0;
     if (WireframeFileTruncated())
         return 1;
@@ -1452,7 +1450,7 @@ STROVABOOL StrovaModel::WriteWireframeData()
         return 0;
     context->fileVersion = desiredFileVersion;
     context->binaryFlag = currentBinary;
-    WriteSideFileHeader(file, currentBinary, kWireframeFileText, desiredFileVersion);
+    WriteSideFileHeader(file, currentBinary, kModelWireframeFileText, desiredFileVersion);
     int savedCounter = wireframeVersion;
     ArchiveWireframeData(file);
     myfendmarker(context, file);
@@ -1470,7 +1468,7 @@ void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
     int v = context->fileVersion;
     wireframeVersion = NextSaveCounter(wireframeVersion);
     myfprintf(context, archiveFile, wireframeVersion);
-    if (v < 28) {
+    if (Before(v, kWireframeRecordsFrom)) {
         // The older layout holds the wireframes' data in this file.
         STROVABOOL binary = context->binaryFlag;
         LoadUnloadedWireframes(oldPathName);
@@ -1482,16 +1480,16 @@ void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
     blocks->ArchiveWireframeData(archiveFile);
     horizons->ArchiveWireframeData(archiveFile);
     sections->ArchiveWireframeData(archiveFile);
-    if (v <= 27) {
+    if (Before(v, kWireframeRecordsFrom)) {
         context->StrovaProgress("Poly Lines");
         wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
         context->StrovaProgress("Trim Vertexes");
         wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
     }
     referenceSurfaces->ArchiveWireframeData(archiveFile);
-    if (v >= 20)
+    if (Since(v, kGeobodiesFrom))
         geoBodies->ArchiveWireframeData(archiveFile);
-    if (v >= 24)
+    if (Since(v, kFaultIntersectionsFrom))
         faultIntersections->ArchiveWireframeData(context, archiveFile);
 }
 
@@ -1500,8 +1498,8 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
     if (basePathName == nullptr)
         return 0;
     std::string path = std::string(basePathName) + kWireframeEnding;
-    size_t textLength = strlen(kWireframeFileText);
-    int form = SideFileForm(path.c_str(), kWireframeFileText, textLength);
+    size_t textLength = TextLength(kModelWireframeFileText);
+    int form = SideFileForm(path.c_str(), kModelWireframeFileText, textLength);
     if (form < 0)
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
@@ -1555,7 +1553,7 @@ void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)
 {
     int v = context->readFileVersion;
     myfscanf(context, archiveFile, &wireframeVersion);
-    if (v > 27) {
+    if (Since(v, kWireframeRecordsFrom)) {
         context->StrovaProgress("Wireframe files");
         wireframes->UnArchive(context, archiveFile);
     }
@@ -1565,7 +1563,7 @@ void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)
     horizons->UnArchiveWireframeData(this, archiveFile);
     context->StrovaProgress("Sections wireframe");
     sections->UnArchiveWireframeData(this, archiveFile);
-    if (v <= 27) {
+    if (Before(v, kWireframeRecordsFrom)) {
         context->StrovaProgress("Poly Lines");
         wireframes->UnArchiveCompatiblePolyLines(context, archiveFile);
         context->StrovaProgress("Trim Vertexes");
@@ -1573,9 +1571,9 @@ void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)
     }
     context->StrovaProgress("Reference surfaces wire frame");
     referenceSurfaces->UnArchiveWireframeData(this, archiveFile);
-    if (v >= 20)
+    if (Since(v, kGeobodiesFrom))
         geoBodies->UnArchiveWireframeData(this, archiveFile);
-    if (v > 23)
+    if (Since(v, kFaultIntersectionsFrom))
         UnArchiveFaultIntersectionWireframes(archiveFile);
     RelinkWireframeData();
 }

@@ -1,4 +1,5 @@
 #include "StrovaPillar.h"
+#include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
@@ -18,8 +19,6 @@ namespace {
 
 const int kMostPlainControlPoints = 5;
 const int kSplitDirections = 8;
-// Model files from this version on keep the number of Z stacks and all of them.
-const int kDirCountVersion = 35;
 const char *const kCornerOutOfRange = "Request for corner values is out of range.";
 
 StrovaPoint NoPoint()
@@ -522,7 +521,7 @@ StrovaPillar::StrovaPillar(StrovaContext *context, FILE *archiveFile, STROVABOOL
     int nodes = 0;
     myfscanf(context, archiveFile, &nodes);
     int directions = nodes > 0 ? 1 : 0;
-    if (context->ReadFileVersion() >= kDirCountVersion)
+    if (Since(context->ReadFileVersion(), kPillarStacksFrom))
         myfscanf(context, archiveFile, &directions);
     bool possible = directions == 0 || directions == 1 || directions == kSplitDirections;
     if (nodes > 0 && directions == 0)
@@ -561,7 +560,7 @@ void StrovaPillar::Archive(StrovaContext *context, int, FILE *archiveFile, STROV
 
     myfprintf(context, archiveFile, isVertical);
     myfprintf(context, archiveFile, zCount);
-    bool allStacks = context->FileVersion() >= kDirCountVersion;
+    bool allStacks = Since(context->FileVersion(), kPillarStacksFrom);
     if (allStacks)
         myfprintf(context, archiveFile, dirCount);
     if (zCount <= 0 || zValues == nullptr)

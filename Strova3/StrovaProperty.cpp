@@ -1,4 +1,5 @@
 #include "StrovaProperty.h"
+#include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "SKVString.h"
 #include "StrovaArray.h"
@@ -132,11 +133,11 @@ StrovaProperty::StrovaProperty(StrovaContext *contextIn, FILE *archiveFile)
 {
     int version = contextIn->ReadFileVersion();
     int ownerKind = kBlockUnitGeometry;
-    if (version > 10)
+    if (Since(version, kPropertyIdsFrom))
         ReadId(contextIn, archiveFile);
-    if (version > 20)
+    if (Since(version, kPropertyLockFrom))
         myfscanf(contextIn, archiveFile, &isLocked);
-    if (version >= 20) {
+    if (Since(version, kPropertyOwnersFrom)) {
         myfscanf(contextIn, archiveFile, &ownerKind);
         int stored = 0;
         // A value no enumerator has means the record is not what it claims.
@@ -147,14 +148,14 @@ StrovaProperty::StrovaProperty(StrovaContext *contextIn, FILE *archiveFile)
             }
             attachedTo = static_cast<AttachmentPoint>(value);
         };
-        if (version > 26) {
+        if (Since(version, kPropertyAttachmentFrom)) {
             myfscanf(contextIn, archiveFile, &stored);
             attachment(stored);
         }
         if (ownerKind == kSurface) {
             myfscanf(contextIn, archiveFile, &triangulatedSurface);
-            if (version > 20) {
-                if (version <= 26) {
+            if (Since(version, kSurfacePropertyAttachmentFrom)) {
+                if (Before(version, kPropertyAttachmentFrom)) {
                     myfscanf(contextIn, archiveFile, &stored);
                     attachment(stored);
                 }
@@ -168,12 +169,12 @@ StrovaProperty::StrovaProperty(StrovaContext *contextIn, FILE *archiveFile)
         }
     }
 
-    if (version <= 4) {
+    if (Before(version, kTypedArraysFrom)) {
         data = new StrovaArrayFloat(contextIn, archiveFile);
     } else {
         int typeCode = 0;
         myfscanf(contextIn, archiveFile, &typeCode);
-        if (ownerKind == kSurface && version > 22)
+        if (ownerKind == kSurface && Since(version, kIJSurfacesFrom))
             myfscanf(contextIn, archiveFile, &ijSurfaceId);
         switch (typeCode) {
         case S_StrovaArrayByte:
@@ -198,9 +199,9 @@ StrovaProperty::StrovaProperty(StrovaContext *contextIn, FILE *archiveFile)
     }
 
     isA = S_StrovaProperty;
-    if (version > 17 && ownerKind != kSurface)
+    if (Since(version, kPropertyGeometryIdFrom) && ownerKind != kSurface)
         myfscanf(contextIn, archiveFile, &geometryId);
-    if (version >= 20) {
+    if (Since(version, kColorTablesFrom)) {
         int hasTable = 0;
         myfscanf(contextIn, archiveFile, &hasTable);
         if (hasTable == 1)
@@ -324,17 +325,17 @@ STROVABOOL StrovaProperty::IsOfType(_StrovaObjectType thisType)
 // one; until they do, the first-geometry test is not compiled in.
 constexpr bool kBlockUnitsBuilt = false;
 
-// Old versions leave out what they cannot hold: before 20 only block-unit
-// properties without vector values, at 9 only those on the block unit's
-// first geometry.
+// Old versions leave out what they cannot hold: before kPropertyOwnersFrom
+// only block-unit properties without vector values, in the old layout only
+// those on the block unit's first geometry.
 STROVABOOL StrovaProperty::WritesRecord(int version)
 {
-    if (version >= 20)
+    if (Since(version, kPropertyOwnersFrom))
         return 1;
     if (surface != nullptr || parentBlockUnit == nullptr || IsVector(data))
         return 0;
     if constexpr (kBlockUnitsBuilt) {
-        if (version == 9 && parentBlockUnit->GridGeometry(0) != geometry)
+        if (IsOldestWritten(version) && parentBlockUnit->GridGeometry(0) != geometry)
             return 0;
     }
     return 1;
@@ -348,29 +349,30 @@ void StrovaProperty::Archive(FILE *archiveFile)
     int ownerKind = surface != nullptr ? kSurface : parentBlockUnit != nullptr ? kBlockUnitGeometry : kOtherGeometry;
     if (ownerKind == kBlockUnitGeometry)
         myfcomment(context, archiveFile, "; Property");
-    if (version > 9)
+    // The old layout is the only version written below kPropertyIdsFrom.
+    if (Since(version, kPropertyIdsFrom))
         myfprintf(context, archiveFile, uniqueID);
-    if (version > 20)
+    if (Since(version, kPropertyLockFrom))
         myfprintf(context, archiveFile, static_cast<short>(isLocked));
-    if (version >= 20)
+    if (Since(version, kPropertyOwnersFrom))
         myfprintf(context, archiveFile, ownerKind);
-    if (version > 26)
+    if (Since(version, kPropertyAttachmentFrom))
         myfprintf(context, archiveFile, static_cast<int>(attachedTo));
     if (ownerKind == kSurface) {
         myfprintf(context, archiveFile, static_cast<short>(triangulatedSurface));
-        if (version > 20 && version <= 26)
+        if (Since(version, kSurfacePropertyAttachmentFrom) && Before(version, kPropertyAttachmentFrom))
             myfprintf(context, archiveFile, static_cast<int>(attachedTo));
-        if (version > 20)
+        if (Since(version, kSurfacePropertyAttachmentFrom))
             myfprintf(context, archiveFile, static_cast<int>(howApplies));
     }
-    if (version > 4)
+    if (Since(version, kTypedArraysFrom))
         myfprintf(context, archiveFile, static_cast<int>(data->IsA()));
-    if (ownerKind == kSurface && version > 22)
+    if (ownerKind == kSurface && Since(version, kIJSurfacesFrom))
         myfprintf(context, archiveFile, ijSurface != nullptr ? ijSurface->Identifier() : 0);
     data->Archive(archiveFile);
-    if (ownerKind != kSurface && version > 17)
+    if (ownerKind != kSurface && Since(version, kPropertyGeometryIdFrom))
         myfprintf(context, archiveFile, geometry != nullptr ? geometry->Identifier() : 0);
-    if (version >= 20) {
+    if (Since(version, kColorTablesFrom)) {
         myfprintf(context, archiveFile, colorTable != nullptr ? 1 : 0);
         if (colorTable != nullptr)
             colorTable->Archive(archiveFile);
@@ -433,7 +435,7 @@ void StrovaProperty::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFil
     (void)model;
     if (loops == nullptr)
         return;
-    if (context->ReadFileVersion() > 27)
+    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom))
         loops->UnArchive(context, archiveFile);
 }
 
@@ -446,9 +448,8 @@ void StrovaProperty::ArchiveWireframeData(FILE *archiveFile)
 {
     if (loops == nullptr)
         return;
-    int version = context->FileVersion();
-    if (version == 19 && IsVector(data))
-        return;
-    if (version >= 28)
+    // Stubs are written from kWireframeRecordsFrom on, where every property
+    // writes its record (WritesRecord).
+    if (Since(context->FileVersion(), kWireframeRecordsFrom))
         loops->Archive(context, archiveFile);
 }

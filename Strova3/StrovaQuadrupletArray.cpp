@@ -1,5 +1,6 @@
 #include "StrovaQuadrupletArray.h"
 
+#include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
@@ -8,13 +9,6 @@
 
 #include <cfloat>
 #include <cstring>
-
-namespace {
-
-// Measured depths are stored from this model-file version on.
-const int kFirstVersionWithDepths = 30;
-
-}  // namespace
 
 StrovaQuadrupletArray::StrovaQuadrupletArray(StrovaContext *contextIn, StrovaGrid *existingGrid, float missingValueIn,
                                              StrovaModel *parentModelIn)
@@ -109,7 +103,7 @@ void StrovaQuadrupletArray::XYZMDAt(int i, float &x, float &y, float &z, float &
 void StrovaQuadrupletArray::ArchiveData(FILE *archiveFile)
 {
     StrovaTripletArray::ArchiveData(archiveFile);
-    if (context->FileVersion() < kFirstVersionWithDepths)
+    if (Before(context->FileVersion(), kMeasuredDepthsFrom))
         return;
     if (mdValue == nullptr || mdValueLength <= 0) {
         myfprintf(context, archiveFile, 0);
@@ -122,7 +116,7 @@ void StrovaQuadrupletArray::ArchiveData(FILE *archiveFile)
 void StrovaQuadrupletArray::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     StrovaTripletArray::UnArchiveData(archiveFile, fileVersion);
-    if (myfreadfailed(context) || context->ReadFileVersion() < kFirstVersionWithDepths)
+    if (myfreadfailed(context) || Before(context->ReadFileVersion(), kMeasuredDepthsFrom))
         return;
     ReadBlock(archiveFile, &mdValue, &mdValueLength, 1);
 }

@@ -1,5 +1,6 @@
 #include "StrovaSurface.h"
 
+#include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaColor.h"
 #include "StrovaContext.h"
@@ -99,18 +100,18 @@ StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : Strova
 {
     Init(context, nullptr, AUXILLIARY);
     int version = context->ReadFileVersion();
-    if (version <= 22) {
+    if (Before(version, kIJSurfacesFrom)) {
         // The first IJ surface inline, without its identifier.
         *ijSurfaces += new StrovaIJSurface(context, archiveFile);
         if (myfreadfailed(context))
             return;
     }
-    if (version >= 9 && version <= 12) {
+    if (Since(version, kSurfaceEdgeSetFrom) && Before(version, kSurfaceEdgeSetDroppedFrom)) {
         ReadEmptyEdgeSet(context, archiveFile);
         if (myfreadfailed(context))
             return;
     }
-    if (version >= 10) {
+    if (Since(version, kSurfaceKindFrom)) {
         int stored = 0;
         myfscanf(context, archiveFile, &stored);
         // A kind no enumerator has means the record is not what it claims.
@@ -120,13 +121,13 @@ StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : Strova
         }
         type = static_cast<SurfaceType>(stored);
     }
-    if (version >= 15) {
+    if (Since(version, kColorsFrom)) {
         int colorFlag = 0;
         myfscanf(context, archiveFile, &colorFlag);
         if (colorFlag == 1)
             color = new StrovaColor(context, archiveFile);
     }
-    if (version >= 20) {
+    if (Since(version, kSurfacePropertiesFrom)) {
         properties->UnArchive(context, archiveFile);
         if (myfreadfailed(context))
             return;
@@ -141,7 +142,7 @@ StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : Strova
             return;
         }
     }
-    if (version >= 23)
+    if (Since(version, kIJSurfacesFrom))
         ijSurfaces->UnArchive(context, archiveFile);
 }
 
@@ -294,30 +295,32 @@ void StrovaSurface::Archive(FILE *archiveFile)
     StrovaContext *context = recordContext;
     int version = context->FileVersion();
     myfcomment(context, archiveFile, "; Surface");
-    if (version <= 22) {
+    if (Before(version, kIJSurfacesFrom)) {
         StrovaIJSurface *first = ijSurfaces->NthObject(0);
         if (first != nullptr)
             first->ArchiveInline(archiveFile);
         else
             StrovaIJSurface::ArchiveEmptyInline(context, archiveFile);
     }
-    if (version == 9)
+    // The old layout is the only version written below
+    // kSurfaceEdgeSetDroppedFrom: it has the edge set and no kind.
+    if (Since(version, kSurfaceEdgeSetFrom) && Before(version, kSurfaceEdgeSetDroppedFrom))
         ArchiveEmptyEdgeSet(context, archiveFile);
-    else
+    if (Since(version, kSurfaceKindFrom))
         myfprintf(context, archiveFile, static_cast<int>(type));
-    if (version >= 15) {
+    if (Since(version, kColorsFrom)) {
         myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
         if (color != nullptr)
             color->Archive(context, archiveFile);
     }
-    if (version >= 20) {
+    if (Since(version, kSurfacePropertiesFrom)) {
         properties->Archive(context, archiveFile);
         groups->Archive(context, archiveFile);
         myfprintf(context, archiveFile, triangulatedSurface != nullptr ? 1 : 0);
         if (triangulatedSurface != nullptr)
             triangulatedSurface->Archive(archiveFile);
     }
-    if (version >= 23)
+    if (Since(version, kIJSurfacesFrom))
         ijSurfaces->Archive(context, archiveFile);
 }
 
@@ -344,7 +347,7 @@ void StrovaSurface::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile
     delete edges;
     edges = nullptr;
     int version = context->ReadFileVersion();
-    if (version <= 27) {
+    if (Before(version, kWireframeRecordsFrom)) {
         ReadEmptyEdgeSet(context, archiveFile);
     } else {
         int stubFlag = 0;
@@ -355,7 +358,7 @@ void StrovaSurface::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile
     }
     if (myfreadfailed(context))
         return;
-    if (version >= 20)
+    if (Since(version, kSurfacePropertiesFrom))
         properties->UnArchiveWireframeData(model, archiveFile);
 }
 
@@ -368,13 +371,13 @@ void StrovaSurface::ArchiveWireframeData(FILE *archiveFile)
 {
     StrovaContext *context = recordContext;
     int version = context->FileVersion();
-    if (version <= 27) {
+    if (Before(version, kWireframeRecordsFrom)) {
         ArchiveEmptyEdgeSet(context, archiveFile);
     } else {
         myfprintf(context, archiveFile, edges != nullptr ? 1 : 0);
         if (edges != nullptr)
             edges->Archive(context, archiveFile);
     }
-    if (version >= 20)
+    if (Since(version, kSurfacePropertiesFrom))
         properties->ArchiveWireframeData(archiveFile);
 }

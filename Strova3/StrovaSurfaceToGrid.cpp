@@ -1,4 +1,5 @@
 #include "StrovaSurfaceToGrid.h"
+#include "FileFormat.hpp"
 #include "StrovaGeometry.h"
 #include "StrovaModel.h"
 #include "StrovaSurface.h"
@@ -130,12 +131,13 @@ void StrovaSurfaceToGrid::Archive(FILE *archiveFile)
     if (geometry == nullptr || geometry->ParentModel() == nullptr)
         return;
     StrovaContext *context = geometry->ParentModel()->Context();
-    // Files before 23 name the surface that owns the IJ surface. A record
-    // whose surface was never found writes the identifier it was read with.
+    // Files before kIJSurfacesFrom name the surface that owns the IJ surface.
+    // A record whose surface was never found writes the identifier it was
+    // read with.
     int storedID = surfaceID;
     if (surface != nullptr) {
         StrovaSurface *parentSurface = surface->ParentSurface();
-        if (context->FileVersion() >= 23)
+        if (Since(context->FileVersion(), kIJSurfacesFrom))
             storedID = surface->Identifier();
         else if (parentSurface != nullptr)
             storedID = parentSurface->Identifier();
@@ -156,7 +158,7 @@ void StrovaSurfaceToGrid::Relink(StrovaObject *parent)
     if (surface != nullptr || geometry == nullptr || geometry->ParentModel() == nullptr)
         return;
     StrovaModel *model = geometry->ParentModel();
-    if (model->Context()->ReadFileVersion() > 22) {
+    if (Since(model->Context()->ReadFileVersion(), kIJSurfacesFrom)) {
         surface = model->IJSurfaceIdentifiedBy(surfaceID);
     } else {
         StrovaSurface *owner = model->SurfaceIdentifiedBy(surfaceID);

@@ -1,5 +1,6 @@
 #include "StrovaTripletArray.h"
 
+#include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 #include "StrovaContext.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-const char *const kTripletFileText = "Strova Triplet File";
-const size_t kTripletTextLength = 19;
-const int kTripletFormatVersion = 3;
 const int kLineBuffer = 255;
 
 std::string SideFileName(const char *basePath, int identifier)
@@ -103,7 +101,7 @@ StrovaTripletArray::StrovaTripletArray(StrovaContext *contextIn, FILE *archiveFi
 {
     isA = S_StrovaTripletArray;
     myfscanf(context, archiveFile, &missingValue);
-    if (context->ReadFileVersion() > 13) {
+    if (Since(context->ReadFileVersion(), kGeometryFilesFrom)) {
         ReadId(context, archiveFile);
         return;
     }
@@ -534,8 +532,9 @@ void StrovaTripletArray::Archive(FILE *archiveFile)
 {
     myfcomment(context, archiveFile, "; Triplet Array");
     myfprintf(context, archiveFile, missingValue);
-    if (context->FileVersion() == 9) {
-        // This layout holds the coordinates inline and has no side file.
+    if (Before(context->FileVersion(), kGeometryFilesFrom)) {
+        // The old layout, the only one written below kGeometryFilesFrom,
+        // holds the coordinates inline and has no side file.
         bool readHere = false;
         if (!loaded && parentModel != nullptr) {
             char *from = parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
@@ -617,12 +616,12 @@ STROVABOOL StrovaTripletArray::ReadBlock(FILE *archiveFile, float **target, int 
 
 void StrovaTripletArray::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
-    STROVABOOL compress = fileVersion > 1 ? 1 : 0;
+    STROVABOOL compress = Since(fileVersion, kTripletFileCompressionFrom) ? 1 : 0;
     if (!ReadBlock(archiveFile, &xValue, &xValueLength, compress) ||
         !ReadBlock(archiveFile, &yValue, &yValueLength, compress) ||
         !ReadBlock(archiveFile, &zValue, &zValueLength, compress))
         return;
-    if (fileVersion > 2) {
+    if (Since(fileVersion, kTripletFileSplitPointsFrom)) {
         ClearSplitNodes();
         int storedI = 0;
         myfscanf(context, archiveFile, &storedI);
@@ -678,7 +677,7 @@ STROVABOOL StrovaTripletArray::WriteData()
         state.SetBinary(parentModel->currentBinary ? 1 : 0);
         // Outside a save the layout follows the file the model has now.
         state.SetWriteVersion(saving ? parentModel->desiredFileVersion : parentModel->currentFileVersion);
-        WriteSideFileHeader(file, context->binaryFlag, kTripletFileText, kTripletFormatVersion);
+        WriteSideFileHeader(file, context->binaryFlag, kTripletFileText, kTripletFileVersion);
         myfprintf(context, file, NextSaveCounter(arrayVersion));
         ArchiveData(file);
         myfendmarker(context, file);
@@ -700,7 +699,7 @@ STROVABOOL StrovaTripletArray::ReadData(char *basePathName, STROVABOOL versionOn
     if (basePathName == nullptr)
         return 0;
     std::string name = SideFileName(basePathName, uniqueID);
-    int form = SideFileForm(name.c_str(), kTripletFileText, kTripletTextLength);
+    int form = SideFileForm(name.c_str(), kTripletFileText, TextLength(kTripletFileText));
     if (form < 0)
         return 0;
     bool text = form == 0;
@@ -717,16 +716,16 @@ STROVABOOL StrovaTripletArray::ReadData(char *basePathName, STROVABOOL versionOn
     if (text) {
         char line[kLineBuffer];
         if (myfgets(context, line, sizeof line, file) == nullptr ||
-            sscanf(line, "Strova Triplet File Version %d", &version) != 1)
+            sscanf(line, (TextHeader(kTripletFileText) + "%d").c_str(), &version) != 1)
             version = 0;
     } else {
         version = getc(file);
-        char head[kTripletTextLength];
-        if (fread(head, 1, kTripletTextLength, file) != kTripletTextLength)
+        char head[TextLength(kTripletFileText)];
+        if (fread(head, 1, sizeof head, file) != sizeof head)
             version = 0;
     }
     // Layouts this library does not know are not guessed at.
-    if (version < 1 || version > kTripletFormatVersion) {
+    if (!IsKnownSideFileVersion(version, kTripletFileVersion)) {
         fclose(file);
         return 0;
     }

@@ -7,6 +7,7 @@
 // run-length coded; the others are plain.
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaArray.h"
 #include "StrovaArrayFragmentBoxes.inl"
 #include "Strova2dVector.hpp"
@@ -209,7 +210,8 @@ void WriteValues(StrovaContext *context, FILE *file, T *value, int length, int c
     delete[] padded;
 }
 
-// Writes the values inline in a model file record, as version 9 holds them.
+// Writes the values inline in a model file record, as the old layout (the
+// only one written below kPropertyFilesFrom) holds them.
 // Values not in memory are read from the previous model file (readPrevious)
 // for this record only and dropped again (drop) after.
 template <class T, class ReadPrevious, class Drop>
@@ -290,12 +292,12 @@ void Accept(T *&value, int &valueLength, T &nullValue, T nullValueIn, T *valueAr
     valueLength = count;
 }
 
-// Model files of version 11 and below hold the values inline in the record,
-// plain.
+// Model files before kPropertyFilesFrom hold the values inline in the
+// record, plain.
 template <class T>
 void ReadInline(StrovaContext *context, FILE *file, short cellCentered, T **value, int *length)
 {
-    if (context->ReadFileVersion() <= 11)
+    if (Before(context->ReadFileVersion(), kPropertyFilesFrom))
         ReadValues(context, file, nullptr, cellCentered, 0, value, length);
 }
 

@@ -1,4 +1,5 @@
 #include "StrovaUnit.h"
+#include "FileFormat.hpp"
 #include "StrovaModel.h"
 #include "StrovaContext.h"
 #include "StrovaLogicalOrder.h"
@@ -41,7 +42,7 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
     ReadId(context, archiveFile);
     ReadNamedRecordName(context, archiveFile, unitName);
 
-    ReadNeighbourIds(context, archiveFile, 25, &horizonAboveID, &horizonBelowID, &eventDescrAboveID,
+    ReadNeighbourIds(context, archiveFile, kUnitEventsFrom, &horizonAboveID, &horizonBelowID, &eventDescrAboveID,
                      &eventDescrBelowID);
 
     ReadClosingSet(context, archiveFile, groups);
@@ -117,7 +118,7 @@ STROVABOOL StrovaUnit::IsOfType(_StrovaObjectType thisType)
     return StrovaLogicalOrderEntry::IsOfType(thisType);
 }
 
-// Files older than version 30 hold no logical order: each unit names its
+// Files before kLogicalOrderFrom hold no logical order: each unit names its
 // neighbours instead, as the model's order gives them now.
 void StrovaUnit::Archive(FILE *archiveFile)
 {
@@ -125,18 +126,19 @@ void StrovaUnit::Archive(FILE *archiveFile)
     WriteNamedRecordHead(context, archiveFile, "; Unit", Identifier(), unitName);
 
     int version = context->FileVersion();
-    if (version < 30)
+    if (Before(version, kLogicalOrderFrom))
     {
         StrovaLogicalOrder *order = parentModel->LogicalOrder();
         myfprintf(context, archiveFile, IdentifierOf(order->HorizonAbove(this)));
         myfprintf(context, archiveFile, IdentifierOf(order->HorizonBelow(this)));
-        if (version >= 25)
+        if (Since(version, kUnitEventsFrom))
         {
             StrovaEventDescr *above = order->EventAbove(this);
             StrovaEventDescr *below = order->EventBelow(this);
-            // A version-25 file holds only the events that pass FullEvents:
-            // naming any other would leave a dangling identifier.
-            if (version == 25)
+            // A file before kEventNeighboursFrom holds only the events that
+            // pass FullEvents: naming any other would leave a dangling
+            // identifier.
+            if (Before(version, kEventNeighboursFrom))
             {
                 if (above != nullptr && !above->FullEvents(parentModel))
                     above = nullptr;

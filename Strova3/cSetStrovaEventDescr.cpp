@@ -1,4 +1,5 @@
 #include "cSetStrovaEventDescr.h"
+#include "FileFormat.hpp"
 #include "StrovaEventDescr.h"
 #include "cSetStrova.inl"
 #include <vector>
@@ -11,7 +12,7 @@ STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaEventDescr, StrovaEventDescr)
 STROVA_SET_UNARCHIVE(cSetStrovaEventDescr, StrovaEventDescr)
 STROVA_SET_RELINK(cSetStrovaEventDescr, StrovaEventDescr)
 
-// Files of version 25 and below keep only full events: those with an
+// Files before kEventNeighboursFrom keep only full events: those with an
 // unconformity event above and below them in the model's logical order.
 void cSetStrovaEventDescr::Archive(StrovaModel *model, StrovaContext *context, FILE *archiveFile)
 {
@@ -20,7 +21,7 @@ void cSetStrovaEventDescr::Archive(StrovaModel *model, StrovaContext *context, F
     int records = 0;
     if constexpr (STROVA_SET_BUILT(StrovaEventDescr))
     {
-        STROVABOOL fullOnly = context->FileVersion() <= 25;
+        STROVABOOL fullOnly = Before(context->FileVersion(), kEventNeighboursFrom);
         for (int i = 0; i < count; i++)
         {
             if (objects[i] != nullptr && (!fullOnly || objects[i]->FullEvents(model)))

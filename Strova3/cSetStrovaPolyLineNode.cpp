@@ -1,4 +1,5 @@
 #include "cSetStrovaPolyLineNode.h"
+#include "FileFormat.hpp"
 #include "StrovaPolyLineNode.h"
 #include "cSetStrova.inl"
 
@@ -33,13 +34,13 @@ STROVABOOL cSetStrovaPolyLineNode::operator+=(StrovaPolyLineNode *newObject)
     return 1;
 }
 
-// From version 27 on every node record follows the node's type code.
+// From kNodeTypesFrom on every node record follows the node's type code.
 void cSetStrovaPolyLineNode::Archive(StrovaContext *context, FILE *archiveFile)
 {
     myfprintf(context, archiveFile, StrovaOwningSet::Held(objects, count));
     if constexpr (STROVA_SET_BUILT(StrovaPolyLineNode))
     {
-        STROVABOOL typed = context->FileVersion() > 26;
+        STROVABOOL typed = Since(context->FileVersion(), kNodeTypesFrom);
         for (int i = 0; i < count; i++)
         {
             if (objects[i] == nullptr)
@@ -58,7 +59,7 @@ void cSetStrovaPolyLineNode::UnArchive(StrovaContext *context, FILE *archiveFile
 {
     EmptySelf();
     int records = StrovaOwningSet::ReadCount<StrovaPolyLineNode>(context, archiveFile);
-    STROVABOOL typed = context->ReadFileVersion() > 26;
+    STROVABOOL typed = Since(context->ReadFileVersion(), kNodeTypesFrom);
     for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++)
     {
         int type = S_StrovaPolyLineNode;

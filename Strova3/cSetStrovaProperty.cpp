@@ -1,4 +1,5 @@
 #include "cSetStrovaProperty.h"
+#include "FileFormat.hpp"
 #include "StrovaProperty.h"
 #include "cSetStrova.inl"
 
@@ -16,7 +17,7 @@ STROVA_SET_FORGET_ALL(cSetStrovaProperty, RelinquishAll)
 STROVA_SET_WIREFRAME_DATA(cSetStrovaProperty, StrovaProperty)
 
 // Every property writes its own record, or none, by its own version rules.
-// Below version 20 it writes one only in the block-unit form, and only when
+// Before kPropertyOwnersFrom it writes one only in the block-unit form, and only when
 // its data are not 2D or 3D vectors and, at version 9, it lies on its block
 // unit's first geometry: the count names exactly those records, so that a
 // reader finds as many as it is told.
@@ -26,7 +27,7 @@ void cSetStrovaProperty::Archive(StrovaContext *context, FILE *archiveFile)
     if constexpr (STROVA_SET_BUILT(StrovaProperty))
     {
         int version = context->FileVersion();
-        if (version < 20)
+        if (Before(version, kPropertyOwnersFrom))
         {
             records = 0;
             for (int i = 0; i < count; i++)
