@@ -1,6 +1,7 @@
 #include "StrovaProperty.h"
 #include "FileFormat.hpp"
 #include "Extra.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaArray.h"
 #include "StrovaArray2dVector.h"
@@ -124,6 +125,71 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
 
 #undef STROVA_GEOMETRY_PROPERTY_START
 
+// A reader starts with its links empty (Relink sets them): its owner is a
+// geometry until the stored kind says otherwise, and the identifiers it reads
+// wait for Relink.
+template <class Walk> void StrovaProperty::Fields(Walk &w)
+{
+    const int version = w.Version();
+    int ownerKind = surface != nullptr ? kSurface : parentBlockUnit != nullptr ? kBlockUnitGeometry : kOtherGeometry;
+    if (ownerKind == kBlockUnitGeometry)
+        w.Comment("; Property");
+    // The old layout is the only version written below kPropertyIdsFrom.
+    if (Since(version, kPropertyIdsFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(w.Context(), w.File());
+        else
+            w.Field(uniqueID);
+    }
+    if (Since(version, kPropertyLockFrom))
+        w.Field(isLocked);
+    if (Since(version, kPropertyOwnersFrom))
+        w.Field(ownerKind);
+    if (Since(version, kPropertyAttachmentFrom))
+        w.Enum(attachedTo, CELL_CENTERED, K2_FACE);
+    if (ownerKind == kSurface) {
+        w.Field(triangulatedSurface);
+        if (Since(version, kSurfacePropertyAttachmentFrom) && Before(version, kPropertyAttachmentFrom))
+            w.Enum(attachedTo, CELL_CENTERED, K2_FACE);
+        if (Since(version, kSurfacePropertyAttachmentFrom))
+            w.Enum(howApplies, FRONT, NA);
+    }
+    // Values are floats before kTypedArraysFrom.
+    int typeCode = Walk::kReading ? S_StrovaArrayFloat : data->IsA();
+    if (Since(version, kTypedArraysFrom))
+        w.Field(typeCode);
+    if (ownerKind == kSurface && Since(version, kIJSurfacesFrom))
+        w.Link(ijSurfaceId, ijSurface);
+    if constexpr (Walk::kReading)
+        data = ReadArray(w.Context(), w.File(), typeCode);
+    else
+        data->Archive(w.File());
+    if (ownerKind != kSurface && Since(version, kPropertyGeometryIdFrom))
+        w.Link(geometryId, geometry);
+    if (Since(version, kColorTablesFrom)) {
+        int hasTable = colorTable != nullptr ? 1 : 0;
+        w.Field(hasTable);
+        if (hasTable == 1) {
+            if constexpr (Walk::kReading)
+                colorTable = new StrovaColorTable(w.Context(), w.File());
+            else
+                colorTable->Archive(w.File());
+        }
+    }
+}
+
+StrovaArray *StrovaProperty::ReadArray(StrovaContext *contextIn, FILE *archiveFile, int typeCode)
+{
+    switch (typeCode) {
+    case S_StrovaArrayByte: return new StrovaArrayByte(contextIn, archiveFile);
+    case S_StrovaArrayShort: return new StrovaArrayShort(contextIn, archiveFile);
+    case S_StrovaArray2dVector: return new StrovaArray2dVector(contextIn, archiveFile);
+    case S_StrovaArray3dVector: return new StrovaArray3dVector(contextIn, archiveFile);
+    case S_StrovaArrayInt: return new StrovaArrayInt(contextIn, archiveFile);
+    default: return new StrovaArrayFloat(contextIn, archiveFile);
+    }
+}
+
 // Owner links, the grid and the stub list come with Relink.
 StrovaProperty::StrovaProperty(StrovaContext *contextIn, FILE *archiveFile)
     : StrovaHistoryObject(contextIn), parentBlockUnit(nullptr), parentGeobodyPart(nullptr), geometry(nullptr),
@@ -131,82 +197,9 @@ StrovaProperty::StrovaProperty(StrovaContext *contextIn, FILE *archiveFile)
       ijSurface(nullptr), isLocked(0), context(contextIn), data(nullptr), geometryId(0), ijSurfaceId(0),
       colorTable(nullptr)
 {
-    int version = contextIn->ReadFileVersion();
-    int ownerKind = kBlockUnitGeometry;
-    if (Since(version, kPropertyIdsFrom))
-        ReadId(contextIn, archiveFile);
-    if (Since(version, kPropertyLockFrom))
-        myfscanf(contextIn, archiveFile, &isLocked);
-    if (Since(version, kPropertyOwnersFrom)) {
-        myfscanf(contextIn, archiveFile, &ownerKind);
-        int stored = 0;
-        // A value no enumerator has means the record is not what it claims.
-        auto attachment = [&](int value) {
-            if (value < CELL_CENTERED || value > K2_FACE) {
-                myfreadfailure(contextIn);
-                value = CELL_CENTERED;
-            }
-            attachedTo = static_cast<AttachmentPoint>(value);
-        };
-        if (Since(version, kPropertyAttachmentFrom)) {
-            myfscanf(contextIn, archiveFile, &stored);
-            attachment(stored);
-        }
-        if (ownerKind == kSurface) {
-            myfscanf(contextIn, archiveFile, &triangulatedSurface);
-            if (Since(version, kSurfacePropertyAttachmentFrom)) {
-                if (Before(version, kPropertyAttachmentFrom)) {
-                    myfscanf(contextIn, archiveFile, &stored);
-                    attachment(stored);
-                }
-                myfscanf(contextIn, archiveFile, &stored);
-                if (stored < FRONT || stored > NA) {
-                    myfreadfailure(contextIn);
-                    stored = NA;
-                }
-                howApplies = static_cast<AppliesToSurface>(stored);
-            }
-        }
-    }
-
-    if (Before(version, kTypedArraysFrom)) {
-        data = new StrovaArrayFloat(contextIn, archiveFile);
-    } else {
-        int typeCode = 0;
-        myfscanf(contextIn, archiveFile, &typeCode);
-        if (ownerKind == kSurface && Since(version, kIJSurfacesFrom))
-            myfscanf(contextIn, archiveFile, &ijSurfaceId);
-        switch (typeCode) {
-        case S_StrovaArrayByte:
-            data = new StrovaArrayByte(contextIn, archiveFile);
-            break;
-        case S_StrovaArrayShort:
-            data = new StrovaArrayShort(contextIn, archiveFile);
-            break;
-        case S_StrovaArray2dVector:
-            data = new StrovaArray2dVector(contextIn, archiveFile);
-            break;
-        case S_StrovaArray3dVector:
-            data = new StrovaArray3dVector(contextIn, archiveFile);
-            break;
-        case S_StrovaArrayInt:
-            data = new StrovaArrayInt(contextIn, archiveFile);
-            break;
-        default:
-            data = new StrovaArrayFloat(contextIn, archiveFile);
-            break;
-        }
-    }
-
     isA = S_StrovaProperty;
-    if (Since(version, kPropertyGeometryIdFrom) && ownerKind != kSurface)
-        myfscanf(contextIn, archiveFile, &geometryId);
-    if (Since(version, kColorTablesFrom)) {
-        int hasTable = 0;
-        myfscanf(contextIn, archiveFile, &hasTable);
-        if (hasTable == 1)
-            colorTable = new StrovaColorTable(contextIn, archiveFile);
-    }
+    RecordReader reader(contextIn, archiveFile, contextIn->ReadFileVersion());
+    Fields(reader);
     if (contextIn->properties != nullptr)
         contextIn->properties->Add(this);
 }
@@ -346,37 +339,8 @@ void StrovaProperty::Archive(FILE *archiveFile)
     int version = context->FileVersion();
     if (!WritesRecord(version))
         return;
-    int ownerKind = surface != nullptr ? kSurface : parentBlockUnit != nullptr ? kBlockUnitGeometry : kOtherGeometry;
-    if (ownerKind == kBlockUnitGeometry)
-        myfcomment(context, archiveFile, "; Property");
-    // The old layout is the only version written below kPropertyIdsFrom.
-    if (Since(version, kPropertyIdsFrom))
-        myfprintf(context, archiveFile, uniqueID);
-    if (Since(version, kPropertyLockFrom))
-        myfprintf(context, archiveFile, static_cast<short>(isLocked));
-    if (Since(version, kPropertyOwnersFrom))
-        myfprintf(context, archiveFile, ownerKind);
-    if (Since(version, kPropertyAttachmentFrom))
-        myfprintf(context, archiveFile, static_cast<int>(attachedTo));
-    if (ownerKind == kSurface) {
-        myfprintf(context, archiveFile, static_cast<short>(triangulatedSurface));
-        if (Since(version, kSurfacePropertyAttachmentFrom) && Before(version, kPropertyAttachmentFrom))
-            myfprintf(context, archiveFile, static_cast<int>(attachedTo));
-        if (Since(version, kSurfacePropertyAttachmentFrom))
-            myfprintf(context, archiveFile, static_cast<int>(howApplies));
-    }
-    if (Since(version, kTypedArraysFrom))
-        myfprintf(context, archiveFile, static_cast<int>(data->IsA()));
-    if (ownerKind == kSurface && Since(version, kIJSurfacesFrom))
-        myfprintf(context, archiveFile, ijSurface != nullptr ? ijSurface->Identifier() : 0);
-    data->Archive(archiveFile);
-    if (ownerKind != kSurface && Since(version, kPropertyGeometryIdFrom))
-        myfprintf(context, archiveFile, geometry != nullptr ? geometry->Identifier() : 0);
-    if (Since(version, kColorTablesFrom)) {
-        myfprintf(context, archiveFile, colorTable != nullptr ? 1 : 0);
-        if (colorTable != nullptr)
-            colorTable->Archive(archiveFile);
-    }
+    RecordWriter writer(context, archiveFile, version);
+    Fields(writer);
 }
 
 void StrovaProperty::Relink(StrovaObject *parentObject)

@@ -127,6 +127,12 @@ private:
     int geometryId;
     int ijSurfaceId;
     StrovaColorTable *colorTable;
+
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk> void Fields(Walk &w);
+    // The array of that stored type code; floats for any other code.
+    static StrovaArray *ReadArray(StrovaContext *contextIn, FILE *archiveFile, int typeCode);
 };
 
 #endif

@@ -39,6 +39,20 @@ using Snapshot = std::map<std::string, std::string>;
 
 const int kCells = 12;
 
+// Runs body in a child process, which exits with what it gives; the wait
+// status of the child, or -1 when it could not be started.
+template <typename Body> int InChild(Body body)
+{
+    fflush(nullptr);
+    pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    return waitpid(child, &status, 0) == child ? status : -1;
+}
+
 bool EndsWith(const std::string &text, const std::string &ending)
 {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -306,17 +320,12 @@ TEST_P(SaveFaultTest, FileSizeLimitFailsTheSaveWhole)
         Fixture fixture(GetParam().backups, 1);
         ASSERT_NO_FATAL_FAILURE(Committed(fixture));
         fixture.Change();
-        fflush(nullptr);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        int status = InChild([&] {
             signal(SIGXFSZ, SIG_IGN);
             struct rlimit size = {static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
             setrlimit(RLIMIT_FSIZE, &size);
-            _exit(fixture.model->ArchiveModel() == 1 ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+            return fixture.model->ArchiveModel() == 1 ? 1 : 0;
+        });
         ASSERT_TRUE(WIFEXITED(status));
         if (WEXITSTATUS(status) == 1) {
             EXPECT_EQ(Take(false), saved);
@@ -345,16 +354,11 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
         Fixture fixture(GetParam().backups, 1);
         ASSERT_NO_FATAL_FAILURE(Committed(fixture));
         fixture.Change();
-        fflush(nullptr);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        int status = InChild([&] {
             faults::Arm(faults::Mode::Kill, k);
             fixture.model->ArchiveModel();
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+            return 3;
+        });
         if (WIFEXITED(status)) {
             EXPECT_EQ(WEXITSTATUS(status), 3);
             EXPECT_EQ(Take(false), saved);

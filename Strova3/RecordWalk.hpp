@@ -1,0 +1,97 @@
+#ifndef RECORDWALK_HPP
+#define RECORDWALK_HPP
+
+// One list of a record's fields for both directions. A record names its
+// fields in file order, version branches included, once, in a member
+//
+//     template <class Walk> void Fields(Walk &w);
+//
+// that its writer runs with a RecordWriter and its reader with a
+// RecordReader: the two have the same members, so the writer and the reader
+// cannot drift apart. What the directions do differently by nature (the
+// reader builds the objects the writer archives) goes under
+// `if constexpr (Walk::kReading)`. Both are plain classes whose members
+// inline into the record's walk: nothing is dispatched per field.
+
+#include "Extra.hpp"
+#include "RecordFields.hpp"
+#include "SKVString.h"
+
+#include <cstdio>
+
+class StrovaContext;
+class StrovaObject;
+
+class RecordWriter
+{
+public:
+    static constexpr bool kReading = false;
+
+    RecordWriter(StrovaContext *context, FILE *stream, int version)
+        : context_(context), stream_(stream), version_(version)
+    {
+    }
+
+    StrovaContext *Context() const { return context_; }
+    FILE *File() const { return stream_; }
+    int Version() const { return version_; }
+
+    void Field(int &value) { myfprintf(context_, stream_, value); }
+    void Field(short &value) { myfprintf(context_, stream_, value); }
+    void Field(float &value) { myfprintf(context_, stream_, value); }
+    void Name(SKVString *name) { WriteRecordName(context_, stream_, name->String()); }
+    // Enumerations are stored as 32-bit integers.
+    template <class E> void Enum(E &value, E, E) { myfprintf(context_, stream_, static_cast<int>(value)); }
+    // The identifier the reader keeps until it relinks; the writer takes it
+    // from the link itself.
+    void Link(int &, StrovaObject *linked) { myfprintf(context_, stream_, IdentifierOf(linked)); }
+    template <class Records> void Set(Records &set) { set.Archive(context_, stream_); }
+    void Comment(const char *text) { myfcomment(context_, stream_, text); }
+
+private:
+    StrovaContext *context_;
+    FILE *stream_;
+    int version_;
+};
+
+class RecordReader
+{
+public:
+    static constexpr bool kReading = true;
+
+    RecordReader(StrovaContext *context, FILE *stream, int version)
+        : context_(context), stream_(stream), version_(version)
+    {
+    }
+
+    StrovaContext *Context() const { return context_; }
+    FILE *File() const { return stream_; }
+    int Version() const { return version_; }
+
+    void Field(int &value) { myfscanf(context_, stream_, &value); }
+    void Field(short &value) { myfscanf(context_, stream_, &value); }
+    void Field(float &value) { myfscanf(context_, stream_, &value); }
+    void Name(SKVString *name) { ReadRecordName(context_, stream_, name); }
+    // A value no enumerator has means the record is not what it claims: the
+    // read is marked failed and the field keeps the value it had.
+    template <class E> void Enum(E &value, E lowest, E highest)
+    {
+        int stored = 0;
+        myfscanf(context_, stream_, &stored);
+        if (stored < static_cast<int>(lowest) || stored > static_cast<int>(highest))
+            myfreadfailure(context_);
+        else
+            value = static_cast<E>(stored);
+    }
+    void Link(int &identifier, StrovaObject *) { myfscanf(context_, stream_, &identifier); }
+    template <class Records> void Set(Records &set) { set.UnArchive(context_, stream_); }
+    // Text readers pass over comment lines by themselves.
+    void Comment(const char *) {}
+
+private:
+    StrovaContext *context_;
+    FILE *stream_;
+    int version_;
+};
+
+#endif
