@@ -43,7 +43,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -171,24 +175,6 @@ void RemoveListed(cSetString *files)
     files->EmptySelf();
 }
 
-// One set's records, after the progress step when there is one; false once
-// a record could not be read.
-template <class Set>
-bool ReadRecords(StrovaContext *context, FILE *file, Set *set, const char *progress = nullptr)
-{
-    if (progress != nullptr)
-        context->StrovaProgress(progress);
-    set->UnArchive(context, file);
-    return !myfreadfailed(context);
-}
-
-template <class Set>
-void RelinkSet(StrovaContext *context, const char *progress, Set *set, StrovaModel *model)
-{
-    context->StrovaProgress(progress);
-    set->Relink(model);
-}
-
 // Units, horizons and events leave the logical order before their set
 // deletes them: the order only refers to them and must never hold a deleted
 // one. before runs first on an entry the set holds.
@@ -210,6 +196,272 @@ STROVABOOL DropOrdered(Set *set, Entry *entry, StrovaLogicalOrder *order, void (
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The kinds of objects the model keeps sets of
+
+namespace {
+
+// The set class of a pointer to one of the model's set members.
+template <class Member> struct SetOf;
+template <class Set> struct SetOf<Set *StrovaModel::*>
+{
+    using type = Set;
+};
+
+// A set whose objects keep side files tells whether one is cut short.
+template <class Set, class = void> struct KeepsSideFiles : std::false_type
+{
+};
+template <class Set>
+struct KeepsSideFiles<Set, std::void_t<decltype(std::declval<Set &>().AnyFileTruncated())>> : std::true_type
+{
+};
+
+} // namespace
+
+// What a save, an open, the relink and the model wireframe file do with one
+// of the model's sets. A walk goes through the rows first through last in
+// table order (kTableEnd: through the last row) and passes over a set that
+// the file's version does not hold.
+struct StrovaModel::Kind
+{
+    // The set's share of the model wireframe file, from version `from` on,
+    // read after the progress text if there is one.
+    struct Share
+    {
+        int from;
+        const char *reading;
+        void (*write)(StrovaModel &, FILE *);
+        void (*read)(StrovaModel &, FILE *);
+        void (*relink)(StrovaModel &);
+        void (*drop)(StrovaModel &);
+    };
+
+    _StrovaObjectType type;
+    // The first model-file version that holds the set.
+    int from;
+    // Progress texts before the set is read and before it is relinked; null: no step.
+    const char *reading;
+    const char *relinking;
+    // A save announces the set too, with its reading text.
+    bool announcedOnSave;
+    void (*write)(StrovaModel &, FILE *);
+    void (*read)(StrovaModel &, FILE *);
+    void (*relink)(StrovaModel &);
+    // Null when the set's objects keep no side files.
+    STROVABOOL (*truncated)(StrovaModel &);
+    // Its functions are null when the set has no share.
+    Share share;
+
+    template <auto set> struct Row;
+    static const Kind table[];
+
+    // No row has this type code.
+    static constexpr _StrovaObjectType kTableEnd = S_TOMBSTONE;
+    struct Rows
+    {
+        const Kind *first;
+        const Kind *stop;
+        const Kind *begin() const { return first; }
+        const Kind *end() const { return stop; }
+    };
+    static Rows Between(_StrovaObjectType first, _StrovaObjectType last);
+
+    static void Write(StrovaModel &model, FILE *file, int v, _StrovaObjectType first, _StrovaObjectType last);
+    // False once a record could not be read: the sets after it are not read.
+    static bool Read(StrovaModel &model, FILE *file, int v, _StrovaObjectType first, _StrovaObjectType last);
+    // The kinds named, in the order named.
+    static void Relink(StrovaModel &model, std::initializer_list<_StrovaObjectType> order);
+    static bool AnyFileTruncated(StrovaModel &model);
+    static void WriteShares(StrovaModel &model, FILE *file, int v, _StrovaObjectType first, _StrovaObjectType last);
+    static void ReadShares(StrovaModel &model, FILE *file, int v, _StrovaObjectType first, _StrovaObjectType last);
+    static void RelinkShares(StrovaModel &model);
+    static void DropShares(StrovaModel &model, _StrovaObjectType first, _StrovaObjectType last);
+};
+
+// The row of the model's member `set`: its type code, version and progress
+// texts, then what is particular to it (Shared, AnnouncedOnSave).
+template <auto set> struct StrovaModel::Kind::Row
+{
+    using Set = typename SetOf<decltype(set)>::type;
+    Kind kind;
+
+    constexpr Row(_StrovaObjectType type, int from, const char *reading, const char *relinking)
+        : kind{type,
+               from,
+               reading,
+               relinking,
+               false,
+               [](StrovaModel &model, FILE *file) {
+                   // Older layouts keep only the full events, which the
+                   // model's logical order tells.
+                   if constexpr (std::is_same_v<Set, cSetStrovaEventDescr>)
+                       (model.*set)->Archive(&model, model.context, file);
+                   else
+                       (model.*set)->Archive(model.context, file);
+               },
+               [](StrovaModel &model, FILE *file) { (model.*set)->UnArchive(model.context, file); },
+               [](StrovaModel &model) { (model.*set)->Relink(&model); },
+               nullptr,
+               {0, nullptr, nullptr, nullptr, nullptr, nullptr}}
+    {
+        if constexpr (KeepsSideFiles<Set>::value)
+            kind.truncated = [](StrovaModel &model) { return (model.*set)->AnyFileTruncated(); };
+    }
+
+    constexpr Row Shared(int shareFrom, const char *shareReading) const
+    {
+        Row row = *this;
+        row.kind.share = {shareFrom,
+                          shareReading,
+                          [](StrovaModel &model, FILE *file) { (model.*set)->ArchiveWireframeData(file); },
+                          [](StrovaModel &model, FILE *file) { (model.*set)->UnArchiveWireframeData(&model, file); },
+                          [](StrovaModel &model) { (model.*set)->RelinkWireframeData(&model); },
+                          [](StrovaModel &model) { (model.*set)->DropWireframeMemory(); }};
+        return row;
+    }
+
+    constexpr Row AnnouncedOnSave() const
+    {
+        Row row = *this;
+        row.kind.announcedOnSave = true;
+        return row;
+    }
+
+    constexpr operator Kind() const { return kind; }
+};
+
+// In the order of the model file: Archive and UnArchiveSections write and
+// read the sections that are not plain sets between runs of rows. A new kind
+// goes at the end, so that its section follows the reservoirs' and comes
+// before the logical order, and joins the last list of RelinkNoArgs.
+const StrovaModel::Kind StrovaModel::Kind::table[] = {
+    Row<&StrovaModel::units>(S_StrovaUnit, kOldestReadVersion, nullptr, "Relinking units"),
+    Row<&StrovaModel::blocks>(S_StrovaBlock, kOldestReadVersion, nullptr, "Relinking blocks")
+        .Shared(kOldestReadVersion, "Blocks wireframe"),
+    Row<&StrovaModel::horizons>(S_StrovaHorizon, kOldestReadVersion, nullptr, "Relinking horizons")
+        .Shared(kOldestReadVersion, "Horizons wireframe"),
+    Row<&StrovaModel::wellbores>(S_StrovaWellbore, kOldestReadVersion, nullptr, "Relinking wellbores"),
+    Row<&StrovaModel::sections>(S_StrovaSection, kOldestReadVersion, nullptr, "Relinking sections")
+        .Shared(kOldestReadVersion, "Sections wireframe"),
+    Row<&StrovaModel::referenceSurfaces>(S_StrovaReferenceSurface, kReferenceSurfacesFrom, nullptr,
+                                         "Relinking reference surfaces")
+        .Shared(kOldestReadVersion, "Reference surfaces wire frame"),
+    Row<&StrovaModel::lookups>(S_StrovaLookup, kLookupTablesFrom, "Lookup Tables", "Relinking lookup tables")
+        .AnnouncedOnSave(),
+    Row<&StrovaModel::propertyGroup>(S_StrovaModelPropertyGroup, kPropertyModelGroupsFrom, "Property Model Groups",
+                                     "Relinking property model groups"),
+    Row<&StrovaModel::history>(S_StrovaHistory, kHistoriesFrom, "Histories", "Relinking histories"),
+    Row<&StrovaModel::geoBodies>(S_StrovaGeobody, kGeobodiesFrom, "GeoBodies", "Relinking geobodies")
+        .Shared(kGeobodiesFrom, nullptr),
+    Row<&StrovaModel::eventDescr>(S_StrovaEventDescr, kEventsFrom, "Event Descriptions",
+                                  "Relinking event descriptions"),
+    // The share of the wireframe file is the model's own (UnArchiveFaultIntersectionWireframes).
+    Row<&StrovaModel::faultIntersections>(S_StrovaFaultIntersection, kFaultIntersectionsFrom, "Fault Intersections",
+                                          "Relinking fault intersections"),
+    Row<&StrovaModel::gridGeometries>(S_StrovaGeometry, kModelGeometriesFrom, "Global Geometries",
+                                      "Relinking global geometries"),
+    Row<&StrovaModel::localGroups>(S_StrovaPropertyGroup, kGeometryPropertyGroupsFrom,
+                                   "Global Geometry Property Groups", "Relinking global geometry property groups"),
+    // Not relinked.
+    Row<&StrovaModel::reservoirs>(S_StrovaReservoir, kReservoirsFrom, nullptr, nullptr),
+};
+
+StrovaModel::Kind::Rows StrovaModel::Kind::Between(_StrovaObjectType first, _StrovaObjectType last)
+{
+    const Kind *begin = std::begin(table);
+    const Kind *end = std::end(table);
+    while (begin != end && begin->type != first)
+        ++begin;
+    for (const Kind *row = begin; row != end; ++row) {
+        if (row->type == last)
+            return {begin, row + 1};
+    }
+    return {begin, end};
+}
+
+void StrovaModel::Kind::Write(StrovaModel &model, FILE *file, int v, _StrovaObjectType first, _StrovaObjectType last)
+{
+    for (const Kind &kind : Between(first, last)) {
+        if (!Since(v, kind.from))
+            continue;
+        if (kind.announcedOnSave)
+            model.context->StrovaProgress(kind.reading);
+        kind.write(model, file);
+    }
+}
+
+bool StrovaModel::Kind::Read(StrovaModel &model, FILE *file, int v, _StrovaObjectType first, _StrovaObjectType last)
+{
+    for (const Kind &kind : Between(first, last)) {
+        if (!Since(v, kind.from))
+            continue;
+        if (kind.reading != nullptr)
+            model.context->StrovaProgress(kind.reading);
+        kind.read(model, file);
+        if (myfreadfailed(model.context))
+            return false;
+    }
+    return true;
+}
+
+void StrovaModel::Kind::Relink(StrovaModel &model, std::initializer_list<_StrovaObjectType> order)
+{
+    for (_StrovaObjectType type : order) {
+        for (const Kind &kind : Between(type, type)) {
+            if (kind.relinking != nullptr)
+                model.context->StrovaProgress(kind.relinking);
+            kind.relink(model);
+        }
+    }
+}
+
+bool StrovaModel::Kind::AnyFileTruncated(StrovaModel &model)
+{
+    for (const Kind &kind : table) {
+        if (kind.truncated != nullptr && kind.truncated(model))
+            return true;
+    }
+    return false;
+}
+
+void StrovaModel::Kind::WriteShares(StrovaModel &model, FILE *file, int v, _StrovaObjectType first,
+                                    _StrovaObjectType last)
+{
+    for (const Kind &kind : Between(first, last)) {
+        if (kind.share.write != nullptr && Since(v, kind.share.from))
+            kind.share.write(model, file);
+    }
+}
+
+void StrovaModel::Kind::ReadShares(StrovaModel &model, FILE *file, int v, _StrovaObjectType first,
+                                   _StrovaObjectType last)
+{
+    for (const Kind &kind : Between(first, last)) {
+        if (kind.share.read == nullptr || !Since(v, kind.share.from))
+            continue;
+        if (kind.share.reading != nullptr)
+            model.context->StrovaProgress(kind.share.reading);
+        kind.share.read(model, file);
+    }
+}
+
+void StrovaModel::Kind::RelinkShares(StrovaModel &model)
+{
+    for (const Kind &kind : table) {
+        if (kind.share.relink != nullptr)
+            kind.share.relink(model);
+    }
+}
+
+void StrovaModel::Kind::DropShares(StrovaModel &model, _StrovaObjectType first, _StrovaObjectType last)
+{
+    for (const Kind &kind : Between(first, last)) {
+        if (kind.share.drop != nullptr)
+            kind.share.drop(model);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Construction and destruction
@@ -959,49 +1211,27 @@ void StrovaModel::Archive(FILE *archiveFile)
     context->StrovaProgress("Coordinate System");
     coordinateSystem->Archive(archiveFile);
 
-    units->Archive(context, archiveFile);
-    blocks->Archive(context, archiveFile);
-    horizons->Archive(context, archiveFile);
-    wellbores->Archive(context, archiveFile);
-    sections->Archive(context, archiveFile);
-
+    Kind::Write(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection);
     if (Before(v, kWireframeFileFrom)) {
         wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
         wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
         if (!wireframeWasLoaded)
             DropWireframeMemory();
     }
-
-    referenceSurfaces->Archive(context, archiveFile);
-    context->StrovaProgress("Lookup Tables");
-    lookups->Archive(context, archiveFile);
+    Kind::Write(*this, archiveFile, v, S_StrovaReferenceSurface, S_StrovaLookup);
     context->StrovaProgress("Name/Value Pairs");
     nameValuePairs->Archive(context, archiveFile);
-
-    // Of the versions below these two, only the old layout is written.
-    if (Since(v, kPropertyModelGroupsFrom))
-        propertyGroup->Archive(context, archiveFile);
+    Kind::Write(*this, archiveFile, v, S_StrovaModelPropertyGroup, S_StrovaModelPropertyGroup);
+    // The old layout keeps the wireframe data in the model file, above.
     if (Since(v, kWireframeFileFrom))
         WriteModelWireframeFile();
-
-    if (Since(v, kHistoriesFrom))
-        history->Archive(context, archiveFile);
+    Kind::Write(*this, archiveFile, v, S_StrovaHistory, S_StrovaHistory);
     if (Since(v, kColorTablesFrom))
         colorTableList->Archive(context, archiveFile);
-    if (Since(v, kGeobodiesFrom))
-        geoBodies->Archive(context, archiveFile);
-    if (Since(v, kEventsFrom))
-        eventDescr->Archive(this, context, archiveFile);
-    if (Since(v, kFaultIntersectionsFrom))
-        faultIntersections->Archive(context, archiveFile);
+    Kind::Write(*this, archiveFile, v, S_StrovaGeobody, S_StrovaFaultIntersection);
     if (Since(v, kRotationFrom))
         myfprintf(context, archiveFile, rotation);
-    if (Since(v, kModelGeometriesFrom))
-        gridGeometries->Archive(context, archiveFile);
-    if (Since(v, kGeometryPropertyGroupsFrom))
-        localGroups->Archive(context, archiveFile);
-    if (Since(v, kReservoirsFrom))
-        reservoirs->Archive(context, archiveFile);
+    Kind::Write(*this, archiveFile, v, S_StrovaGeometry, Kind::kTableEnd);
     if (Since(v, kLogicalOrderFrom))
         LogicalOrder()->Archive(context, archiveFile);
 }
@@ -1145,11 +1375,8 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
     if (myfreadfailed(context))
         return;
 
-    if (!ReadRecords(context, archiveFile, units) || !ReadRecords(context, archiveFile, blocks) ||
-        !ReadRecords(context, archiveFile, horizons) || !ReadRecords(context, archiveFile, wellbores) ||
-        !ReadRecords(context, archiveFile, sections))
+    if (!Kind::Read(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection))
         return;
-
     if (Before(v, kWireframeFileFrom)) {
         context->StrovaProgress("Poly Lines");
         wireframes->UnArchiveCompatiblePolyLines(context, archiveFile);
@@ -1160,10 +1387,7 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
         if (myfreadfailed(context))
             return;
     }
-
-    if (Since(v, kReferenceSurfacesFrom) && !ReadRecords(context, archiveFile, referenceSurfaces))
-        return;
-    if (Since(v, kLookupTablesFrom) && !ReadRecords(context, archiveFile, lookups, "Lookup Tables"))
+    if (!Kind::Read(*this, archiveFile, v, S_StrovaReferenceSurface, S_StrovaLookup))
         return;
     if (Since(v, kNameValuePairsFrom)) {
         context->StrovaProgress("Name/Value Pairs");
@@ -1172,10 +1396,7 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
         if (myfreadfailed(context))
             return;
     }
-    if (Since(v, kPropertyModelGroupsFrom) &&
-        !ReadRecords(context, archiveFile, propertyGroup, "Property Model Groups"))
-        return;
-    if (Since(v, kHistoriesFrom) && !ReadRecords(context, archiveFile, history, "Histories"))
+    if (!Kind::Read(*this, archiveFile, v, S_StrovaModelPropertyGroup, S_StrovaHistory))
         return;
     if (Since(v, kColorTablesFrom)) {
         context->StrovaProgress("Color Tables");
@@ -1183,21 +1404,11 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
         if (myfreadfailed(context))
             return;
     }
-    if (Since(v, kGeobodiesFrom) && !ReadRecords(context, archiveFile, geoBodies, "GeoBodies"))
-        return;
-    if (Since(v, kEventsFrom) && !ReadRecords(context, archiveFile, eventDescr, "Event Descriptions"))
-        return;
-    if (Since(v, kFaultIntersectionsFrom) &&
-        !ReadRecords(context, archiveFile, faultIntersections, "Fault Intersections"))
+    if (!Kind::Read(*this, archiveFile, v, S_StrovaGeobody, S_StrovaFaultIntersection))
         return;
     if (Since(v, kRotationFrom))
         myfscanf(context, archiveFile, &rotation);
-    if (Since(v, kModelGeometriesFrom) && !ReadRecords(context, archiveFile, gridGeometries, "Global Geometries"))
-        return;
-    if (Since(v, kGeometryPropertyGroupsFrom) &&
-        !ReadRecords(context, archiveFile, localGroups, "Global Geometry Property Groups"))
-        return;
-    if (Since(v, kReservoirsFrom) && !ReadRecords(context, archiveFile, reservoirs))
+    if (!Kind::Read(*this, archiveFile, v, S_StrovaGeometry, Kind::kTableEnd))
         return;
     if (Since(v, kLogicalOrderFrom)) {
         logicalOrder = new StrovaLogicalOrder(this, archiveFile);
@@ -1212,28 +1423,19 @@ void StrovaModel::RelinkNoArgs()
     propertyActionImmediate = context->delayedPropertyLoad == 0 ? 1 : 0;
     geometryActionImmediate = context->delayedGeometryLoad == 0 ? 1 : 0;
 
-    RelinkSet(context, "Relinking units", units, this);
-    RelinkSet(context, "Relinking blocks", blocks, this);
-    RelinkSet(context, "Relinking horizons", horizons, this);
-    RelinkSet(context, "Relinking sections", sections, this);
-    RelinkSet(context, "Relinking wellbores", wellbores, this);
-    RelinkSet(context, "Relinking reference surfaces", referenceSurfaces, this);
-    RelinkSet(context, "Relinking lookup tables", lookups, this);
-    RelinkSet(context, "Relinking property model groups", propertyGroup, this);
-    RelinkSet(context, "Relinking fault intersections", faultIntersections, this);
-
+    // Not the file's order: sections before wellbores, the fault
+    // intersections before the wireframes.
+    Kind::Relink(*this, {S_StrovaUnit, S_StrovaBlock, S_StrovaHorizon, S_StrovaSection, S_StrovaWellbore,
+                         S_StrovaReferenceSurface, S_StrovaLookup, S_StrovaModelPropertyGroup,
+                         S_StrovaFaultIntersection});
     if (geometryActionImmediate && !wireframeLoaded)
         LoadWireframe();
     else if (wireframeLoaded)
         wireframes->Relink(this);
-
-    RelinkSet(context, "Relinking histories", history, this);
+    Kind::Relink(*this, {S_StrovaHistory});
     context->StrovaProgress("Relinking color tables");
     colorTableList->Relink(this);
-    RelinkSet(context, "Relinking geobodies", geoBodies, this);
-    RelinkSet(context, "Relinking event descriptions", eventDescr, this);
-    RelinkSet(context, "Relinking global geometries", gridGeometries, this);
-    RelinkSet(context, "Relinking global geometry property groups", localGroups, this);
+    Kind::Relink(*this, {S_StrovaGeobody, S_StrovaEventDescr, S_StrovaGeometry, S_StrovaPropertyGroup});
 }
 
 // ---------------------------------------------------------------------------
@@ -1273,13 +1475,7 @@ STROVABOOL StrovaModel::AnyFileTruncated()
         return 1;
     if (Before(context->readFileVersion, kSideFilesCheckedFrom))
         return 0;
-    if (WireframeFileTruncated())
-        return 1;
-    if (geoBodies->AnyFileTruncated() || blocks->AnyFileTruncated() || wellbores->AnyFileTruncated() ||
-        horizons->AnyFileTruncated() || referenceSurfaces->AnyFileTruncated() || sections->AnyFileTruncated() ||
-        wireframes->AnyFileTruncated() || gridGeometries->AnyFileTruncated())
-        return 1;
-    return 0;
+    return WireframeFileTruncated() || Kind::AnyFileTruncated(*this) || wireframes->AnyFileTruncated() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -1477,18 +1673,14 @@ void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
     } else {
         wireframes->Archive(context, archiveFile);
     }
-    blocks->ArchiveWireframeData(archiveFile);
-    horizons->ArchiveWireframeData(archiveFile);
-    sections->ArchiveWireframeData(archiveFile);
+    Kind::WriteShares(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection);
     if (Before(v, kWireframeRecordsFrom)) {
         context->StrovaProgress("Poly Lines");
         wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
         context->StrovaProgress("Trim Vertexes");
         wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
     }
-    referenceSurfaces->ArchiveWireframeData(archiveFile);
-    if (Since(v, kGeobodiesFrom))
-        geoBodies->ArchiveWireframeData(archiveFile);
+    Kind::WriteShares(*this, archiveFile, v, S_StrovaReferenceSurface, Kind::kTableEnd);
     if (Since(v, kFaultIntersectionsFrom))
         faultIntersections->ArchiveWireframeData(context, archiveFile);
 }
@@ -1557,22 +1749,14 @@ void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)
         context->StrovaProgress("Wireframe files");
         wireframes->UnArchive(context, archiveFile);
     }
-    context->StrovaProgress("Blocks wireframe");
-    blocks->UnArchiveWireframeData(this, archiveFile);
-    context->StrovaProgress("Horizons wireframe");
-    horizons->UnArchiveWireframeData(this, archiveFile);
-    context->StrovaProgress("Sections wireframe");
-    sections->UnArchiveWireframeData(this, archiveFile);
+    Kind::ReadShares(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection);
     if (Before(v, kWireframeRecordsFrom)) {
         context->StrovaProgress("Poly Lines");
         wireframes->UnArchiveCompatiblePolyLines(context, archiveFile);
         context->StrovaProgress("Trim Vertexes");
         wireframes->UnArchiveCompatibleTrimVertexes(context, archiveFile);
     }
-    context->StrovaProgress("Reference surfaces wire frame");
-    referenceSurfaces->UnArchiveWireframeData(this, archiveFile);
-    if (Since(v, kGeobodiesFrom))
-        geoBodies->UnArchiveWireframeData(this, archiveFile);
+    Kind::ReadShares(*this, archiveFile, v, S_StrovaReferenceSurface, Kind::kTableEnd);
     if (Since(v, kFaultIntersectionsFrom))
         UnArchiveFaultIntersectionWireframes(archiveFile);
     RelinkWireframeData();
@@ -1582,23 +1766,16 @@ void StrovaModel::RelinkWireframeData()
 {
     wireframeLoaded = 1;
     wireframes->Relink(this);
-    blocks->RelinkWireframeData(this);
-    horizons->RelinkWireframeData(this);
-    sections->RelinkWireframeData(this);
-    referenceSurfaces->RelinkWireframeData(this);
-    geoBodies->RelinkWireframeData(this);
+    Kind::RelinkShares(*this);
     faultIntersections->RelinkWireframeData(this);
 }
 
 void StrovaModel::DropWireframeMemory()
 {
-    blocks->DropWireframeMemory();
-    horizons->DropWireframeMemory();
-    sections->DropWireframeMemory();
+    Kind::DropShares(*this, S_StrovaUnit, S_StrovaSection);
     delete wireframes;
     wireframes = new cSetStrovaWireframe();
-    referenceSurfaces->DropWireframeMemory();
-    geoBodies->DropWireframeMemory();
+    Kind::DropShares(*this, S_StrovaReferenceSurface, Kind::kTableEnd);
     wireframeLoaded = 0;
     wireframeHasChanged = 0;
 }

@@ -227,6 +227,11 @@ private:
     void RegisterObject(StrovaObject *toRegister);
     void UnRegisterObject(StrovaObject *toUnregister);
 
+    // A kind of object the model keeps a set of: a row of the table that a
+    // save, an open, the relink and the model wireframe file walk
+    // (StrovaModel.cpp).
+    struct Kind;
+
     // The model file.
     StrovaModel(StrovaContext *contextIn, FILE *archiveFile);
     void RelinkNoArgs();

@@ -1,3 +1,24 @@
+// A new model-level kind (an object the model keeps a set of) is added in:
+// - its type code below, the next free number, with its static_assert in
+//   StoredEnumValues.cpp and its constant in the generator's test of the type
+//   codes (tests/generator/test_header_parser.cpp);
+// - its set pair cSetStrovaX.h/.cpp (STROVA_SET_ELEMENTS says whether the
+//   class is built), and a bag cBagStrovaX.h/.cpp if other objects refer to
+//   its objects;
+// - StrovaModel.h: the set member, the class as a friend (its objects join
+//   the set themselves) and the count, Nth, Drop and IdentifiedBy members;
+//   StrovaModel.cpp: the set made and deleted, those members, and a row at
+//   the end of the kind table, with the first version that holds it (a new
+//   FileFormat.hpp constant), its progress texts and any wireframe share,
+//   and its type code in the last list of RelinkNoArgs if it is relinked;
+// - StrovaHistory::FindObject, for history links that name its objects;
+// - if its objects are looked up while relinking and the model does not
+//   find them: an identifier tree in StrovaContext (member, friend, the
+//   constructor), renewed by StrovaModel::UnarchiveModel, filled by the
+//   reading constructor and searched by FindObject;
+// - tests/manifest/bindings.manifest: the numbered public members of its
+//   headers, and those of StrovaModel's that its new members move.
+
 #ifndef STROVAOBJECT_H
 #define STROVAOBJECT_H
 
