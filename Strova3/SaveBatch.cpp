@@ -22,12 +22,6 @@ const char *const kPlacingEnding = ".placing";
 const char *const kUnplacingEnding = ".unplacing";
 const char *const kListEnd = "end";
 
-bool Exists(const std::string &path)
-{
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
-}
-
 // The model file's directory with its slash ("" for the working directory).
 std::string DirectoryPart(const std::string &path)
 {
@@ -107,22 +101,7 @@ bool KeepReplaced(const std::string &path)
         return true;
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
         return false;
-    FILE *in = fopen(path.c_str(), "rb");
-    if (in == nullptr)
-        return false;
-    FILE *out = fopen(kept.c_str(), "wb");
-    bool ok = out != nullptr;
-    char buffer[65536];
-    size_t got;
-    while (ok && (got = fread(buffer, 1, sizeof buffer, in)) > 0)
-        ok = fwrite(buffer, 1, got, out) == got;
-    ok = ok && ferror(in) == 0;
-    fclose(in);
-    if (out != nullptr && !FinishWrittenFile(out))
-        ok = false;
-    if (!ok)
-        remove(kept.c_str());
-    return ok;
+    return CopyNewFile(path, kept);
 }
 
 // Puts back the files of a list whose placing is undone: each replaced file
@@ -135,7 +114,7 @@ bool PutBack(const std::string &directory, const std::vector<ListEntry> &entries
         std::string path = directory + entry.name;
         std::string kept = path + kReplacedEnding;
         if (entry.existed) {
-            if (Exists(kept) && !RestoreFileFrom(kept, path))
+            if (PathExists(kept) && !RestoreFileFrom(kept, path))
                 ok = false;
         } else if (remove(path.c_str()) != 0 && errno != ENOENT) {
             ok = false;
@@ -154,7 +133,7 @@ bool PutForward(const std::string &directory, const std::vector<ListEntry> &entr
     for (const ListEntry &entry : entries) {
         std::string path = directory + entry.name;
         std::string temporary = path + kSavingEnding;
-        if (Exists(temporary) && rename(temporary.c_str(), path.c_str()) != 0)
+        if (PathExists(temporary) && rename(temporary.c_str(), path.c_str()) != 0)
             return false;
     }
     return true;
@@ -189,6 +168,44 @@ bool EndsWith(const std::string &text, const char *ending)
 }
 
 }  // namespace
+
+bool PathExists(const std::string &path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+bool CopyNewFile(const std::string &from, const std::string &to)
+{
+    FILE *in = fopen(from.c_str(), "rb");
+    if (in == nullptr)
+        return false;
+    int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    FILE *out = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (out == nullptr) {
+        if (fd >= 0)
+            close(fd);
+        fclose(in);
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (fwrite(buffer, 1, got, out) != got) {
+            ok = false;
+            break;
+        }
+    }
+    if (ferror(in))
+        ok = false;
+    fclose(in);
+    if (!FinishWrittenFile(out))
+        ok = false;
+    if (!ok)
+        remove(to.c_str());
+    return ok;
+}
 
 bool RestoreFileFrom(const std::string &kept, const std::string &path)
 {
@@ -290,7 +307,7 @@ int SaveBatch::PlaceEntries(const std::string &modelPath)
         std::string name = entry.finalName.substr(directory.size());
         if (!IsOwnName(modelPath, name))
             return 0;
-        entry.existed = Exists(entry.finalName);
+        entry.existed = PathExists(entry.finalName);
         list.push_back(ListEntry{name, entry.existed});
     }
     auto forget = [&] { RemoveReplaced(directory, list); };
@@ -331,14 +348,14 @@ bool RecoverModelFiles(const std::string &modelPath)
 {
     std::string directory = DirectoryPart(modelPath);
     std::string undoing = modelPath + kUnplacingEnding;
-    if (Exists(undoing)) {
+    if (PathExists(undoing)) {
         std::vector<ListEntry> entries;
         // An undoing list was complete when it was renamed.
         if (!ReadList(undoing, modelPath, entries) || !Unplace(modelPath, undoing, entries))
             return false;
     }
     std::string placing = modelPath + kPlacingEnding;
-    if (!Exists(placing))
+    if (!PathExists(placing))
         return true;
     std::vector<ListEntry> entries;
     if (!ReadList(placing, modelPath, entries)) {

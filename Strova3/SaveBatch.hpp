@@ -68,6 +68,14 @@ bool RecoverModelFiles(const std::string &modelPath);
 // temporaries and second names of replaced files.
 void SweepModelTemporaries(const std::string &modelPath);
 
+// Whether anything stands at path (a dangling link too).
+bool PathExists(const std::string &path);
+
+// Copies the bytes of `from` into a new file `to` (which must not exist yet),
+// synced; for file systems that offer no hard links. On failure `to` is
+// removed.
+bool CopyNewFile(const std::string &from, const std::string &to);
+
 // Puts the file kept under a second name back in place of path; when both
 // names are of the same file, the second name is removed.
 bool RestoreFileFrom(const std::string &kept, const std::string &path);

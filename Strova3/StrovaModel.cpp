@@ -75,11 +75,6 @@ char *CopyOf(const char *text)
     return copy;
 }
 
-bool Exists(const std::string &path)
-{
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
-}
 
 // "Strova Model File Version %d", or "File Version %d" for the oldest files;
 // -1 when the line is neither.
@@ -125,39 +120,6 @@ void WriteModelHeader(FILE *file, STROVABOOL binary, int version)
     }
 }
 
-// Copies the bytes of `from` into a new file `to`, for file systems that
-// offer no hard links.
-bool CopyFile(const std::string &from, const std::string &to)
-{
-    FILE *in = fopen(from.c_str(), "rb");
-    if (in == nullptr)
-        return false;
-    int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    FILE *out = fd < 0 ? nullptr : fdopen(fd, "wb");
-    if (out == nullptr) {
-        if (fd >= 0)
-            close(fd);
-        fclose(in);
-        return false;
-    }
-    char buffer[65536];
-    bool ok = true;
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, in)) > 0) {
-        if (fwrite(buffer, 1, got, out) != got) {
-            ok = false;
-            break;
-        }
-    }
-    if (ferror(in))
-        ok = false;
-    fclose(in);
-    if (!FinishWrittenFile(out))
-        ok = false;
-    if (!ok)
-        remove(to.c_str());
-    return ok;
-}
 
 bool EndsWithNoCase(const std::string &text, const char *ending)
 {
@@ -1137,18 +1099,21 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
             model->saveBatch = batch;
             model->savingModel = 1;
         }
-        ~Saving()
+        // The records are written: the batch stays with the save.
+        SaveBatch *End()
         {
             model->savingModel = 0;
             model->saveBatch = nullptr;
-            if (batch != nullptr)
-                batch->Discard();
+            return std::exchange(batch, nullptr);
+        }
+        ~Saving()
+        {
+            if (SaveBatch *left = End())
+                left->Discard();
         }
     } saving_(this, &batch);
     Archive(file);
-    saving_.batch = nullptr;
-    savingModel = 0;
-    saveBatch = nullptr;
+    saving_.End();
 
     char trailer[64];
     snprintf(trailer, sizeof trailer, "%s%d ", kTrailerText, kWrittenVersion);
@@ -1496,7 +1461,7 @@ STROVABOOL StrovaModel::MakeBackupFile(char *fileName)
         return 1;
     std::string name = fileName;
     std::string backup = name + kBackupEnding;
-    if (Exists(backup))
+    if (PathExists(backup))
         return 1;
     // Created by an earlier save since the last commit: there is no earlier
     // state to keep, and Rollback removes it.
@@ -1522,7 +1487,7 @@ STROVABOOL StrovaModel::MakeBackupFile(char *fileName)
     if (errno == EEXIST)
         return 1;
     // A file that existed must never be left without its backup.
-    return CopyFile(name, backup) ? 1 : 0;
+    return CopyNewFile(name, backup) ? 1 : 0;
 }
 
 cSetString *StrovaModel::ListBakFiles()
