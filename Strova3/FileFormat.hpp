@@ -183,6 +183,33 @@ inline constexpr int kPillarStacksFrom = 35;
 inline constexpr int kDoubleWeightsFrom = 36;
 
 // ---------------------------------------------------------------------------
+// Wireframe records: polylines, nodes, trim vertices, edges, loops, edge sets
+
+// An edge set holds trim loops; before, its boundary and interior edges.
+inline constexpr int kEdgeSetLoopsFrom = 6;
+// A node's position is three doubles; before, three floats.
+inline constexpr int kDoublePositionsFrom = 7;
+// A trim vertex no longer lists its polylines by identifier (from
+// kWireframeRecordsFrom it lists stubs).
+inline constexpr int kVertexLineIdsDroppedFrom = 23;
+// A node holds its layer parameterisations; a trim loop its class text.
+inline constexpr int kLayerParamsFrom = 23;
+inline constexpr int kLoopClassFrom = 23;
+inline constexpr int kTrimLoopIdsFrom = 24;
+// Version 27 alone gives polylines four and trim edges two spare ints.
+inline constexpr int kSpareIntsFrom = 27;
+inline constexpr int kFaceHintFrom = 28;
+inline constexpr int kEdgeSetIdsFrom = 28;
+// A trim edge holds its identifier and its end stubs; a trim loop its
+// property; an edge set its business owner; a wireframe record its bounds.
+inline constexpr int kTrimEdgeIdsFrom = 29;
+inline constexpr int kLoopPropertyFrom = 29;
+inline constexpr int kBusinessOwnersFrom = 29;
+inline constexpr int kWireframeBoundsFrom = 29;
+// A node holds its triangulated-surface parameterisations.
+inline constexpr int kTSurfParamsFrom = 30;
+
+// ---------------------------------------------------------------------------
 // Texts. A binary header is the version byte and the kind's text; a text
 // header is the text, kTextVersionWord and the version on one line.
 

@@ -47,6 +47,7 @@ private:
     friend class StrovaGrid;
     friend class StrovaGeometry;
     friend class StrovaProperty;
+    friend class StrovaSurface;
     // Side files set the form and versions for their own read or write and put them back after.
     friend class StrovaContextState;
     // Coordinate arrays read and write their side files in the model's form and version.

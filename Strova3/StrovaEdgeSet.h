@@ -52,12 +52,18 @@ public:
     void SetStrovaBusinessOwner(StrovaObject *businessOwner);
 
 private:
+    // Takes a loop out of the list that holds it before one of ours takes it.
+    void TakeOver(StrovaTrimLoop *loop);
+
     cSetStrovaTrimLoop *boundaryLoops;
     cSetStrovaTrimLoop *interiorLoops;
     StrovaWireframe *owner;
     // 0 and 0 while no business owner is recorded.
     _StrovaObjectType ownerIsA;
     int ownerId;
+    // The context the edge set was made or read with (its model's), for the
+    // record of one that has no wireframe yet.
+    StrovaContext *recordContext;
 };
 
 #endif

@@ -21,6 +21,7 @@
 #include "StrovaTree.h"
 #include "StrovaUnit.h"
 #include "StrovaVertex.h"
+#include "StrovaWireframe.h"
 #include "cNameValuePair.h"
 #include "cSetString.h"
 #include "cSetStrovaBlock.h"
@@ -674,9 +675,13 @@ STROVABOOL StrovaModel::DropStrovaReservoir(StrovaReservoir *reservoirToDrop)
     return *reservoirs -= reservoirToDrop;
 }
 
+// Stubs outside the wireframes may remember the wireframe until the model
+// drops its wireframe data: the set keeps it, deleted and without data,
+// until then. Its owner forgets it, and its data file is scheduled for
+// deletion.
 STROVABOOL StrovaModel::DropStrovaWireframe(StrovaWireframe *wireframeToDrop)
 {
-    return *wireframes -= wireframeToDrop;
+    return wireframes->Retire(wireframeToDrop);
 }
 
 StrovaHorizon *StrovaModel::HorizonNamed(char *horizonName)
@@ -722,6 +727,28 @@ StrovaSection *StrovaModel::SectionIdentifiedBy(int identifier) { return section
 StrovaLookup *StrovaModel::LookupIdentifiedBy(int identifier) { return lookups->ObjectIdentifiedBy(identifier); }
 StrovaGeobody *StrovaModel::GeobodyIdentifiedBy(int identifier) { return geoBodies->ObjectIdentifiedBy(identifier); }
 StrovaWireframe *StrovaModel::WireframeIdentifiedBy(int identifier) { return wireframes->ObjectIdentifiedBy(identifier); }
+
+StrovaTrimVertex *StrovaModel::TrimVertexLocatedBy(float x, float y, float z)
+{
+    for (int i = 0; i < wireframes->Count(); i++) {
+        StrovaWireframe *wireframe = wireframes->NthObject(i);
+        StrovaTrimVertex *found = wireframe != nullptr ? wireframe->TrimVertexLocatedBy(x, y, z) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+StrovaPolyLine *StrovaModel::PolyLineBetween(StrovaTrimVertex *end1, StrovaTrimVertex *end2)
+{
+    for (int i = 0; i < wireframes->Count(); i++) {
+        StrovaWireframe *wireframe = wireframes->NthObject(i);
+        StrovaPolyLine *found = wireframe != nullptr ? wireframe->PolyLineBetween(end1, end2) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
 StrovaHistory *StrovaModel::HistoryIdentifiedBy(int identifier) { return history->ObjectIdentifiedBy(identifier); }
 StrovaEventDescr *StrovaModel::EventDescrIdentifiedBy(int identifier) { return eventDescr->ObjectIdentifiedBy(identifier); }
 StrovaFaultIntersection *StrovaModel::FaultIntersectionIdentifiedBy(int identifier) { return faultIntersections->ObjectIdentifiedBy(identifier); }
@@ -908,8 +935,9 @@ void StrovaModel::UnRegisterObject(StrovaObject *toUnregister)
 }
 
 // ---------------------------------------------------------------------------
-// Members that reach into kinds whose classes are not built yet (surfaces,
-// sections, wireframes, fault intersections): no object of those kinds can
+// Members that reach into kinds whose classes are not built yet (horizon
+// surfaces, sections, block-unit sides, macro volumes, geobody volumes and
+// surfaces, fault intersections): no object of those kinds can
 // exist, so there is nothing to ask. Each passes the request on to the kind
 // once that class is built.
 
@@ -938,17 +966,29 @@ StrovaTriangulatedSurface *StrovaModel::SectionTriangulatedSurfaceIdentifiedBy(i
     return nullptr;
 }
 
-// Wireframes keep their data in side files of their own, and only a loaded
-// wireframe can report a change or write its data into a file of the older
-// layout.
-STROVABOOL StrovaModel::AnyWireframeChanged()
+// Block-unit sides, macro volumes, geobody volumes and surfaces.
+StrovaGeobodyVolume *StrovaModel::GeobodyVolumeIdentifiedBy(int identifier)
 {
-    return 0;
+    (void)identifier;
+    return nullptr;
 }
 
-void StrovaModel::LoadUnloadedWireframes(char *basePathName)
+StrovaMacroVolume *StrovaModel::MacroVolumeIdentifiedBy(int identifier)
 {
-    (void)basePathName;
+    (void)identifier;
+    return nullptr;
+}
+
+StrovaBlockUnitSide *StrovaModel::BlockUnitSideIdentifiedBy(int identifier)
+{
+    (void)identifier;
+    return nullptr;
+}
+
+StrovaGeobodySurface *StrovaModel::GeobodySurfaceIdentifiedBy(int identifier)
+{
+    (void)identifier;
+    return nullptr;
 }
 
 // The fault intersections' share of the model wireframe file: a count, then
@@ -1584,6 +1624,29 @@ STROVABOOL StrovaModel::WireframeHasChanged()
     return wireframeHasChanged || AnyWireframeChanged() ? 1 : 0;
 }
 
+STROVABOOL StrovaModel::AnyWireframeChanged()
+{
+    for (int i = 0; i < wireframes->Count(); i++) {
+        StrovaWireframe *wireframe = wireframes->NthObject(i);
+        if (wireframe != nullptr && wireframe->WireframeHasChanged())
+            return 1;
+    }
+    return 0;
+}
+
+// For a file of the older layout, which holds the wireframes' objects.
+// Deleted wireframes are not written there.
+void StrovaModel::LoadUnloadedWireframes(char *basePathName)
+{
+    if (basePathName == nullptr)
+        return;
+    for (int i = 0; i < wireframes->Count(); i++) {
+        StrovaWireframe *wireframe = wireframes->NthObject(i);
+        if (wireframe != nullptr && !wireframe->IsWireframeLoaded() && !wireframe->IsDeleted())
+            wireframe->ReadWireframeData(basePathName, 0);
+    }
+}
+
 void StrovaModel::MarkWireframeChanged()
 {
     wireframeHasChanged = 1;
@@ -1609,8 +1672,9 @@ STROVABOOL StrovaModel::WriteWireframeData()
     FILE *file = fopen(saving.c_str(), currentBinary ? "wb" : "w");
     if (file == nullptr)
         return 0;
-    context->fileVersion = desiredFileVersion;
-    context->binaryFlag = currentBinary;
+    StrovaContextState state(context);
+    state.SetWriteVersion(desiredFileVersion);
+    state.SetBinary(currentBinary);
     WriteSideFileHeader(file, currentBinary, kModelWireframeFileText, desiredFileVersion);
     int savedCounter = wireframeVersion;
     ArchiveWireframeData(file);
@@ -1627,17 +1691,19 @@ STROVABOOL StrovaModel::WriteWireframeData()
 void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
 {
     int v = context->fileVersion;
-    wireframeVersion = NextSaveCounter(wireframeVersion);
-    myfprintf(context, archiveFile, wireframeVersion);
     if (Before(v, kWireframeRecordsFrom)) {
-        // The older layout holds the wireframes' data in this file.
+        // The older layout holds the wireframes' data in this file. A save
+        // to the same path and version has no earlier path: the data files
+        // still lie beside the current one.
         STROVABOOL binary = context->binaryFlag;
-        LoadUnloadedWireframes(oldPathName);
+        LoadUnloadedWireframes(oldPathName != nullptr ? oldPathName : currentPathName);
         context->binaryFlag = binary;
         context->fileVersion = v;
-    } else {
-        wireframes->Archive(context, archiveFile);
     }
+    wireframeVersion = NextSaveCounter(wireframeVersion);
+    myfprintf(context, archiveFile, wireframeVersion);
+    if (Since(v, kWireframeRecordsFrom))
+        wireframes->Archive(context, archiveFile);
     Kind::WriteShares(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection);
     if (Before(v, kWireframeRecordsFrom)) {
         context->StrovaProgress("Poly Lines");
@@ -1724,7 +1790,9 @@ void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)
     Kind::ReadShares(*this, archiveFile, v, S_StrovaReferenceSurface, Kind::kTableEnd);
     if (Since(v, kFaultIntersectionsFrom))
         UnArchiveFaultIntersectionWireframes(archiveFile);
-    RelinkWireframeData();
+    // A read that failed is dropped unlinked (ReadWireframeData).
+    if (!myfreadfailed(context))
+        RelinkWireframeData();
 }
 
 void StrovaModel::RelinkWireframeData()
@@ -1762,14 +1830,14 @@ STROVABOOL StrovaModel::LoadWireframe()
 STROVABOOL StrovaModel::UnloadWireframe()
 {
     wireframes->UnloadWireframe();
+    // From kWireframeRecordsFrom on a wireframe still changed could not
+    // write its data: they are kept, and with them the model's.
+    if (Since(desiredFileVersion, kWireframeRecordsFrom) && AnyWireframeChanged())
+        return 0;
     if (WireframeHasChanged()) {
         if (!wireframeLoaded || currentPathName == nullptr)
             return 0;
-        context->fileVersion = desiredFileVersion;
-        STROVABOOL binary = context->binaryFlag;
-        STROVABOOL written = WriteWireframeData();
-        context->binaryFlag = binary;
-        if (!written)
+        if (!WriteWireframeData())
             return 0;
     }
     DropWireframeMemory();

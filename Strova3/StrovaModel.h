@@ -212,6 +212,7 @@ private:
     friend class StrovaWireframe;
     friend class cSetStrovaWireframe;
     friend class StrovaSurface;
+    friend class StrovaProperty;
     friend class StrovaTriangulatedSurface;
     friend class StrovaGeometry;
     friend class StrovaArray;

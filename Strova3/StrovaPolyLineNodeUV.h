@@ -31,6 +31,8 @@ private:
     StrovaIJSurface *face;
     // Identifier read from the file, resolved by Relink.
     int faceID;
+    // 1 while faceID is that of the surface, as files before IJ surfaces store it.
+    STROVABOOL faceIDNamesSurface;
 };
 
 #endif

@@ -18,11 +18,15 @@
 #include "StrovaIdTree.h"
 #include "StrovaModel.h"
 #include "StrovaSurface.h"
+#include "StrovaTrimLoop.h"
 #include "StrovaTrimLoopStub.h"
+#include "StrovaWireframe.h"
+#include "cSetStrovaWireframe.h"
 #include "cSetStrovaProperty.h"
 #include "cSetStrovaTrimLoopStub.h"
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -124,6 +128,94 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
 }
 
 #undef STROVA_GEOMETRY_PROPERTY_START
+
+// Surface properties lie on one IJ surface (the first when none is given) and
+// keep a list of trim-loop stubs; as for geometries, the property joins the
+// list before its array is made.
+#define STROVA_SURFACE_PROPERTY_START(surfaceIn, appliesIn, attachedToIn, ijSurfaceIn)                               \
+    StrovaHistoryObject(surfaceIn->ParentModel()->Context()), parentBlockUnit(nullptr), parentGeobodyPart(nullptr),  \
+        geometry(nullptr), surface(surfaceIn), loops(new cSetStrovaTrimLoopStub()), howApplies(appliesIn),          \
+        attachedTo(attachedToIn), triangulatedSurface(0), ijSurface(ijSurfaceIn), isLocked(0),                      \
+        context(surfaceIn->ParentModel()->Context()), data(nullptr), geometryId(0), ijSurfaceId(0), colorTable(nullptr)
+
+#define STROVA_SURFACE_PROPERTY_JOIN()                                                                               \
+    isA = S_StrovaProperty;                                                                                          \
+    VetIJSurface();                                                                                                  \
+    *surface->properties += this
+
+namespace {
+StrovaGrid *GridOf(StrovaIJSurface *ijSurface)
+{
+    return ijSurface != nullptr ? ijSurface->Grid() : nullptr;
+}
+} // namespace
+
+StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, float nullValue, float *valueArray,
+                               AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+{
+    STROVA_SURFACE_PROPERTY_JOIN();
+    data = new StrovaArrayFloat(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
+                                surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, int nullValue, int *valueArray,
+                               AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+{
+    STROVA_SURFACE_PROPERTY_JOIN();
+    data = new StrovaArrayInt(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
+                              surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
+                               unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn,
+                               StrovaIJSurface *parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+{
+    STROVA_SURFACE_PROPERTY_JOIN();
+    data = new StrovaArrayByte(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
+                               lookupTableIn, surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
+                               unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn,
+                               StrovaIJSurface *parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+{
+    STROVA_SURFACE_PROPERTY_JOIN();
+    data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
+                                lookupTableIn, surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, Strova2dVector nullValue,
+                               Strova2dVector *valueArray, AttachmentPoint attachedToIn,
+                               StrovaIJSurface *parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+{
+    STROVA_SURFACE_PROPERTY_JOIN();
+    data = new StrovaArray2dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
+                                   surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, Strova3dVector nullValue,
+                               Strova3dVector *valueArray, AttachmentPoint attachedToIn,
+                               StrovaIJSurface *parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+{
+    STROVA_SURFACE_PROPERTY_JOIN();
+    data = new StrovaArray3dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
+                                   surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+}
+
+#undef STROVA_SURFACE_PROPERTY_START
+#undef STROVA_SURFACE_PROPERTY_JOIN
 
 // A reader starts with its links empty (Relink sets them): its owner is a
 // geometry until the stored kind says otherwise, and the identifiers it reads
@@ -396,11 +488,33 @@ void StrovaProperty::DropWireframeMemory()
 
 void StrovaProperty::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
 {
-    (void)model;
     if (loops == nullptr)
         return;
-    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom))
+    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom)) {
         loops->UnArchive(context, archiveFile);
+        return;
+    }
+    // The old layout holds the loops themselves; the model's wireframe set
+    // moves each into the surface's wireframe once the file is read.
+    delete loops;
+    loops = new cSetStrovaTrimLoopStub();
+    int stored = 0;
+    myfscanf(context, archiveFile, &stored);
+    // A loop record takes at least its edge count.
+    if (stored < 0 || !myfcountfits(context, archiveFile, stored, 4, 2)) {
+        myfreadfailure(context);
+        return;
+    }
+    for (int n = 0; n < stored && !myfreadfailed(context); n++) {
+        StrovaTrimLoop *loop = new StrovaTrimLoop(context, archiveFile);
+        if (myfreadfailed(context) || model == nullptr) {
+            delete loop;
+            continue;
+        }
+        StrovaTrimLoopStub *stub = new StrovaTrimLoopStub(context, loop);
+        *loops += stub;
+        model->wireframes->SaveCompatibleTrimLoop(loop, this, stub);
+    }
 }
 
 void StrovaProperty::RelinkWireframeData(StrovaObject *parent)
@@ -412,8 +526,47 @@ void StrovaProperty::ArchiveWireframeData(FILE *archiveFile)
 {
     if (loops == nullptr)
         return;
-    // Stubs are written from kWireframeRecordsFrom on, where every property
-    // writes its record (WritesRecord).
-    if (Since(context->FileVersion(), kWireframeRecordsFrom))
+    int version = context->FileVersion();
+    if (Since(version, kWireframeRecordsFrom)) {
         loops->Archive(context, archiveFile);
+        return;
+    }
+    // Vector values had no surface properties to carry loops.
+    if (Before(version, kSurfacePropertiesFrom) && IsVector(data))
+        return;
+    // The old layout writes the loops the stubs find.
+    StrovaModel *model = surface != nullptr ? surface->ParentModel() : nullptr;
+    std::vector<StrovaTrimLoop *> found;
+    for (int n = 0; n < loops->Count(); n++) {
+        StrovaTrimLoopStub *stub = loops->NthObject(n);
+        StrovaTrimLoop *loop = stub != nullptr ? stub->TrimLoop(model, 1) : nullptr;
+        if (loop != nullptr)
+            found.push_back(loop);
+    }
+    myfprintf(context, archiveFile, static_cast<int>(found.size()));
+    for (StrovaTrimLoop *loop : found)
+        loop->Archive(context, archiveFile);
+}
+
+void StrovaProperty::AddTrimLoop(StrovaTrimLoop *existingLoop)
+{
+    if (loops == nullptr || existingLoop == nullptr)
+        return;
+    *loops += new StrovaTrimLoopStub(context, existingLoop);
+    existingLoop->propertyID = Identifier();
+}
+
+void StrovaProperty::RelinkTrimLoops(StrovaModel *model)
+{
+    if (loops == nullptr)
+        return;
+    for (int n = 0; n < loops->Count(); n++) {
+        StrovaTrimLoopStub *stub = loops->NthObject(n);
+        StrovaTrimLoop *loop = stub != nullptr ? stub->TrimLoop(model, 1) : nullptr;
+        if (loop == nullptr)
+            continue;
+        loop->propertyID = Identifier();
+        if (loop->Owner() != nullptr)
+            loop->Owner()->MarkWireframeChanged();
+    }
 }

@@ -4,39 +4,28 @@
 #include "Extra.hpp"
 #include "StrovaColor.h"
 #include "StrovaContext.h"
+#include "StrovaEdgeSet.h"
 #include "StrovaEdgeSetStub.h"
+#include "cSetStrovaWireframe.h"
 #include "StrovaIJSurface.h"
 #include "StrovaModel.h"
 #include "StrovaProperty.h"
 #include "StrovaTriangulatedSurface.h"
+#include "StrovaWireframe.h"
 #include "cSetStrovaIJSurface.h"
 #include "cSetStrovaProperty.h"
 #include "cSetStrovaPropertyGroup.h"
 
 namespace {
 
-// Edge sets cannot be made yet, so a surface has no outline to write: where
-// the layout needs its outline inline, an edge set without loops stands in.
-// At the versions that write it inline (up to 27) the record has neither
-// identifier nor business owner: the two loop counts only.
+// The inline outline of the old layouts when no edge set can be had: a
+// record without loops (and, at those versions, without identifier or
+// business owner).
 void ArchiveEmptyEdgeSet(StrovaContext *context, FILE *archiveFile)
 {
     myfcomment(context, archiveFile, "; edge set");
     myfprintf(context, archiveFile, 0);
     myfprintf(context, archiveFile, 0);
-}
-
-// Reads an inline outline of those versions. An empty one builds nothing;
-// one with loops cannot be held yet and fails the read.
-void ReadEmptyEdgeSet(StrovaContext *context, FILE *archiveFile)
-{
-    int boundary = 0;
-    int interior = 0;
-    myfscanf(context, archiveFile, &boundary);
-    if (boundary == 0)
-        myfscanf(context, archiveFile, &interior);
-    if (boundary != 0 || interior != 0)
-        myfreadfailure(context);
 }
 
 }  // namespace
@@ -107,7 +96,7 @@ StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : Strova
             return;
     }
     if (Since(version, kSurfaceEdgeSetFrom) && Before(version, kSurfaceEdgeSetDroppedFrom)) {
-        ReadEmptyEdgeSet(context, archiveFile);
+        ReadInlineOutline(context->unarchivingModel, archiveFile);
         if (myfreadfailed(context))
             return;
     }
@@ -305,7 +294,7 @@ void StrovaSurface::Archive(FILE *archiveFile)
     // The old layout is the only version written below
     // kSurfaceEdgeSetDroppedFrom: it has the edge set and no kind.
     if (Since(version, kSurfaceEdgeSetFrom) && Before(version, kSurfaceEdgeSetDroppedFrom))
-        ArchiveEmptyEdgeSet(context, archiveFile);
+        ArchiveInlineOutline(archiveFile);
     if (Since(version, kSurfaceKindFrom))
         myfprintf(context, archiveFile, static_cast<int>(type));
     if (Since(version, kColorsFrom)) {
@@ -348,13 +337,12 @@ void StrovaSurface::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile
     edges = nullptr;
     int version = context->ReadFileVersion();
     if (Before(version, kWireframeRecordsFrom)) {
-        ReadEmptyEdgeSet(context, archiveFile);
+        ReadInlineOutline(model, archiveFile);
     } else {
         int stubFlag = 0;
         myfscanf(context, archiveFile, &stubFlag);
-        // Edge-set stubs cannot be read yet.
-        if (stubFlag > 0)
-            myfreadfailure(context);
+        if (stubFlag > 0 && !myfreadfailed(context))
+            edges = new StrovaEdgeSetStub(context, archiveFile);
     }
     if (myfreadfailed(context))
         return;
@@ -362,8 +350,15 @@ void StrovaSurface::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile
         properties->UnArchiveWireframeData(model, archiveFile);
 }
 
+// An outline read inline is placed by the model's wireframe set before this
+// runs; one it could not place is relinked with the wireframe it names.
 void StrovaSurface::RelinkWireframeData(StrovaObject *parent)
 {
+    if (edges != nullptr && Before(recordContext->ReadFileVersion(), kWireframeRecordsFrom)) {
+        StrovaEdgeSet *outline = edges->actualEdgeSet;
+        if (outline != nullptr && outline->owner != nullptr)
+            outline->Relink(outline->owner);
+    }
     properties->RelinkWireframeData(parent);
 }
 
@@ -372,12 +367,79 @@ void StrovaSurface::ArchiveWireframeData(FILE *archiveFile)
     StrovaContext *context = recordContext;
     int version = context->FileVersion();
     if (Before(version, kWireframeRecordsFrom)) {
-        ArchiveEmptyEdgeSet(context, archiveFile);
+        ArchiveInlineOutline(archiveFile);
     } else {
         myfprintf(context, archiveFile, edges != nullptr ? 1 : 0);
         if (edges != nullptr)
-            edges->Archive(context, archiveFile);
+            edges->ArchiveStub(context, archiveFile);
     }
     if (Since(version, kSurfacePropertiesFrom))
         properties->ArchiveWireframeData(archiveFile);
+}
+
+void StrovaSurface::ArchiveInlineOutline(FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    StrovaEdgeSet *outline = nullptr;
+    if (edges != nullptr)
+        outline = edges->EdgeSet(parentModel, 1);
+    if (outline == nullptr && parentModel != nullptr && Wireframe() != nullptr) {
+        delete edges;
+        edges = nullptr;
+        AutoEdgeSet();
+        outline = edges->EdgeSet(parentModel, 1);
+    }
+    if (outline == nullptr) {
+        ArchiveEmptyEdgeSet(context, archiveFile);
+        return;
+    }
+    // The edge set writes with its wireframe's context, which is the model's.
+    outline->Archive(archiveFile);
+}
+
+void StrovaSurface::ReadInlineOutline(StrovaModel *model, FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    StrovaEdgeSet *outline = new StrovaEdgeSet(context, archiveFile);
+    // Without a model being read there is no wireframe to place it in.
+    if (myfreadfailed(context) || model == nullptr) {
+        delete outline;
+        return;
+    }
+    delete edges;
+    edges = new StrovaEdgeSetStub(context, outline);
+    model->wireframes->SaveCompatibleEdgeSet(outline, this, edges);
+}
+
+void StrovaSurface::AutoEdgeSet()
+{
+    StrovaEdgeSet *outline = new StrovaEdgeSet(this);
+    outline->SetStrovaBusinessOwner(this);
+    edges = new StrovaEdgeSetStub(parentModel->Context(), outline);
+}
+
+StrovaEdgeSetStub *StrovaSurface::EdgesObj()
+{
+    if (parentModel == nullptr || !parentModel->IsWireframeLoaded())
+        return nullptr;
+    if (edges == nullptr)
+        AutoEdgeSet();
+    return edges;
+}
+
+StrovaEdgeSet *StrovaSurface::Edges()
+{
+    if (parentModel == nullptr || !parentModel->IsWireframeLoaded())
+        return nullptr;
+    if (edges == nullptr)
+        AutoEdgeSet();
+    StrovaEdgeSet *outline = edges->EdgeSet(parentModel, 1);
+    if (outline == nullptr) {
+        // Its wireframe or edge set is gone: a new empty outline takes its place.
+        delete edges;
+        edges = nullptr;
+        AutoEdgeSet();
+        outline = edges->EdgeSet(parentModel, 1);
+    }
+    return outline;
 }

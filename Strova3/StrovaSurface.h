@@ -99,6 +99,8 @@ private:
     // its own fields with the surface's context.
     friend class StrovaIJSurface;
     friend class StrovaReferenceSurface;
+    // A new surface property joins the surface's list itself.
+    friend class StrovaProperty;
 
     // Schedules the coordinate-array file of every IJ surface for deletion.
     void Dispose();
@@ -110,6 +112,13 @@ private:
     void ArchiveWireframeData(FILE *archiveFile);
     // A new empty outline with its stub; callers delete a former stub first.
     void AutoEdgeSet();
+    // Writes the outline inline, as the old layouts hold it: the edge set the
+    // stub resolves to, else a new one; an empty record when the model's
+    // wireframe data are not at hand.
+    void ArchiveInlineOutline(FILE *archiveFile);
+    // Reads an inline outline and hands it to the model's wireframe set,
+    // which places it once the whole file is read.
+    void ReadInlineOutline(StrovaModel *model, FILE *archiveFile);
 
     StrovaModel *parentModel;
     StrovaEdgeSetStub *edges;

@@ -30,6 +30,9 @@ protected:
     StrovaTrimVertexStub(StrovaContext *context, int wireframeIdIn, int objectIdIn);
     StrovaTrimVertexStub(StrovaTrimVertex *vertexIn);
     StrovaTrimVertexStub(StrovaContext *context, StrovaTrimVertexStub *other);
+    // As from the vertex alone, drawing the identifier from the context given
+    // (a new polyline's), which a vertex in no wireframe cannot supply.
+    StrovaTrimVertexStub(StrovaContext *context, StrovaTrimVertex *vertexIn);
     // Takes over both identifiers, the remembered wireframe, load number and vertex.
     void CopyFrom(StrovaTrimVertexStub *other);
 

@@ -124,6 +124,15 @@ private:
     float y4;
     float z1;
     float z2;
+    // The context of the model the wireframe was made or read in.
+    StrovaContext *context;
+
+    // The owner and the wireframe keep pointers to each other; each clears
+    // the other's when it goes, so neither ever holds a deleted one.
+    void AttachOwner(StrovaWireframeOwner *ownerIn);
+    void DetachOwner();
+    // Deletes the four sets and puts empty ones in their place.
+    void ReplaceSets();
 };
 
 #endif

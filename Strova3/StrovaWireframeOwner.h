@@ -20,6 +20,9 @@ public:
 
 protected:
     StrovaWireframeOwner(StrovaContext *context);
+    // The wireframe stays in the model's set, with the owner's type code and
+    // identifier; it only forgets this owner.
+    virtual ~StrovaWireframeOwner();
 
 private:
     // A wireframe being built or relinked installs itself here.

@@ -45,6 +45,10 @@ protected:
     virtual void ArchiveStub(StrovaContext *context, FILE *archiveFile);
     // Takes the wireframe's identifier and notes its load number; the remembered object stays.
     void SetWireframe(StrovaWireframe *wireframeIn);
+    // The resolving steps every kind shares before its lookup: the wireframe
+    // to look in (null when none is known), loaded when asked and needed;
+    // keepRemembered comes back 0 when the remembered object must be forgotten.
+    StrovaWireframe *ResolveWireframe(StrovaModel *model, STROVABOOL loadIfNeeded, STROVABOOL &keepRemembered);
 
     int wireframeId;
     int objectId;

@@ -283,9 +283,14 @@ inline long SmallestRecord(StrovaContext *context)
     return context->BinaryFlag() ? 4 : 2;
 }
 
-// The record count of a set being read. A negative count, one the rest of the
-// file cannot hold, or any records of an element class that cannot be read
-// yet mark the read failed and give 0.
+// Counts up to this many are read without asking how much of the file is
+// left: the loop over them stops at the end of the file anyway, and asking
+// costs two system calls, once per polyline of a wireframe of 100,000.
+constexpr int kCountsCheckedFrom = 65;
+
+// The record count of a set being read. A negative count, a count of at least
+// kCountsCheckedFrom that the rest of the file cannot hold, or any records of
+// an element class that cannot be read yet mark the read failed and give 0.
 template <class T> int ReadCount(StrovaContext *context, FILE *archiveFile)
 {
     int records = 0;
@@ -293,7 +298,7 @@ template <class T> int ReadCount(StrovaContext *context, FILE *archiveFile)
     if (records == 0)
         return 0;
     if (records < 0 || !StrovaSetElements<T>::built ||
-        records > myfbytesleft(archiveFile) / SmallestRecord(context))
+        (records >= kCountsCheckedFrom && records > myfbytesleft(archiveFile) / SmallestRecord(context)))
     {
         myfreadfailure(context);
         return 0;

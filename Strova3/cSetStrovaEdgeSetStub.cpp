@@ -2,8 +2,7 @@
 #include "StrovaEdgeSetStub.h"
 #include "cSetStrova.inl"
 
-// StrovaEdgeSetStub is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaEdgeSetStub, false)
+STROVA_SET_ELEMENTS(StrovaEdgeSetStub, true)
 
 STROVA_SET_FAMILY(cSetStrovaEdgeSetStub, StrovaEdgeSetStub)
 STROVA_SET_OBJECT_NAMED(cSetStrovaEdgeSetStub, StrovaEdgeSetStub)

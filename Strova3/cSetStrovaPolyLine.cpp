@@ -2,8 +2,7 @@
 #include "StrovaPolyLine.h"
 #include "cSetStrova.inl"
 
-// StrovaPolyLine is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaPolyLine, false)
+STROVA_SET_ELEMENTS(StrovaPolyLine, true)
 
 STROVA_SET_RECORDS(cSetStrovaPolyLine, StrovaPolyLine)
 STROVA_SET_RELINQUISH(cSetStrovaPolyLine, StrovaPolyLine)
@@ -12,18 +11,14 @@ STROVA_SET_FORGET_ALL(cSetStrovaPolyLine, GiveUpObjects)
 // The first polyline whose two ends are these vertices, in either order.
 StrovaPolyLine *cSetStrovaPolyLine::PolyLineBetween(StrovaTrimVertex *end1, StrovaTrimVertex *end2)
 {
-    StrovaOwningSet::Unused(end1, end2);
-    if constexpr (STROVA_SET_BUILT(StrovaPolyLine))
+    for (int i = 0; i < count; i++)
     {
-        for (int i = 0; i < count; i++)
-        {
-            if (objects[i] == nullptr)
-                continue;
-            StrovaTrimVertex *left = objects[i]->LeftVertex();
-            StrovaTrimVertex *right = objects[i]->RightVertex();
-            if ((left == end1 && right == end2) || (left == end2 && right == end1))
-                return objects[i];
-        }
+        if (objects[i] == nullptr)
+            continue;
+        StrovaTrimVertex *left = objects[i]->LeftVertex();
+        StrovaTrimVertex *right = objects[i]->RightVertex();
+        if ((left == end1 && right == end2) || (left == end2 && right == end1))
+            return objects[i];
     }
     return nullptr;
 }

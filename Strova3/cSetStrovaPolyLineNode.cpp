@@ -3,8 +3,7 @@
 #include "StrovaPolyLineNode.h"
 #include "cSetStrova.inl"
 
-// StrovaPolyLineNode is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaPolyLineNode, false)
+STROVA_SET_ELEMENTS(StrovaPolyLineNode, true)
 
 STROVA_SET_DESTRUCTOR(cSetStrovaPolyLineNode, StrovaPolyLineNode)
 STROVA_SET_CORE(cSetStrovaPolyLineNode, StrovaPolyLineNode)
@@ -38,23 +37,19 @@ STROVABOOL cSetStrovaPolyLineNode::operator+=(StrovaPolyLineNode *newObject)
 void cSetStrovaPolyLineNode::Archive(StrovaContext *context, FILE *archiveFile)
 {
     myfprintf(context, archiveFile, StrovaOwningSet::Held(objects, count));
-    if constexpr (STROVA_SET_BUILT(StrovaPolyLineNode))
+    STROVABOOL typed = Since(context->FileVersion(), kNodeTypesFrom);
+    for (int i = 0; i < count; i++)
     {
-        STROVABOOL typed = Since(context->FileVersion(), kNodeTypesFrom);
-        for (int i = 0; i < count; i++)
-        {
-            if (objects[i] == nullptr)
-                continue;
-            if (typed)
-                myfprintf(context, archiveFile, static_cast<int>(objects[i]->IsA()));
-            objects[i]->Archive(context, archiveFile);
-        }
+        if (objects[i] == nullptr)
+            continue;
+        if (typed)
+            myfprintf(context, archiveFile, static_cast<int>(objects[i]->IsA()));
+        objects[i]->Archive(context, archiveFile);
     }
 }
 
-// Every node is read back as a plain node. An avatar's record is followed by
-// one more int, which is dropped; no writer stores any other type code, so
-// another code is damage and stops the read.
+// Every node is read back as a plain node, whatever its stored type code; an
+// avatar's record is followed by one more int, which is dropped.
 void cSetStrovaPolyLineNode::UnArchive(StrovaContext *context, FILE *archiveFile)
 {
     EmptySelf();
@@ -65,18 +60,10 @@ void cSetStrovaPolyLineNode::UnArchive(StrovaContext *context, FILE *archiveFile
         int type = S_StrovaPolyLineNode;
         if (typed)
             myfscanf(context, archiveFile, &type);
-        if (type != S_StrovaPolyLineNode && type != S_StrovaPolyLineNodeAvatar)
-        {
-            myfreadfailure(context);
-            return;
-        }
         StrovaOwningSet::Reserve(objects, allocated, count);
-        if constexpr (STROVA_SET_BUILT(StrovaPolyLineNode))
-        {
-            StrovaPolyLineNode *node = new StrovaPolyLineNode(context, archiveFile);
-            if (!(*this += node))
-                delete node;
-        }
+        StrovaPolyLineNode *node = new StrovaPolyLineNode(context, archiveFile);
+        if (!(*this += node))
+            delete node;
         if (type == S_StrovaPolyLineNodeAvatar)
         {
             int dropped = 0;

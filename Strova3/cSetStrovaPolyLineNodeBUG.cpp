@@ -2,8 +2,7 @@
 #include "StrovaPolyLineNodeBUG.h"
 #include "cSetStrova.inl"
 
-// StrovaPolyLineNodeBUG is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaPolyLineNodeBUG, false)
+STROVA_SET_ELEMENTS(StrovaPolyLineNodeBUG, true)
 
 STROVA_SET_FAMILY(cSetStrovaPolyLineNodeBUG, StrovaPolyLineNodeBUG)
 STROVA_SET_OBJECT_NAMED(cSetStrovaPolyLineNodeBUG, StrovaPolyLineNodeBUG)

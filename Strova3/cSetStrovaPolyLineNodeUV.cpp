@@ -2,8 +2,7 @@
 #include "StrovaPolyLineNodeUV.h"
 #include "cSetStrova.inl"
 
-// StrovaPolyLineNodeUV is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaPolyLineNodeUV, false)
+STROVA_SET_ELEMENTS(StrovaPolyLineNodeUV, true)
 
 STROVA_SET_FAMILY(cSetStrovaPolyLineNodeUV, StrovaPolyLineNodeUV)
 STROVA_SET_OBJECT_NAMED(cSetStrovaPolyLineNodeUV, StrovaPolyLineNodeUV)

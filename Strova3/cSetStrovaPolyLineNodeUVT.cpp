@@ -2,8 +2,7 @@
 #include "StrovaPolyLineNodeUVT.h"
 #include "cSetStrova.inl"
 
-// StrovaPolyLineNodeUVT is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaPolyLineNodeUVT, false)
+STROVA_SET_ELEMENTS(StrovaPolyLineNodeUVT, true)
 
 STROVA_SET_FAMILY(cSetStrovaPolyLineNodeUVT, StrovaPolyLineNodeUVT)
 STROVA_SET_OBJECT_NAMED(cSetStrovaPolyLineNodeUVT, StrovaPolyLineNodeUVT)

@@ -2,8 +2,7 @@
 #include "StrovaPolyLineStub.h"
 #include "cSetStrova.inl"
 
-// StrovaPolyLineStub is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaPolyLineStub, false)
+STROVA_SET_ELEMENTS(StrovaPolyLineStub, true)
 
 STROVA_SET_FAMILY(cSetStrovaPolyLineStub, StrovaPolyLineStub)
 STROVA_SET_OBJECT_NAMED(cSetStrovaPolyLineStub, StrovaPolyLineStub)

@@ -2,8 +2,7 @@
 #include "StrovaTrimEdge.h"
 #include "cSetStrova.inl"
 
-// StrovaTrimEdge is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaTrimEdge, false)
+STROVA_SET_ELEMENTS(StrovaTrimEdge, true)
 
 STROVA_SET_FAMILY(cSetStrovaTrimEdge, StrovaTrimEdge)
 STROVA_SET_OBJECT_NAMED(cSetStrovaTrimEdge, StrovaTrimEdge)

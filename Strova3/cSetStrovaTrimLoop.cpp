@@ -2,8 +2,7 @@
 #include "StrovaTrimLoop.h"
 #include "cSetStrova.inl"
 
-// StrovaTrimLoop is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaTrimLoop, false)
+STROVA_SET_ELEMENTS(StrovaTrimLoop, true)
 
 STROVA_SET_FAMILY(cSetStrovaTrimLoop, StrovaTrimLoop)
 STROVA_SET_OBJECT_NAMED(cSetStrovaTrimLoop, StrovaTrimLoop)
@@ -11,4 +10,17 @@ STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaTrimLoop, StrovaTrimLoop)
 STROVA_SET_ARCHIVE(cSetStrovaTrimLoop, StrovaTrimLoop, (context, archiveFile))
 STROVA_SET_UNARCHIVE(cSetStrovaTrimLoop, StrovaTrimLoop)
 STROVA_SET_RELINK(cSetStrovaTrimLoop, StrovaTrimLoop)
-STROVA_SET_RELINQUISH(cSetStrovaTrimLoop, StrovaTrimLoop)
+
+// A loop an edge set takes over is most often the one its wireframe made
+// last, so the search starts at the end; a loop is held once.
+void cSetStrovaTrimLoop::Relinquish(StrovaTrimLoop *existingObject)
+{
+    for (int ndx = count - 1; ndx >= 0; ndx--)
+    {
+        if (objects[ndx] == existingObject)
+        {
+            StrovaOwningSet::Take(objects, count, ndx);
+            return;
+        }
+    }
+}

@@ -2,8 +2,7 @@
 #include "StrovaTrimLoopStub.h"
 #include "cSetStrova.inl"
 
-// StrovaTrimLoopStub is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaTrimLoopStub, false)
+STROVA_SET_ELEMENTS(StrovaTrimLoopStub, true)
 
 STROVA_SET_FAMILY(cSetStrovaTrimLoopStub, StrovaTrimLoopStub)
 STROVA_SET_OBJECT_NAMED(cSetStrovaTrimLoopStub, StrovaTrimLoopStub)

@@ -2,8 +2,7 @@
 #include "StrovaTrimVertex.h"
 #include "cSetStrova.inl"
 
-// StrovaTrimVertex is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaTrimVertex, false)
+STROVA_SET_ELEMENTS(StrovaTrimVertex, true)
 
 STROVA_SET_FAMILY(cSetStrovaTrimVertex, StrovaTrimVertex)
 STROVA_SET_OBJECT_NAMED(cSetStrovaTrimVertex, StrovaTrimVertex)
@@ -18,16 +17,12 @@ STROVA_SET_FORGET_ALL(cSetStrovaTrimVertex, GiveUpObjects)
 // NaN never matches.
 StrovaTrimVertex *cSetStrovaTrimVertex::TrimVertexLocatedBy(float x, float y, float z)
 {
-    StrovaOwningSet::Unused(x, y, z);
-    if constexpr (STROVA_SET_BUILT(StrovaTrimVertex))
+    for (int i = 0; i < count; i++)
     {
-        for (int i = 0; i < count; i++)
-        {
-            StrovaTrimVertex *vertex = objects[i];
-            if (vertex != nullptr && vertex->X() == static_cast<double>(x) &&
-                vertex->Y() == static_cast<double>(y) && vertex->Z() == static_cast<double>(z))
-                return vertex;
-        }
+        StrovaTrimVertex *vertex = objects[i];
+        if (vertex != nullptr && vertex->X() == static_cast<double>(x) && vertex->Y() == static_cast<double>(y) &&
+            vertex->Z() == static_cast<double>(z))
+            return vertex;
     }
     return nullptr;
 }

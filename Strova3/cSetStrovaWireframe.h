@@ -3,6 +3,7 @@
 
 #include "boolSupport.h"
 #include <cstdio>
+#include <vector>
 
 class StrovaContext;
 class StrovaEdgeSet;
@@ -93,6 +94,28 @@ private:
     void ExtendFromWireframe(StrovaWireframe *wireframe, StrovaEdgeSet *edgeSet);
     void CopyFromVertex(StrovaPolyLine *polyLine);
     void RadiateFrom(StrovaTrimVertex *vertex);
+
+    // Steps of the placement: one saved entry into its user's wireframe; an
+    // end of an old polyline as an old trim vertex or through its stub; the
+    // walk of RadiateFrom, kept on a list of its own rather than on the call
+    // stack, so that no file makes the placement recurse without bound.
+    bool PlaceSaved(Triplet *entry);
+    StrovaTrimVertex *OldEnd(StrovaTrimVertexStub *stub);
+    StrovaTrimVertex *ResolvedEnd(StrovaPolyLine *polyLine, StrovaTrimVertexStub *stub);
+    void Radiate();
+    struct Radiating
+    {
+        StrovaTrimVertex *vertex;
+        int next;
+    };
+    std::vector<Radiating> radiating;
+    bool isRadiating;
+
+    // Takes a wireframe the model drops out of the set. It is kept, deleted and
+    // without data, until the set goes, since stubs outside the wireframes may
+    // still remember it until the model drops its wireframe data.
+    STROVABOOL Retire(StrovaWireframe *existingObject);
+    cSetStrovaWireframe *retired;
 
     // Copies would share and double-delete the elements.
     cSetStrovaWireframe(const cSetStrovaWireframe &other) = delete;

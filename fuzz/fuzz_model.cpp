@@ -2,12 +2,19 @@
 // decides the form and version), after a binary header and after a text
 // header; a model that opens is saved again and asked for its counters and
 // its truncation test. The same bytes also serve as the model wireframe file
-// of a good model, which then loads its wireframe data.
+// of a good model with a surface outline in a wireframe, which then loads its
+// wireframe data and resolves the outline.
 
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaLogicalOrder.h"
+#include "StrovaEdgeSet.h"
 #include "StrovaModel.h"
+#include "StrovaPolyLine.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaTrimEdge.h"
+#include "StrovaTrimLoop.h"
+#include "StrovaTrimVertex.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -58,6 +65,14 @@ void LoadAsWireframeFile(const std::string &bytes)
             const_cast<char *>("m"), const_cast<char *>("y"), const_cast<char *>("m"), const_cast<char *>("z"),
             const_cast<char *>("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         StrovaModel model(const_cast<char *>("Good"), system);
+        StrovaReferenceSurface *surface = new StrovaReferenceSurface(&model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2,
+                                                                     -999.0f, StrovaSurface::FAULT);
+        StrovaTrimVertex *a = new StrovaTrimVertex(surface, 0.0, 0.0, 0.0);
+        StrovaTrimVertex *b = new StrovaTrimVertex(surface, 1.0, 0.0, 0.0);
+        StrovaTrimLoop *outline = new StrovaTrimLoop(surface, const_cast<char *>("outline"));
+        outline->AddLoopEdge(new StrovaTrimEdge(new StrovaPolyLine(surface, a, b), S_LEFT_TO_RIGHT));
+        outline->AddLoopEdge(new StrovaTrimEdge(new StrovaPolyLine(surface, b, a), S_LEFT_TO_RIGHT));
+        surface->Edges()->AddBoundaryLoop(outline);
         if (!model.ArchiveModel(&path[0], 1, 36))
             abort();
     }
@@ -70,6 +85,10 @@ void LoadAsWireframeFile(const std::string &bytes)
     (void)model->WireframeVersion(1);
     (void)model->LoadWireframe();
     (void)model->IsWireframeLoaded();
+    StrovaReferenceSurface *surface = model->NthStrovaReferenceSurface(0);
+    StrovaEdgeSet *outline = surface != nullptr ? surface->Edges() : nullptr;
+    if (outline != nullptr && outline->NthBoundaryLoop(0) != nullptr)
+        (void)outline->NthBoundaryLoop(0)->IsLoop(model);
     delete model;
 }
 

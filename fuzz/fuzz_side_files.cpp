@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the readers of a model's side files: the data
 // file of a grid geometry, the property data file of each typed array (read
-// whole and one box at a time, then a box edit merged into it on Unload) and
-// the side file of a colour table. A good model with one of each is saved
+// whole and one box at a time, then a box edit merged into it on Unload), the
+// side file of a colour table and the data file of a wireframe (whose objects
+// are then walked through their stubs). A good model with one of each is saved
 // once; every input replaces one side file, chosen by its first byte, and the
 // model is opened with delayed loading so that only that file is read.
 
@@ -16,7 +17,16 @@
 #include "StrovaGrid.h"
 #include "StrovaLookup.h"
 #include "StrovaModel.h"
+#include "StrovaEdgeSet.h"
+#include "StrovaPolyLine.h"
+#include "StrovaPolyLineNode.h"
 #include "StrovaProperty.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaTrimEdge.h"
+#include "StrovaTrimLoop.h"
+#include "StrovaTrimVertex.h"
+#include "StrovaWireframe.h"
+#include "cSetStrovaPolyLineNode.h"
 
 #include "fuzz_files.hpp"
 
@@ -42,6 +52,7 @@ struct GoodModel
     int geometryId = 0;
     std::vector<int> propertyIds;
     int colorTableId = 0;
+    int wireframeId = 0;
     std::vector<std::pair<std::string, std::string>> files; // name, good bytes
 };
 
@@ -110,11 +121,30 @@ const GoodModel &Good()
     model->ColorTableList()->AddTableFor(Text("porosity"), table);
     good.colorTableId = table->Identifier();
 
+    // A closed outline of three polylines, one with inner nodes, and a free loop.
+    StrovaReferenceSurface *surface =
+        new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::FAULT);
+    StrovaTrimVertex *a = new StrovaTrimVertex(surface, 0.0, 0.0, 0.0);
+    StrovaTrimVertex *b = new StrovaTrimVertex(surface, 1.0, 0.0, 0.5);
+    StrovaTrimVertex *c = new StrovaTrimVertex(surface, 0.0, 1.0, 1.0);
+    StrovaPolyLine *ab = new StrovaPolyLine(surface, a, b);
+    *ab->PolyLineNodes() += new StrovaPolyLineNode(&context, 0.5, 0.0, 0.25);
+    StrovaPolyLine *bc = new StrovaPolyLine(surface, b, c);
+    StrovaPolyLine *ca = new StrovaPolyLine(surface, c, a);
+    StrovaTrimLoop *outline = new StrovaTrimLoop(surface, Text("outline"));
+    for (StrovaPolyLine *line : {ab, bc, ca})
+        outline->AddLoopEdge(new StrovaTrimEdge(line, S_LEFT_TO_RIGHT));
+    surface->Edges()->AddBoundaryLoop(outline);
+    StrovaTrimLoop *spare = new StrovaTrimLoop(surface, Text("free"));
+    spare->AddLoopEdge(new StrovaTrimEdge(bc, S_RIGHT_TO_LEFT));
+    good.wireframeId = surface->Wireframe()->Identifier();
+
     if (!model->ArchiveModel(&good.path[0], 1, 36))
         abort();
     delete model;
 
     ids.push_back(good.colorTableId);
+    ids.push_back(good.wireframeId);
     for (int id : ids) {
         std::string name = good.path + "." + std::to_string(id);
         if (access(name.c_str(), R_OK) == 0)
@@ -136,6 +166,49 @@ void Exercise(StrovaArray *array)
     if (box != nullptr)
         array->MarkChanged();
     (void)array->Unload();
+}
+
+void Walk(StrovaModel *model, StrovaTrimLoop *loop)
+{
+    if (loop == nullptr)
+        return;
+    (void)loop->IsLoop(model);
+    for (int e = 0; e < loop->CountOfLoopEdge(); e++) {
+        StrovaTrimEdge *edge = loop->NthLoopEdge(e);
+        (void)edge->StartingPoint(model);
+        (void)edge->NodeCount();
+        (void)edge->NthNode(0);
+    }
+}
+
+void Exercise(StrovaModel *model, int wireframeId)
+{
+    if (!model->LoadWireframe())
+        abort();
+    StrovaWireframe *wireframe = model->WireframeIdentifiedBy(wireframeId);
+    if (wireframe == nullptr)
+        abort();
+    (void)wireframe->WireframeVersion(1);
+    (void)wireframe->WireframeFileTruncated();
+    if (!wireframe->LoadWireframe())
+        return;
+    for (int l = 0; l < wireframe->PolyLineCount(); l++) {
+        StrovaPolyLine *line = wireframe->NthStrovaPolyLine(l);
+        for (int n = 0; n <= line->InnerNodeCount() + 1; n++)
+            (void)line->Traverse(n);
+    }
+    for (int s = 0; s < wireframe->EdgeSetCount(); s++) {
+        StrovaEdgeSet *set = wireframe->NthStrovaEdgeSet(s);
+        (void)set->StrovaBusinessOwner(model);
+        for (int b = 0; b < set->CountOfBoundaryLoop(); b++)
+            Walk(model, set->NthBoundaryLoop(b));
+        for (int i = 0; i < set->CountOfInteriorLoop(); i++)
+            Walk(model, set->NthInteriorLoop(i));
+    }
+    for (int f = 0; f < wireframe->TrimLoopCount(); f++)
+        Walk(model, wireframe->NthStrovaTrimLoop(f));
+    wireframe->MarkWireframeChanged();
+    (void)wireframe->UnloadWireframe();
 }
 
 } // namespace
@@ -177,6 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (table->Load())
             (void)table->Unload();
     }
+    Exercise(model, good.wireframeId);
     delete model;
 
     // The next input starts from the good files again.

@@ -426,6 +426,53 @@ struct StrovaTestAccess
     }
     template <class S> static inline void RelinkSurfaceWireframe(S &surface, StrovaObject *parent) { surface.RelinkWireframeData(parent); }
     template <class S> static inline void DropSurfaceWireframe(S &surface) { surface.DropWireframeMemory(); }
+    // Wireframe objects: stubs, polylines and nodes.
+    // Their constructors and members for the library's own use.
+    template <class T, class... Args> static inline T *NewWireframeObject(Args... args) { return new T(args...); }
+    template <class S> static inline int StubLoadNo(S &stub) { return stub.loadNo; }
+    template <class S> static inline auto StubWireframe(S &stub) { return stub.wireframeObj; }
+    template <class S, class W> static inline void StubSetWireframe(S &stub, W *wireframe) { stub.SetWireframe(wireframe); }
+    template <class S> static inline void StubCopyFrom(S &stub, S *other) { stub.CopyFrom(other); }
+    template <class L> static inline void ArchivePolyLineStub(L &line, FILE *file) { line.ArchiveStub(file); }
+    // Whether a node holds its IJ-surface, layer and triangulated-surface lists.
+    template <class N> static inline std::array<bool, 3> NodeLists(N &node)
+    {
+        return {node.surfaceUVs != nullptr, node.layerParams != nullptr, node.tSurfUVs != nullptr};
+    }
+    // Wireframe objects: trim vertices, edges, loops and edge sets.
+    template <class L> static inline int &LoopPropertyId(L &loop) { return loop.propertyID; }
+    template <class E> static inline bool EdgeOwnsBothEnds(E &edge)
+    {
+        return edge.leftVertexLocalOwner == 1 && edge.rightVertexLocalOwner == 1;
+    }
+    template <class W> static inline STROVABOOL &WireframeChangedFlagOf(W &wireframe) { return wireframe.wireframeHasChanged; }
+    // The model's wireframe data dropped, so that its owners have no wireframe.
+    template <class M> static inline void ForgetModelWireframeData(M &model) { model.DropWireframeMemory(); }
+    // Wireframes, their owners and the model's wireframe set.
+    template <class W> static inline int &WireframeSaveCounter(W &wireframe) { return wireframe.wireframeVersion; }
+    template <class W> static inline int StoredOwnerType(W &wireframe) { return wireframe.ownerIsA; }
+    template <class W> static inline int StoredOwnerId(W &wireframe) { return wireframe.ownerId; }
+    template <class W> static inline void SetWireframeBounds(W &wireframe, const float (&bounds)[10])
+    {
+        float *fields[] = {&wireframe.x1, &wireframe.x2, &wireframe.x3, &wireframe.x4, &wireframe.y1,
+                           &wireframe.y2, &wireframe.y3, &wireframe.y4, &wireframe.z1, &wireframe.z2};
+        for (int i = 0; i < 10; i++)
+            *fields[i] = bounds[i];
+    }
+    template <class W> static inline void ArchiveWireframeBody(W &wireframe, FILE *file) { wireframe.ArchiveWireframeData(file); }
+    template <class W> static inline short WriteWireframeFile(W &wireframe) { return wireframe.WriteWireframeData(); }
+    template <class W> static inline short ReadWireframeFile(W &wireframe, const char *base, short versionOnly)
+    {
+        return wireframe.ReadWireframeData(const_cast<char *>(base), versionOnly);
+    }
+    template <class O> static inline auto OwnersWireframe(O &owner) { return owner.wireframe; }
+    template <class M> static inline auto ModelWireframes(M &model) { return model.wireframes; }
+    template <class M> static inline int &DesiredVersion(M &model) { return model.desiredFileVersion; }
+    template <class S> static inline int OldPolyLineCount(S &set) { return set.oldPolyLines != nullptr ? set.oldPolyLines->Count() : -1; }
+    template <class S> static inline int OldTrimVertexCount(S &set)
+    {
+        return set.oldTrimVertexes != nullptr ? set.oldTrimVertexes->Count() : -1;
+    }
 };
 
 #endif

@@ -721,7 +721,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SharedSetDamageTest,
     ::testing::Values(DamagedCountCase{"Negative", BE32(0xFFFFFFFF) + BE32(1) + BE32(2), 0},
                       DamagedCountCase{"Huge", BE32(0x7FFFFFFF) + std::string(64, '\x01'), 0},
-                      DamagedCountCase{"OnePastTheBytesLeft", BE32(3) + BE32(1) + BE32(2) + Bytes({0, 0, 0}), 0},
+                      // Counts below StrovaOwningSet::kCountsCheckedFrom are read until the file ends
+                      // (RecordsRunOut); from there on one past the bytes left builds nothing.
+                      DamagedCountCase{"OnePastTheBytesLeft",
+                                       BE32(StrovaOwningSet::kCountsCheckedFrom) +
+                                           std::string(4 * (StrovaOwningSet::kCountsCheckedFrom - 1), '\x01') +
+                                           Bytes({0, 0, 0}),
+                                       0},
                       DamagedCountCase{"RecordsRunOut", BE32(3) + BE32(1) + BE32(2) + BE32(3), 2}),
     [](const ::testing::TestParamInfo<DamagedCountCase> &info) { return std::string(info.param.name); });
 
@@ -745,7 +751,10 @@ constexpr bool kElementsBuilt =
     OneOf<Set, cSetStrovaHistory, cSetStrovaUnit, cSetStrovaBlock, cSetStrovaHorizon, cSetStrovaEventDescr,
           cSetStrovaGeometry, cSetStrovaGeometryUnit, cSetStrovaGridAxis, cSetStrovaInterfaceSurfaceDesc, cSetStrovaPoint,
           cSetStrovaSurfaceToGrid, cSetStrovaLookup, cSetStrovaProperty, cSetStrovaIJSurface,
-          cSetStrovaReferenceSurface>;
+          cSetStrovaReferenceSurface, cSetStrovaWireframe, cSetStrovaPolyLine, cSetStrovaPolyLineNode,
+          cSetStrovaPolyLineNodeUV, cSetStrovaPolyLineNodeUVT, cSetStrovaPolyLineNodeBUG, cSetStrovaPolyLineStub,
+          cSetStrovaTrimVertex, cSetStrovaTrimEdge, cSetStrovaTrimLoop, cSetStrovaEdgeSet, cSetStrovaEdgeSetStub,
+          cSetStrovaTrimLoopStub>;
 
 template <class Set> std::unique_ptr<Set> NewSet()
 {
@@ -1181,22 +1190,8 @@ TEST(PolyLineNodeSet, RefusesANullNode)
     EXPECT_EQ(0, set.Count());
 }
 
-// A typed node record carries an int type code before the node; any code
-// other than a plain or an avatar node is damage.
-TEST(PolyLineNodeSet, RefusesAnUnknownTypeCode)
-{
-    StrovaContext context;
-    TempDir dir;
-    UseForm(context, 1, 36);
-    cSetStrovaPolyLineNode set(nullptr);
-    ReadFrom(dir.NewFile(), BE32(1) + BE32(S_StrovaTrimVertex) + std::string(64, '\0'),
-             [&](FILE *in) { set.UnArchive(&context, in); });
-    EXPECT_TRUE(myfreadfailed(&context));
-    EXPECT_EQ(0, set.Count());
-}
-
-// Files of the older wireframe layout carry two model-wide lists, empty
-// while no wireframe can exist; a relink releases what was read.
+// Files of the older wireframe layout carry two model-wide lists; a relink
+// places what was read and releases the lists.
 class OldWireframeListsTest : public ::testing::TestWithParam<short>
 {
 protected:
@@ -1219,11 +1214,11 @@ TEST_P(OldWireframeListsTest, EmptyListsRoundTripAndAreReleased)
     EXPECT_FALSE(StrovaTestAccess::HoldsOldWireframeLists(set));
 }
 
-TEST_P(OldWireframeListsTest, ListsThatHoldElementsFailTheRead)
+TEST_P(OldWireframeListsTest, ListsCutShortFailTheRead)
 {
     UseForm(context, GetParam(), 9);
     cSetStrovaWireframe set;
-    std::string bytes = CountOf(GetParam(), 2) + std::string(200, GetParam() ? '\0' : '\n');
+    std::string bytes = CountOf(GetParam(), 2) + std::string(6, GetParam() ? '\0' : '\n');
     ReadFrom(dir.NewFile(), bytes, [&](FILE *in) { StrovaTestAccess::ReadOldWireframeLists(set, context, in); });
     EXPECT_TRUE(myfreadfailed(&context));
 }

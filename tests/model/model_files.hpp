@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -87,6 +88,29 @@ inline std::string StringValue(const std::string &s)
     out += '\0';
     return out;
 }
+
+// Big-endian ints, text lines and decimal numbers as the records hold them.
+inline std::string Ints(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (int v : values)
+        bytes += Int32(v);
+    return bytes;
+}
+
+inline std::string Lines(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
+
+inline std::string N(int value)
+{
+    return std::to_string(value);
+}
+
 
 // "Local": RDF, axes x, y, z in m, no origin vertex, projection 1 2 3 4 and
 // 6378137, 0.5, 45, 0, -3.5, 0, 500000, 0.

@@ -10,6 +10,7 @@
 #include "StrovaSplitPoint.h"
 #include "StrovaTripletArray.h"
 #include "model_files.hpp"
+#include "test_files.hpp"
 #include "test_access.h"
 
 #include <gtest/gtest.h>
@@ -52,16 +53,6 @@ std::string Hex(const char *digits)
 const std::string kHeader = std::string("\x03") + "Strova Triplet File";
 const std::string kEndMarker = Hex("0016") + "abracadabra jump jump" + Hex("00");
 
-std::string StreamBytes(FILE *file)
-{
-    fflush(file);
-    long size = ftell(file);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    rewind(file);
-    size_t got = fread(&bytes[0], 1, bytes.size(), file);
-    bytes.resize(got);
-    return bytes;
-}
 
 float FloatBits(unsigned int bits)
 {

@@ -16,7 +16,11 @@
 #include "StrovaGrid.h"
 #include "StrovaHorizon.h"
 #include "StrovaModel.h"
+#include "StrovaPolyLine.h"
 #include "StrovaProperty.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaTrimVertex.h"
+#include "StrovaWireframe.h"
 #include "StrovaUnit.h"
 #include "model_files.hpp"
 
@@ -110,6 +114,11 @@ public:
         StrovaProperty::AttachmentPoint cell = StrovaProperty::CELL_CENTERED;
         poroProperty = new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), -1.0f, poro, cell);
         faciesProperty = new StrovaProperty(geometry, Text("facies"), Text("code"), Text(""), -2, facies, cell);
+        // A wireframe, whose data file is one more file of the save.
+        surface = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
+                                             StrovaSurface::HORIZON);
+        StrovaTrimVertex *start = new StrovaTrimVertex(surface, 0.0, 0.0, static_cast<double>(values.z));
+        new StrovaPolyLine(surface, start, new StrovaTrimVertex(surface, 10.0, 0.0, 1000.0));
         geometryId = geometry->Identifier();
         poroId = poroProperty->Identifier();
         faciesId = faciesProperty->Identifier();
@@ -127,6 +136,12 @@ public:
         std::copy(values.facies.begin(), values.facies.end(), facies->Value());
         poro->MarkChanged();
         facies->MarkChanged();
+        // The save that made the files dropped the wireframe's data.
+        StrovaWireframe *wireframe = surface->Wireframe();
+        if (!wireframe->IsWireframeLoaded())
+            wireframe->LoadWireframe();
+        wireframe->NthStrovaTrimVertex(0)->SetXYZValue(0.0, 0.0, static_cast<double>(values.z));
+        wireframe->MarkWireframeChanged();
     }
 
     StrovaContext context;
@@ -134,6 +149,7 @@ public:
     StrovaGeometry *geometry = nullptr;
     StrovaProperty *poroProperty = nullptr;
     StrovaProperty *faciesProperty = nullptr;
+    StrovaReferenceSurface *surface = nullptr;
     int geometryId = 0;
     int poroId = 0;
     int faciesId = 0;

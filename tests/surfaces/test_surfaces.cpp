@@ -3,6 +3,7 @@
 // of the model's wireframe file.
 
 #include "model_files.hpp"
+#include "test_files.hpp"
 #include "test_access.h"
 
 #include "Extra.hpp"
@@ -13,6 +14,7 @@
 #include "StrovaCoordinateSystemAxis.h"
 #include "StrovaGrid.h"
 #include "StrovaGridAxis.h"
+#include "StrovaEdgeSetStub.h"
 #include "StrovaIJSurface.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaSurface.h"
@@ -29,37 +31,6 @@ namespace {
 
 const float kMissing = -999.0f;
 
-std::string Ints(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int v : values)
-        bytes += Int32(v);
-    return bytes;
-}
-
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string &line : lines)
-        text += line + "\n";
-    return text;
-}
-
-std::string N(int value)
-{
-    return std::to_string(value);
-}
-
-std::string StreamBytes(FILE *file)
-{
-    fflush(file);
-    long size = ftell(file);
-    std::string bytes(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    rewind(file);
-    size_t got = fread(&bytes[0], 1, bytes.size(), file);
-    bytes.resize(got);
-    return bytes;
-}
 
 class SurfaceTest : public NorthModelTest
 {
@@ -792,7 +763,7 @@ TEST_F(SurfaceRecordTest, WireframeShareOfTwentySevenAndTwentyEight)
     }
 }
 
-TEST_F(SurfaceRecordTest, WireframeShareWithWhatCannotBeHeldFailsCleanly)
+TEST_F(SurfaceRecordTest, WireframeShareCutShortFailsCleanly)
 {
     struct Case
     {
@@ -803,7 +774,7 @@ TEST_F(SurfaceRecordTest, WireframeShareWithWhatCannotBeHeldFailsCleanly)
         {27, Ints({1, 0})},
         {27, Ints({0, 3})},
         {22, Ints({-1, 0})},
-        {28, Ints({1, 5, 6})},
+        {28, Ints({1, 5})},
         {36, Ints({2})},
     };
     for (const Case &c : cases) {
@@ -814,6 +785,15 @@ TEST_F(SurfaceRecordTest, WireframeShareWithWhatCannotBeHeldFailsCleanly)
     // A stub flag of 0 or below means no stub.
     ReadWireframe(*surface, Ints({-3}), 1, 28);
     EXPECT_FALSE(myfreadfailed(&context));
+}
+
+TEST_F(SurfaceRecordTest, WireframeShareFromTwentyEightHoldsTheOutlineStub)
+{
+    ReadWireframe(*surface, Ints({1, 5, 6}), 1, 28);
+    EXPECT_FALSE(myfreadfailed(&context));
+    ASSERT_NE(surface->EdgesObj(), nullptr);
+    EXPECT_EQ(surface->EdgesObj()->WireframeId(), 5);
+    EXPECT_EQ(surface->EdgesObj()->ObjectId(), 6);
 }
 
 // ---------------------------------------------------------------------------

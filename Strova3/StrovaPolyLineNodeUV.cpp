@@ -1,0 +1,99 @@
+#include "StrovaPolyLineNodeUV.h"
+#include "Extra.hpp"
+#include "FileFormat.hpp"
+#include "StrovaContext.h"
+#include "StrovaIJSurface.h"
+#include "StrovaModel.h"
+#include "StrovaSurface.h"
+
+StrovaPolyLineNodeUV::StrovaPolyLineNodeUV(StrovaContext *context, StrovaIJSurface *faceIn, float u, float v)
+    : StrovaObject(context),
+      uValue(u),
+      vValue(v),
+      face(faceIn),
+      faceID(faceIn != nullptr ? faceIn->Identifier() : 0),
+      faceIDNamesSurface(0)
+{
+    isA = S_StrovaPolyLineNodeUV;
+}
+
+// Files before IJ surfaces existed name the surface, whose first IJ surface
+// the parameterisation lies on.
+StrovaPolyLineNodeUV::StrovaPolyLineNodeUV(StrovaContext *context, FILE *archiveFile)
+    : StrovaObject(context),
+      uValue(0.0f),
+      vValue(0.0f),
+      face(nullptr),
+      faceID(0),
+      faceIDNamesSurface(Before(context->ReadFileVersion(), kIJSurfacesFrom) ? 1 : 0)
+{
+    isA = S_StrovaPolyLineNodeUV;
+    myfscanf(context, archiveFile, &uValue);
+    myfscanf(context, archiveFile, &vValue);
+    myfscanf(context, archiveFile, &faceID);
+}
+
+void StrovaPolyLineNodeUV::SetUVValue(float u, float v)
+{
+    uValue = u;
+    vValue = v;
+}
+
+float StrovaPolyLineNodeUV::U()
+{
+    return uValue;
+}
+
+float StrovaPolyLineNodeUV::V()
+{
+    return vValue;
+}
+
+StrovaIJSurface *StrovaPolyLineNodeUV::Face()
+{
+    return face;
+}
+
+STROVABOOL StrovaPolyLineNodeUV::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaPolyLineNodeUV)
+        return 1;
+    return StrovaObject::IsOfType(thisType);
+}
+
+// Once found, the IJ surface's own identifier is kept, so relinking again or
+// writing at any version starts from the surface itself.
+void StrovaPolyLineNodeUV::Relink(StrovaObject *model)
+{
+    if (model == nullptr || !model->IsOfType(S_StrovaModel))
+        return;
+    StrovaModel *parentModel = static_cast<StrovaModel *>(model);
+    if (faceIDNamesSurface)
+    {
+        StrovaSurface *surface = parentModel->SurfaceIdentifiedBy(faceID);
+        face = surface != nullptr ? surface->NthIJSurface(0) : nullptr;
+    }
+    else
+        face = parentModel->IJSurfaceIdentifiedBy(faceID);
+    if (face != nullptr)
+    {
+        faceID = face->Identifier();
+        faceIDNamesSurface = 0;
+    }
+}
+
+void StrovaPolyLineNodeUV::Archive(StrovaContext *context, FILE *archiveFile)
+{
+    int surfaceId = faceID;
+    if (face != nullptr)
+    {
+        if (Since(context->FileVersion(), kIJSurfacesFrom))
+            surfaceId = face->Identifier();
+        else if (face->ParentSurface() != nullptr)
+            surfaceId = face->ParentSurface()->Identifier();
+    }
+    myfcomment(context, archiveFile, "; PolyLineNodeUV");
+    myfprintf(context, archiveFile, uValue);
+    myfprintf(context, archiveFile, vValue);
+    myfprintf(context, archiveFile, surfaceId);
+}

@@ -1,0 +1,6 @@
+#include "StrovaTriangulatedSurface.h"
+
+StrovaSurface *StrovaTriangulatedSurface::ParentSurface()
+{
+    return parentSurface;
+}

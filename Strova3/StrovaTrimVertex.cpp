@@ -1,0 +1,140 @@
+#include "StrovaTrimVertex.h"
+#include "Extra.hpp"
+#include "FileFormat.hpp"
+#include "StrovaContext.h"
+#include "StrovaModel.h"
+#include "StrovaPolyLineStub.h"
+#include "StrovaTrimVertexStub.h"
+#include "StrovaWireframe.h"
+#include "StrovaWireframeOwner.h"
+#include "cSetStrovaPolyLineStub.h"
+
+namespace
+{
+
+// The context a new vertex takes its identifier from. Without wireframe data
+// in memory the owner has no wireframe to take the vertex, so nothing is built.
+StrovaContext *ContextForNewVertex(StrovaWireframeOwner *ownerIn)
+{
+    StrovaModel *model = ownerIn != nullptr ? ownerIn->ParentModel() : nullptr;
+    if (model == nullptr || !model->IsWireframeLoaded())
+        throw "the owner has no wireframe: its model's wireframe data are not loaded";
+    return model->Context();
+}
+
+} // namespace
+
+StrovaTrimVertex::StrovaTrimVertex(StrovaWireframeOwner *ownerIn, double x, double y, double z)
+    : StrovaPolyLineNode(ContextForNewVertex(ownerIn), x, y, z),
+      lines(nullptr),
+      owner(nullptr)
+{
+    owner = ownerIn->Wireframe();
+    if (owner == nullptr)
+        throw "the owner has no wireframe: its model's wireframe data are not loaded";
+    lines = new cSetStrovaPolyLineStub();
+    isA = S_StrovaTrimVertex;
+    owner->AddTrimVertex(this);
+}
+
+StrovaTrimVertex::StrovaTrimVertex(StrovaWireframeOwner *ownerIn, float x, float y, float z)
+    : StrovaTrimVertex(ownerIn, static_cast<double>(x), static_cast<double>(y), static_cast<double>(z))
+{
+}
+
+// Belongs to no wireframe until the wireframe relinks its data.
+StrovaTrimVertex::StrovaTrimVertex(StrovaContext *context, FILE *archiveFile)
+    : StrovaPolyLineNode(context, archiveFile),
+      lines(new cSetStrovaPolyLineStub()),
+      owner(nullptr)
+{
+    isA = S_StrovaTrimVertex;
+    ReadId(context, archiveFile);
+    int version = context->ReadFileVersion();
+    if (Since(version, kWireframeRecordsFrom))
+        lines->UnArchive(context, archiveFile);
+    if (Before(version, kVertexLineIdsDroppedFrom))
+    {
+        // Polylines listed by identifier alone cannot be found again: dropped.
+        int listed = 0;
+        myfscanf(context, archiveFile, &listed);
+        if (!myfcountfits(context, archiveFile, listed, 4, 2))
+        {
+            myfreadfailure(context);
+            return;
+        }
+        for (int i = 0; i < listed && !myfreadfailed(context); i++)
+        {
+            int lineId = 0;
+            myfscanf(context, archiveFile, &lineId);
+        }
+    }
+}
+
+StrovaTrimVertex::~StrovaTrimVertex()
+{
+    delete lines;
+}
+
+void StrovaTrimVertex::Archive(StrovaContext *context, FILE *archiveFile)
+{
+    myfcomment(context, archiveFile, "; Trim Vertex");
+    StrovaPolyLineNode::Archive(context, archiveFile);
+    myfprintf(context, archiveFile, uniqueID);
+    int version = context->FileVersion();
+    if (Since(version, kWireframeRecordsFrom))
+        lines->Archive(context, archiveFile);
+    if (Before(version, kVertexLineIdsDroppedFrom))
+    {
+        int listed = 0;
+        for (int i = 0; i < lines->Count(); i++)
+        {
+            if (lines->NthObject(i) != nullptr)
+                listed++;
+        }
+        myfprintf(context, archiveFile, listed);
+        for (int i = 0; i < lines->Count(); i++)
+        {
+            StrovaPolyLineStub *line = lines->NthObject(i);
+            if (line != nullptr)
+                myfprintf(context, archiveFile, line->BestIdentifier());
+        }
+    }
+}
+
+void StrovaTrimVertex::Relink(StrovaObject *parent)
+{
+    owner = dynamic_cast<StrovaWireframe *>(parent);
+    StrovaModel *model = owner != nullptr ? owner->ParentModel() : nullptr;
+    if (model != nullptr)
+        StrovaPolyLineNode::Relink(model);
+}
+
+StrovaPolyLineStub *StrovaTrimVertex::NthPolyLine(int zeroBasedOrdinal)
+{
+    return lines->NthObject(zeroBasedOrdinal);
+}
+
+StrovaWireframe *StrovaTrimVertex::Owner()
+{
+    return owner;
+}
+
+STROVABOOL StrovaTrimVertex::Equals(StrovaTrimVertexStub *other)
+{
+    if (other == nullptr)
+        return 0;
+    return other->Equals(this);
+}
+
+STROVABOOL StrovaTrimVertex::Equals(StrovaTrimVertex *other)
+{
+    return other == this ? 1 : 0;
+}
+
+STROVABOOL StrovaTrimVertex::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaTrimVertex)
+        return 1;
+    return StrovaPolyLineNode::IsOfType(thisType);
+}
