@@ -178,6 +178,38 @@ int SideFileForm(const char *path, const char *kindText, size_t length)
     return matches ? binary : -1;
 }
 
+std::string SideFileName(const char *basePath, int identifier)
+{
+    return std::string(basePath) + "." + std::to_string(identifier);
+}
+
+FILE *OpenSideFile(const std::string &name, const char *kindText, bool *text)
+{
+    int form = SideFileForm(name.c_str(), kindText, strlen(kindText));
+    if (form < 0)
+        return nullptr;
+    *text = form == 0;
+    return fopen(name.c_str(), *text ? "r" : "rb");
+}
+
+int ReadSideFileVersion(StrovaContext *context, FILE *stream, bool text, const char *kindText)
+{
+    int version = 0;
+    if (text) {
+        // A header line is at most 254 characters.
+        char line[255];
+        if (myfgets(context, line, sizeof line, stream) == nullptr ||
+            sscanf(line, (TextHeader(kindText) + "%d").c_str(), &version) != 1)
+            return 0;
+        return version;
+    }
+    version = getc(stream);
+    std::string head(strlen(kindText), '\0');
+    if (version == EOF || fread(&head[0], 1, head.size(), stream) != head.size())
+        return 0;
+    return version;
+}
+
 bool FinishWrittenFile(FILE *stream)
 {
     bool ok = ferror(stream) == 0;

@@ -104,4 +104,16 @@ inline int NextSaveCounter(int counter)
 // holds another kind.
 int SideFileForm(const char *path, const char *kindText, size_t length);
 
+// The side file of the object with that identifier beside a model file.
+std::string SideFileName(const char *basePath, int identifier);
+
+// Opens a side file of that kind for reading in its form (`text` tells which);
+// null when it cannot be read or holds another kind.
+FILE *OpenSideFile(const std::string &name, const char *kindText, bool *text);
+
+// Reads the header of a side file of that kind opened in its form (text when
+// `text`) and gives the version it names, 0 when the header is cut short or
+// names none.
+int ReadSideFileVersion(StrovaContext *context, FILE *stream, bool text, const char *kindText);
+
 #endif

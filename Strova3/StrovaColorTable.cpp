@@ -24,11 +24,6 @@ const int kLeastGrowth = 5;
 const long kRowBinaryBytes = 20;
 const long kRowTextBytes = 12;
 
-std::string SideFileName(const char *basePath, int identifier)
-{
-    return std::string(basePath) + "." + std::to_string(identifier);
-}
-
 
 template <typename T> T *Grown(T *old, int used, int capacity)
 {

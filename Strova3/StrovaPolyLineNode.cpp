@@ -16,6 +16,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -23,14 +24,17 @@ namespace {
 constexpr float kNoParameter = FLT_MAX;
 constexpr int kNoFace = INT_MAX;
 
-// A list read with no entries is not kept.
+// A list read with no entries is not kept. Nearly every node's lists are
+// empty, so each is read into a spare list that only a list with entries
+// takes away: a wireframe of a million nodes then makes no list at all.
 template <class Set> Set *ReadList(StrovaContext *context, FILE *archiveFile)
 {
-    Set *list = new Set();
-    list->UnArchive(context, archiveFile);
-    if (list->Count() > 0)
-        return list;
-    delete list;
+    static thread_local std::unique_ptr<Set> spare;
+    if (spare == nullptr)
+        spare.reset(new Set());
+    spare->UnArchive(context, archiveFile);
+    if (spare->Count() > 0)
+        return spare.release();
     return nullptr;
 }
 

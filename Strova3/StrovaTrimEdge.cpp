@@ -211,20 +211,20 @@ _StrovaLineDirection StrovaTrimEdge::Direction()
 
 StrovaTrimVertex *StrovaTrimEdge::StartingPoint(StrovaModel *model)
 {
-    StrovaPolyLine *line = polyLine != nullptr ? polyLine->PolyLine(model, 1) : nullptr;
-    if (line == nullptr)
-        return nullptr;
-    StrovaTrimVertex *start = direction == S_LEFT_TO_RIGHT ? line->LeftVertex() : line->RightVertex();
-    FixupStubs(line);
-    return start;
+    return EndPoint(model, direction == S_LEFT_TO_RIGHT);
 }
 
 StrovaTrimVertex *StrovaTrimEdge::EndingPoint(StrovaModel *model)
 {
+    return EndPoint(model, direction != S_LEFT_TO_RIGHT);
+}
+
+StrovaTrimVertex *StrovaTrimEdge::EndPoint(StrovaModel *model, bool leftEnd)
+{
     StrovaPolyLine *line = polyLine != nullptr ? polyLine->PolyLine(model, 1) : nullptr;
     if (line == nullptr)
         return nullptr;
-    StrovaTrimVertex *end = direction == S_LEFT_TO_RIGHT ? line->RightVertex() : line->LeftVertex();
+    StrovaTrimVertex *end = leftEnd ? line->LeftVertex() : line->RightVertex();
     FixupStubs(line);
     return end;
 }

@@ -55,6 +55,8 @@ private:
     virtual void Archive(StrovaContext *context, FILE *archiveFile);
     // Brings the end stubs into line with those of the resolved polyline.
     void FixupStubs(StrovaPolyLine *line);
+    // The polyline's left or right end vertex, resolved with the model.
+    StrovaTrimVertex *EndPoint(StrovaModel *model, bool leftEnd);
 
     StrovaPolyLineStub *polyLine;
     StrovaTrimVertexStub *leftVertex;

@@ -18,13 +18,6 @@
 
 namespace {
 
-const int kLineBuffer = 255;
-
-std::string SideFileName(const char *basePath, int identifier)
-{
-    return std::string(basePath) + "." + std::to_string(identifier);
-}
-
 // origin + step x (n - low bound), worked in double and stored as a float.
 float AxisValue(StrovaGridAxis *axis, int n)
 {
@@ -699,11 +692,8 @@ STROVABOOL StrovaTripletArray::ReadData(char *basePathName, STROVABOOL versionOn
     if (basePathName == nullptr)
         return 0;
     std::string name = SideFileName(basePathName, uniqueID);
-    int form = SideFileForm(name.c_str(), kTripletFileText, TextLength(kTripletFileText));
-    if (form < 0)
-        return 0;
-    bool text = form == 0;
-    FILE *file = fopen(name.c_str(), text ? "r" : "rb");
+    bool text = false;
+    FILE *file = OpenSideFile(name, kTripletFileText, &text);
     if (file == nullptr)
         return 0;
 
@@ -712,18 +702,7 @@ STROVABOOL StrovaTripletArray::ReadData(char *basePathName, STROVABOOL versionOn
     if (parentModel != nullptr)
         state.SetReadVersion(parentModel->currentFileVersion);
     state.KeepReadFailure();
-    int version = 0;
-    if (text) {
-        char line[kLineBuffer];
-        if (myfgets(context, line, sizeof line, file) == nullptr ||
-            sscanf(line, (TextHeader(kTripletFileText) + "%d").c_str(), &version) != 1)
-            version = 0;
-    } else {
-        version = getc(file);
-        char head[TextLength(kTripletFileText)];
-        if (fread(head, 1, sizeof head, file) != sizeof head)
-            version = 0;
-    }
+    int version = ReadSideFileVersion(context, file, text, kTripletFileText);
     // Layouts this library does not know are not guessed at.
     if (!IsKnownSideFileVersion(version, kTripletFileVersion)) {
         fclose(file);

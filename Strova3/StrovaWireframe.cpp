@@ -26,13 +26,6 @@
 
 namespace {
 
-const int kLineBuffer = 255;
-
-std::string SideFileName(const char *basePath, int identifier)
-{
-    return std::string(basePath) + "." + std::to_string(identifier);
-}
-
 // The size in bytes of the file, 0 when it cannot be examined.
 unsigned int FileSize(const std::string &name)
 {
@@ -504,29 +497,15 @@ STROVABOOL StrovaWireframe::ReadWireframeData(char *basePathName, STROVABOOL ver
     if (basePathName == nullptr)
         return 0;
     std::string name = SideFileName(basePathName, uniqueID);
-    int form = SideFileForm(name.c_str(), kModelWireframeFileText, TextLength(kModelWireframeFileText));
-    if (form < 0)
-        return 0;
-    bool text = form == 0;
-    FILE *file = fopen(name.c_str(), text ? "r" : "rb");
+    bool text = false;
+    FILE *file = OpenSideFile(name, kModelWireframeFileText, &text);
     if (file == nullptr)
         return 0;
 
     StrovaContextState state(context);
     state.SetBinary(text ? 0 : 1);
     state.KeepReadFailure();
-    int version = 0;
-    if (text) {
-        char line[kLineBuffer];
-        if (myfgets(context, line, sizeof line, file) == nullptr ||
-            sscanf(line, (TextHeader(kModelWireframeFileText) + "%d").c_str(), &version) != 1)
-            version = 0;
-    } else {
-        version = getc(file);
-        char head[TextLength(kModelWireframeFileText)];
-        if (fread(head, 1, sizeof head, file) != sizeof head)
-            version = 0;
-    }
+    int version = ReadSideFileVersion(context, file, text, kModelWireframeFileText);
     // The records inside follow the layout of the version in the header;
     // layouts this library does not know are not guessed at.
     if (!IsReadableVersion(version)) {

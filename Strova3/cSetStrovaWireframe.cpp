@@ -22,6 +22,8 @@
 #include "cSetStrovaTrimVertex.h"
 #include "cSetStrova.inl"
 
+#include <vector>
+
 #include <cstdlib>
 #include <new>
 
@@ -112,62 +114,54 @@ STROVABOOL cSetStrovaWireframe::Retire(StrovaWireframe *existingObject)
 // wireframes not deleted, wireframe by wireframe. The model has the data of
 // every such wireframe read before it writes.
 
-void cSetStrovaWireframe::ArchiveCompatiblePolyLines(StrovaContext *context, FILE *archiveFile)
+namespace
+{
+// The count of every element of the sets, then each element written in turn.
+template <class Set, class Write>
+void ArchiveAcross(StrovaContext *context, FILE *archiveFile, const std::vector<Set *> &sets, Write write)
 {
     int total = 0;
-    for (int i = 0; i < count; i++)
+    for (Set *set : sets)
     {
-        StrovaWireframe *wireframe = objects[i];
-        if (wireframe == nullptr || wireframe->isDeleted)
-            continue;
-        for (int n = 0; n < wireframe->polyLines->Count(); n++)
+        for (int n = 0; n < set->Count(); n++)
         {
-            if (wireframe->polyLines->NthObject(n) != nullptr)
+            if (set->NthObject(n) != nullptr)
                 total++;
         }
     }
     myfprintf(context, archiveFile, total);
-    for (int i = 0; i < count; i++)
+    for (Set *set : sets)
     {
-        StrovaWireframe *wireframe = objects[i];
-        if (wireframe == nullptr || wireframe->isDeleted)
-            continue;
-        for (int n = 0; n < wireframe->polyLines->Count(); n++)
+        for (int n = 0; n < set->Count(); n++)
         {
-            StrovaPolyLine *line = wireframe->polyLines->NthObject(n);
-            if (line != nullptr)
-                line->Archive(archiveFile);
+            if (set->NthObject(n) != nullptr)
+                write(set->NthObject(n));
         }
     }
+}
+} // namespace
+
+void cSetStrovaWireframe::ArchiveCompatiblePolyLines(StrovaContext *context, FILE *archiveFile)
+{
+    std::vector<cSetStrovaPolyLine *> sets;
+    for (int i = 0; i < count; i++)
+    {
+        if (objects[i] != nullptr && !objects[i]->isDeleted)
+            sets.push_back(objects[i]->polyLines);
+    }
+    ArchiveAcross(context, archiveFile, sets, [archiveFile](StrovaPolyLine *line) { line->Archive(archiveFile); });
 }
 
 void cSetStrovaWireframe::ArchiveCompatibleTrimVertexes(StrovaContext *context, FILE *archiveFile)
 {
-    int total = 0;
+    std::vector<cSetStrovaTrimVertex *> sets;
     for (int i = 0; i < count; i++)
     {
-        StrovaWireframe *wireframe = objects[i];
-        if (wireframe == nullptr || wireframe->isDeleted)
-            continue;
-        for (int n = 0; n < wireframe->trimVertexes->Count(); n++)
-        {
-            if (wireframe->trimVertexes->NthObject(n) != nullptr)
-                total++;
-        }
+        if (objects[i] != nullptr && !objects[i]->isDeleted)
+            sets.push_back(objects[i]->trimVertexes);
     }
-    myfprintf(context, archiveFile, total);
-    for (int i = 0; i < count; i++)
-    {
-        StrovaWireframe *wireframe = objects[i];
-        if (wireframe == nullptr || wireframe->isDeleted)
-            continue;
-        for (int n = 0; n < wireframe->trimVertexes->Count(); n++)
-        {
-            StrovaTrimVertex *vertex = wireframe->trimVertexes->NthObject(n);
-            if (vertex != nullptr)
-                vertex->Archive(context, archiveFile);
-        }
-    }
+    ArchiveAcross(context, archiveFile, sets,
+                  [context, archiveFile](StrovaTrimVertex *vertex) { vertex->Archive(context, archiveFile); });
 }
 
 void cSetStrovaWireframe::UnArchiveCompatiblePolyLines(StrovaContext *context, FILE *archiveFile)
