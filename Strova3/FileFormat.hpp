@@ -210,6 +210,18 @@ inline constexpr int kWireframeBoundsFrom = 29;
 inline constexpr int kTSurfParamsFrom = 30;
 
 // ---------------------------------------------------------------------------
+// Triangulated-surface records (in the TSurf file, by the model's version)
+
+// A face names its corners by their positions in the vertex list; before,
+// by the vertices' identifiers.
+inline constexpr int kTSurfFacePositionsFrom = 23;
+// From this version on a vertex's link flag that is not 0 is followed by two
+// ints; from kTSurfVertexLinkDroppedFrom on a vertex has no link flag (before,
+// it is always written as 0).
+inline constexpr int kTSurfVertexLinkPairFrom = 28;
+inline constexpr int kTSurfVertexLinkDroppedFrom = 32;
+
+// ---------------------------------------------------------------------------
 // Texts. A binary header is the version byte and the kind's text; a text
 // header is the text, kTextVersionWord and the version on one line.
 
@@ -260,6 +272,11 @@ inline constexpr int kTripletFileSplitPointsFrom = 3;
 
 inline constexpr char kColorTableFileText[] = "Strova Color Table File";
 inline constexpr int kColorTableFileVersion = 1;
+
+// Vertices, faces and octrees of a triangulated surface; the records inside
+// follow the model's version.
+inline constexpr char kTSurfFileText[] = "Strova TSurf File";
+inline constexpr int kTSurfFileVersion = 1;
 
 // Wireframe files carry the model file's version in their header.
 inline constexpr char kModelWireframeFileText[] = "Strova Wireframe File";

@@ -290,6 +290,10 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
 {
     if (basePathName == nullptr || parentModel == nullptr)
         return 0;
+    // Without a grid (a surface property with no surface patch to lie on)
+    // there is no count to read the values against.
+    if (grid == nullptr && versionOnly != 1)
+        return 0;
     StrovaContext *context = parentModel->Context();
     std::string name = DataFileName(basePathName, uniqueID);
 
@@ -346,7 +350,8 @@ void StrovaArray::LoadFragment(StrovaArrayFragment *toLoad)
 
 STROVABOOL StrovaArray::WriteData()
 {
-    if (parentModel == nullptr || parentModel->currentPathName == nullptr)
+    // Values without a grid have no place to go; a save goes on without them.
+    if (parentModel == nullptr || parentModel->currentPathName == nullptr || grid == nullptr)
         return 0;
     StrovaContext *context = parentModel->Context();
     std::string name = DataFileName(parentModel->currentPathName, uniqueID);

@@ -792,6 +792,33 @@ int StrovaGeometry::SurfaceToGridCount()
     return surfaceToGrid->Count();
 }
 
+// The cell number counts I fastest, then J, then K, with I and J the counts of
+// the grid's axes 0 and 1; an axis that is missing or holds no node counts as
+// one, as the cell's own CellIndex takes it.
+void StrovaGeometry::SetSurfaceIntersection(StrovaIJSurface *surface, StrovaSurfaceCell::SurfaceSide side, int i,
+                                            int j, int k, int cellFaceNumber, float *uvs)
+{
+    auto count = [this](int n) -> long long {
+        StrovaGridAxis *axis = grid != nullptr ? grid->Axis(n) : nullptr;
+        return axis != nullptr && axis->Count() > 0 ? axis->Count() : 1;
+    };
+    long long I = count(0);
+    long long number = I * count(1) * k + I * j + i;
+    *surfaceCell += new StrovaSurfaceCell(this, surface, static_cast<int>(number), cellFaceNumber, side, uvs);
+}
+
+// Deleting the model must not walk IJ-surface bags of deleted cells, nor
+// cells of deleted surfaces; the refinements' cells go the same way.
+void StrovaGeometry::PrepareModelDelete()
+{
+    surfaceCell->PrepareModelDelete();
+    for (int n = 0; n < lgrs->Count(); n++) {
+        StrovaGeometry *refinement = lgrs->NthObject(n);
+        if (refinement != nullptr)
+            refinement->PrepareModelDelete();
+    }
+}
+
 STROVABOOL StrovaGeometry::DropStrovaSurfaceCell(StrovaSurfaceCell *cellToDrop)
 {
     if (cellToDrop == nullptr)

@@ -7,6 +7,7 @@
 #include "StrovaGridAxis.h"
 #include "StrovaModel.h"
 #include "StrovaSurface.h"
+#include "StrovaSurfaceCell.h"
 #include "StrovaTripletArray.h"
 #include "cBagStrovaStairSteppedFault.h"
 #include "cBagStrovaSurfaceCell.h"
@@ -96,8 +97,11 @@ StrovaIJSurface::StrovaIJSurface(StrovaContext *context, FILE *archiveFile)
     surfaceGeometry->SetGrid(surfaceGrid);
 }
 
+// The cells belong to geometries that may outlive the IJ surface (a reference
+// surface dropped from the model): they must not reach it afterwards.
 StrovaIJSurface::~StrovaIJSurface()
 {
+    ForgetSurfaceCells();
     delete surfaceGeometry;
     delete surfaceGrid;
     delete surfaceCell;
@@ -290,9 +294,23 @@ void StrovaIJSurface::AddStairSteps(StrovaStairSteppedFault *stairStepsIn)
     *stairSteps += stairStepsIn;
 }
 
+void StrovaIJSurface::DropStairSteps(StrovaStairSteppedFault *stairStepsIn)
+{
+    *stairSteps -= stairStepsIn;
+}
+
 void StrovaIJSurface::DropBags()
 {
     surfaceCell->EmptySelf();
+}
+
+void StrovaIJSurface::ForgetSurfaceCells()
+{
+    for (int n = 0; n < surfaceCell->Count(); n++) {
+        StrovaSurfaceCell *cell = surfaceCell->NthObject(n);
+        if (cell != nullptr && cell->surface == this)
+            cell->surface = nullptr;
+    }
 }
 
 void StrovaIJSurface::Dispose()

@@ -73,8 +73,12 @@ private:
     void AddWellboreSurface(StrovaWellboreSurface *wellboreSurfaceIn);
     void DropWellboreSurface(StrovaWellboreSurface *wellboreSurfaceIn);
     void AddStairSteps(StrovaStairSteppedFault *stairStepsIn);
+    // For the fault's destructor: a deleted fault must not stay in the bag.
+    void DropStairSteps(StrovaStairSteppedFault *stairStepsIn);
     // Empties the surface-cell bag without touching the cells, before a model is deleted.
     void DropBags();
+    // Has every cell in the surface-cell bag forget this IJ surface; the bag stays.
+    void ForgetSurfaceCells();
     // Schedules the coordinate array's data file for deletion.
     void Dispose();
     // The grid and coordinate-array records, which old surface records carry

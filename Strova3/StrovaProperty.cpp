@@ -18,6 +18,7 @@
 #include "StrovaIdTree.h"
 #include "StrovaModel.h"
 #include "StrovaSurface.h"
+#include "StrovaTriangulatedSurface.h"
 #include "StrovaTrimLoop.h"
 #include "StrovaTrimLoopStub.h"
 #include "StrovaWireframe.h"
@@ -217,6 +218,90 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
 #undef STROVA_SURFACE_PROPERTY_START
 #undef STROVA_SURFACE_PROPERTY_JOIN
 
+// Triangulated-surface properties belong to the triangulated surface's
+// surface and lie on its first IJ surface, but their arrays follow the
+// triangulated surface's grid of their attachment: one value per triangle or
+// per vertex, so the arrays are node arrays (not cell-centred), whose value
+// count is the grid's node count.
+#define STROVA_TRIANGULATED_PROPERTY_START(tSurfIn, appliesIn, attachedToIn)                                         \
+    StrovaHistoryObject(tSurfIn->ParentSurface()->ParentModel()->Context()), parentBlockUnit(nullptr),              \
+        parentGeobodyPart(nullptr), geometry(nullptr), surface(tSurfIn->ParentSurface()),                           \
+        loops(new cSetStrovaTrimLoopStub()), howApplies(appliesIn), attachedTo(attachedToIn), triangulatedSurface(1), \
+        ijSurface(nullptr), isLocked(0), context(tSurfIn->ParentSurface()->ParentModel()->Context()), data(nullptr),  \
+        geometryId(0), ijSurfaceId(0), colorTable(nullptr)
+
+#define STROVA_TRIANGULATED_PROPERTY_JOIN()                                                                           \
+    isA = S_StrovaProperty;                                                                                          \
+    VetIJSurface();                                                                                                  \
+    *surface->properties += this
+
+namespace {
+constexpr STROVABOOL kTriangulatedCellCentered = 0;
+} // namespace
+
+StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, float nullValue, float *valueArray,
+                               AttachmentPoint attachedToIn)
+    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+{
+    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    data = new StrovaArrayFloat(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
+                                nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, int nullValue, int *valueArray,
+                               AttachmentPoint attachedToIn)
+    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+{
+    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    data = new StrovaArrayInt(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
+                              nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
+                               unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn)
+    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+{
+    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    data = new StrovaArrayByte(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
+                               nullValue, lookupTableIn, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
+                               unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn)
+    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+{
+    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
+                                nullValue, lookupTableIn, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, Strova2dVector nullValue,
+                               Strova2dVector *valueArray, AttachmentPoint attachedToIn)
+    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+{
+    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    data = new StrovaArray2dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
+                                   nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+}
+
+StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                               char *unitOfMeasureIn, AppliesToSurface applies, Strova3dVector nullValue,
+                               Strova3dVector *valueArray, AttachmentPoint attachedToIn)
+    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+{
+    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    data = new StrovaArray3dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
+                                   nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+}
+
+#undef STROVA_TRIANGULATED_PROPERTY_START
+#undef STROVA_TRIANGULATED_PROPERTY_JOIN
+
 // A reader starts with its links empty (Relink sets them): its owner is a
 // geometry until the stored kind says otherwise, and the identifiers it reads
 // wait for Relink.
@@ -252,10 +337,15 @@ template <class Walk> void StrovaProperty::Fields(Walk &w)
         w.Field(typeCode);
     if (ownerKind == kSurface && Since(version, kIJSurfacesFrom))
         w.Link(ijSurfaceId, ijSurface);
-    if constexpr (Walk::kReading)
+    if constexpr (Walk::kReading) {
         data = ReadArray(w.Context(), w.File(), typeCode);
-    else
+    } else {
+        // Values carried over to another path or version are read with the
+        // grids of the triangulated surface's true counts.
+        if (ownerKind == kSurface && triangulatedSurface && surface != nullptr)
+            surface->CarryTriangulatedDataOver();
         data->Archive(w.File());
+    }
     if (ownerKind != kSurface && Since(version, kPropertyGeometryIdFrom))
         w.Link(geometryId, geometry);
     if (Since(version, kColorTablesFrom)) {
@@ -450,8 +540,10 @@ void StrovaProperty::Relink(StrovaObject *parentObject)
         if (ijSurfaceId == 0)
             VetIJSurface();
         // A triangulated-surface property takes its grid from the triangulated
-        // surface, which sets it when its own data are read.
-        if (!triangulatedSurface)
+        // surface, which gives it the true count when its own data are read.
+        if (triangulatedSurface)
+            FollowTriangulatedGrid();
+        else
             data->SetGrid(ijSurface != nullptr ? ijSurface->Grid() : nullptr);
         model = surface->ParentModel();
         delete loops;
@@ -460,6 +552,13 @@ void StrovaProperty::Relink(StrovaObject *parentObject)
     data->Relink(model);
     if (colorTable != nullptr)
         colorTable->Relink(model);
+}
+
+void StrovaProperty::FollowTriangulatedGrid()
+{
+    StrovaTriangulatedSurface *tSurf = surface != nullptr ? surface->TriangulatedSurface() : nullptr;
+    if (data != nullptr)
+        data->SetGrid(tSurf != nullptr ? tSurf->Grid(attachedTo) : nullptr);
 }
 
 void StrovaProperty::VetIJSurface()

@@ -111,6 +111,10 @@ private:
     void ArchiveWireframeData(FILE *archiveFile);
     // Whether Archive writes a record at that file version; the list counts by it.
     STROVABOOL WritesRecord(int version);
+    // A property on the triangulated surface: its array takes the grid of its
+    // attachment on the surface's triangulated surface, none when the surface
+    // has none.
+    void FollowTriangulatedGrid();
 
     StrovaBlockUnit *parentBlockUnit;
     StrovaGeobodyPart *parentGeobodyPart;

@@ -58,6 +58,27 @@ protected:
     static StrovaSOctTreeNode *LeafNode(FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface);
 
 private:
+    // Drops a vertex that leaves the surface from every bag.
+    friend class StrovaTriangulatedSurface;
+
+    // Removes the vertex from the bags of this node and of every node below it.
+    void PurgeVertex(StrovaTriangleVertex *vertex);
+    // Reads a node record with the context of the file being read; depth is the
+    // node's level below its root, which bounds how deep a file may nest.
+    StrovaSOctTreeNode(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface, int depth);
+    void ReadRecord(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface, int depth);
+    // A child given the vertices inside its box, in its parent's order.
+    StrovaSOctTreeNode(StrovaTriangleVertex *const *inside, int insideCount, float minXin, float maxXin, float minYin, float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions);
+    // Whether the vertex lies inside the box, bounds included.
+    bool Inside(StrovaTriangleVertex *vertex);
+    // Splits over the vertices inside the box, or, when no count exceeds 1,
+    // makes the bag of them. Only terminal nodes fill a bag: the lists of the
+    // nodes above them are plain arrays, dropped once the children are made.
+    void Grow(StrovaTriangleVertex *const *inside, int insideCount, int xDivisions, int yDivisions, int zDivisions);
+    // Deletes the bag and the children; a node that fails while it is built
+    // or read frees what it made before the failure leaves it.
+    void Release();
+
     StrovaSOctTreeNode *leaf[8];
     // Present in terminal nodes only.
     cBagStrovaTriangleVertex *vertices;

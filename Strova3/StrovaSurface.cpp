@@ -4,17 +4,22 @@
 #include "Extra.hpp"
 #include "StrovaColor.h"
 #include "StrovaContext.h"
+#include "StrovaContextState.hpp"
 #include "StrovaEdgeSet.h"
 #include "StrovaEdgeSetStub.h"
 #include "cSetStrovaWireframe.h"
 #include "StrovaIJSurface.h"
 #include "StrovaModel.h"
 #include "StrovaProperty.h"
+#include "StrovaTriangleFace.h"
+#include "StrovaTriangleVertex.h"
 #include "StrovaTriangulatedSurface.h"
 #include "StrovaWireframe.h"
 #include "cSetStrovaIJSurface.h"
 #include "cSetStrovaProperty.h"
 #include "cSetStrovaPropertyGroup.h"
+#include "cSetStrovaTriangleFace.h"
+#include "cSetStrovaTriangleVertex.h"
 
 namespace {
 
@@ -26,6 +31,29 @@ void ArchiveEmptyEdgeSet(StrovaContext *context, FILE *archiveFile)
     myfcomment(context, archiveFile, "; edge set");
     myfprintf(context, archiveFile, 0);
     myfprintf(context, archiveFile, 0);
+}
+
+// The vertices in order, then each face whose three corners are vertex
+// positions; a face with any other corner is left out. coordinate(n, axis)
+// and corner(face, c) read the caller's arrays in either layout.
+template <class Coordinate, class Corner>
+void FillTriangulation(StrovaContext *context, int vertexCount, Coordinate coordinate, int faceCount, Corner corner,
+                       cSetStrovaTriangleVertex *vertices, cSetStrovaTriangleFace *faces)
+{
+    for (int n = 0; n < vertexCount; n++)
+        *vertices += new StrovaTriangleVertex(context, coordinate(n, 0), coordinate(n, 1), coordinate(n, 2));
+    for (int f = 0; f < faceCount; f++) {
+        StrovaTriangleVertex *corners[3] = {nullptr, nullptr, nullptr};
+        bool inRange = true;
+        for (int c = 0; c < 3 && inRange; c++) {
+            int position = corner(f, c);
+            inRange = position >= 0 && position < vertexCount;
+            if (inRange)
+                corners[c] = vertices->NthObject(position);
+        }
+        if (inRange)
+            *faces += new StrovaTriangleFace(corners[0], corners[1], corners[2]);
+    }
 }
 
 }  // namespace
@@ -125,10 +153,14 @@ StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : Strova
             return;
         int triangulatedFlag = 0;
         myfscanf(context, archiveFile, &triangulatedFlag);
-        // Triangulated surfaces cannot be read yet.
-        if (triangulatedFlag == 1) {
-            myfreadfailure(context);
-            return;
+        // Any other flag means no record follows.
+        if (triangulatedFlag == 1 && !myfreadfailed(context)) {
+            triangulatedSurface = new StrovaTriangulatedSurface(context, archiveFile);
+            if (myfreadfailed(context)) {
+                delete triangulatedSurface;
+                triangulatedSurface = nullptr;
+                return;
+            }
         }
     }
     if (Since(version, kIJSurfacesFrom))
@@ -256,6 +288,21 @@ StrovaTriangulatedSurface *StrovaSurface::TriangulatedSurface()
     return triangulatedSurface;
 }
 
+int StrovaSurface::CountOfPropertyGroup()
+{
+    return groups->Count();
+}
+
+void StrovaSurface::AddPropertyGroup(StrovaPropertyGroup *existingPropertyGroup)
+{
+    *groups += existingPropertyGroup;
+}
+
+StrovaPropertyGroup *StrovaSurface::NthPropertyGroup(int zeroBasedOrdinal)
+{
+    return groups->NthObject(zeroBasedOrdinal);
+}
+
 STROVABOOL StrovaSurface::AnyFileTruncated()
 {
     if (ijSurfaces->AnyFileTruncated() || properties->AnyFileTruncated())
@@ -270,6 +317,9 @@ STROVABOOL StrovaSurface::IsOfType(_StrovaObjectType thisType)
     return StrovaWireframeOwner::IsOfType(thisType);
 }
 
+// Everything the surface keeps in side files goes with it: the coordinate
+// arrays of its IJ surfaces, its properties' data files and the data file of
+// its triangulated surface.
 void StrovaSurface::Dispose()
 {
     for (int n = 0; n < ijSurfaces->Count(); n++) {
@@ -277,6 +327,96 @@ void StrovaSurface::Dispose()
         if (ijSurface != nullptr)
             ijSurface->Dispose();
     }
+    for (int n = 0; n < properties->Count(); n++) {
+        StrovaProperty *property = properties->NthObject(n);
+        if (property != nullptr)
+            property->Dispose();
+    }
+    if (triangulatedSurface != nullptr)
+        triangulatedSurface->StrovaDeleteFile();
+}
+
+StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(cSetStrovaTriangleVertex *verticesIn,
+                                                                    cSetStrovaTriangleFace *facesIn)
+{
+    StrovaContext *context = parentModel != nullptr ? parentModel->Context() : recordContext;
+    StrovaTriangulatedSurface *former = triangulatedSurface;
+    if (former != nullptr) {
+        former->StrovaDeleteFile();
+        // Sets handed back in from the former one stay with the new one.
+        if (former->vertices == verticesIn)
+            former->vertices = new cSetStrovaTriangleVertex();
+        if (former->faces == facesIn)
+            former->faces = new cSetStrovaTriangleFace();
+    }
+    if (verticesIn == nullptr)
+        verticesIn = new cSetStrovaTriangleVertex();
+    if (facesIn == nullptr)
+        facesIn = new cSetStrovaTriangleFace();
+    triangulatedSurface = new StrovaTriangulatedSurface(context, this, verticesIn, facesIn);
+    // The properties on the former one follow its grids, which go with it.
+    if (former != nullptr) {
+        RegridTriangulatedProperties();
+        delete former;
+    }
+    return triangulatedSurface;
+}
+
+// coordinates: the x, y and z arrays; faceNdxs: the arrays of first, second
+// and third corners. Missing arrays give no vertices or no faces.
+StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(int vertexCount, float **coordinates,
+                                                                    int faceCount, int **faceNdxs)
+{
+    StrovaContext *context = parentModel != nullptr ? parentModel->Context() : recordContext;
+    bool haveVertices =
+        coordinates != nullptr && coordinates[0] != nullptr && coordinates[1] != nullptr && coordinates[2] != nullptr;
+    bool haveFaces = faceNdxs != nullptr && faceNdxs[0] != nullptr && faceNdxs[1] != nullptr && faceNdxs[2] != nullptr;
+    cSetStrovaTriangleVertex *vertices = new cSetStrovaTriangleVertex();
+    cSetStrovaTriangleFace *faces = new cSetStrovaTriangleFace();
+    FillTriangulation(
+        context, haveVertices && vertexCount > 0 ? vertexCount : 0,
+        [coordinates](int n, int axis) { return coordinates[axis][n]; }, haveFaces && faceCount > 0 ? faceCount : 0,
+        [faceNdxs](int f, int c) { return faceNdxs[c][f]; }, vertices, faces);
+    return CreateTriangulatedSurface(vertices, faces);
+}
+
+// Interleaved: x, y, z of each vertex in turn, the three corners of each face
+// in turn.
+StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(int vertexCount, float *coordinates,
+                                                                    int faceCount, int *faceNdxs)
+{
+    StrovaContext *context = parentModel != nullptr ? parentModel->Context() : recordContext;
+    cSetStrovaTriangleVertex *vertices = new cSetStrovaTriangleVertex();
+    cSetStrovaTriangleFace *faces = new cSetStrovaTriangleFace();
+    FillTriangulation(
+        context, coordinates != nullptr && vertexCount > 0 ? vertexCount : 0,
+        [coordinates](int n, int axis) { return coordinates[3 * static_cast<long long>(n) + axis]; },
+        faceNdxs != nullptr && faceCount > 0 ? faceCount : 0,
+        [faceNdxs](int f, int c) { return faceNdxs[3 * static_cast<long long>(f) + c]; }, vertices, faces);
+    return CreateTriangulatedSurface(vertices, faces);
+}
+
+void StrovaSurface::RegridTriangulatedProperties()
+{
+    for (int n = 0; n < properties->Count(); n++) {
+        StrovaProperty *property = properties->NthObject(n);
+        if (property != nullptr && property->TriangulatedSurface())
+            property->FollowTriangulatedGrid();
+    }
+}
+
+// The read leaves the context as it found it: the records after the property
+// are written in the model file's form, not in the form of the old data file.
+void StrovaSurface::CarryTriangulatedDataOver()
+{
+    StrovaTriangulatedSurface *surface = triangulatedSurface;
+    if (surface == nullptr || parentModel == nullptr || !parentModel->propertyActionImmediate ||
+        surface->IsLoaded() || parentModel->oldPathName == nullptr)
+        return;
+    StrovaContextState state(parentModel->Context());
+    state.KeepReadFailure();
+    if (surface->ReadData(parentModel->oldPathName, 0))
+        surface->hasChanged = 0;
 }
 
 void StrovaSurface::Archive(FILE *archiveFile)

@@ -119,6 +119,14 @@ private:
     // Reads an inline outline and hands it to the model's wireframe set,
     // which places it once the whole file is read.
     void ReadInlineOutline(StrovaModel *model, FILE *archiveFile);
+    // Before a triangulated-surface property writes its array during a save
+    // to another path or version: the triangulated surface's data read from
+    // the previous path, so that the grids the array follows have their true
+    // counts.
+    void CarryTriangulatedDataOver();
+    // Gives every property on the triangulated surface the grid of its
+    // attachment on the current one (none without a triangulated surface).
+    void RegridTriangulatedProperties();
 
     StrovaModel *parentModel;
     StrovaEdgeSetStub *edges;

@@ -39,6 +39,8 @@ private:
     friend class StrovaGeometry;
     friend class cSetStrovaSurfaceCell;
     friend struct StrovaTestAccess;
+    // An IJ surface that goes first makes its cells forget it.
+    friend class StrovaIJSurface;
 
     // Keeps uvsIn and releases it as an array with itself.
     StrovaSurfaceCell(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, int cellNumberIn, int cellFaceNumberIn, SurfaceSide sideIn, float *uvsIn);
@@ -55,6 +57,15 @@ private:
     float *uvs;
     // Identifier from the record, resolved by Relink.
     int surfaceID;
+    // 1 when the record was read from a layout that names the owning surface
+    // rather than the IJ surface.
+    STROVABOOL namesSurface;
+    // The context the cell was made or read in, for writing a cell that has
+    // lost its IJ surface.
+    StrovaContext *recordContext;
+
+    // The context the record is written with.
+    StrovaContext *WritingContext();
 };
 
 #endif

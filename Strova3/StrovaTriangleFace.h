@@ -6,6 +6,7 @@
 class StrovaContext;
 class StrovaObject;
 class StrovaTriangleVertex;
+class StrovaTriangulatedSurface;
 
 // A triangle of a triangulated surface: three corners in order. It does not own
 // its vertices and is no persistent object (no identifier, no type code).
@@ -43,6 +44,13 @@ private:
     };
 
     verticesInfo vertices[3];
+
+    // The two halves of Relink, which the surface runs over all its faces in
+    // turn so that each corner's face list is sized once: turns the stored
+    // values into vertices (false when one names none; that corner is null
+    // then), and enters the face in its corners' face lists.
+    bool ResolveCorners(StrovaTriangulatedSurface *surface);
+    void EnterCorners();
 };
 
 #endif

@@ -54,6 +54,10 @@ private:
     float v;
     // Position in the surface's vertex list, given each time the list is written.
     int ndx;
+
+    // Makes room at once for the number of faces counted in faceCount, in the
+    // steps of five the list grows by, and empties the list.
+    void ReserveCountedFaces();
 };
 
 #endif

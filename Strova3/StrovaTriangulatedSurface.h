@@ -6,6 +6,7 @@
 #include <cstdio>
 
 class StrovaContext;
+class StrovaModel;
 class StrovaSurface;
 class StrovaGrid;
 class StrovaIdTree;
@@ -89,6 +90,12 @@ private:
     // Writing the data file leaves it set.
     STROVABOOL hasChanged;
     STROVABOOL loaded;
+    // The model's context, for the grids and the records; kept so that a
+    // surface not yet relinked to its parent has one.
+    StrovaContext *context;
+
+    // The parent surface's model; null before the relink.
+    StrovaModel *Model();
 };
 
 #endif

@@ -3,21 +3,22 @@
 #include "StrovaIJSurface.h"
 #include "cSetStrova.inl"
 
-// StrovaSurfaceCell is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaSurfaceCell, false)
+STROVA_SET_ELEMENTS(StrovaSurfaceCell, true)
 
 STROVA_SET_RECORDS(cSetStrovaSurfaceCell, StrovaSurfaceCell)
 
 // Before the model goes, every IJ surface a cell lies on forgets its cells,
-// so that no surface is left pointing at deleted ones.
+// and those cells, of this geometry or another, forget the surface: the model
+// deletes its surfaces and geometries in an order of its own, and no cell may
+// reach a deleted surface, nor a surface a deleted cell.
 void cSetStrovaSurfaceCell::PrepareModelDelete()
 {
-    if constexpr (STROVA_SET_BUILT(StrovaSurfaceCell))
+    for (int i = 0; i < count; i++)
     {
-        for (int i = 0; i < count; i++)
-        {
-            if (objects[i] != nullptr && objects[i]->surface != nullptr)
-                objects[i]->surface->DropBags();
-        }
+        StrovaIJSurface *surface = objects[i] != nullptr ? objects[i]->surface : nullptr;
+        if (surface == nullptr)
+            continue;
+        surface->ForgetSurfaceCells();
+        surface->DropBags();
     }
 }

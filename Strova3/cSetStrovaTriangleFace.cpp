@@ -2,8 +2,7 @@
 #include "StrovaTriangleFace.h"
 #include "cSetStrova.inl"
 
-// StrovaTriangleFace is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaTriangleFace, false)
+STROVA_SET_ELEMENTS(StrovaTriangleFace, true)
 
 STROVA_SET_FAMILY(cSetStrovaTriangleFace, StrovaTriangleFace)
 STROVA_SET_ARCHIVE(cSetStrovaTriangleFace, StrovaTriangleFace, (context, archiveFile))

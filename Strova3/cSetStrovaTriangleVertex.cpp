@@ -2,8 +2,7 @@
 #include "StrovaTriangleVertex.h"
 #include "cSetStrova.inl"
 
-// StrovaTriangleVertex is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaTriangleVertex, false)
+STROVA_SET_ELEMENTS(StrovaTriangleVertex, true)
 
 STROVA_SET_FAMILY(cSetStrovaTriangleVertex, StrovaTriangleVertex)
 STROVA_SET_UNARCHIVE(cSetStrovaTriangleVertex, StrovaTriangleVertex)

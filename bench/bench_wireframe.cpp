@@ -25,7 +25,7 @@
 #include "StrovaWireframe.h"
 #include "cSetStrovaPolyLineNode.h"
 
-#include <benchmark/benchmark.h>
+#include "bench_common.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -44,44 +44,11 @@ namespace
 constexpr int kInnerNodes = 10;
 constexpr int kEdgesPerLoop = 10;
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-char *Text(const char *text)
-{
-    return const_cast<char *>(text);
-}
+using namespace bench;
 
 const std::string &Directory()
 {
-    static std::string dir;
-    if (dir.empty()) {
-        const char *base = getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") +
-                              "/bench_wireframe_XXXXXX";
-        if (mkdtemp(&pattern[0]) == nullptr) {
-            perror("mkdtemp");
-            exit(1);
-        }
-        dir = pattern;
-    }
-    return dir;
-}
-
-double Median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? 0.0 : samples[samples.size() / 2];
-}
-
-std::map<std::string, std::map<std::string, double>> &Summary()
-{
-    static std::map<std::string, std::map<std::string, double>> summary;
-    return summary;
+    return bench::Directory("bench_wireframe");
 }
 
 double Coordinate(int line, int node, int axis)
@@ -320,13 +287,6 @@ double RawRead(const std::string &path, size_t *objects)
 
 // ---------------------------------------------------------------------------
 
-void Record(benchmark::State &state, const std::string &name, const std::map<std::string, double> &figures)
-{
-    for (const auto &figure : figures)
-        state.counters[figure.first] = figure.second;
-    Summary()[name] = figures;
-}
-
 void BM_SaveAndLoad(benchmark::State &state)
 {
     const int lines = static_cast<int>(state.range(0));
@@ -400,28 +360,11 @@ BENCHMARK(BM_SaveAndLoad)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-void PrintSummary()
-{
-    printf("\nSummary (medians; aims: save_to_raw <= 2, load_to_raw <= 2, per-line times flat in N)\n");
-    for (const auto &entry : Summary()) {
-        printf("  %-18s", entry.first.c_str());
-        for (const auto &figure : entry.second)
-            printf(" %s=%.3f", figure.first.c_str(), figure.second);
-        printf("\n");
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintSummary();
-    std::error_code ignored;
-    std::filesystem::remove_all(Directory(), ignored);
-    return 0;
+    return bench::Main(argc, argv,
+                       "Summary (medians; aims: save_to_raw <= 2, load_to_raw <= 2, per-line times flat in N)",
+                       "bench_wireframe");
 }

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the readers of a model's side files: the data
 // file of a grid geometry, the property data file of each typed array (read
 // whole and one box at a time, then a box edit merged into it on Unload), the
-// side file of a colour table and the data file of a wireframe (whose objects
-// are then walked through their stubs). A good model with one of each is saved
+// side file of a colour table, the data file of a wireframe (whose objects
+// are then walked through their stubs) and the TSurf file of a triangulated
+// surface with an octree. A good model with one of each is saved
 // once; every input replaces one side file, chosen by its first byte, and the
 // model is opened with delayed loading so that only that file is read.
 
@@ -22,6 +23,10 @@
 #include "StrovaPolyLineNode.h"
 #include "StrovaProperty.h"
 #include "StrovaReferenceSurface.h"
+#include "StrovaSOctTreeNode.h"
+#include "StrovaTriangleFace.h"
+#include "StrovaTriangleVertex.h"
+#include "StrovaTriangulatedSurface.h"
 #include "StrovaTrimEdge.h"
 #include "StrovaTrimLoop.h"
 #include "StrovaTrimVertex.h"
@@ -53,6 +58,7 @@ struct GoodModel
     std::vector<int> propertyIds;
     int colorTableId = 0;
     int wireframeId = 0;
+    int tsurfId = 0;
     std::vector<std::pair<std::string, std::string>> files; // name, good bytes
 };
 
@@ -139,12 +145,25 @@ const GoodModel &Good()
     spare->AddLoopEdge(new StrovaTrimEdge(bc, S_RIGHT_TO_LEFT));
     good.wireframeId = surface->Wireframe()->Identifier();
 
+    // Two triangles over four vertices, with a (2,2,1) octree and a property
+    // on the faces and one on the vertices.
+    float corners[12] = {0, 0, 0, 1, 0, 0.5f, 0, 1, 1, 1, 1, 1.5f};
+    int triangles[6] = {0, 1, 2, 1, 3, 2};
+    StrovaTriangulatedSurface *tsurf = surface->CreateTriangulatedSurface(4, corners, 2, triangles);
+    new StrovaSOctTreeNode(tsurf, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.5f, 2, 2, 1);
+    new StrovaProperty(tsurf, Text("dip"), Text("t"), Text("deg"), StrovaProperty::FRONT, -1.0f,
+                       new float[2]{10.0f, 20.0f}, StrovaProperty::FACE_CENTERED);
+    new StrovaProperty(tsurf, Text("amp"), Text("t"), Text("m"), StrovaProperty::BACK, -1,
+                       new int[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED);
+    good.tsurfId = tsurf->Identifier();
+
     if (!model->ArchiveModel(&good.path[0], 1, 36))
         abort();
     delete model;
 
     ids.push_back(good.colorTableId);
     ids.push_back(good.wireframeId);
+    ids.push_back(good.tsurfId);
     for (int id : ids) {
         std::string name = good.path + "." + std::to_string(id);
         if (access(name.c_str(), R_OK) == 0)
@@ -211,6 +230,36 @@ void Exercise(StrovaModel *model, int wireframeId)
     (void)wireframe->UnloadWireframe();
 }
 
+void Exercise(StrovaTriangulatedSurface *surface)
+{
+    if (surface == nullptr)
+        abort();
+    (void)surface->Version(1);
+    (void)surface->FileTruncated();
+    if (!surface->Load())
+        return;
+    for (int f = 0; f < surface->FaceCount(); f++) {
+        StrovaTriangleFace *face = surface->NthFace(f);
+        for (int c = 0; c < 3; c++)
+            (void)face->NthVertex(c);
+    }
+    int count = 0;
+    delete[] surface->Faces(count);
+    delete[] surface->Vertices(count);
+    for (int t = 0; t < surface->OctTreeCount(); t++) {
+        StrovaSOctTreeNode *root = surface->NthOctTree(t);
+        for (int leaf = 0; leaf < 8; leaf++) {
+            StrovaSOctTreeNode *child = root->Leaf(static_cast<StrovaSOctTreeNode::OctTreeBranches>(leaf));
+            if (child != nullptr)
+                (void)child->NthVertex(0);
+        }
+    }
+    if (surface->VertexCount() > 0)
+        (void)surface->DropVertex(surface->NthVertex(0));
+    surface->MarkChanged();
+    (void)surface->Unload();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -251,6 +300,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             (void)table->Unload();
     }
     Exercise(model, good.wireframeId);
+    Exercise(model->NthStrovaReferenceSurface(0)->TriangulatedSurface());
     delete model;
 
     // The next input starts from the good files again.

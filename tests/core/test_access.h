@@ -473,6 +473,48 @@ struct StrovaTestAccess
     {
         return set.oldTrimVertexes != nullptr ? set.oldTrimVertexes->Count() : -1;
     }
+    // Triangulated surfaces, triangle vertices and faces.
+    template <class T, class... Args> static inline T *NewTSurfObject(Args... args) { return new T(args...); }
+    template <class T> static inline void ArchiveTSurfObject(T &object, StrovaContext *context, FILE *file)
+    {
+        object.Archive(context, file);
+    }
+    template <class V> static inline int &VertexNdx(V &vertex) { return vertex.ndx; }
+    template <class V> static inline int VertexFaceRoom(V &vertex) { return vertex.faceAllocated; }
+    template <class V, class F> static inline void EnterFace(V &vertex, F *face) { vertex.AddToFace(face); }
+    template <class F> static inline void FaceDropSelf(F &face) { face.DropSelf(); }
+    template <class B, class S> static inline void ReadVertexBag(B &bag, StrovaContext *context, FILE *file, S *surface)
+    {
+        bag.UnArchive(context, file, surface);
+    }
+    template <class S> static inline int &TSurfSaveCounter(S &surface) { return surface.arrayVersion; }
+    template <class S> static inline short TSurfReadData(S &surface, const char *base, short versionOnly)
+    {
+        return surface.ReadData(const_cast<char *>(base), versionOnly);
+    }
+    template <class S> static inline short TSurfWriteData(S &surface) { return surface.WriteData(); }
+    // Vertex octrees.
+    template <class T, class P, class V, class F>
+    static inline T *NewOctTreeSurface(StrovaContext *context, P *parent, V *vertices, F *faces)
+    {
+        return new T(context, parent, vertices, faces);
+    }
+    template <class S> static inline auto OctTreeSetOf(S &surface) { return surface.octTrees; }
+    template <class N, class S> static inline N *ReadOctTreeNode(FILE *file, S *surface) { return new N(file, surface); }
+    template <class N> static inline bool OctTreeNodeHasBag(N &node) { return node.vertices != nullptr; }
+    template <class N, class V> static inline void PurgeOctTreeVertex(N &node, V *vertex) { node.PurgeVertex(vertex); }
+    template <class N> static inline void SplitOctTreeNode(N &node, int x, int y, int z) { node.Split(x, y, z); }
+    template <class N> static inline N *OctTreeChildOf(N *parent, const float (&box)[6], int x, int y, int z)
+    {
+        return N::LeafNode(parent, box[0], box[1], box[2], box[3], box[4], box[5], x, y, z);
+    }
+    // Surface cells and the surfaces' triangulated forms.
+    template <class G> static inline auto GeometrySurfaceCells(G &geometry) { return geometry.surfaceCell; }
+    template <class S> static inline void DropSurfaceCellBag(S &ijSurface) { ijSurface.DropBags(); }
+    template <class C> static inline void PrepareCellsForModelDelete(C &cells) { cells.PrepareModelDelete(); }
+    template <class G> static inline void PrepareGeometryForModelDelete(G &geometry) { geometry.PrepareModelDelete(); }
+    template <class S> static inline auto TSurfFaceGrid(S &surface) { return surface.faceGrid; }
+    template <class S> static inline auto TSurfNodeGrid(S &surface) { return surface.nodeGrid; }
 };
 
 #endif

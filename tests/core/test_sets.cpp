@@ -754,7 +754,8 @@ constexpr bool kElementsBuilt =
           cSetStrovaReferenceSurface, cSetStrovaWireframe, cSetStrovaPolyLine, cSetStrovaPolyLineNode,
           cSetStrovaPolyLineNodeUV, cSetStrovaPolyLineNodeUVT, cSetStrovaPolyLineNodeBUG, cSetStrovaPolyLineStub,
           cSetStrovaTrimVertex, cSetStrovaTrimEdge, cSetStrovaTrimLoop, cSetStrovaEdgeSet, cSetStrovaEdgeSetStub,
-          cSetStrovaTrimLoopStub>;
+          cSetStrovaTrimLoopStub, cSetStrovaSurfaceCell, cSetStrovaTriangleFace, cSetStrovaTriangleVertex,
+          cSetStrovaSOctTreeNode>;
 
 template <class Set> std::unique_ptr<Set> NewSet()
 {

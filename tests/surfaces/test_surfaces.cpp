@@ -699,7 +699,7 @@ TEST_F(SurfaceRecordTest, DamagedRecordsFailCleanly)
     };
     const std::vector<Case> cases = {
         {"a property group", 36, Ints({4, 0, 0, 1}) + std::string(200, '\0')},
-        {"a triangulated surface", 36, Ints({4, 0, 0, 0, 1}) + ijList + Int32(r)},
+        {"a triangulated surface cut before its identifier", 36, Ints({4, 0, 0, 0, 1})},
         {"an IJ count the file cannot hold", 36, Ints({4, 0, 0, 0, 0, 100000, s})},
         {"a negative IJ count", 36, Ints({4, 0, 0, 0, 0, -1}) + Int32(r)},
         {"a kind past the last", 36, Ints({9, 0, 0, 0, 0}) + ijList + Int32(r)},

@@ -1,0 +1,96 @@
+#ifndef BENCH_COMMON_HPP
+#define BENCH_COMMON_HPP
+
+// What the file benchmarks share: a scratch directory that goes at the end,
+// medians, and figures kept per case and printed again as a closing summary.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace bench
+{
+
+using Clock = std::chrono::steady_clock;
+
+inline double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+inline char *Text(const char *text)
+{
+    return const_cast<char *>(text);
+}
+
+// A fresh directory under $TMPDIR (or /tmp), made on first use.
+inline const std::string &Directory(const char *prefix)
+{
+    static std::string dir;
+    if (dir.empty()) {
+        const char *base = getenv("TMPDIR");
+        std::string pattern =
+            std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") + "/" + prefix + "_XXXXXX";
+        if (mkdtemp(&pattern[0]) == nullptr) {
+            perror("mkdtemp");
+            exit(1);
+        }
+        dir = pattern;
+    }
+    return dir;
+}
+
+inline double Median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0.0 : samples[samples.size() / 2];
+}
+
+using Figures = std::map<std::string, double>;
+
+inline std::map<std::string, Figures> &Summary()
+{
+    static std::map<std::string, Figures> summary;
+    return summary;
+}
+
+// The figures become the case's counters and a line of the summary.
+inline void Record(benchmark::State &state, const std::string &name, const Figures &figures)
+{
+    for (const auto &figure : figures)
+        state.counters[figure.first] = figure.second;
+    Summary()[name] = figures;
+}
+
+// Runs the benchmarks, prints the summary under its heading and removes the
+// scratch directory made with prefix.
+inline int Main(int argc, char **argv, const char *heading, const char *prefix)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printf("\n%s\n", heading);
+    for (const auto &entry : Summary()) {
+        printf("  %-18s", entry.first.c_str());
+        for (const auto &figure : entry.second)
+            printf(" %s=%.3f", figure.first.c_str(), figure.second);
+        printf("\n");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(Directory(prefix), ignored);
+    return 0;
+}
+
+} // namespace bench
+
+#endif

@@ -1,0 +1,345 @@
+// A triangulated surface of a 1000 x 1000 lattice of vertices (1 million) and
+// its 2 x 999 x 999 triangles (about 2 million), with a (6,6,6) vertex
+// octree: the time to Load its TSurf file (binary, the model reopened with
+// delayed loading) and to Unload it after MarkChanged (which writes the file
+// again), against the same values written and read with plain stdio, one
+// fwrite / fread per value as the library does (fflush, fsync and fclose
+// counted when writing). Rows of 250, 500 and 1000 lattice lines show whether
+// the cost stays linear. The heap the loaded surface holds is reported per
+// vertex (a surface of vertices only), per triangle (what the triangles add)
+// and per octree bag entry (what the octree adds), to compare with the fields
+// a vertex and a face hold.
+//
+// The aims: Load and Unload within 2x of stdio, linear in the vertex count,
+// and the bytes held within 2x of the fields. Files live in a fresh directory
+// under $TMPDIR (or /tmp) and go at the end.
+
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaModel.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaSOctTreeNode.h"
+#include "StrovaTriangleFace.h"
+#include "StrovaTriangleVertex.h"
+#include "StrovaTriangulatedSurface.h"
+
+#include "bench_common.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <malloc.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+constexpr int kColumns = 1000;
+
+using namespace bench;
+
+const std::string &Directory()
+{
+    return bench::Directory("bench_tsurf");
+}
+
+long long HeapInUse()
+{
+    malloc_trim(0);
+    return static_cast<long long>(mallinfo2().uordblks);
+}
+
+// x, y, z of a rows x kColumns lattice, and two triangles per lattice cell.
+struct Lattice
+{
+    explicit Lattice(int rows)
+    {
+        for (int r = 0; r < rows; r++) {
+            for (int c = 0; c < kColumns; c++) {
+                coordinates.push_back(10.0f * static_cast<float>(c));
+                coordinates.push_back(10.0f * static_cast<float>(r));
+                coordinates.push_back(1000.0f + 0.01f * static_cast<float>((r * 7 + c * 13) % 997));
+            }
+        }
+        for (int r = 0; r + 1 < rows; r++) {
+            for (int c = 0; c + 1 < kColumns; c++) {
+                int v = r * kColumns + c;
+                corners.insert(corners.end(), {v, v + 1, v + kColumns, v + 1, v + kColumns + 1, v + kColumns});
+            }
+        }
+    }
+    int Vertices() const { return static_cast<int>(coordinates.size() / 3); }
+    int Faces() const { return static_cast<int>(corners.size() / 3); }
+    std::vector<float> coordinates;
+    std::vector<int> corners;
+};
+
+StrovaModel *NewModel(StrovaContext *context)
+{
+    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
+        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
+        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    return new StrovaModel(Text("Bench"), system);
+}
+
+StrovaTriangulatedSurface *AddSurface(StrovaModel *model, const Lattice &lattice, bool withFaces,
+                                      bool withOctTree = true)
+{
+    StrovaReferenceSurface *surface =
+        new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
+    std::vector<float> coordinates = lattice.coordinates;
+    std::vector<int> corners = lattice.corners;
+    StrovaTriangulatedSurface *triangulated = surface->CreateTriangulatedSurface(
+        lattice.Vertices(), coordinates.data(), withFaces ? lattice.Faces() : 0, corners.data());
+    float top = 10.0f * static_cast<float>(lattice.Vertices() / kColumns);
+    if (withOctTree)
+        new StrovaSOctTreeNode(triangulated, 0.0f, 10.0f * kColumns, 0.0f, top, 1000.0f, 1010.0f, 6, 6, 6);
+    return triangulated;
+}
+
+// ---------------------------------------------------------------------------
+// The raw baseline: per vertex x, y, z, u, v and its index; per face its three
+// corners; per octree node its six bounds and two flags, and each bag entry.
+
+struct OctTreeShape
+{
+    long long nodes = 0;
+    long long entries = 0;
+};
+
+void Measure(StrovaSOctTreeNode *node, OctTreeShape &shape)
+{
+    shape.nodes++;
+    if (node->TerminalNode()) {
+        shape.entries += node->VertexCount();
+        return;
+    }
+    for (int leaf = 0; leaf < 8; leaf++) {
+        StrovaSOctTreeNode *child = node->Leaf(static_cast<StrovaSOctTreeNode::OctTreeBranches>(leaf));
+        if (child != nullptr)
+            Measure(child, shape);
+    }
+}
+
+template <class T> void Put(FILE *file, T value)
+{
+    fwrite(&value, sizeof value, 1, file);
+}
+
+template <class T> T Get(FILE *file)
+{
+    T value{};
+    if (fread(&value, sizeof value, 1, file) != 1)
+        exit(2);
+    return value;
+}
+
+double RawWrite(const std::string &path, const Lattice &lattice, const OctTreeShape &shape)
+{
+    Clock::time_point start = Clock::now();
+    FILE *file = fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        exit(1);
+    Put(file, lattice.Vertices());
+    for (int v = 0; v < lattice.Vertices(); v++) {
+        for (int axis = 0; axis < 3; axis++)
+            Put(file, lattice.coordinates[3 * v + axis]);
+        Put(file, -999.0f);
+        Put(file, -999.0f);
+        Put(file, v);
+    }
+    Put(file, lattice.Faces());
+    for (int corner : lattice.corners)
+        Put(file, corner);
+    Put(file, shape.nodes);
+    for (long long n = 0; n < shape.nodes; n++) {
+        for (int bound = 0; bound < 6; bound++)
+            Put(file, static_cast<float>(bound));
+        Put(file, 1);
+        Put(file, 0);
+    }
+    Put(file, shape.entries);
+    for (long long e = 0; e < shape.entries; e++)
+        Put(file, static_cast<int>(e % lattice.Vertices()));
+    fflush(file);
+    fsync(fileno(file));
+    fclose(file);
+    return Seconds(start, Clock::now());
+}
+
+struct RawVertex
+{
+    float x, y, z, u, v;
+    int ndx;
+};
+
+double RawRead(const std::string &path)
+{
+    Clock::time_point start = Clock::now();
+    FILE *file = fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        exit(1);
+    std::vector<RawVertex> vertices(static_cast<size_t>(Get<int>(file)));
+    for (RawVertex &vertex : vertices)
+        vertex = {Get<float>(file), Get<float>(file), Get<float>(file), Get<float>(file), Get<float>(file),
+                  Get<int>(file)};
+    std::vector<int> corners(3 * static_cast<size_t>(Get<int>(file)));
+    for (int &corner : corners)
+        corner = Get<int>(file);
+    struct RawNode
+    {
+        float bounds[6];
+        int flags[2];
+    };
+    std::vector<RawNode> nodes(static_cast<size_t>(Get<long long>(file)));
+    for (RawNode &node : nodes) {
+        for (float &bound : node.bounds)
+            bound = Get<float>(file);
+        node.flags[0] = Get<int>(file);
+        node.flags[1] = Get<int>(file);
+    }
+    std::vector<int> bags(static_cast<size_t>(Get<long long>(file)));
+    for (int &entry : bags)
+        entry = Get<int>(file);
+    fclose(file);
+    return Seconds(start, Clock::now());
+}
+
+// ---------------------------------------------------------------------------
+
+// Heap held by a loaded surface of vertices only, by one with faces too, and
+// by one with the octree as well: per vertex, per face and per bag entry.
+void HeapFigures(const std::string &path, const Lattice &lattice, double *perVertex, double *perFace,
+                 double *perEntry)
+{
+    long long held[3] = {0, 0, 0};
+    long long entries = 0;
+    for (int stage = 0; stage < 3; stage++) {
+        std::string name = path + ".heap" + std::to_string(stage) + ".bin";
+        {
+            StrovaContext writing;
+            writing.SetAutoBackup(0);
+            StrovaModel *model = NewModel(&writing);
+            AddSurface(model, lattice, stage >= 1, stage == 2);
+            if (!model->ArchiveModel(Text(name.c_str()), 1, 36))
+                exit(3);
+            delete model;
+        }
+        StrovaContext reading;
+        reading.SetAutoBackup(0);
+        reading.SetLoadOnDemand(1);
+        reading.SetLoadOnDemand2(1);
+        StrovaModel *model = StrovaModel::UnarchiveModel(&reading, Text(name.c_str()));
+        StrovaTriangulatedSurface *surface = model->NthStrovaReferenceSurface(0)->TriangulatedSurface();
+        long long before = HeapInUse();
+        if (!surface->Load())
+            exit(4);
+        held[stage] = HeapInUse() - before;
+        if (stage == 2) {
+            OctTreeShape shape;
+            Measure(surface->NthOctTree(0), shape);
+            entries = shape.entries;
+        }
+        delete model;
+    }
+    *perVertex = static_cast<double>(held[0]) / lattice.Vertices();
+    *perFace = static_cast<double>(held[1] - held[0]) / lattice.Faces();
+    *perEntry = entries > 0 ? static_cast<double>(held[2] - held[1]) / static_cast<double>(entries) : 0.0;
+}
+
+void BM_LoadAndUnload(benchmark::State &state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const Lattice lattice(rows);
+    const std::string path = Directory() + "/tsurf" + std::to_string(rows) + ".bin";
+    const std::string rawPath = Directory() + "/raw" + std::to_string(rows) + ".bin";
+    {
+        StrovaContext writing;
+        writing.SetAutoBackup(0);
+        StrovaModel *model = NewModel(&writing);
+        AddSurface(model, lattice, true);
+        if (!model->ArchiveModel(Text(path.c_str()), 1, 36)) {
+            state.SkipWithError("save failed");
+            delete model;
+            return;
+        }
+        delete model;
+    }
+    std::vector<double> load, unload, rawWrite, rawRead;
+    for (auto _ : state) {
+        StrovaContext reading;
+        reading.SetAutoBackup(0);
+        reading.SetLoadOnDemand(1);
+        reading.SetLoadOnDemand2(1);
+        StrovaModel *model = StrovaModel::UnarchiveModel(&reading, Text(path.c_str()));
+        StrovaTriangulatedSurface *surface =
+            model != nullptr ? model->NthStrovaReferenceSurface(0)->TriangulatedSurface() : nullptr;
+        if (surface == nullptr) {
+            state.SkipWithError("reopen failed");
+            delete model;
+            break;
+        }
+        Clock::time_point start = Clock::now();
+        if (!surface->Load() || surface->VertexCount() != lattice.Vertices() ||
+            surface->FaceCount() != lattice.Faces()) {
+            state.SkipWithError("load failed");
+            delete model;
+            break;
+        }
+        Clock::time_point loaded = Clock::now();
+        OctTreeShape shape;
+        for (int t = 0; t < surface->OctTreeCount(); t++)
+            Measure(surface->NthOctTree(t), shape);
+        surface->MarkChanged();
+        if (!surface->Unload()) {
+            state.SkipWithError("unload failed");
+            delete model;
+            break;
+        }
+        Clock::time_point unloaded = Clock::now();
+        delete model;
+        rawWrite.push_back(RawWrite(rawPath, lattice, shape));
+        rawRead.push_back(RawRead(rawPath));
+        state.SetIterationTime(Seconds(start, loaded));
+        load.push_back(Seconds(start, loaded));
+        unload.push_back(Seconds(loaded, unloaded));
+    }
+    if (load.empty())
+        return;
+    double perVertex = 0, perFace = 0, perEntry = 0;
+    HeapFigures(path, lattice, &perVertex, &perFace, &perEntry);
+    Record(state, "vertices " + std::to_string(lattice.Vertices()),
+           {{"load_ms", 1e3 * Median(load)},
+            {"raw_read_ms", 1e3 * Median(rawRead)},
+            {"load_to_raw", Median(load) / Median(rawRead)},
+            {"unload_ms", 1e3 * Median(unload)},
+            {"raw_write_ms", 1e3 * Median(rawWrite)},
+            {"unload_to_raw", Median(unload) / Median(rawWrite)},
+            {"load_ns_per_vertex", 1e9 * Median(load) / lattice.Vertices()},
+            {"bytes_per_vertex", perVertex},
+            {"bytes_per_face", perFace},
+            {"octree_bytes_per_entry", perEntry}});
+}
+
+BENCHMARK(BM_LoadAndUnload)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::Main(argc, argv,
+                       "Summary (medians; aims: load_to_raw <= 2, unload_to_raw <= 2, per-vertex time flat, "
+                       "bytes within 2x of the fields)",
+                       "bench_tsurf");
+}
