@@ -2,6 +2,7 @@
 // nodes answer, the node record in both forms, and damaged records.
 
 #include "model_files.hpp"
+#include "record_io.hpp"
 #include "test_files.hpp"
 #include "test_access.h"
 
@@ -101,13 +102,7 @@ protected:
         NorthModelTest::TearDown();
     }
 
-    void Form(short binary, int version)
-    {
-        StrovaTestAccess::SetBinary(context, binary);
-        StrovaTestAccess::SetFileVersion(context, version);
-        StrovaTestAccess::SetReadVersion(context, version);
-        myfresetfailure(&context);
-    }
+    void Form(short binary, int version) { UseRecordForm(context, binary, version); }
 
     StrovaTriangleVertex *Add(float x, float y, float z)
     {

@@ -4,6 +4,7 @@
 // whose IJ surface goes away.
 
 #include "model_files.hpp"
+#include "record_io.hpp"
 #include "test_files.hpp"
 #include "test_access.h"
 
@@ -56,13 +57,7 @@ protected:
     }
     cSetStrovaSurfaceCell *Cells(StrovaGeometry *g) { return StrovaTestAccess::GeometrySurfaceCells(*g); }
 
-    void Form(short binary, int version)
-    {
-        StrovaTestAccess::SetBinary(context, binary);
-        StrovaTestAccess::SetFileVersion(context, version);
-        StrovaTestAccess::SetReadVersion(context, version);
-        myfresetfailure(&context);
-    }
+    void Form(short binary, int version) { UseRecordForm(context, binary, version); }
     // The geometry's surface-cell set as the geometry data file holds it.
     std::string Written(StrovaGeometry *g, short binary, int version)
     {

@@ -3,6 +3,7 @@
 // of the model's wireframe file.
 
 #include "model_files.hpp"
+#include "record_io.hpp"
 #include "test_files.hpp"
 #include "test_access.h"
 
@@ -36,41 +37,22 @@ class SurfaceTest : public NorthModelTest
 {
 protected:
 
-    void Form(short binary, int version)
-    {
-        StrovaTestAccess::SetBinary(context, binary);
-        StrovaTestAccess::SetFileVersion(context, version);
-        StrovaTestAccess::SetReadVersion(context, version);
-        myfresetfailure(&context);
-    }
+    void Form(short binary, int version) { UseRecordForm(context, binary, version); }
     // The record the object writes in that form at that version.
     template <class T> std::string Written(T &object, short binary, int version)
     {
         Form(binary, version);
-        FILE *file = tmpfile();
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return std::string();
-        StrovaTestAccess::ArchiveObject(object, file);
-        std::string bytes = StreamBytes(file);
-        fclose(file);
-        return bytes;
+        return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveObject(object, file); });
     }
     // The object read from bytes at that version, the caller's to delete;
     // consumed gets how far the reader went.
     template <class T> T *Read(const std::string &bytes, short binary, int version, long *consumed = nullptr)
     {
         Form(binary, version);
-        FILE *file = tmpfile();
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return nullptr;
-        fwrite(bytes.data(), 1, bytes.size(), file);
-        rewind(file);
-        T *object = StrovaTestAccess::ReadRecord<T>(context, file);
+        T *object = nullptr;
+        long read = ReadFromBytes(bytes, [&](FILE *file) { object = StrovaTestAccess::ReadRecord<T>(context, file); });
         if (consumed != nullptr)
-            *consumed = ftell(file);
-        fclose(file);
+            *consumed = read;
         return object;
     }
     std::string WrittenWireframe(StrovaSurface &surface, short binary, int version)

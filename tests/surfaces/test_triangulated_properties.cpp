@@ -5,6 +5,7 @@
 // on it.
 
 #include "model_files.hpp"
+#include "record_io.hpp"
 #include "test_files.hpp"
 #include "test_access.h"
 
@@ -105,36 +106,18 @@ public:
         return std::vector<int>(values.get(), values.get() + 3 * count);
     }
 
-    void Form(short binary, int version)
-    {
-        StrovaTestAccess::SetBinary(context, binary);
-        StrovaTestAccess::SetFileVersion(context, version);
-        StrovaTestAccess::SetReadVersion(context, version);
-        myfresetfailure(&context);
-    }
+    void Form(short binary, int version) { UseRecordForm(context, binary, version); }
     template <class T> std::string Written(T &object, short binary, int version)
     {
         Form(binary, version);
-        FILE *file = tmpfile();
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return std::string();
-        StrovaTestAccess::ArchiveObject(object, file);
-        std::string bytes = StreamBytes(file);
-        fclose(file);
-        return bytes;
+        return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveObject(object, file); });
     }
     template <class T> T *Read(const std::string &bytes, short binary, int version)
     {
         Form(binary, version);
-        FILE *file = tmpfile();
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return nullptr;
-        fwrite(bytes.data(), 1, bytes.size(), file);
-        rewind(file);
-        T *object = StrovaTestAccess::ReadRecord<T>(context, file);
-        fclose(file);
+        T *object = nullptr;
+        long read = ReadFromBytes(bytes, [&](FILE *file) { object = StrovaTestAccess::ReadRecord<T>(context, file); });
+        (void)read;
         return object;
     }
     bool Scheduled(const std::string &file)

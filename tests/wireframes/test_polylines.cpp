@@ -3,6 +3,7 @@
 // they change.
 
 #include "wireframe_fixture.hpp"
+#include "record_io.hpp"
 
 #include "Extra.hpp"
 #include "StrovaGeometry.h"
@@ -34,42 +35,20 @@ const char *const kNoWireframeText = "the owner has no wireframe: its model's wi
 class PolyLineTest : public WireframeTest
 {
 protected:
-    void Form(short binary, int version)
-    {
-        StrovaTestAccess::SetBinary(context, binary);
-        StrovaTestAccess::SetFileVersion(context, version);
-        StrovaTestAccess::SetReadVersion(context, version);
-        myfresetfailure(&context);
-    }
+    void Form(short binary, int version) { UseRecordForm(context, binary, version); }
 
     // What write puts into a file of that form and version.
     template <class Write> std::string Written(short binary, int version, Write write)
     {
         Form(binary, version);
-        FILE *file = tmpfile();
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return std::string();
-        write(file);
-        std::string bytes = StreamBytes(file);
-        fclose(file);
-        return bytes;
+        return BytesWrittenBy(write);
     }
 
     // Runs read on a file holding bytes; gives how far it read.
     template <class Read> long Reading(const std::string &bytes, short binary, int version, Read read)
     {
         Form(binary, version);
-        FILE *file = tmpfile();
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return -1;
-        fwrite(bytes.data(), 1, bytes.size(), file);
-        rewind(file);
-        read(file);
-        long consumed = ftell(file);
-        fclose(file);
-        return consumed;
+        return ReadFromBytes(bytes, read);
     }
 
     std::string LineRecord(StrovaPolyLine &line, short binary, int version)

@@ -2,6 +2,7 @@
 // object they name again after its wireframe's data were dropped or read.
 
 #include "wireframe_fixture.hpp"
+#include "record_io.hpp"
 
 #include "Extra.hpp"
 #include "StrovaEdgeSet.h"
@@ -27,41 +28,22 @@ namespace {
 class WireframeStubTest : public WireframeTest
 {
 protected:
-    void Form(short binary, int version)
-    {
-        StrovaTestAccess::SetBinary(context, binary);
-        StrovaTestAccess::SetFileVersion(context, version);
-        StrovaTestAccess::SetReadVersion(context, version);
-        myfresetfailure(&context);
-    }
+    void Form(short binary, int version) { UseRecordForm(context, binary, version); }
 
     template <class Stub> std::string Written(Stub &stub, short binary)
     {
         Form(binary, 36);
-        FILE *file = tmpfile();
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return std::string();
-        StrovaTestAccess::ArchiveRecord(stub, context, file);
-        std::string bytes = StreamBytes(file);
-        fclose(file);
-        return bytes;
+        return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveRecord(stub, context, file); });
     }
 
     // The stub read from bytes; consumed gets how far the reader went.
     template <class Stub> Stub *Read(const std::string &bytes, short binary, long *consumed = nullptr)
     {
         Form(binary, 36);
-        FILE *file = tmpfile();
-        EXPECT_NE(file, nullptr);
-        if (file == nullptr)
-            return nullptr;
-        fwrite(bytes.data(), 1, bytes.size(), file);
-        rewind(file);
-        Stub *stub = StrovaTestAccess::ReadRecord<Stub>(context, file);
+        Stub *stub = nullptr;
+        long read = ReadFromBytes(bytes, [&](FILE *file) { stub = StrovaTestAccess::ReadRecord<Stub>(context, file); });
         if (consumed != nullptr)
-            *consumed = ftell(file);
-        fclose(file);
+            *consumed = read;
         return stub;
     }
 
