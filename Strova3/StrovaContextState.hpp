@@ -51,6 +51,12 @@ public:
         return context->FileTruncatedPrimitive(fileName);
     }
 
+    // A side file's size in bytes, 0 when it cannot be examined.
+    static unsigned int FileSize(StrovaContext *context, char *fileName)
+    {
+        return context->FileSizePrimitive(fileName);
+    }
+
 private:
     StrovaContext *context;
     short binary;

@@ -133,10 +133,10 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
 // Surface properties lie on one IJ surface (the first when none is given) and
 // keep a list of trim-loop stubs; as for geometries, the property joins the
 // list before its array is made.
-#define STROVA_SURFACE_PROPERTY_START(surfaceIn, appliesIn, attachedToIn, ijSurfaceIn)                               \
+#define STROVA_SURFACE_PROPERTY_START(surfaceIn, appliesIn, attachedToIn, ijSurfaceIn, triangulatedIn)             \
     StrovaHistoryObject(surfaceIn->ParentModel()->Context()), parentBlockUnit(nullptr), parentGeobodyPart(nullptr),  \
         geometry(nullptr), surface(surfaceIn), loops(new cSetStrovaTrimLoopStub()), howApplies(appliesIn),          \
-        attachedTo(attachedToIn), triangulatedSurface(0), ijSurface(ijSurfaceIn), isLocked(0),                      \
+        attachedTo(attachedToIn), triangulatedSurface(triangulatedIn), ijSurface(ijSurfaceIn), isLocked(0),         \
         context(surfaceIn->ParentModel()->Context()), data(nullptr), geometryId(0), ijSurfaceId(0), colorTable(nullptr)
 
 #define STROVA_SURFACE_PROPERTY_JOIN()                                                                               \
@@ -154,7 +154,7 @@ StrovaGrid *GridOf(StrovaIJSurface *ijSurface)
 StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
                                char *unitOfMeasureIn, AppliesToSurface applies, float nullValue, float *valueArray,
                                AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface)
-    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
     STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArrayFloat(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
@@ -164,7 +164,7 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
 StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
                                char *unitOfMeasureIn, AppliesToSurface applies, int nullValue, int *valueArray,
                                AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface)
-    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
     STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArrayInt(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
@@ -175,7 +175,7 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
                                unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn,
                                StrovaIJSurface *parentIJSurface)
-    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
     STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArrayByte(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
@@ -186,7 +186,7 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
                                unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn,
                                StrovaIJSurface *parentIJSurface)
-    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
     STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
@@ -197,7 +197,7 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                char *unitOfMeasureIn, AppliesToSurface applies, Strova2dVector nullValue,
                                Strova2dVector *valueArray, AttachmentPoint attachedToIn,
                                StrovaIJSurface *parentIJSurface)
-    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
     STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArray2dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
@@ -208,33 +208,18 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                char *unitOfMeasureIn, AppliesToSurface applies, Strova3dVector nullValue,
                                Strova3dVector *valueArray, AttachmentPoint attachedToIn,
                                StrovaIJSurface *parentIJSurface)
-    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
     STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArray3dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
                                    surface->ParentModel(), CellCentered(attachedToIn), valueArray);
 }
 
-#undef STROVA_SURFACE_PROPERTY_START
-#undef STROVA_SURFACE_PROPERTY_JOIN
-
 // Triangulated-surface properties belong to the triangulated surface's
 // surface and lie on its first IJ surface, but their arrays follow the
 // triangulated surface's grid of their attachment: one value per triangle or
 // per vertex, so the arrays are node arrays (not cell-centred), whose value
 // count is the grid's node count.
-#define STROVA_TRIANGULATED_PROPERTY_START(tSurfIn, appliesIn, attachedToIn)                                         \
-    StrovaHistoryObject(tSurfIn->ParentSurface()->ParentModel()->Context()), parentBlockUnit(nullptr),              \
-        parentGeobodyPart(nullptr), geometry(nullptr), surface(tSurfIn->ParentSurface()),                           \
-        loops(new cSetStrovaTrimLoopStub()), howApplies(appliesIn), attachedTo(attachedToIn), triangulatedSurface(1), \
-        ijSurface(nullptr), isLocked(0), context(tSurfIn->ParentSurface()->ParentModel()->Context()), data(nullptr),  \
-        geometryId(0), ijSurfaceId(0), colorTable(nullptr)
-
-#define STROVA_TRIANGULATED_PROPERTY_JOIN()                                                                           \
-    isA = S_StrovaProperty;                                                                                          \
-    VetIJSurface();                                                                                                  \
-    *surface->properties += this
-
 namespace {
 constexpr STROVABOOL kTriangulatedCellCentered = 0;
 } // namespace
@@ -242,9 +227,9 @@ constexpr STROVABOOL kTriangulatedCellCentered = 0;
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
                                char *unitOfMeasureIn, AppliesToSurface applies, float nullValue, float *valueArray,
                                AttachmentPoint attachedToIn)
-    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArrayFloat(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                 nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
 }
@@ -252,9 +237,9 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
                                char *unitOfMeasureIn, AppliesToSurface applies, int nullValue, int *valueArray,
                                AttachmentPoint attachedToIn)
-    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArrayInt(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                               nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
 }
@@ -262,9 +247,9 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
                                char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
                                unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn)
-    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArrayByte(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                nullValue, lookupTableIn, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
 }
@@ -272,9 +257,9 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
                                char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
                                unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn)
-    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                 nullValue, lookupTableIn, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
 }
@@ -282,9 +267,9 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
                                char *unitOfMeasureIn, AppliesToSurface applies, Strova2dVector nullValue,
                                Strova2dVector *valueArray, AttachmentPoint attachedToIn)
-    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArray2dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                    nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
 }
@@ -292,15 +277,15 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
                                char *unitOfMeasureIn, AppliesToSurface applies, Strova3dVector nullValue,
                                Strova3dVector *valueArray, AttachmentPoint attachedToIn)
-    : STROVA_TRIANGULATED_PROPERTY_START(parentSurface, applies, attachedToIn)
+    : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_TRIANGULATED_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_JOIN();
     data = new StrovaArray3dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                    nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
 }
 
-#undef STROVA_TRIANGULATED_PROPERTY_START
-#undef STROVA_TRIANGULATED_PROPERTY_JOIN
+#undef STROVA_SURFACE_PROPERTY_START
+#undef STROVA_SURFACE_PROPERTY_JOIN
 
 // A reader starts with its links empty (Relink sets them): its owner is a
 // geometry until the stored kind says otherwise, and the identifiers it reads

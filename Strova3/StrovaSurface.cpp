@@ -520,15 +520,7 @@ void StrovaSurface::ArchiveWireframeData(FILE *archiveFile)
 void StrovaSurface::ArchiveInlineOutline(FILE *archiveFile)
 {
     StrovaContext *context = recordContext;
-    StrovaEdgeSet *outline = nullptr;
-    if (edges != nullptr)
-        outline = edges->EdgeSet(parentModel, 1);
-    if (outline == nullptr && parentModel != nullptr && Wireframe() != nullptr) {
-        delete edges;
-        edges = nullptr;
-        AutoEdgeSet();
-        outline = edges->EdgeSet(parentModel, 1);
-    }
+    StrovaEdgeSet *outline = ResolvedOutline();
     if (outline == nullptr) {
         ArchiveEmptyEdgeSet(context, archiveFile);
         return;
@@ -571,11 +563,14 @@ StrovaEdgeSet *StrovaSurface::Edges()
 {
     if (parentModel == nullptr || !parentModel->IsWireframeLoaded())
         return nullptr;
-    if (edges == nullptr)
-        AutoEdgeSet();
-    StrovaEdgeSet *outline = edges->EdgeSet(parentModel, 1);
-    if (outline == nullptr) {
-        // Its wireframe or edge set is gone: a new empty outline takes its place.
+    return ResolvedOutline();
+}
+
+StrovaEdgeSet *StrovaSurface::ResolvedOutline()
+{
+    StrovaEdgeSet *outline = edges != nullptr ? edges->EdgeSet(parentModel, 1) : nullptr;
+    if (outline == nullptr && parentModel != nullptr && parentModel->IsWireframeLoaded()) {
+        // No stub, or its wireframe or edge set is gone: a new empty outline takes its place.
         delete edges;
         edges = nullptr;
         AutoEdgeSet();

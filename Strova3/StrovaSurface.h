@@ -112,6 +112,10 @@ private:
     void ArchiveWireframeData(FILE *archiveFile);
     // A new empty outline with its stub; callers delete a former stub first.
     void AutoEdgeSet();
+    // The edge set the stub resolves to; while the model's wireframe data are
+    // in memory, a new empty outline when there is no stub or it resolves to
+    // nothing.
+    StrovaEdgeSet *ResolvedOutline();
     // Writes the outline inline, as the old layouts hold it: the edge set the
     // stub resolves to, else a new one; an empty record when the model's
     // wireframe data are not at hand.

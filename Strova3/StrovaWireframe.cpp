@@ -22,20 +22,7 @@
 #include <cstdio>
 #include <string>
 
-#include <sys/stat.h>
 
-namespace {
-
-// The size in bytes of the file, 0 when it cannot be examined.
-unsigned int FileSize(const std::string &name)
-{
-    struct stat info;
-    if (stat(name.c_str(), &info) != 0)
-        return 0;
-    return static_cast<unsigned int>(info.st_size);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Building, reading, deleting
@@ -696,5 +683,5 @@ unsigned int StrovaWireframe::WireframeFileSize()
     if (model == nullptr || model->currentPathName == nullptr)
         return 0;
     std::string name = SideFileName(model->currentPathName, uniqueID);
-    return FileSize(name);
+    return StrovaContextState::FileSize(context, &name[0]);
 }

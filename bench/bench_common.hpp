@@ -54,6 +54,21 @@ inline double Median(std::vector<double> samples)
     return samples.empty() ? 0.0 : samples[samples.size() / 2];
 }
 
+// The raw baselines write and read one value per call, as the library does;
+// a value the file lacks ends the program.
+template <class T> void Put(FILE *file, T value)
+{
+    fwrite(&value, sizeof value, 1, file);
+}
+
+template <class T> T Get(FILE *file)
+{
+    T value{};
+    if (fread(&value, sizeof value, 1, file) != 1)
+        exit(2);
+    return value;
+}
+
 using Figures = std::map<std::string, double>;
 
 inline std::map<std::string, Figures> &Summary()

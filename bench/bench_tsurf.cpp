@@ -126,19 +126,6 @@ void Measure(StrovaSOctTreeNode *node, OctTreeShape &shape)
     }
 }
 
-template <class T> void Put(FILE *file, T value)
-{
-    fwrite(&value, sizeof value, 1, file);
-}
-
-template <class T> T Get(FILE *file)
-{
-    T value{};
-    if (fread(&value, sizeof value, 1, file) != 1)
-        exit(2);
-    return value;
-}
-
 double RawWrite(const std::string &path, const Lattice &lattice, const OctTreeShape &shape)
 {
     Clock::time_point start = Clock::now();

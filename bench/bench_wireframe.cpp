@@ -146,19 +146,6 @@ RawWireframe RawValues(int lines)
     return raw;
 }
 
-template <class T> void Put(FILE *file, T value)
-{
-    fwrite(&value, sizeof value, 1, file);
-}
-
-template <class T> T Get(FILE *file)
-{
-    T value{};
-    if (fread(&value, sizeof value, 1, file) != 1)
-        exit(2);
-    return value;
-}
-
 void PutNode(FILE *file, const RawNode &node)
 {
     Put(file, node.x);
