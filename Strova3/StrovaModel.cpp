@@ -1495,6 +1495,38 @@ void StrovaModel::ScheduleDeleteFile(char *fileName)
 // The backup is a second name of the file as it stood before the first save
 // since the last commit: the save writes a new file beside it and renames
 // that over the old name, so the backup keeps the old contents.
+STROVABOOL StrovaModel::WriteSideFile(const std::string &finalName, const char *kindText, int formatVersion,
+                                      int &counter, const std::function<void(FILE *)> &body)
+{
+    bool saving = savingModel != 0;
+    std::string name = finalName;
+    // A backup that cannot be made fails this write, and the save with it.
+    bool backedUp = MakeBackupFile(&name[0]) != 0;
+
+    bool written = false;
+    std::string temporary = finalName + kSavingEnding;
+    FILE *file = backedUp ? fopen(temporary.c_str(), currentBinary ? "wb" : "w") : nullptr;
+    if (file != nullptr) {
+        StrovaContextState state(context);
+        state.SetBinary(currentBinary ? 1 : 0);
+        state.SetWriteVersion(saving ? desiredFileVersion : currentFileVersion);
+        WriteSideFileHeader(file, context->binaryFlag, kindText, formatVersion);
+        myfprintf(context, file, NextSaveCounter(counter));
+        body(file);
+        myfendmarker(context, file);
+        int before = counter;
+        auto undo = [&counter, before] { counter = before; };
+        written = PutFileInPlace(file, temporary, finalName, saveBatch, undo);
+    }
+    if (!written) {
+        if (saving)
+            saveFailed = 1;
+        return 0;
+    }
+    counter = NextSaveCounter(counter);
+    return 1;
+}
+
 STROVABOOL StrovaModel::MakeBackupFile(char *fileName)
 {
     if (context->backupEnabled != 1 || fileName == nullptr)

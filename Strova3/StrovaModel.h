@@ -3,6 +3,8 @@
 
 #include "StrovaHistoryObject.h"
 #include <cstdio>
+#include <functional>
+#include <string>
 
 class StrovaContext;
 class StrovaHistory;
@@ -243,6 +245,14 @@ private:
     // Keeps the state before the first save since the last commit; 0 when a
     // file that exists could not be kept.
     STROVABOOL MakeBackupFile(char *fileName);
+    // Writes the side file finalName of one of the model's objects: backed up,
+    // under its temporary name, in the model's form and at the version being
+    // saved (outside a save, the model's current one), with the kind's header,
+    // counter + 1, what body writes and the end marker; put in place with the
+    // save, or at once. counter moves on only once the file is written; a
+    // failure during a save fails the save.
+    STROVABOOL WriteSideFile(const std::string &finalName, const char *kindText, int formatVersion, int &counter,
+                             const std::function<void(FILE *)> &body);
     // A new list, owned by the caller.
     cSetString *ListBakFiles();
 

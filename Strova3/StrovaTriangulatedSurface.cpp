@@ -560,35 +560,9 @@ STROVABOOL StrovaTriangulatedSurface::WriteData()
     StrovaModel *model = Model();
     if (model == nullptr || model->currentPathName == nullptr)
         return 0;
-    bool saving = model->savingModel != 0;
     // Data not in memory would replace the file with an empty one.
     if (!loaded)
         return 0;
-    std::string finalName = SideFileName(model->currentPathName, uniqueID);
-
-    // A backup that cannot be made fails this write, and the save with it.
-    bool backedUp = model->MakeBackupFile(&finalName[0]) != 0;
-
-    bool written = false;
-    std::string temporary = finalName + kSavingEnding;
-    FILE *file = backedUp ? fopen(temporary.c_str(), model->currentBinary ? "wb" : "w") : nullptr;
-    if (file != nullptr) {
-        StrovaContextState state(context);
-        state.SetBinary(model->currentBinary ? 1 : 0);
-        state.SetWriteVersion(saving ? model->desiredFileVersion : model->currentFileVersion);
-        WriteSideFileHeader(file, context->BinaryFlag(), kTSurfFileText, kTSurfFileVersion);
-        myfprintf(context, file, NextSaveCounter(arrayVersion));
-        ArchiveData(file);
-        myfendmarker(context, file);
-        int before = arrayVersion;
-        auto undo = [this, before] { arrayVersion = before; };
-        written = PutFileInPlace(file, temporary, finalName, model->saveBatch, undo);
-    }
-    if (!written) {
-        if (saving)
-            model->saveFailed = 1;
-        return 0;
-    }
-    arrayVersion = NextSaveCounter(arrayVersion);
-    return 1;
+    return model->WriteSideFile(SideFileName(model->currentPathName, uniqueID), kTSurfFileText, kTSurfFileVersion,
+                                arrayVersion, [this](FILE *file) { ArchiveData(file); });
 }

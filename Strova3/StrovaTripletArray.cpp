@@ -652,39 +652,13 @@ void StrovaTripletArray::DropMemory()
     loaded = 0;
 }
 
+// Outside a save the layout follows the file the model has now.
 STROVABOOL StrovaTripletArray::WriteData()
 {
     if (parentModel == nullptr || parentModel->currentPathName == nullptr)
         return 0;
-    std::string finalName = SideFileName(parentModel->currentPathName, uniqueID);
-    bool saving = parentModel->savingModel != 0;
-
-    // A backup that cannot be made fails this write, and the save with it.
-    bool backedUp = parentModel->MakeBackupFile(&finalName[0]) != 0;
-
-    bool written = false;
-    std::string temporary = finalName + kSavingEnding;
-    FILE *file = backedUp ? fopen(temporary.c_str(), parentModel->currentBinary ? "wb" : "w") : nullptr;
-    if (file != nullptr) {
-        StrovaContextState state(context);
-        state.SetBinary(parentModel->currentBinary ? 1 : 0);
-        // Outside a save the layout follows the file the model has now.
-        state.SetWriteVersion(saving ? parentModel->desiredFileVersion : parentModel->currentFileVersion);
-        WriteSideFileHeader(file, context->binaryFlag, kTripletFileText, kTripletFileVersion);
-        myfprintf(context, file, NextSaveCounter(arrayVersion));
-        ArchiveData(file);
-        myfendmarker(context, file);
-        int before = arrayVersion;
-        auto undo = [this, before] { arrayVersion = before; };
-        written = PutFileInPlace(file, temporary, finalName, parentModel->saveBatch, undo);
-    }
-    if (!written) {
-        if (saving)
-            parentModel->saveFailed = 1;
-        return 0;
-    }
-    arrayVersion = NextSaveCounter(arrayVersion);
-    return 1;
+    return parentModel->WriteSideFile(SideFileName(parentModel->currentPathName, uniqueID), kTripletFileText,
+                                      kTripletFileVersion, arrayVersion, [this](FILE *file) { ArchiveData(file); });
 }
 
 STROVABOOL StrovaTripletArray::ReadData(char *basePathName, STROVABOOL versionOnly)
