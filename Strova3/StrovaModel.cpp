@@ -1495,6 +1495,11 @@ void StrovaModel::ScheduleDeleteFile(char *fileName)
 // The backup is a second name of the file as it stood before the first save
 // since the last commit: the save writes a new file beside it and renames
 // that over the old name, so the backup keeps the old contents.
+void StrovaModel::DeletePropertyGroup(StrovaPropertyGroup *existingPropertyGroup)
+{
+    propertyGroup->RemoveGroup(existingPropertyGroup);
+}
+
 STROVABOOL StrovaModel::WriteSideFile(const std::string &finalName, const char *kindText, int formatVersion,
                                       int &counter, const std::function<void(FILE *)> &body)
 {

@@ -303,6 +303,14 @@ StrovaPropertyGroup *StrovaSurface::NthPropertyGroup(int zeroBasedOrdinal)
     return groups->NthObject(zeroBasedOrdinal);
 }
 
+// The model's property groups let go of it before the surface deletes it.
+STROVABOOL StrovaSurface::DeletePropertyGroup(StrovaPropertyGroup *group)
+{
+    if (parentModel != nullptr)
+        parentModel->DeletePropertyGroup(group);
+    return *groups -= group;
+}
+
 STROVABOOL StrovaSurface::AnyFileTruncated()
 {
     if (ijSurfaces->AnyFileTruncated() || properties->AnyFileTruncated())

@@ -6,3 +6,5 @@
 STROVA_SET_ELEMENTS(StrovaModelPropertyGroup, false)
 
 STROVA_SET_RECORDS(cSetStrovaModelPropertyGroup, StrovaModelPropertyGroup)
+STROVA_SET_PASS_ON(cSetStrovaModelPropertyGroup, StrovaModelPropertyGroup, RemoveGroup, RemoveGroup,
+                   (StrovaPropertyGroup * groupToDrop), (groupToDrop))

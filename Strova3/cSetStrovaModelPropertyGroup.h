@@ -7,6 +7,7 @@
 class StrovaContext;
 class StrovaModelPropertyGroup;
 class StrovaObject;
+class StrovaPropertyGroup;
 
 // The model's owning set of model property groups, in insertion order.
 class cSetStrovaModelPropertyGroup
@@ -33,6 +34,10 @@ protected:
 
 private:
     friend struct StrovaTestAccess;
+    friend class StrovaModel;
+
+    // Has every model property group let go of the property group.
+    void RemoveGroup(StrovaPropertyGroup *groupToDrop);
 
     // Copies would share and double-delete the elements.
     cSetStrovaModelPropertyGroup(const cSetStrovaModelPropertyGroup &other) = delete;

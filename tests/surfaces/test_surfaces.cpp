@@ -315,6 +315,10 @@ TEST_F(SurfaceTest, LookupsOfWhatASurfaceCannotHoldYetGiveNull)
     EXPECT_EQ(surface->PropertyNamed(Text("porosity")), nullptr);
     EXPECT_EQ(surface->DropStrovaProperty(nullptr), 0);
     EXPECT_EQ(surface->AnyFileTruncated(), 1);
+    // A group the surface does not hold is not its to delete.
+    EXPECT_EQ(surface->CountOfPropertyGroup(), 0);
+    EXPECT_EQ(surface->DeletePropertyGroup(nullptr), 0);
+    EXPECT_EQ(surface->NthPropertyGroup(0), nullptr);
 }
 
 TEST_F(SurfaceTest, DropIJSurfaceKeepsTheLastAndLeavesOthersAlone)
