@@ -1024,7 +1024,14 @@ STROVABOOL myfcountfits(StrovaContext *context, FILE *stream, long long count, l
     long smallest = context->BinaryFlag() ? binaryBytes : textBytes;
     if (smallest < 1)
         smallest = 1;
-    return count <= myfbytesleft(stream) / smallest ? TRUE : FALSE;
+    long left;
+    if (stream != nullptr && stream == context->archiveFile && context->archiveFileSize >= 0) {
+        long position = ftell(stream);
+        left = position < 0 ? LONG_MAX : (context->archiveFileSize > position ? context->archiveFileSize - position : 0);
+    } else {
+        left = myfbytesleft(stream);
+    }
+    return count <= left / smallest ? TRUE : FALSE;
 }
 
 void myfreadfailure(StrovaContext *context)

@@ -183,6 +183,46 @@ inline constexpr int kPillarStacksFrom = 35;
 inline constexpr int kDoubleWeightsFrom = 36;
 
 // ---------------------------------------------------------------------------
+// Structure records: sections, block units, sides, macro volumes, horizon
+// surfaces, geobodies, fault intersections, stair-stepped faults
+
+// A block unit's sides name their section once; before, by a list whose last entry counts.
+inline constexpr int kSideSectionListDroppedFrom = 5;
+// A block unit holds a macro-volume set; before, one partial volume record.
+inline constexpr int kMacroVolumeSetsFrom = 6;
+// A section's surface type is the surface's own; before, an old fault flag (short).
+inline constexpr int kSectionFaultFlagDroppedFrom = 6;
+// A horizon surface no longer holds an edge set inline.
+inline constexpr int kHorizonSurfaceEdgeSetDroppedFrom = 6;
+// A section's record no longer repeats its surface type after its name.
+inline constexpr int kSectionTypeDroppedFrom = 10;
+// A block unit or geobody part keeps the properties of its geometries beside them (to 27).
+inline constexpr int kOwnerPropertiesFrom = 11;
+// ... until the geometries hold their properties themselves.
+inline constexpr int kOwnerPropertiesDroppedFrom = 28;
+// Sides and macro volumes no longer hold edge sets inline in the model file.
+inline constexpr int kInlineEdgeSetsDroppedFrom = 13;
+// A macro volume's wireframe data hold its K-layer edge sets.
+inline constexpr int kKLayerEdgesFrom = 17;
+// A block unit holds a geometry set; before, one grid record first and one geometry.
+inline constexpr int kGeometrySetsFrom = 18;
+// Sides and macro volumes store their identifiers.
+inline constexpr int kVolumeIdsFrom = 20;
+// A block unit or geobody part stores its colour; from kColorsFrom until now,
+// geometry 0's data held it.
+inline constexpr int kOwnerColorsFrom = 22;
+// A block unit or geobody part without geometry is written with none; before,
+// with a default one.
+inline constexpr int kEmptyGeometrySetsFrom = 23;
+// A fault intersection's wireframe entry holds its own edge set; before,
+// a section edge set's loop.
+inline constexpr int kFaultIntersectionEdgesFrom = 30;
+// A macro volume's wireframe data hold its I- and J-layer stubs.
+inline constexpr int kIJLayerEdgesFrom = 32;
+// A stair-stepped fault's cell pairs hold their faces.
+inline constexpr int kCellPairFacesFrom = 33;
+
+// ---------------------------------------------------------------------------
 // Wireframe records: polylines, nodes, trim vertices, edges, loops, edge sets
 
 // An edge set holds trim loops; before, its boundary and interior edges.

@@ -254,11 +254,17 @@ void SaveBatch::Add(const std::string &finalName, std::function<void()> undo)
     if (undo)
         undos_.push_back(std::move(undo));
     // Written twice in one save: the temporary holds the later content.
-    for (const Entry &entry : entries_) {
-        if (entry.finalName == finalName)
-            return;
-    }
+    if (!names_.insert(finalName).second)
+        return;
     entries_.push_back(Entry{finalName, false});
+}
+
+std::vector<std::string> SaveBatch::FinalNames() const
+{
+    std::vector<std::string> names;
+    for (const Entry &entry : entries_)
+        names.push_back(entry.finalName);
+    return names;
 }
 
 void SaveBatch::AfterSuccess(std::function<void()> action)
@@ -273,6 +279,7 @@ void SaveBatch::Discard()
     for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo)
         (*undo)();
     entries_.clear();
+    names_.clear();
     undos_.clear();
     successes_.clear();
 }
@@ -284,6 +291,7 @@ bool SaveBatch::Place(const std::string &modelPath)
         // The list stays for the next open to finish forwards: its
         // temporaries must stay too.
         entries_.clear();
+        names_.clear();
     }
     if (placed <= 0) {
         Discard();
@@ -292,6 +300,7 @@ bool SaveBatch::Place(const std::string &modelPath)
     for (auto &action : successes_)
         action();
     entries_.clear();
+    names_.clear();
     undos_.clear();
     successes_.clear();
     return true;

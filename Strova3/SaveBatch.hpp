@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // The temporary name of a file of a save: its final name with this appended.
@@ -38,6 +39,8 @@ public:
     // The save failed: removes the temporaries and undoes the writes in
     // memory, the latest first.
     void Discard();
+    // The final names of the files of the save, in the order written.
+    std::vector<std::string> FinalNames() const;
 
 private:
     struct Entry
@@ -50,6 +53,8 @@ private:
     int PlaceEntries(const std::string &modelPath);
 
     std::vector<Entry> entries_;
+    // The final names of entries_, which a save adds to once per side file.
+    std::unordered_set<std::string> names_;
     std::vector<std::function<void()>> undos_;
     std::vector<std::function<void()>> successes_;
 };

@@ -1,5 +1,6 @@
 #include "StrovaBlock.h"
 #include "StrovaModel.h"
+#include "StrovaBlockUnit.h"
 #include "StrovaContext.h"
 #include "SKVString.h"
 #include "cSetStrovaBlockUnit.h"
@@ -66,6 +67,57 @@ StrovaBlockUnit *StrovaBlock::NthStrovaBlockUnit(int zeroBasedOrdinal)
 StrovaBlockUnit *StrovaBlock::BlockUnitIdentifiedBy(int identifier)
 {
     return blockUnits->ObjectIdentifiedBy(identifier);
+}
+
+StrovaBlockUnit *StrovaBlock::BlockUnitForUnit(StrovaUnit *unitToFind)
+{
+    if (unitToFind == nullptr)
+        return nullptr;
+    for (int i = 0; i < blockUnits->Count(); i++)
+    {
+        StrovaBlockUnit *blockUnit = blockUnits->NthObject(i);
+        if (blockUnit != nullptr && blockUnit->Unit() == unitToFind)
+            return blockUnit;
+    }
+    return nullptr;
+}
+
+// A block unit of another block, or none, is left alone.
+STROVABOOL StrovaBlock::DropBlockUnit(StrovaBlockUnit *blockUnitToDrop)
+{
+    if (blockUnitToDrop == nullptr)
+        return 0;
+    return *blockUnits -= blockUnitToDrop;
+}
+
+// The first answer of the block units, asked in set order.
+template <class Found, class Ask> static Found *FirstFound(cSetStrovaBlockUnit *blockUnits, Ask ask)
+{
+    for (int i = 0; i < blockUnits->Count(); i++)
+    {
+        StrovaBlockUnit *blockUnit = blockUnits->NthObject(i);
+        Found *found = blockUnit != nullptr ? ask(blockUnit) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+StrovaProperty *StrovaBlock::PropertyIdentifiedBy(int id)
+{
+    return FirstFound<StrovaProperty>(blockUnits, [id](StrovaBlockUnit *b) { return b->PropertyIdentifiedBy(id); });
+}
+
+StrovaMacroVolume *StrovaBlock::MacroVolumeIdentifiedBy(int id)
+{
+    return FirstFound<StrovaMacroVolume>(blockUnits,
+                                         [id](StrovaBlockUnit *b) { return b->MacroVolumeIdentifiedBy(id); });
+}
+
+StrovaBlockUnitSide *StrovaBlock::BlockUnitSideIdentifiedBy(int id)
+{
+    return FirstFound<StrovaBlockUnitSide>(blockUnits,
+                                           [id](StrovaBlockUnit *b) { return b->BlockUnitSideIdentifiedBy(id); });
 }
 
 STROVABOOL StrovaBlock::AnyFileTruncated()

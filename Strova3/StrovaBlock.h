@@ -39,6 +39,8 @@ public:
 
 private:
     friend class cSetStrovaBlock;
+    // A new block unit joins its block's set.
+    friend class StrovaBlockUnit;
     friend struct StrovaTestAccess;
 
     StrovaBlock(StrovaContext *context, FILE *archiveFile);

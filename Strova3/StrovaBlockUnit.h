@@ -24,6 +24,7 @@ class cSetStrovaGeometry;
 class cBagStrovaPropertyGroup;
 class cBagStrovaGeobodyPart;
 class cBagInt;
+class cSetStrovaProperty;
 
 // The part of one fault block that lies in one stratigraphic unit: where the
 // framework meets the grids. Owns its geometries and its macro volumes (never
@@ -75,6 +76,8 @@ private:
     friend class cSetStrovaBlockUnit;
     friend class StrovaUnit;
     friend class StrovaGeobodyPart;
+    // A geometry hands over the colour its data held in old files once they are read.
+    friend class StrovaGeometry;
     friend struct StrovaTestAccess;
 
     StrovaBlockUnit(StrovaContext *context, FILE *archiveFile);
@@ -88,6 +91,13 @@ private:
     void UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile);
     void RelinkWireframeData(StrovaObject *parentObject);
     void ArchiveWireframeData(FILE *archiveFile);
+    // Files of versions 15 to 21 keep the colour in geometry 0's data: the
+    // block unit takes it over once that geometry holds it.
+    void AdoptGeometryColor(StrovaGeometry *geometry);
+    // Leaves the unit's list and the horizon surfaces that name this block unit.
+    void Unlink();
+    // The properties read beside the geometries go to the geometries they name.
+    void DistributeProperties(StrovaContext *context, cSetStrovaProperty *read);
 
     StrovaBlock *block;
     StrovaUnit *unit;
@@ -104,6 +114,12 @@ private:
     cBagInt *propertyGroupsID;
     cBagStrovaGeobodyPart *geobodyParts;
     StrovaColor *color;
+    // Set while the colour may still come from geometry 0's data.
+    bool colorFromGeometry;
+    // Set when the model deletes everything: units and horizons may be gone.
+    bool modelDeleting;
+    // The model being read, until the block's relink gives the block.
+    StrovaModel *readModel;
 };
 
 #endif

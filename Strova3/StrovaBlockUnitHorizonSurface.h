@@ -4,7 +4,9 @@
 #include "StrovaReferenceSurface.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaSurface.h"
+#include "StrovaEdgeSet.h"
 #include <cstdio>
+#include <memory>
 
 class StrovaContext;
 class StrovaHorizon;
@@ -35,14 +37,18 @@ private:
     StrovaBlockUnitHorizonSurface(StrovaContext *context, FILE *archiveFile);
     void Archive(FILE *archiveFile);
     virtual void Relink(StrovaObject *parentObject);
+    // The fields every building constructor sets, and the horizon's set joined.
+    void JoinHorizon(StrovaHorizon *horizon);
 
     StrovaHorizon *parentHorizon;
     StrovaBlockUnit *unitAboveMe;
     StrovaBlockUnit *unitBelowMe;
-    // Read from the file and consumed by Relink; the edge set only from very old files.
+    // Read from the file, and kept while the link is unknown or cleared.
     int unitAboveID;
     int unitBelowID;
-    StrovaEdgeSet *edges;
+    // Read from very old files and handed over by Relink; owned until then,
+    // so that it goes with a surface that is never relinked.
+    std::unique_ptr<StrovaEdgeSet> edges;
 };
 
 #endif

@@ -40,11 +40,19 @@ private:
     void RelinkWireframeData(StrovaObject *parentObject);
     void ArchiveWireframeData(FILE *archiveFile);
     StrovaEdgeSetStub *AutoEdgeSet();
+    // The section's model while its wireframe data are in memory, else null.
+    StrovaModel *WireframeModel();
+    // The edge set as the old layouts hold it in the record itself.
+    void ArchiveInlineEdgeSet(FILE *archiveFile);
+    void ReadInlineEdgeSet(StrovaModel *model, FILE *archiveFile);
 
     StrovaSection *section;
     StrovaMacroVolume *parentVolume;
     StrovaEdgeSetStub *edges;
+    // The section's identifier, kept while the section is unknown or gone.
     int sectionID;
+    // The context of the model the side was made or read in.
+    StrovaContext *recordContext;
 };
 
 #endif

@@ -41,6 +41,7 @@ StrovaContext::StrovaContext()
       backupEnabled(1),
       unarchivingModel(nullptr),
       archiveFile(nullptr),
+      archiveFileSize(-1),
       readFailed(0)
 {
 }
@@ -400,6 +401,7 @@ void StrovaContext::CleanFromUnarchive()
         fclose(archiveFile);
         archiveFile = nullptr;
     }
+    archiveFileSize = -1;
 }
 
 void StrovaContext::VetFileName(SKVString *fileName, STROVABOOL creating, STROVABOOL desireBinary)

@@ -48,6 +48,15 @@ private:
     friend class StrovaGeometry;
     friend class StrovaProperty;
     friend class StrovaSurface;
+    // Sides and macro volumes enter their trees and reach the model being read.
+    friend class StrovaBlockUnitSide;
+    friend class StrovaMacroVolume;
+    // Block units take the model being read and drop what old files held that nothing takes.
+    friend class StrovaBlockUnit;
+    // Geobody parts and volumes enter their identifier trees while a model is
+    // read; a part takes the properties that old files held beside it out again.
+    friend class StrovaGeobodyPart;
+    friend class StrovaGeobodyVolume;
     // Side files set the form and versions for their own read or write and put them back after.
     friend class StrovaContextState;
     // Coordinate arrays read and write their side files in the model's form and version.
@@ -55,6 +64,8 @@ private:
     friend struct StrovaTestAccess;
     friend void myfreadfailure(StrovaContext *context);
     friend STROVABOOL myfreadfailed(StrovaContext *context);
+    friend STROVABOOL myfcountfits(StrovaContext *context, FILE *stream, long long count, long binaryBytes,
+                                   long textBytes);
     friend void myfresetfailure(StrovaContext *context);
 
     char *LockFileForStrovaFile(char *strovaFileName);
@@ -83,6 +94,9 @@ private:
     short backupEnabled;
     StrovaModel *unarchivingModel;
     FILE *archiveFile;
+    // The size of archiveFile while a model file is read, else -1: counts
+    // read from it are checked against it without a system call each.
+    long archiveFileSize;
     // Set when a reader met a stored count that the file cannot hold.
     short readFailed;
 };

@@ -13,8 +13,10 @@ class StrovaGeometry;
 class StrovaProperty;
 class StrovaPropertyGroup;
 class SKVString;
+class StrovaSurface;
 class cSetStrovaPropertyGroup;
 class cSetStrovaGeobodyPart;
+class cSetStrovaWireframe;
 
 // A named body of the model with grid geometries of its own, grouped into
 // parts. Owns the property groups of itself and of its parts.
@@ -46,7 +48,11 @@ private:
     friend class StrovaModel;
     friend class StrovaGeobodyPart;
     friend class StrovaPropertyGroup;
+    friend class StrovaGeobodyVolume;
+    friend class StrovaGeobodySurface;
     friend struct StrovaTestAccess;
+    // A horizon forgets a dropped horizon surface in every geobody.
+    friend class StrovaHorizon;
 
     virtual void Archive(FILE *archiveFile);
     StrovaGeobody(StrovaContext *context, FILE *archiveFile);
@@ -57,6 +63,15 @@ private:
     void UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile);
     void RelinkWireframeData(StrovaObject *parentObject);
     void ArchiveWireframeData(FILE *archiveFile);
+    // A surface the model drops: every geobody surface naming it lets go of
+    // it and keeps its stored identifier and type code.
+    void ForgetSurface(StrovaSurface *droppedSurface);
+    // Before the model deletes its other kinds: the parts' geometries and
+    // links must not reach into objects deleted first.
+    void PrepareModelDelete();
+    // The model's wireframe set, which takes the edge sets that old layouts
+    // hold inline, for the volumes and geobody surfaces.
+    static cSetStrovaWireframe *WireframesOf(StrovaModel *model);
 
     SKVString *bodyName;
     StrovaModel *parentModel;

@@ -16,6 +16,7 @@ class StrovaProperty;
 class StrovaReferenceSurface;
 class StrovaColor;
 class StrovaModel;
+class StrovaGrid;
 class cSetStrovaGeobodyVolume;
 class cSetStrovaGeometry;
 class cBagStrovaPropertyGroup;
@@ -64,6 +65,10 @@ public:
 private:
     friend class cSetStrovaGeobodyPart;
     friend class StrovaGeobody;
+    // Block units take themselves out of the parts they are linked with.
+    friend class StrovaBlockUnit;
+    // A geometry that loads its data hands an old colour over.
+    friend class StrovaGeometry;
     friend struct StrovaTestAccess;
 
     StrovaGeobodyPart(StrovaContext *context, FILE *archiveFile);
@@ -76,6 +81,15 @@ private:
     void UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile);
     void RelinkWireframeData(StrovaObject *parentObject);
     void ArchiveWireframeData(FILE *archiveFile);
+    // Shared by the building constructors: the empty lists, joining the geobody.
+    void BeginPart(StrovaGeobody *parentBody);
+    // A grid over the model's first two axes, for the constructors with a grid.
+    StrovaGrid *NewGrid(StrovaCoordinateSystem::Orientation orientation, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count);
+    StrovaModel *Model();
+    // Files of versions that kept the colour with geometry 0's data: the part
+    // takes it from geometry 0 once that geometry holds it.
+    void AdoptGeometryColor(StrovaGeometry *geometry);
+    void PrepareModelDelete();
 
     StrovaGeobody *body;
     cSetStrovaGeobodyVolume *bodyVolumes;
@@ -86,6 +100,9 @@ private:
     cBagStrovaBlockUnit *blockUnits;
     cBagInt *blockUnitsID;
     StrovaColor *color;
+    bool colorFromGeometry;
+    // Set while the model is deleted: the block units may be gone.
+    bool modelDeleting;
 };
 
 #endif

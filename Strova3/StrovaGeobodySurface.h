@@ -36,6 +36,8 @@ private:
     friend class StrovaGeobodyVolume;
     friend class cSetStrovaGeobodySurface;
     friend class cSetStrovaWireframe;
+    // Lets go of a surface the model drops.
+    friend class StrovaGeobody;
     friend struct StrovaTestAccess;
 
     StrovaGeobodySurface(StrovaGeobodyVolume *parentVolumeIn, StrovaSurface *surfaceIn, Role roleIn);
@@ -48,6 +50,8 @@ private:
     void RelinkWireframeData(StrovaObject *parentObject);
     void ArchiveWireframeData(FILE *archiveFile);
     StrovaEdgeSetStub *AutoEdgeSet();
+    // The geobody's model; null while the surface is not linked to it.
+    StrovaModel *Model();
 
     StrovaEdgeSetStub *edges;
     StrovaSurface *surface;

@@ -51,6 +51,8 @@ private:
     void ArchiveWireframeData(FILE *archiveFile);
     // Old layouts hold edge-set records where newer ones hold stubs.
     void WriteActualEdgeSet(StrovaContext *context, FILE *archiveFile);
+    // The geobody's model; null while the volume is not linked to it.
+    StrovaModel *Model();
 
     StrovaGeobodyPart *parentPart;
     cSetStrovaGeobodySurface *surfaces;

@@ -1,4 +1,7 @@
 #include "StrovaGeometry.h"
+#include "StrovaStairSteppedFault.h"
+#include "StrovaGeobodyPart.h"
+#include "StrovaBlockUnit.h"
 #include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaBitArray.h"
@@ -755,6 +758,35 @@ int StrovaGeometry::StairStepCount()
 StrovaStairSteppedFault *StrovaGeometry::NthStairSteppedFault(int zeroBasedOrdinal)
 {
     return stairSteps->NthObject(zeroBasedOrdinal);
+}
+
+// The geometry takes the caller's array over whenever it keeps it; an array
+// it does not keep (no fault to replace, length 0) stays the caller's.
+void StrovaGeometry::SetStairSteppedSurface(StrovaIJSurface *surface, StrovaIJKCellPair *cellPairs, int arrayLength)
+{
+    StrovaStairSteppedFault *existing = StairStepsFor(surface);
+    if (existing != nullptr) {
+        if (arrayLength <= 0)
+            *stairSteps -= existing;
+        else
+            existing->SetList(cellPairs, arrayLength);
+        hasChanged = 1;
+        return;
+    }
+    if (arrayLength <= 0)
+        return;
+    *stairSteps += new StrovaStairSteppedFault(this, surface, cellPairs, arrayLength);
+    hasChanged = 1;
+}
+
+StrovaStairSteppedFault *StrovaGeometry::StairStepsFor(StrovaIJSurface *surface)
+{
+    for (int i = 0; i < stairSteps->Count(); i++) {
+        StrovaStairSteppedFault *fault = stairSteps->NthObject(i);
+        if (fault != nullptr && fault->Surface() == surface)
+            return fault;
+    }
+    return nullptr;
 }
 
 void StrovaGeometry::SetSurfaceIntersection(StrovaIJSurface *surface, int *iList, int *jList, int listLength)
@@ -1831,6 +1863,10 @@ void StrovaGeometry::Relink(StrovaObject *parent)
             model = parentGeometry->parentModel;
         } else if (parent->IsOfType(S_StrovaModel)) {
             model = static_cast<StrovaModel *>(parent);
+        } else if (parent->IsOfType(S_StrovaBlockUnit)) {
+            parentBlockUnit = static_cast<StrovaBlockUnit *>(parent);
+        } else if (parent->IsOfType(S_StrovaGeobodyPart)) {
+            parentGeobodyPart = static_cast<StrovaGeobodyPart *>(parent);
         }
     }
     parentModel = model;
@@ -1856,6 +1892,14 @@ void StrovaGeometry::RelinkGeometryData()
         referenceSurface1 = parentModel->ReferenceSurfaceIdentifiedBy(referenceSurface1Id);
     if (referenceSurface2Id != 0)
         referenceSurface2 = parentModel->ReferenceSurfaceIdentifiedBy(referenceSurface2Id);
+    // Files of versions 15 to 21 keep the owner's colour in geometry 0's
+    // data, which may be read long after the owner was relinked.
+    if (color != nullptr) {
+        if (parentBlockUnit != nullptr)
+            parentBlockUnit->AdoptGeometryColor(this);
+        else if (parentGeobodyPart != nullptr)
+            parentGeobodyPart->AdoptGeometryColor(this);
+    }
 }
 
 void StrovaGeometry::ArchiveData(FILE *archiveFile, int dataVersion)

@@ -36,6 +36,11 @@ public:
 private:
     friend class cSetStrovaHistory;
     friend class StrovaWireframe;
+    // Block units resolve their property groups through FindObject.
+    friend class StrovaBlockUnit;
+    // Geobody parts resolve their property groups, geobody surfaces their surfaces.
+    friend class StrovaGeobodyPart;
+    friend class StrovaGeobodySurface;
     friend struct StrovaTestAccess;
 
     StrovaHistory(StrovaContext *context, FILE *archiveFile);

@@ -1,5 +1,9 @@
 #include "StrovaHorizon.h"
 #include "FileFormat.hpp"
+#include "StrovaBlock.h"
+#include "StrovaBlockUnit.h"
+#include "StrovaBlockUnitHorizonSurface.h"
+#include "StrovaGeobody.h"
 #include "StrovaModel.h"
 #include "StrovaContext.h"
 #include "StrovaLogicalOrder.h"
@@ -83,9 +87,70 @@ StrovaBlockUnitHorizonSurface *StrovaHorizon::HorizonSurfaceIdentifiedBy(int ide
     return surfaces->ObjectIdentifiedBy(identifier);
 }
 
+StrovaIJSurface *StrovaHorizon::SurfaceIJIdentifiedBy(int identifier)
+{
+    for (int n = 0; n < surfaces->Count(); n++) {
+        StrovaBlockUnitHorizonSurface *surface = surfaces->NthObject(n);
+        StrovaIJSurface *found = surface != nullptr ? surface->SurfaceIJIdentifiedBy(identifier) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+StrovaTriangulatedSurface *StrovaHorizon::SurfaceTriangulatedIdentifiedBy(int identifier)
+{
+    for (int n = 0; n < surfaces->Count(); n++) {
+        StrovaBlockUnitHorizonSurface *surface = surfaces->NthObject(n);
+        StrovaTriangulatedSurface *found =
+            surface != nullptr ? surface->SurfaceTriangulatedIdentifiedBy(identifier) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+StrovaProperty *StrovaHorizon::PropertyIdentifiedBy(int identifier)
+{
+    for (int n = 0; n < surfaces->Count(); n++) {
+        StrovaBlockUnitHorizonSurface *surface = surfaces->NthObject(n);
+        StrovaProperty *found = surface != nullptr ? surface->PropertyIdentifiedBy(identifier) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+// A surface of another horizon is left alone; nothing keeps a link to one dropped.
 STROVABOOL StrovaHorizon::DropStrovaBlockUnitHorizonSurface(StrovaBlockUnitHorizonSurface *unitToDrop)
 {
+    if (unitToDrop == nullptr || surfaces->ObjectIdentifiedBy(unitToDrop->Identifier()) != unitToDrop)
+        return 0;
+    ForgetSurface(unitToDrop);
     return *surfaces -= unitToDrop;
+}
+
+void StrovaHorizon::ForgetSurface(StrovaBlockUnitHorizonSurface *surface)
+{
+    if (surface == nullptr || parentModel == nullptr)
+        return;
+    for (int b = 0; b < parentModel->BlockCount(); b++) {
+        StrovaBlock *block = parentModel->NthStrovaBlock(b);
+        for (int n = 0; block != nullptr && n < block->BlockUnitCount(); n++) {
+            StrovaBlockUnit *blockUnit = block->NthStrovaBlockUnit(n);
+            if (blockUnit == nullptr)
+                continue;
+            if (blockUnit->SurfaceAboveMe() == surface)
+                blockUnit->SetSurfaceAboveMe(nullptr);
+            if (blockUnit->SurfaceBelowMe() == surface)
+                blockUnit->SetSurfaceBelowMe(nullptr);
+        }
+    }
+    for (int g = 0; g < parentModel->GeobodyCount(); g++) {
+        StrovaGeobody *geobody = parentModel->NthStrovaGeobody(g);
+        if (geobody != nullptr)
+            geobody->ForgetSurface(surface);
+    }
 }
 
 STROVABOOL StrovaHorizon::AnyFileTruncated()

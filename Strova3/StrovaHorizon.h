@@ -41,6 +41,8 @@ private:
     friend class cSetStrovaHorizon;
     friend class StrovaModel;
     friend struct StrovaTestAccess;
+    // A new horizon surface joins the horizon's set itself.
+    friend class StrovaBlockUnitHorizonSurface;
 
     StrovaHorizon(StrovaContext *context, FILE *archiveFile);
     void Archive(FILE *archiveFile);
@@ -53,6 +55,9 @@ private:
     void ArchiveWireframeData(FILE *archiveFile);
     // Every surface schedules its side data for deletion.
     void Dispose();
+    // Clears every block unit's link to the surface, and every geobody
+    // surface's, before the surface goes.
+    void ForgetSurface(StrovaBlockUnitHorizonSurface *surface);
 
     SKVString *horizonName;
     StrovaModel *parentModel;

@@ -1,4 +1,5 @@
 #include "StrovaIJSurface.h"
+#include "StrovaStairSteppedFault.h"
 
 #include "FileFormat.hpp"
 #include "Extra.hpp"
@@ -102,6 +103,12 @@ StrovaIJSurface::StrovaIJSurface(StrovaContext *context, FILE *archiveFile)
 StrovaIJSurface::~StrovaIJSurface()
 {
     ForgetSurfaceCells();
+    // Stair-stepped faults keep the surface's identifier and lose the surface.
+    for (int i = 0; stairSteps != nullptr && i < stairSteps->Count(); i++) {
+        StrovaStairSteppedFault *fault = stairSteps->NthObject(i);
+        if (fault != nullptr && fault->surface == this)
+            fault->surface = nullptr;
+    }
     delete surfaceGeometry;
     delete surfaceGrid;
     delete surfaceCell;

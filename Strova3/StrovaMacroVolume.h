@@ -16,6 +16,7 @@ class cSetStrovaEdgeSetStub;
 class cSetStrovaEdgeSet;
 class cBagStrovaSection;
 class cBagInt;
+class StrovaWireframe;
 
 // A closed volume of a block unit: bounded by its sides and by top and bottom
 // edge sets, cut by interior sections and by layer edge sets along K, I and J.
@@ -58,6 +59,11 @@ private:
     friend class StrovaBlockUnit;
     friend class cSetStrovaMacroVolume;
     friend struct StrovaTestAccess;
+    // A dropped section leaves the volumes; sides write empty edge sets as
+    // volumes do; old horizon surfaces share their edge set with two volumes.
+    friend class StrovaModel;
+    friend class StrovaBlockUnitSide;
+    friend class StrovaBlockUnitHorizonSurface;
 
     StrovaMacroVolume(StrovaBlockUnit *parentBUin);
     StrovaMacroVolume(StrovaContext *context, FILE *archiveFile);
@@ -72,6 +78,25 @@ private:
     // Old layouts hold edge-set records where newer ones hold stubs.
     void WriteActualEdgeSet(FILE *archiveFile);
     void WriteActualEdgeSet(FILE *archiveFile, StrovaEdgeSetStub *stub);
+    // Clears the section from every side (which keeps its identifier) and
+    // from the interior sections.
+    void ForgetSection(StrovaSection *existingSection);
+    // The edge set a horizon surface of a very old file held: the bottom of
+    // the volume above it and the top of the volume below it.
+    static void ShareHorizonEdgeSet(StrovaEdgeSet *edgeSet, StrovaMacroVolume *volumeAbove,
+                                    StrovaMacroVolume *volumeBelow);
+    void SetSharedEdge(StrovaEdgeSetStub **end, StrovaWireframe *wireframe, StrovaEdgeSet *edgeSet);
+    static void ArchiveEmptyEdgeSet(StrovaContext *context, FILE *archiveFile);
+    // A new stub of the edge set, which gets this volume as its business owner.
+    StrovaEdgeSetStub *NewStub(StrovaEdgeSet *edgeSet);
+    // A flag and, when it is 1, an edge-set record; null for none.
+    StrovaEdgeSet *ReadFlaggedEdgeSet(StrovaContext *context, FILE *archiveFile);
+    // An edge-set record, null when the read fails.
+    static StrovaEdgeSet *ReadEdgeSetRecord(StrovaContext *context, FILE *archiveFile);
+    // An edge-set record of an old wireframe layout, handed to the model's
+    // wireframe set with a new stub of it, which it gives.
+    StrovaEdgeSetStub *ReadCompatibleEdgeSet(StrovaModel *model, FILE *archiveFile);
+    void EmptyLayers();
 
     StrovaBlockUnit *parentBU;
     cSetStrovaBlockUnitSide *blockUnitSides;
@@ -81,11 +106,15 @@ private:
     cSetStrovaEdgeSetStub *kLayerEdges;
     cSetStrovaEdgeSetStub *iLayerEdges;
     cSetStrovaEdgeSetStub *jLayerEdges;
-    // Read from the file and consumed by Relink.
+    // Read from the file and consumed by Relink; after it, the interior
+    // sections it did not find (null when none), which are written back.
     cBagInt *interiorSectionIDs;
+    // Read from the file and consumed by Relink.
     cSetStrovaEdgeSet *oldEdgeSets;
     StrovaEdgeSet *oldTopEdge;
     StrovaEdgeSet *oldBottomEdge;
+    // The context of the model the volume was made or read in.
+    StrovaContext *recordContext;
 };
 
 #endif

@@ -7,6 +7,12 @@
 #include "SKVString.h"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnitHorizonSurface.h"
+#include "StrovaTriangulatedSurface.h"
+#include "StrovaIJSurface.h"
+#include "StrovaMacroVolume.h"
+#include "StrovaGeobody.h"
+#include "StrovaFaultIntersection.h"
+#include "StrovaBlockUnit.h"
 #include "StrovaColorTableList.h"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
@@ -42,12 +48,15 @@
 #include "cSetStrovaWireframe.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -517,6 +526,11 @@ StrovaModel::~StrovaModel()
         context->unarchivingModel = nullptr;
     delete gridGeometries;
     blocks->PrepareModelDelete();
+    // Geobody parts go after the block units and surfaces they name.
+    for (int i = 0; i < geoBodies->Count(); i++) {
+        if (StrovaGeobody *geobody = geoBodies->NthObject(i))
+            geobody->PrepareModelDelete();
+    }
     delete modelMoniker;
     delete units;
     delete blocks;
@@ -630,7 +644,12 @@ STROVABOOL StrovaModel::DropStrovaBlock(StrovaBlock *blockToDrop)
 
 STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
 {
-    return DropOrdered(horizons, horizonToDrop, logicalOrder, +[](StrovaHorizon *horizon) { horizon->Dispose(); });
+    return DropOrdered(horizons, horizonToDrop, logicalOrder, +[](StrovaHorizon *horizon) {
+        // Block units and geobody surfaces let go of its horizon surfaces.
+        for (int i = 0; i < horizon->BlockUnitHorizonSurfaceCount(); i++)
+            horizon->ForgetSurface(horizon->NthStrovaBlockUnitHorizonSurface(i));
+        horizon->Dispose();
+    });
 }
 
 STROVABOOL StrovaModel::DropStrovaReferenceSurface(StrovaReferenceSurface *surfaceToDrop)
@@ -638,6 +657,7 @@ STROVABOOL StrovaModel::DropStrovaReferenceSurface(StrovaReferenceSurface *surfa
     // Only a surface of this model schedules its files.
     for (int i = 0; i < referenceSurfaces->Count(); i++) {
         if (referenceSurfaces->NthObject(i) == surfaceToDrop && surfaceToDrop != nullptr) {
+            ForgetSurface(surfaceToDrop);
             surfaceToDrop->Dispose();
             return *referenceSurfaces -= i;
         }
@@ -753,26 +773,6 @@ StrovaHistory *StrovaModel::HistoryIdentifiedBy(int identifier) { return history
 StrovaEventDescr *StrovaModel::EventDescrIdentifiedBy(int identifier) { return eventDescr->ObjectIdentifiedBy(identifier); }
 StrovaFaultIntersection *StrovaModel::FaultIntersectionIdentifiedBy(int identifier) { return faultIntersections->ObjectIdentifiedBy(identifier); }
 StrovaReservoir *StrovaModel::ReservoirIdentifiedBy(int identifier) { return reservoirs->ObjectIdentifiedBy(identifier); }
-
-StrovaBlockUnitHorizonSurface *StrovaModel::HorizonSurfaceIdentifiedBy(int identifier)
-{
-    for (int i = 0; i < horizons->Count(); i++) {
-        StrovaBlockUnitHorizonSurface *found = horizons->NthObject(i)->HorizonSurfaceIdentifiedBy(identifier);
-        if (found != nullptr)
-            return found;
-    }
-    return nullptr;
-}
-
-StrovaBlockUnit *StrovaModel::BlockUnitIdentifiedBy(int identifier)
-{
-    for (int i = 0; i < blocks->Count(); i++) {
-        StrovaBlockUnit *found = blocks->NthObject(i)->BlockUnitIdentifiedBy(identifier);
-        if (found != nullptr)
-            return found;
-    }
-    return nullptr;
-}
 
 // Horizon surfaces are reference surfaces too.
 StrovaReferenceSurface *StrovaModel::ReferenceSurfaceIdentifiedBy(int identifier)
@@ -935,59 +935,220 @@ void StrovaModel::UnRegisterObject(StrovaObject *toUnregister)
 }
 
 // ---------------------------------------------------------------------------
-// Members that reach into kinds whose classes are not built yet (horizon
-// surfaces, sections, block-unit sides, macro volumes, geobody volumes and
-// surfaces, fault intersections): no object of those kinds can
-// exist, so there is nothing to ask. Each passes the request on to the kind
-// once that class is built.
+// Deep lookups: through horizons, sections, blocks and geobodies in set order,
+// the first match. While the model is relinked nothing is added or removed,
+// so each kind is indexed once on first use (RelinkIndex); otherwise the
+// owners are asked in turn.
 
-// Horizons hold no horizon surfaces until those are built.
+struct StrovaModel::RelinkIndex
+{
+    template <class T> struct Map
+    {
+        std::unordered_map<int, T *> objects;
+        bool built = false;
+
+        // Fill adds every object in walk order; the first of an identifier stays.
+        template <class Fill> T *Find(int identifier, Fill fill)
+        {
+            if (!built) {
+                fill([this](T *object) {
+                    if (object != nullptr)
+                        objects.emplace(object->Identifier(), object);
+                });
+                built = true;
+            }
+            auto found = objects.find(identifier);
+            return found != objects.end() ? found->second : nullptr;
+        }
+    };
+
+    Map<StrovaBlockUnit> blockUnits;
+    Map<StrovaBlockUnitHorizonSurface> horizonSurfaces;
+    Map<StrovaIJSurface> horizonIJSurfaces;
+    Map<StrovaIJSurface> sectionIJSurfaces;
+    Map<StrovaTriangulatedSurface> horizonTriangulated;
+    Map<StrovaTriangulatedSurface> sectionTriangulated;
+};
+
+// Indexes the deep lookups for as long as it lives; nested scopes share the
+// outermost index.
+class StrovaModel::RelinkScope
+{
+public:
+    explicit RelinkScope(StrovaModel *modelIn) : model(modelIn), owner(model->relinkIndex == nullptr)
+    {
+        if (owner)
+            model->relinkIndex = new RelinkIndex();
+    }
+    ~RelinkScope()
+    {
+        if (owner) {
+            delete model->relinkIndex;
+            model->relinkIndex = nullptr;
+        }
+    }
+    RelinkScope(const RelinkScope &) = delete;
+    RelinkScope &operator=(const RelinkScope &) = delete;
+
+private:
+    StrovaModel *model;
+    bool owner;
+};
+
+namespace {
+
+template <class Visit> void EachHorizonSurface(cSetStrovaHorizon *horizons, Visit visit)
+{
+    for (int i = 0; i < horizons->Count(); i++) {
+        StrovaHorizon *horizon = horizons->NthObject(i);
+        for (int j = 0; horizon != nullptr && j < horizon->BlockUnitHorizonSurfaceCount(); j++)
+            visit(horizon->NthStrovaBlockUnitHorizonSurface(j));
+    }
+}
+
+template <class Surface, class Add> void AddIJSurfaces(Surface *surface, Add &add)
+{
+    for (int k = 0; surface != nullptr && k < surface->IJSurfaceCount(); k++)
+        add(surface->NthIJSurface(k));
+}
+
+} // namespace
+
+StrovaBlockUnitHorizonSurface *StrovaModel::HorizonSurfaceIdentifiedBy(int identifier)
+{
+    if (relinkIndex != nullptr) {
+        return relinkIndex->horizonSurfaces.Find(identifier, [this](auto add) { EachHorizonSurface(horizons, add); });
+    }
+    for (int i = 0; i < horizons->Count(); i++) {
+        StrovaBlockUnitHorizonSurface *found = horizons->NthObject(i)->HorizonSurfaceIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+StrovaBlockUnit *StrovaModel::BlockUnitIdentifiedBy(int identifier)
+{
+    if (relinkIndex != nullptr) {
+        return relinkIndex->blockUnits.Find(identifier, [this](auto add) {
+            for (int i = 0; i < blocks->Count(); i++) {
+                StrovaBlock *block = blocks->NthObject(i);
+                for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++)
+                    add(block->NthStrovaBlockUnit(j));
+            }
+        });
+    }
+    for (int i = 0; i < blocks->Count(); i++) {
+        StrovaBlockUnit *found = blocks->NthObject(i)->BlockUnitIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
 StrovaIJSurface *StrovaModel::HorizonIJSurfaceIdentifiedBy(int identifier)
 {
-    (void)identifier;
+    if (relinkIndex != nullptr) {
+        return relinkIndex->horizonIJSurfaces.Find(identifier, [this](auto add) {
+            EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddIJSurfaces(surface, add); });
+        });
+    }
+    for (int i = 0; i < horizons->Count(); i++) {
+        StrovaIJSurface *found = horizons->NthObject(i)->SurfaceIJIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
     return nullptr;
 }
 
 StrovaTriangulatedSurface *StrovaModel::HorizonTriangulatedSurfaceIdentifiedBy(int identifier)
 {
-    (void)identifier;
+    if (relinkIndex != nullptr) {
+        return relinkIndex->horizonTriangulated.Find(identifier, [this](auto add) {
+            EachHorizonSurface(horizons,
+                               [&add](StrovaBlockUnitHorizonSurface *surface) { add(surface->TriangulatedSurface()); });
+        });
+    }
+    for (int i = 0; i < horizons->Count(); i++) {
+        StrovaTriangulatedSurface *found = horizons->NthObject(i)->SurfaceTriangulatedIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
     return nullptr;
 }
 
 StrovaIJSurface *StrovaModel::SectionIJSurfaceIdentifiedBy(int identifier)
 {
-    (void)identifier;
+    if (relinkIndex != nullptr) {
+        return relinkIndex->sectionIJSurfaces.Find(identifier, [this](auto add) {
+            for (int i = 0; i < sections->Count(); i++)
+                AddIJSurfaces(sections->NthObject(i), add);
+        });
+    }
+    for (int i = 0; i < sections->Count(); i++) {
+        StrovaIJSurface *found = sections->NthObject(i)->SurfaceIJIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
     return nullptr;
 }
 
 StrovaTriangulatedSurface *StrovaModel::SectionTriangulatedSurfaceIdentifiedBy(int identifier)
 {
-    (void)identifier;
+    if (relinkIndex != nullptr) {
+        return relinkIndex->sectionTriangulated.Find(identifier, [this](auto add) {
+            for (int i = 0; i < sections->Count(); i++) {
+                StrovaSection *section = sections->NthObject(i);
+                if (section != nullptr)
+                    add(section->TriangulatedSurface());
+            }
+        });
+    }
+    for (int i = 0; i < sections->Count(); i++) {
+        StrovaTriangulatedSurface *found = sections->NthObject(i)->SurfaceTriangulatedIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
     return nullptr;
 }
 
-// Block-unit sides, macro volumes, geobody volumes and surfaces.
 StrovaGeobodyVolume *StrovaModel::GeobodyVolumeIdentifiedBy(int identifier)
 {
-    (void)identifier;
+    for (int i = 0; i < geoBodies->Count(); i++) {
+        StrovaGeobodyVolume *found = geoBodies->NthObject(i)->GeobodyVolumeIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
     return nullptr;
 }
 
 StrovaMacroVolume *StrovaModel::MacroVolumeIdentifiedBy(int identifier)
 {
-    (void)identifier;
+    for (int i = 0; i < blocks->Count(); i++) {
+        StrovaMacroVolume *found = blocks->NthObject(i)->MacroVolumeIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
     return nullptr;
 }
 
 StrovaBlockUnitSide *StrovaModel::BlockUnitSideIdentifiedBy(int identifier)
 {
-    (void)identifier;
+    for (int i = 0; i < blocks->Count(); i++) {
+        StrovaBlockUnitSide *found = blocks->NthObject(i)->BlockUnitSideIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
     return nullptr;
 }
 
 StrovaGeobodySurface *StrovaModel::GeobodySurfaceIdentifiedBy(int identifier)
 {
-    (void)identifier;
+    for (int i = 0; i < geoBodies->Count(); i++) {
+        StrovaGeobodySurface *found = geoBodies->NthObject(i)->GeobodySurfaceIdentifiedBy(identifier);
+        if (found != nullptr)
+            return found;
+    }
     return nullptr;
 }
 
@@ -995,10 +1156,72 @@ StrovaGeobodySurface *StrovaModel::GeobodySurfaceIdentifiedBy(int identifier)
 // each intersection's data.
 void StrovaModel::UnArchiveFaultIntersectionWireframes(FILE *archiveFile)
 {
-    int stored = 0;
-    myfscanf(context, archiveFile, &stored);
-    if (stored != 0)
-        myfreadfailure(context);
+    StrovaFaultIntersection::UnArchiveWireframeData(this, archiveFile);
+}
+
+// Objects that name a surface, section or horizon surface about to go let
+// go of it: their stored identifiers stay, so a save still writes them.
+void StrovaModel::ForgetSurface(StrovaSurface *surface)
+{
+    for (int i = 0; i < geoBodies->Count(); i++) {
+        StrovaGeobody *geobody = geoBodies->NthObject(i);
+        if (geobody != nullptr)
+            geobody->ForgetSurface(surface);
+    }
+}
+
+void StrovaModel::ForgetSection(StrovaSection *section)
+{
+    ForgetSurface(section);
+    for (int i = 0; i < blocks->Count(); i++) {
+        StrovaBlock *block = blocks->NthObject(i);
+        for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++) {
+            StrovaBlockUnit *blockUnit = block->NthStrovaBlockUnit(j);
+            for (int k = 0; blockUnit != nullptr && k < blockUnit->CountOfVolumes(); k++) {
+                StrovaMacroVolume *volume = blockUnit->NthMacroVolume(k);
+                if (volume != nullptr)
+                    volume->ForgetSection(section);
+            }
+        }
+    }
+    for (int i = 0; i < faultIntersections->Count(); i++) {
+        StrovaFaultIntersection *intersection = faultIntersections->NthObject(i);
+        if (intersection == nullptr)
+            continue;
+        if (intersection->MajorSection() == section)
+            intersection->majorSection = nullptr;
+        if (intersection->MinorSection() == section)
+            intersection->minorSection = nullptr;
+    }
+    for (int i = 0; i < eventDescr->Count(); i++) {
+        StrovaEventDescr *event = eventDescr->NthObject(i);
+        if (event != nullptr)
+            event->DropSection(section);
+    }
+}
+
+STROVABOOL StrovaModel::DropStrovaSection(StrovaSection *sectionToDrop)
+{
+    // Only a section of this model is disposed of.
+    for (int i = 0; sectionToDrop != nullptr && i < sections->Count(); i++) {
+        if (sections->NthObject(i) == sectionToDrop) {
+            ForgetSection(sectionToDrop);
+            sectionToDrop->Dispose();
+            return *sections -= i;
+        }
+    }
+    return 0;
+}
+
+STROVABOOL StrovaModel::DropStrovaGeobody(StrovaGeobody *bodyToDrop)
+{
+    for (int i = 0; bodyToDrop != nullptr && i < geoBodies->Count(); i++) {
+        if (geoBodies->NthObject(i) == bodyToDrop) {
+            bodyToDrop->Dispose();
+            return *geoBodies -= i;
+        }
+    }
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -1026,7 +1249,7 @@ STROVABOOL StrovaModel::ArchiveModel()
     if (result) {
         currentFileVersion = kWrittenVersion;
         if (context->backupEnabled == 0)
-            RemoveListed(filesDeleted);
+            RemoveDeletedFiles();
     }
 
     if (carryOver) {
@@ -1169,6 +1392,7 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
         // The model file goes in place last.
         ok = PutFileInPlace(file, saving, finalName, &batch, undo);
     }
+    std::vector<std::string> written = batch.FinalNames();
     if (ok)
         ok = batch.Place(finalName);
     else
@@ -1177,6 +1401,17 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
         undo();
         lastSaveFailed = 1;
         return 0;
+    }
+    // What this save wrote is live data, whatever was scheduled before.
+    if (filesDeleted->Count() > 0) {
+        std::unordered_set<std::string> placed(written.begin(), written.end());
+        for (int i = filesDeleted->Count() - 1; i >= 0; i--) {
+            SKVString *listed = filesDeleted->NthObject(i);
+            if (listed->String() != nullptr && placed.count(listed->String()) > 0) {
+                *filesDeleted -= listed;
+                delete listed;
+            }
+        }
     }
     if (wireframeLoaded)
         wireframeHasChanged = 0;
@@ -1305,6 +1540,9 @@ StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
     if (file == nullptr)
         return nullptr;
     context->archiveFile = file;
+    struct stat status;
+    context->archiveFileSize =
+        fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= LONG_MAX ? status.st_size : -1;
 
     StrovaIdTree **trees[] = {&context->wellboreProperties, &context->timeStepGroups, &context->properties,
                               &context->modelPropertyGroups, &context->macroVolumes, &context->grids,
@@ -1325,6 +1563,7 @@ StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
 
     fclose(file);
     context->archiveFile = nullptr;
+    context->archiveFileSize = -1;
 
     if (!failed) {
         model->currentPathName = CopyOf(path);
@@ -1425,6 +1664,7 @@ void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
 
 void StrovaModel::RelinkNoArgs()
 {
+    RelinkScope indexed(this);
     propertyActionImmediate = context->delayedPropertyLoad == 0 ? 1 : 0;
     geometryActionImmediate = context->delayedGeometryLoad == 0 ? 1 : 0;
 
@@ -1485,6 +1725,28 @@ STROVABOOL StrovaModel::AnyFileTruncated()
 
 // ---------------------------------------------------------------------------
 // Backups, commit and rollback
+
+// A geometry's data file is scheduled by StrovaDeleteFile also while the
+// geometry stays (a unit's DeleteBlockUnit leaves the block unit in its
+// block): such a file is still the model's and is kept.
+void StrovaModel::RemoveDeletedFiles()
+{
+    std::string prefix = currentPathName != nullptr ? std::string(currentPathName) + "." : std::string();
+    for (int i = 0; i < filesDeleted->Count(); i++) {
+        const char *name = filesDeleted->NthObject(i)->String();
+        if (name == nullptr)
+            continue;
+        std::string listed = name;
+        if (!prefix.empty() && listed.size() > prefix.size() && listed.compare(0, prefix.size(), prefix) == 0) {
+            std::string rest = listed.substr(prefix.size());
+            if (rest.size() <= 9 && rest.find_first_not_of("0123456789") == std::string::npos &&
+                GeometryIdentifiedBy(std::stoi(rest)) != nullptr)
+                continue;
+        }
+        remove(name);
+    }
+    filesDeleted->EmptySelf();
+}
 
 void StrovaModel::ScheduleDeleteFile(char *fileName)
 {
@@ -1610,7 +1872,7 @@ void StrovaModel::Commit()
     for (int i = 0; i < backups->Count(); i++)
         remove(backups->NthObject(i)->String());
     delete backups;
-    RemoveListed(filesDeleted);
+    RemoveDeletedFiles();
     filesCreated->EmptySelf();
 }
 
@@ -1834,6 +2096,7 @@ void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)
 
 void StrovaModel::RelinkWireframeData()
 {
+    RelinkScope indexed(this);
     wireframeLoaded = 1;
     wireframes->Relink(this);
     Kind::RelinkShares(*this);

@@ -208,6 +208,9 @@ private:
     friend class StrovaGeobody;
     friend class StrovaGeobodyPart;
     friend class StrovaBlockUnit;
+    // Old edge sets of sides and macro volumes go to the model's wireframe set.
+    friend class StrovaBlockUnitSide;
+    friend class StrovaMacroVolume;
     friend class StrovaEventDescr;
     friend class StrovaFaultIntersection;
     friend class StrovaReservoir;
@@ -242,6 +245,8 @@ private:
     void Archive(FILE *archiveFile);
     void UnArchive(FILE *archiveFile);
     void ScheduleDeleteFile(char *fileName);
+    // Removes the files scheduled for deletion that no living object owns.
+    void RemoveDeletedFiles();
     // Keeps the state before the first save since the last commit; 0 when a
     // file that exists could not be kept.
     STROVABOOL MakeBackupFile(char *fileName);
@@ -263,6 +268,13 @@ private:
     void UnArchiveWireframeData(FILE *archiveFile);
     void ArchiveWireframeData(FILE *archiveFile);
     void RelinkWireframeData();
+    // Deep lookups indexed while the model is relinked (StrovaModel.cpp).
+    struct RelinkIndex;
+    class RelinkScope;
+    RelinkIndex *relinkIndex = nullptr;
+    // Objects naming a surface or section about to be dropped let go of it.
+    void ForgetSurface(StrovaSurface *surface);
+    void ForgetSection(StrovaSection *section);
 
     SKVString *modelMoniker;
     StrovaCoordinateSystem *coordinateSystem;

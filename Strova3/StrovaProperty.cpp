@@ -481,10 +481,6 @@ STROVABOOL StrovaProperty::IsOfType(_StrovaObjectType thisType)
     return thisType == S_StrovaProperty ? 1 : StrovaHistoryObject::IsOfType(thisType);
 }
 
-// Block units have no members behind them yet, so no geometry can belong to
-// one; until they do, the first-geometry test is not compiled in.
-constexpr bool kBlockUnitsBuilt = false;
-
 // Old versions leave out what they cannot hold: before kPropertyOwnersFrom
 // only block-unit properties without vector values, in the old layout only
 // those on the block unit's first geometry.
@@ -494,10 +490,8 @@ STROVABOOL StrovaProperty::WritesRecord(int version)
         return 1;
     if (surface != nullptr || parentBlockUnit == nullptr || IsVector(data))
         return 0;
-    if constexpr (kBlockUnitsBuilt) {
-        if (IsOldestWritten(version) && parentBlockUnit->GridGeometry(0) != geometry)
-            return 0;
-    }
+    if (IsOldestWritten(version) && parentBlockUnit->GridGeometry(0) != geometry)
+        return 0;
     return 1;
 }
 

@@ -97,6 +97,7 @@ private:
     friend class StrovaSurface;
     friend class StrovaTriangulatedSurface;
     friend class StrovaBlockUnit;
+    friend class StrovaGeobodyPart;
     friend class StrovaPropertyGroup;
     friend struct StrovaTestAccess;
 

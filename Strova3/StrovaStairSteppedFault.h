@@ -26,6 +26,8 @@ private:
     friend class StrovaGeometry;
     friend class cSetStrovaStairSteppedFault;
     friend struct StrovaTestAccess;
+    // A deleted IJ surface clears `surface` of the faults it lists.
+    friend class StrovaIJSurface;
 
     // Keeps and from then on owns the caller's array; attaches itself to nothing.
     StrovaStairSteppedFault(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, StrovaIJKCellPair *pairsIn, int countIn);
@@ -42,6 +44,9 @@ private:
     int count;
     // The IJ surface's identifier between reading and relinking.
     int surfaceID;
+    // The context the fault was made or read with, for a record written
+    // while it has no geometry.
+    StrovaContext *recordContext;
 };
 
 #endif

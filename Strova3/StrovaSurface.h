@@ -95,10 +95,12 @@ private:
     friend class cSetStrovaSection;
     friend class cSetStrovaBlockUnitHorizonSurface;
     friend struct StrovaTestAccess;
-    // A new IJ surface enters the list itself; the reference surface writes
-    // its own fields with the surface's context.
+    // A new IJ surface enters the list itself; the reference surface and the
+    // section write their own fields with the surface's context, and an old
+    // section record replaces the surface's kind.
     friend class StrovaIJSurface;
     friend class StrovaReferenceSurface;
+    friend class StrovaSection;
     // A new surface property joins the surface's list itself.
     friend class StrovaProperty;
 

@@ -6,6 +6,7 @@
 #include "StrovaHorizon.h"
 #include "StrovaEventDescr.h"
 #include "SKVString.h"
+#include "StrovaBlockUnit.h"
 #include "cBagStrovaBlockUnit.h"
 #include "cSetStrovaPropertyGroup.h"
 #include "cSetStrovaUnit.h"
@@ -48,10 +49,17 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
     ReadClosingSet(context, archiveFile, groups);
 }
 
-// Neither the block units (their blocks own them) nor the logical order are
-// touched: the model takes a dropped unit out of its order.
+// The block units (their blocks own them) only forget the unit, keeping its
+// identifier; the logical order is not touched: the model takes a dropped
+// unit out of its order.
 StrovaUnit::~StrovaUnit()
 {
+    for (int i = 0; i < blockUnits->Count(); i++)
+    {
+        StrovaBlockUnit *blockUnit = blockUnits->NthObject(i);
+        if (blockUnit != nullptr && blockUnit->unit == this)
+            blockUnit->unit = nullptr;
+    }
     delete unitName;
     delete blockUnits;
     delete groups;
@@ -99,6 +107,15 @@ void StrovaUnit::AddBlockUnit(StrovaBlockUnit *existingBlockUnit)
 {
     if (existingBlockUnit != nullptr)
         *blockUnits += existingBlockUnit;
+}
+
+// The block unit's files are scheduled even when it is not in this unit.
+STROVABOOL StrovaUnit::DeleteBlockUnit(StrovaBlockUnit *existingBlockUnit)
+{
+    if (existingBlockUnit == nullptr)
+        return 0;
+    existingBlockUnit->Dispose();
+    return *blockUnits -= existingBlockUnit;
 }
 
 StrovaBlockUnit *StrovaUnit::NthBlockUnit(int zeroBasedOrdinal)

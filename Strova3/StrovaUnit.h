@@ -36,6 +36,8 @@ private:
     // The order's rebuild of old files reads the stored horizon identifiers.
     friend class cSetStrovaUnit;
     friend class StrovaLogicalOrder;
+    // A deleted block unit leaves the unit's list.
+    friend class StrovaBlockUnit;
     friend struct StrovaTestAccess;
 
     StrovaUnit(StrovaContext *context, FILE *archiveFile);

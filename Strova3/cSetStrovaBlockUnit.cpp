@@ -2,8 +2,7 @@
 #include "StrovaBlockUnit.h"
 #include "cSetStrova.inl"
 
-// StrovaBlockUnit is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaBlockUnit, false)
+STROVA_SET_ELEMENTS(StrovaBlockUnit, true)
 
 STROVA_SET_RECORDS(cSetStrovaBlockUnit, StrovaBlockUnit)
 STROVA_SET_GEOMETRY_IDENTIFIED_BY(cSetStrovaBlockUnit, StrovaBlockUnit)

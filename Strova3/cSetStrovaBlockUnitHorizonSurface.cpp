@@ -2,8 +2,7 @@
 #include "StrovaBlockUnitHorizonSurface.h"
 #include "cSetStrova.inl"
 
-// StrovaBlockUnitHorizonSurface is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaBlockUnitHorizonSurface, false)
+STROVA_SET_ELEMENTS(StrovaBlockUnitHorizonSurface, true)
 
 STROVA_SET_RECORDS(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface)
 STROVA_SET_PASS_ON(cSetStrovaBlockUnitHorizonSurface, StrovaBlockUnitHorizonSurface, Dispose, Dispose, (), ())

@@ -2,8 +2,7 @@
 #include "StrovaFaultIntersection.h"
 #include "cSetStrova.inl"
 
-// StrovaFaultIntersection is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaFaultIntersection, false)
+STROVA_SET_ELEMENTS(StrovaFaultIntersection, true)
 
 STROVA_SET_RECORDS(cSetStrovaFaultIntersection, StrovaFaultIntersection)
 STROVA_SET_PASS_ON(cSetStrovaFaultIntersection, StrovaFaultIntersection, RelinkWireframeData, RelinkWireframeData, (StrovaObject *parent), (parent))

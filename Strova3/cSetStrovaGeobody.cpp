@@ -2,8 +2,7 @@
 #include "StrovaGeobody.h"
 #include "cSetStrova.inl"
 
-// StrovaGeobody is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaGeobody, false)
+STROVA_SET_ELEMENTS(StrovaGeobody, true)
 
 STROVA_SET_RECORDS(cSetStrovaGeobody, StrovaGeobody)
 STROVA_SET_GEOMETRY_IDENTIFIED_BY(cSetStrovaGeobody, StrovaGeobody)

@@ -2,8 +2,7 @@
 #include "StrovaGeobodyPart.h"
 #include "cSetStrova.inl"
 
-// StrovaGeobodyPart is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaGeobodyPart, false)
+STROVA_SET_ELEMENTS(StrovaGeobodyPart, true)
 
 STROVA_SET_RECORDS(cSetStrovaGeobodyPart, StrovaGeobodyPart)
 STROVA_SET_GEOMETRY_IDENTIFIED_BY(cSetStrovaGeobodyPart, StrovaGeobodyPart)

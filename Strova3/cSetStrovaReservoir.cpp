@@ -2,8 +2,7 @@
 #include "StrovaReservoir.h"
 #include "cSetStrova.inl"
 
-// StrovaReservoir is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaReservoir, false)
+STROVA_SET_ELEMENTS(StrovaReservoir, true)
 
 STROVA_SET_FAMILY(cSetStrovaReservoir, StrovaReservoir)
 STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaReservoir, StrovaReservoir)

@@ -2,8 +2,7 @@
 #include "StrovaStairSteppedFault.h"
 #include "cSetStrova.inl"
 
-// StrovaStairSteppedFault is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaStairSteppedFault, false)
+STROVA_SET_ELEMENTS(StrovaStairSteppedFault, true)
 
 STROVA_SET_FAMILY(cSetStrovaStairSteppedFault, StrovaStairSteppedFault)
 STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaStairSteppedFault, StrovaStairSteppedFault)

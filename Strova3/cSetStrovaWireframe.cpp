@@ -1,11 +1,21 @@
 #include "cSetStrovaWireframe.h"
 
+#include "StrovaBlockUnit.h"
+#include "StrovaBlockUnitHorizonSurface.h"
+#include "StrovaBlockUnitSide.h"
 #include "StrovaEdgeSet.h"
+#include "StrovaGeobody.h"
+#include "StrovaGeobodyPart.h"
+#include "StrovaGeobodySurface.h"
+#include "StrovaGeobodyVolume.h"
+#include "StrovaMacroVolume.h"
 #include "StrovaEdgeSetStub.h"
+#include "StrovaFaultIntersection.h"
 #include "StrovaModel.h"
 #include "StrovaPolyLine.h"
 #include "StrovaPolyLineStub.h"
 #include "StrovaProperty.h"
+#include "StrovaSection.h"
 #include "StrovaSurface.h"
 #include "StrovaTrimEdge.h"
 #include "StrovaTrimLoop.h"
@@ -307,6 +317,23 @@ void cSetStrovaWireframe::FindWireframeForCompatibles()
     compatibleCount = 0;
 }
 
+// An old edge set goes to the wireframe of owner (made when it has none),
+// with the entry's user as its business owner.
+bool cSetStrovaWireframe::PlaceEdgeSet(Triplet *entry, StrovaWireframeOwner *owner)
+{
+    StrovaWireframe *wireframe = owner != nullptr ? owner->Wireframe() : nullptr;
+    if (wireframe == nullptr)
+        return false;
+    StrovaEdgeSet *edgeSet = static_cast<StrovaEdgeSet *>(entry->wireframeObj);
+    edgeSet->Relink(wireframe);
+    wireframe->AddEdgeSet(edgeSet);
+    if (entry->stub != nullptr)
+        entry->stub->SetWireframe(wireframe);
+    edgeSet->SetStrovaBusinessOwner(entry->userObj);
+    ExtendFromWireframe(wireframe, edgeSet);
+    return true;
+}
+
 // The wireframe an entry goes to is that of its user or of an object its user
 // belongs to; false when there is none to go to.
 bool cSetStrovaWireframe::PlaceSaved(Triplet *entry)
@@ -319,19 +346,34 @@ bool cSetStrovaWireframe::PlaceSaved(Triplet *entry)
     case S_StrovaSection:
     case S_StrovaReferenceSurface:
     case S_StrovaSurface:
-    {
         // A surface's outline goes to the surface's own wireframe.
-        StrovaWireframe *wireframe = static_cast<StrovaSurface *>(user)->Wireframe();
-        if (wireframe == nullptr)
-            return false;
-        StrovaEdgeSet *edgeSet = static_cast<StrovaEdgeSet *>(entry->wireframeObj);
-        edgeSet->Relink(wireframe);
-        wireframe->AddEdgeSet(edgeSet);
-        if (entry->stub != nullptr)
-            entry->stub->SetWireframe(wireframe);
-        edgeSet->SetStrovaBusinessOwner(user);
-        ExtendFromWireframe(wireframe, edgeSet);
-        return true;
+        return PlaceEdgeSet(entry, static_cast<StrovaSurface *>(user));
+    case S_StrovaBlockUnitSide:
+    {
+        StrovaMacroVolume *volume = static_cast<StrovaBlockUnitSide *>(user)->parentVolume;
+        return PlaceEdgeSet(entry, volume != nullptr ? volume->ParentBlockUnit() : nullptr);
+    }
+    case S_StrovaMacroVolume:
+        return PlaceEdgeSet(entry, static_cast<StrovaMacroVolume *>(user)->ParentBlockUnit());
+    case S_StrovaBlockUnitHorizonSurface:
+    {
+        StrovaBlockUnitHorizonSurface *surface = static_cast<StrovaBlockUnitHorizonSurface *>(user);
+        if (surface->BlockUnitAboveMe() != nullptr)
+            return PlaceEdgeSet(entry, surface->BlockUnitAboveMe());
+        if (surface->BlockUnitBelowMe() != nullptr)
+            return PlaceEdgeSet(entry, surface->BlockUnitBelowMe());
+        return PlaceEdgeSet(entry, surface);
+    }
+    case S_StrovaGeobodySurface:
+    {
+        StrovaGeobodyVolume *volume = static_cast<StrovaGeobodySurface *>(user)->parentVolume;
+        StrovaGeobodyPart *part = volume != nullptr ? volume->ParentPart() : nullptr;
+        return PlaceEdgeSet(entry, part != nullptr ? part->Body() : nullptr);
+    }
+    case S_StrovaGeobodyVolume:
+    {
+        StrovaGeobodyPart *part = static_cast<StrovaGeobodyVolume *>(user)->ParentPart();
+        return PlaceEdgeSet(entry, part != nullptr ? part->Body() : nullptr);
     }
     case S_StrovaProperty:
     {
@@ -350,19 +392,21 @@ bool cSetStrovaWireframe::PlaceSaved(Triplet *entry)
         ExtendFromWireframe(wireframe, loop);
         return true;
     }
-    // Users whose classes are not built yet, so that no file can hand in
-    // their entries; each goes, with its business owner set to the user, to
-    // the wireframe of:
-    case S_StrovaBlockUnitSide:           // the block unit of the side's macro volume
-    case S_StrovaBlockUnitHorizonSurface: // the block unit above, else below, else the surface itself
-    case S_StrovaMacroVolume:             // its block unit
-    case S_StrovaGeobodySurface:          // the geobody of its volume's part
-    case S_StrovaGeobodyVolume:           // the geobody of its part
-        return false;
-    // A fault intersection's loop goes to its major section's wireframe
-    // (class not built yet either).
     case S_StrovaFaultIntersection:
-        return false;
+    {
+        // An intersection's loop goes to its major section's wireframe.
+        StrovaSection *major = static_cast<StrovaFaultIntersection *>(user)->MajorSection();
+        StrovaWireframe *wireframe = major != nullptr ? major->Wireframe() : nullptr;
+        if (wireframe == nullptr)
+            return false;
+        StrovaTrimLoop *loop = static_cast<StrovaTrimLoop *>(entry->wireframeObj);
+        loop->Relink(wireframe);
+        wireframe->AddTrimLoop(loop);
+        if (entry->stub != nullptr)
+            entry->stub->SetWireframe(wireframe);
+        ExtendFromWireframe(wireframe, loop);
+        return true;
+    }
     default:
         return false;
     }

@@ -14,6 +14,7 @@ class StrovaTrimLoop;
 class StrovaTrimVertex;
 class StrovaTrimVertexStub;
 class StrovaWireframe;
+class StrovaWireframeOwner;
 class StrovaWireframeStub;
 class cSetStrovaPolyLine;
 class cSetStrovaTrimLoop;
@@ -100,6 +101,7 @@ private:
     // walk of RadiateFrom, kept on a list of its own rather than on the call
     // stack, so that no file makes the placement recurse without bound.
     bool PlaceSaved(Triplet *entry);
+    bool PlaceEdgeSet(Triplet *entry, StrovaWireframeOwner *owner);
     StrovaTrimVertex *OldEnd(StrovaTrimVertexStub *stub);
     StrovaTrimVertex *ResolvedEnd(StrovaPolyLine *polyLine, StrovaTrimVertexStub *stub);
     void Radiate();

@@ -23,6 +23,10 @@
 #include "StrovaPolyLineNode.h"
 #include "StrovaProperty.h"
 #include "StrovaReferenceSurface.h"
+#include "StrovaSection.h"
+#include "StrovaStairSteppedFault.h"
+#include "StrovaIJKCellPair.hpp"
+#include "StrovaIJSurface.h"
 #include "StrovaSOctTreeNode.h"
 #include "StrovaTriangleFace.h"
 #include "StrovaTriangleVertex.h"
@@ -85,6 +89,11 @@ const GoodModel &Good()
     model->AddGeometry(geometry);
     geometry->SetZValue(1, 1, new float[2]{0.5f, 1.5f});
     good.geometryId = geometry->Identifier();
+    // Stair steps on a fault's IJ surface, which the data name by identifier.
+    StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F"), model, StrovaSurface::FAULT, 0, 2,
+                                             0, 2, -999.0f);
+    geometry->SetStairSteppedSurface(fault->NthIJSurface(0),
+                                     new StrovaIJKCellPair[2]{{0, 0, 0, 1, 1, 0, 0, 2}, {1, 0, 0, 3, 1, 1, 0, 4}}, 2);
 
     const int nodes = 12;
     StrovaProperty::AttachmentPoint at = StrovaProperty::NODE_CENTERED;
@@ -285,6 +294,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)geometry->AnyFileTruncated();
     if (geometry->Load()) {
         (void)geometry->ZValue(1, 1, 1);
+        for (int f = 0; f < geometry->StairStepCount(); f++) {
+            StrovaStairSteppedFault *fault = geometry->NthStairSteppedFault(f);
+            (void)fault->Surface();
+            for (int p = 0; p <= fault->CellPairCount(); p++) {
+                StrovaIJKCellPair *pair = fault->NthCellPair(p);
+                if (pair != nullptr)
+                    (void)(pair->i1 + pair->face2);
+            }
+        }
+        geometry->MarkChanged();
         (void)geometry->Unload();
     }
     for (int id : good.propertyIds) {

@@ -515,6 +515,90 @@ struct StrovaTestAccess
     template <class G> static inline void PrepareGeometryForModelDelete(G &geometry) { geometry.PrepareModelDelete(); }
     template <class S> static inline auto TSurfFaceGrid(S &surface) { return surface.faceGrid; }
     template <class S> static inline auto TSurfNodeGrid(S &surface) { return surface.nodeGrid; }
+    // Sections, fault intersections, stair-steps and reservoirs.
+    // (anchor: sections)
+    template <class F> static inline std::array<int, 3> IntersectionStoredIds(F &fault)
+    {
+        return {fault.majorId, fault.minorId, fault.loopId};
+    }
+    template <class F> static inline auto &IntersectionEdges(F &fault) { return fault.edges; }
+    template <class F> static inline auto &IntersectionSectionEdges(F &fault) { return fault.sectionEdges; }
+    template <class F> static inline int &IntersectionLoopId(F &fault) { return fault.loopId; }
+    template <class F> static inline void ReadIntersectionWireframes(StrovaModel *model, FILE *file)
+    {
+        F::UnArchiveWireframeData(model, file);
+    }
+    template <class F> static inline void RelinkIntersectionWireframe(F &fault, StrovaObject *parent)
+    {
+        fault.RelinkWireframeData(parent);
+    }
+    template <class M> static inline auto ModelFaultIntersections(M &model) { return model.faultIntersections; }
+    template <class M> static inline auto ModelReservoirs(M &model) { return model.reservoirs; }
+    template <class M> static inline auto ModelSections(M &model) { return model.sections; }
+    template <class G> static inline auto GeometryStairSteps(G &geometry) { return geometry.stairSteps; }
+    template <class T, class G, class S, class P> static inline T *NewStairSteps(G *geometry, S *surface, P *pairs, int count)
+    {
+        return new T(geometry, surface, pairs, count);
+    }
+    template <class T, class P> static inline void SetStairStepList(T &fault, P *pairs, int count) { fault.SetList(pairs, count); }
+    template <class T> static inline int &StairStepSurfaceId(T &fault) { return fault.surfaceID; }
+    // Block units.
+    // (anchor: block units)
+    template <class B> static inline std::array<int, 4> BlockUnitStoredIds(B &blockUnit)
+    {
+        return {blockUnit.blockID, blockUnit.unitID, blockUnit.surfaceAboveMeID, blockUnit.surfaceBelowMeID};
+    }
+    template <class B> static inline auto &BlockUnitGroupIds(B &blockUnit) { return blockUnit.propertyGroupsID; }
+    template <class B> static inline bool &BlockUnitColorFromGeometry(B &blockUnit) { return blockUnit.colorFromGeometry; }
+    template <class B, class G> static inline void AdoptGeometryColor(B &blockUnit, G *geometry)
+    {
+        blockUnit.AdoptGeometryColor(geometry);
+    }
+    template <class G> static inline StrovaColor *&GeometryColorField(G &geometry) { return geometry.color; }
+    static inline void SetUnarchivingModel(StrovaContext &context, StrovaModel *model) { context.unarchivingModel = model; }
+    // Sides, macro volumes and horizon surfaces.
+    // (anchor: volumes)
+    template <class S> static inline int &SideSectionId(S &side) { return side.sectionID; }
+    template <class S> static inline auto &SideEdges(S &side) { return side.edges; }
+    template <class S> static inline auto SideVolume(S &side) { return side.parentVolume; }
+    template <class V> static inline auto &VolumeSectionIds(V &volume) { return volume.interiorSectionIDs; }
+    template <class V> static inline auto &VolumeOldEdgeSets(V &volume) { return volume.oldEdgeSets; }
+    template <class V> static inline auto &VolumeOldTop(V &volume) { return volume.oldTopEdge; }
+    template <class V> static inline auto &VolumeOldBottom(V &volume) { return volume.oldBottomEdge; }
+    template <class V> static inline auto &VolumeTop(V &volume) { return volume.topEdges; }
+    template <class V> static inline auto KLayer(V &volume) { return volume.kLayerEdges; }
+    template <class H, class S> static inline void AddHorizonSurface(H &horizon, S *surface) { *horizon.surfaces += surface; }
+    template <class V> static inline auto &VolumeBottom(V &volume) { return volume.bottomEdges; }
+    template <class V> static inline void PartialRead(V &volume, StrovaContext &context, FILE *file)
+    {
+        volume.PartialRead(&context, file);
+    }
+    template <class V, class S> static inline void ForgetSection(V &volume, S *section) { volume.ForgetSection(section); }
+    template <class H> static inline std::array<int, 2> HorizonSurfaceStoredIds(H &surface)
+    {
+        return {surface.unitAboveID, surface.unitBelowID};
+    }
+    template <class H> static inline auto HorizonSurfaceEdges(H &surface) { return surface.edges.get(); }
+    template <class H, class S> static inline void HorizonForgetSurface(H &horizon, S *surface) { horizon.ForgetSurface(surface); }
+    template <class W> static inline auto &OldPolyLines(W &wireframes) { return wireframes.oldPolyLines; }
+    template <class W> static inline int SavedCompatibleCount(W &wireframes) { return wireframes.compatibleCount; }
+    // Geobodies, parts, volumes and geobody surfaces.
+    // (anchor: geobodies)
+    template <class S> static inline int &GeobodySurfaceStoredId(S &surface) { return surface.surfaceID; }
+    template <class S> static inline auto &GeobodySurfaceStoredType(S &surface) { return surface.surfaceType; }
+    template <class S> static inline auto &GeobodySurfaceEdges(S &surface) { return surface.edges; }
+    template <class G, class S> static inline void ForgetGeobodySurface(G &body, S *surface) { body.ForgetSurface(surface); }
+    template <class P> static inline bool &PartColorFromGeometry(P &part) { return part.colorFromGeometry; }
+    template <class P> static inline auto PartBlockUnitIds(P &part) { return part.blockUnitsID; }
+    template <class G> static inline void PrepareGeobodyForModelDelete(G &body) { body.PrepareModelDelete(); }
+    template <class T> static inline void ArchiveWireframeShare(T &object, FILE *file) { object.ArchiveWireframeData(file); }
+    template <class T> static inline void ReadWireframeShare(T &object, StrovaModel *model, FILE *file)
+    {
+        object.UnArchiveWireframeData(model, file);
+    }
+    template <class T> static inline void DropWireframeShare(T &object) { object.DropWireframeMemory(); }
+    // Whole models and relinking.
+    // (anchor: lead)
 };
 
 #endif

@@ -755,7 +755,10 @@ constexpr bool kElementsBuilt =
           cSetStrovaPolyLineNodeUV, cSetStrovaPolyLineNodeUVT, cSetStrovaPolyLineNodeBUG, cSetStrovaPolyLineStub,
           cSetStrovaTrimVertex, cSetStrovaTrimEdge, cSetStrovaTrimLoop, cSetStrovaEdgeSet, cSetStrovaEdgeSetStub,
           cSetStrovaTrimLoopStub, cSetStrovaSurfaceCell, cSetStrovaTriangleFace, cSetStrovaTriangleVertex,
-          cSetStrovaSOctTreeNode>;
+          cSetStrovaSOctTreeNode, cSetStrovaBlockUnit, cSetStrovaBlockUnitHorizonSurface, cSetStrovaBlockUnitSide,
+          cSetStrovaFaultIntersection, cSetStrovaGeobody, cSetStrovaGeobodyPart, cSetStrovaGeobodySurface,
+          cSetStrovaGeobodyVolume, cSetStrovaMacroVolume, cSetStrovaReservoir, cSetStrovaSection,
+          cSetStrovaStairSteppedFault>;
 
 template <class Set> std::unique_ptr<Set> NewSet()
 {
@@ -1364,15 +1367,14 @@ TEST_P(BuiltSetTest, BlocksAreNeverFoundByName)
     EXPECT_EQ(Hex(bytes), Hex(Written(set)));
 }
 
-// A block holding a block unit cannot be read before block units are built:
-// the nested count fails the read.
-TEST_P(BuiltSetTest, ABlockWithBlockUnitsFailsTheRead)
+// A block whose file ends where its block unit should follow fails the read.
+TEST_P(BuiltSetTest, ABlockCutBeforeItsBlockUnitFailsTheRead)
 {
     short binary = GetParam();
     cSetStrovaBlock set;
     std::string block = NamedRecord(binary, "; Block", 2, "West");
     block.replace(block.size() - ZeroCount(binary).size(), ZeroCount(binary).size(), CountOf(binary, 1));
-    std::string bytes = CountOf(binary, 2) + block + std::string(200, binary ? '\0' : '\n');
+    std::string bytes = CountOf(binary, 2) + block;
     ReadFrom(dir.NewFile(), bytes, [&](FILE *in) { set.UnArchive(&context, in); });
     EXPECT_TRUE(myfreadfailed(&context));
     EXPECT_LE(set.Count(), 1);

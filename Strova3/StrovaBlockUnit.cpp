@@ -1,0 +1,713 @@
+#include "StrovaBlockUnit.h"
+#include "FileFormat.hpp"
+#include "StrovaBlock.h"
+#include "StrovaBlockUnitHorizonSurface.h"
+#include "StrovaColor.h"
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaGeobodyPart.h"
+#include "StrovaGrid.h"
+#include "StrovaHistory.h"
+#include "StrovaHorizon.h"
+#include "StrovaIdTree.h"
+#include "StrovaMacroVolume.h"
+#include "StrovaModel.h"
+#include "StrovaProperty.h"
+#include "StrovaPropertyGroup.h"
+#include "StrovaUnit.h"
+#include "cBagInt.h"
+#include "cBagStrovaBlockUnit.h"
+#include "cBagStrovaGeobodyPart.h"
+#include "cBagStrovaPropertyGroup.h"
+#include "cSetStrovaBlockUnit.h"
+#include "cSetStrovaGeometry.h"
+#include "cSetStrovaMacroVolume.h"
+#include "cSetStrovaProperty.h"
+#include "Extra.hpp"
+#include "RecordFields.hpp"
+
+namespace {
+
+StrovaContext *ContextOfBlock(StrovaBlock *block)
+{
+    return block->ParentModel()->Context();
+}
+
+StrovaCoordinateSystemAxis *ModelAxis(StrovaBlock *block, int ndx)
+{
+    StrovaCoordinateSystem *system = block->ParentModel()->CoordinateSystem();
+    return system != nullptr ? system->Axis(ndx) : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Building
+
+// Every field empty; the constructors fill what their form gives.
+#define STROVA_BLOCK_UNIT_FIELDS(blockIn, unitIn)                                                          \
+    block(blockIn), unit(unitIn), surfaceAboveMe(nullptr), surfaceBelowMe(nullptr),                        \
+        macroVolumes(new cSetStrovaMacroVolume()), propertyGroups(new cBagStrovaPropertyGroup()),          \
+        gridGeometries(new cSetStrovaGeometry()), blockID(IdentifierOf(blockIn)),                           \
+        unitID(IdentifierOf(unitIn)), surfaceAboveMeID(0), surfaceBelowMeID(0),    \
+        propertyGroupsID(nullptr), geobodyParts(new cBagStrovaGeobodyPart()), color(nullptr),              \
+        colorFromGeometry(false), modelDeleting(false), readModel(nullptr)
+
+// Joins the block and the unit; the grid-building forms then add their geometry.
+#define STROVA_BLOCK_UNIT_JOIN()           \
+    isA = S_StrovaBlockUnit;               \
+    *block->blockUnits += this;            \
+    if (unit != nullptr)                   \
+        unit->AddBlockUnit(this);
+
+StrovaBlockUnit::StrovaBlockUnit(StrovaBlock *parentBlock, StrovaUnit *parentUnit)
+    : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
+{
+    STROVA_BLOCK_UNIT_JOIN();
+    AddMacroVolume();
+}
+
+StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock,
+                                 StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count,
+                                 float j_origin, float j_step, int j_lowbound, int j_count, float k_origin,
+                                 float k_step, int k_lowbound, int k_count, float missingValue)
+    : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
+{
+    StrovaGrid *grid = new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step,
+                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound,
+                                      j_count, k_origin, k_step, k_lowbound, k_count);
+    STROVA_BLOCK_UNIT_JOIN();
+    AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue));
+    AddMacroVolume();
+}
+
+StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock,
+                                 StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count,
+                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound,
+                                 int k_count, float missingValue)
+    : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
+{
+    StrovaGrid *grid = new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step,
+                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound,
+                                      j_count, k_lowbound, k_count);
+    STROVA_BLOCK_UNIT_JOIN();
+    AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue));
+    AddMacroVolume();
+}
+
+StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock,
+                                 StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count,
+                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound,
+                                 int k_count, float missingValue, StrovaReferenceSurface *topSurfaceIn,
+                                 float topOffsetIn, StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn)
+    : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
+{
+    StrovaGrid *grid = new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step,
+                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound,
+                                      j_count, k_lowbound, k_count);
+    STROVA_BLOCK_UNIT_JOIN();
+    AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue, topSurfaceIn, topOffsetIn,
+                                   bottomSurfaceIn, bottomOffsetIn));
+    AddMacroVolume();
+}
+
+StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock,
+                                 StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count,
+                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound,
+                                 int k_count, float missingValue, StrovaReferenceSurface *referenceSurfaceIn,
+                                 float referenceOffsetIn, float thicknessIn, StrovaGeometry::StrovaLapType onOffLapIn)
+    : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
+{
+    StrovaGrid *grid = new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step,
+                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound,
+                                      j_count, k_lowbound, k_count);
+    STROVA_BLOCK_UNIT_JOIN();
+    AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue, referenceSurfaceIn, referenceOffsetIn,
+                                   thicknessIn, onOffLapIn));
+    AddMacroVolume();
+}
+
+#undef STROVA_BLOCK_UNIT_JOIN
+
+// ---------------------------------------------------------------------------
+// Reading
+
+StrovaBlockUnit::StrovaBlockUnit(StrovaContext *context, FILE *archiveFile)
+    : StrovaWireframeOwner(context), STROVA_BLOCK_UNIT_FIELDS(nullptr, nullptr)
+{
+    isA = S_StrovaBlockUnit;
+    readModel = context->unarchivingModel;
+    int version = context->ReadFileVersion();
+    colorFromGeometry = Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom);
+
+    StrovaGrid *oldGrid = nullptr;
+    if (Before(version, kGeometrySetsFrom))
+        oldGrid = new StrovaGrid(context, archiveFile);
+    context->StrovaProgress("Block Unit");
+
+    ReadId(context, archiveFile);
+    myfscanf(context, archiveFile, &blockID);
+    myfscanf(context, archiveFile, &unitID);
+    myfscanf(context, archiveFile, &surfaceAboveMeID);
+    myfscanf(context, archiveFile, &surfaceBelowMeID);
+    int groupCount = 0;
+    myfscanf(context, archiveFile, &groupCount);
+    if (groupCount < 0 || !myfcountfits(context, archiveFile, groupCount, 4, 2))
+        myfreadfailure(context);
+    if (groupCount > 0 && !myfreadfailed(context))
+    {
+        propertyGroupsID = new cBagInt();
+        for (int i = 0; i < groupCount && !myfreadfailed(context); i++)
+        {
+            int id = 0;
+            myfscanf(context, archiveFile, &id);
+            *propertyGroupsID += id;
+        }
+    }
+
+    if (Since(version, kGeometrySetsFrom))
+    {
+        gridGeometries->UnArchive(context, archiveFile);
+    }
+    else if (!myfreadfailed(context))
+    {
+        StrovaGeometry *geometry = new StrovaGeometry(context, archiveFile);
+        // Records from kGeometryFilesFrom on carry the grid once more: the
+        // block unit's copy is the one kept.
+        if (geometry->grid != nullptr && geometry->grid != oldGrid)
+        {
+            if (context->grids != nullptr && context->grids->Find(geometry->grid->Identifier()) == geometry->grid)
+                context->grids->Delete(geometry->grid);
+            delete geometry->grid;
+        }
+        geometry->SetGrid(oldGrid);
+        oldGrid = nullptr;
+        *gridGeometries += geometry;
+    }
+    if (oldGrid != nullptr)
+    {
+        if (context->grids != nullptr && context->grids->Find(oldGrid->Identifier()) == oldGrid)
+            context->grids->Delete(oldGrid);
+        delete oldGrid;
+    }
+    for (int i = 0; i < gridGeometries->Count(); i++)
+    {
+        if (gridGeometries->NthObject(i) != nullptr)
+            gridGeometries->NthObject(i)->parentBlockUnit = this;
+    }
+
+    // A volume is made only for a block unit read into a model, which gives
+    // the volume its context.
+    if (Since(version, kMacroVolumeSetsFrom))
+        macroVolumes->UnArchive(context, archiveFile);
+    else if (readModel == nullptr)
+        myfreadfailure(context);
+    else if (!myfreadfailed(context))
+        AddMacroVolume()->PartialRead(context, archiveFile);
+
+    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom))
+    {
+        cSetStrovaProperty read;
+        read.UnArchive(context, archiveFile);
+        DistributeProperties(context, &read);
+    }
+
+    if (Since(version, kOwnerColorsFrom))
+    {
+        int hasColor = 0;
+        myfscanf(context, archiveFile, &hasColor);
+        if (hasColor == 1 && !myfreadfailed(context))
+            color = new StrovaColor(context, archiveFile);
+    }
+
+    // A block unit is never without a macro volume; a record that held none
+    // gets one, a failed read is dropped anyway.
+    if (macroVolumes->Count() == 0 && readModel != nullptr && !myfreadfailed(context))
+        AddMacroVolume();
+}
+
+#undef STROVA_BLOCK_UNIT_FIELDS
+
+// Each property goes to the first geometry with the identifier it was saved
+// with; files before kPropertyGeometryIdFrom name none and hold one
+// geometry. What no geometry takes is deleted, and the load's identifier
+// tree must not keep it.
+void StrovaBlockUnit::DistributeProperties(StrovaContext *context, cSetStrovaProperty *read)
+{
+    bool named = Since(context->ReadFileVersion(), kPropertyGeometryIdFrom);
+    for (int i = 0; i < read->Count(); i++)
+    {
+        StrovaProperty *property = read->NthObject(i);
+        if (property == nullptr)
+            continue;
+        StrovaGeometry *geometry = named ? GeometryWithId(property->geometryId) : GridGeometry(0);
+        if (geometry != nullptr)
+        {
+            *geometry->properties += property;
+            continue;
+        }
+        if (context->properties != nullptr && context->properties->Find(property->Identifier()) == property)
+            context->properties->Delete(property);
+        delete property;
+    }
+    read->RelinquishAll();
+}
+
+// ---------------------------------------------------------------------------
+// Deleting
+
+StrovaBlockUnit::~StrovaBlockUnit()
+{
+    if (!modelDeleting)
+        Unlink();
+    delete gridGeometries;
+    delete macroVolumes;
+    delete propertyGroups;
+    delete propertyGroupsID;
+    delete color;
+    gridGeometries = nullptr;
+    macroVolumes = nullptr;
+    propertyGroups = nullptr;
+    propertyGroupsID = nullptr;
+    color = nullptr;
+    // Each part takes itself out of this list; taking it out here as well
+    // ends the walk whatever the part does.
+    while (geobodyParts->Count() > 0)
+    {
+        StrovaGeobodyPart *part = geobodyParts->NthObject(0);
+        if (part != nullptr)
+            part->DropBlockUnit(this);
+        *geobodyParts -= part;
+    }
+    delete geobodyParts;
+    geobodyParts = nullptr;
+}
+
+void StrovaBlockUnit::Unlink()
+{
+    if (unit != nullptr)
+        *unit->blockUnits -= this;
+    unit = nullptr;
+    StrovaModel *model = ParentModel();
+    if (model == nullptr)
+        return;
+    for (int h = 0; h < model->HorizonCount(); h++)
+    {
+        StrovaHorizon *horizon = model->NthStrovaHorizon(h);
+        for (int s = 0; horizon != nullptr && s < horizon->BlockUnitHorizonSurfaceCount(); s++)
+        {
+            StrovaBlockUnitHorizonSurface *surface = horizon->NthStrovaBlockUnitHorizonSurface(s);
+            if (surface == nullptr)
+                continue;
+            if (surface->BlockUnitAboveMe() == this)
+                surface->SetBlockUnitAboveMe(nullptr);
+            if (surface->BlockUnitBelowMe() == this)
+                surface->SetBlockUnitBelowMe(nullptr);
+        }
+    }
+}
+
+void StrovaBlockUnit::PrepareModelDelete()
+{
+    modelDeleting = true;
+    for (int i = 0; i < gridGeometries->Count(); i++)
+    {
+        if (gridGeometries->NthObject(i) != nullptr)
+            gridGeometries->NthObject(i)->PrepareModelDelete();
+    }
+}
+
+void StrovaBlockUnit::Dispose()
+{
+    gridGeometries->Dispose();
+}
+
+// ---------------------------------------------------------------------------
+// Links
+
+StrovaUnit *StrovaBlockUnit::Unit()
+{
+    return unit;
+}
+
+StrovaBlock *StrovaBlockUnit::Block()
+{
+    return block;
+}
+
+StrovaModel *StrovaBlockUnit::ParentModel()
+{
+    return block != nullptr ? block->ParentModel() : readModel;
+}
+
+StrovaBlockUnitHorizonSurface *StrovaBlockUnit::SurfaceAboveMe()
+{
+    return surfaceAboveMe;
+}
+
+StrovaBlockUnitHorizonSurface *StrovaBlockUnit::SurfaceBelowMe()
+{
+    return surfaceBelowMe;
+}
+
+// A surface cleared on purpose is written as none; only a surface that a
+// file named and the model lacks keeps its identifier.
+void StrovaBlockUnit::SetSurfaceAboveMe(StrovaBlockUnitHorizonSurface *existingSurface)
+{
+    surfaceAboveMe = existingSurface;
+    surfaceAboveMeID = existingSurface != nullptr ? existingSurface->Identifier() : 0;
+}
+
+void StrovaBlockUnit::SetSurfaceBelowMe(StrovaBlockUnitHorizonSurface *existingSurface)
+{
+    surfaceBelowMe = existingSurface;
+    surfaceBelowMeID = existingSurface != nullptr ? existingSurface->Identifier() : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Macro volumes
+
+StrovaMacroVolume *StrovaBlockUnit::AddMacroVolume()
+{
+    StrovaMacroVolume *volume = new StrovaMacroVolume(this);
+    *macroVolumes += volume;
+    return volume;
+}
+
+// Only a volume of this block unit is deleted.
+void StrovaBlockUnit::DropMacroVolume(StrovaMacroVolume *existingVolume)
+{
+    if (existingVolume == nullptr || !(*macroVolumes -= existingVolume))
+        return;
+    if (macroVolumes->Count() == 0)
+        AddMacroVolume();
+}
+
+StrovaMacroVolume *StrovaBlockUnit::NthMacroVolume(int zeroBasedOrdinal)
+{
+    return macroVolumes->NthObject(zeroBasedOrdinal);
+}
+
+StrovaMacroVolume *StrovaBlockUnit::MacroVolumeIdentifiedBy(int id)
+{
+    return macroVolumes->ObjectIdentifiedBy(id);
+}
+
+StrovaBlockUnitSide *StrovaBlockUnit::BlockUnitSideIdentifiedBy(int id)
+{
+    for (int i = 0; i < macroVolumes->Count(); i++)
+    {
+        StrovaMacroVolume *volume = macroVolumes->NthObject(i);
+        StrovaBlockUnitSide *found = volume != nullptr ? volume->BlockUnitSideIdentifiedBy(id) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+int StrovaBlockUnit::CountOfVolumes()
+{
+    return macroVolumes->Count();
+}
+
+// ---------------------------------------------------------------------------
+// Property groups and geobody parts
+
+void StrovaBlockUnit::AddPropertyGroup(StrovaPropertyGroup *existingPropertyGroup)
+{
+    if (existingPropertyGroup != nullptr)
+        *propertyGroups += existingPropertyGroup;
+}
+
+STROVABOOL StrovaBlockUnit::DeletePropertyGroup(StrovaPropertyGroup *existingPropertyGroup)
+{
+    if (existingPropertyGroup == nullptr)
+        return 0;
+    StrovaModel *model = unit != nullptr ? unit->ParentModel() : ParentModel();
+    if (model != nullptr)
+        model->DeletePropertyGroup(existingPropertyGroup);
+    return *propertyGroups -= existingPropertyGroup;
+}
+
+StrovaPropertyGroup *StrovaBlockUnit::NthPropertyGroup(int zeroBasedOrdinal)
+{
+    return propertyGroups->NthObject(zeroBasedOrdinal);
+}
+
+int StrovaBlockUnit::CountOfPropertyGroup()
+{
+    return propertyGroups->Count();
+}
+
+int StrovaBlockUnit::CountOfGeobodies()
+{
+    return geobodyParts->Count();
+}
+
+StrovaGeobodyPart *StrovaBlockUnit::NthPart(int zeroBasedOrdinal)
+{
+    return geobodyParts->NthObject(zeroBasedOrdinal);
+}
+
+// ---------------------------------------------------------------------------
+// Geometries and properties
+
+StrovaGrid *StrovaBlockUnit::BlockUnitGrid(int zeroBasedOrdinal)
+{
+    StrovaGeometry *geometry = GridGeometry(zeroBasedOrdinal);
+    return geometry != nullptr ? geometry->Grid() : nullptr;
+}
+
+StrovaGeometry *StrovaBlockUnit::GridGeometry(int zeroBasedOrdinal)
+{
+    return gridGeometries->NthObject(zeroBasedOrdinal);
+}
+
+int StrovaBlockUnit::GeometryCount()
+{
+    return gridGeometries->Count();
+}
+
+void StrovaBlockUnit::AddGeometry(StrovaGeometry *newGeometry)
+{
+    if (newGeometry == nullptr)
+        return;
+    *gridGeometries += newGeometry;
+    newGeometry->parentBlockUnit = this;
+}
+
+// A geometry that is not this block unit's keeps its file and its properties.
+void StrovaBlockUnit::DropGeometry(StrovaGeometry *toDrop)
+{
+    if (toDrop == nullptr || GeometryWithId(toDrop->Identifier()) != toDrop)
+        return;
+    toDrop->StrovaDeleteFile();
+    *gridGeometries -= toDrop;
+}
+
+int StrovaBlockUnit::PropertyCount()
+{
+    int total = 0;
+    for (int i = 0; i < gridGeometries->Count(); i++)
+    {
+        if (gridGeometries->NthObject(i) != nullptr)
+            total += gridGeometries->NthObject(i)->PropertyCount();
+    }
+    return total;
+}
+
+StrovaGeometry *StrovaBlockUnit::GeometryIdentifiedBy(int identifier)
+{
+    return gridGeometries->ObjectIdentifiedBy(identifier);
+}
+
+StrovaGeometry *StrovaBlockUnit::GeometryWithId(int identifier)
+{
+    for (int i = 0; i < gridGeometries->Count(); i++)
+    {
+        StrovaGeometry *geometry = gridGeometries->NthObject(i);
+        if (geometry != nullptr && geometry->Identifier() == identifier)
+            return geometry;
+    }
+    return nullptr;
+}
+
+STROVABOOL StrovaBlockUnit::AnyFileTruncated()
+{
+    return gridGeometries->AnyFileTruncated();
+}
+
+StrovaProperty *StrovaBlockUnit::PropertyIdentifiedBy(int id)
+{
+    for (int i = 0; i < gridGeometries->Count(); i++)
+    {
+        StrovaGeometry *geometry = gridGeometries->NthObject(i);
+        StrovaProperty *found = geometry != nullptr ? geometry->PropertyIdentifiedBy(id) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Colour
+
+void StrovaBlockUnit::SetColor(StrovaColor &colorIn)
+{
+    colorFromGeometry = false;
+    if (&colorIn == color)
+        return;
+    StrovaColor *copy = new StrovaColor(colorIn);
+    delete color;
+    color = copy;
+}
+
+void StrovaBlockUnit::SetColor(StrovaColor *colorIn)
+{
+    colorFromGeometry = false;
+    if (colorIn == color)
+        return;
+    delete color;
+    color = colorIn;
+}
+
+StrovaColor *StrovaBlockUnit::Color()
+{
+    return color;
+}
+
+void StrovaBlockUnit::AdoptGeometryColor(StrovaGeometry *geometry)
+{
+    if (!colorFromGeometry || geometry == nullptr || geometry != GridGeometry(0) || geometry->color == nullptr)
+        return;
+    delete color;
+    color = geometry->color;
+    geometry->color = nullptr;
+    colorFromGeometry = false;
+}
+
+STROVABOOL StrovaBlockUnit::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaBlockUnit)
+        return 1;
+    return StrovaWireframeOwner::IsOfType(thisType);
+}
+
+// ---------------------------------------------------------------------------
+// Model file
+
+void StrovaBlockUnit::Archive(FILE *archiveFile)
+{
+    StrovaModel *model = ParentModel();
+    StrovaContext *context = model->Context();
+    int version = context->FileVersion();
+    myfcomment(context, archiveFile, "; Block Unit");
+    context->StrovaProgress("Block Unit");
+
+    // Files before kEmptyGeometrySetsFrom cannot hold a block unit without
+    // geometry; the one made for them stays.
+    if (GeometryCount() == 0 && Before(version, kEmptyGeometrySetsFrom))
+    {
+        StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LDF, 0, 10, 0, 10, 0, 10);
+        AddGeometry(new StrovaGeometry(model, grid, -9999.0f));
+    }
+    StrovaGeometry *first = GridGeometry(0);
+    if (Before(version, kGeometrySetsFrom))
+        first->grid->Archive(context, archiveFile);
+
+    myfprintf(context, archiveFile, Identifier());
+    myfprintf(context, archiveFile, block != nullptr ? block->Identifier() : blockID);
+    myfprintf(context, archiveFile, unit != nullptr ? unit->Identifier() : unitID);
+    myfprintf(context, archiveFile, surfaceAboveMe != nullptr ? surfaceAboveMe->Identifier() : surfaceAboveMeID);
+    myfprintf(context, archiveFile, surfaceBelowMe != nullptr ? surfaceBelowMe->Identifier() : surfaceBelowMeID);
+    myfprintf(context, archiveFile, propertyGroups->Count());
+    for (int i = 0; i < propertyGroups->Count(); i++)
+        myfprintf(context, archiveFile, propertyGroups->NthObject(i)->Identifier());
+
+    // There the colour lives in the geometries' data; they keep it.
+    if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom))
+    {
+        for (int i = 0; i < gridGeometries->Count(); i++)
+        {
+            StrovaGeometry *geometry = gridGeometries->NthObject(i);
+            if (geometry == nullptr)
+                continue;
+            if (color != nullptr)
+                geometry->SetColor(*color);
+            else
+                geometry->SetColor(nullptr);
+        }
+    }
+
+    if (Since(version, kGeometrySetsFrom))
+        gridGeometries->Archive(context, archiveFile);
+    else
+        first->Archive(archiveFile);
+
+    macroVolumes->Archive(context, archiveFile);
+
+    // The properties are written beside the geometries, geometry by geometry.
+    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom))
+    {
+        cSetStrovaProperty written;
+        for (int i = 0; i < gridGeometries->Count(); i++)
+        {
+            StrovaGeometry *geometry = gridGeometries->NthObject(i);
+            for (int p = 0; geometry != nullptr && p < geometry->PropertyCount(); p++)
+                written += geometry->NthStrovaProperty(p);
+        }
+        written.Archive(context, archiveFile);
+        written.RelinquishAll();
+    }
+
+    if (Since(version, kOwnerColorsFrom))
+    {
+        myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
+        if (color != nullptr)
+            color->Archive(context, archiveFile);
+    }
+}
+
+void StrovaBlockUnit::Relink(StrovaObject *parentObject)
+{
+    if (parentObject != nullptr && parentObject->IsOfType(S_StrovaBlock))
+        block = static_cast<StrovaBlock *>(parentObject);
+    StrovaModel *model = ParentModel();
+    if (model != nullptr)
+    {
+        // An identifier that names no unit leaves the block unit in none;
+        // it is written back as read.
+        unit = model->UnitIdentifiedBy(unitID);
+        if (unit != nullptr)
+            unit->AddBlockUnit(this);
+        if (surfaceAboveMeID != 0)
+            surfaceAboveMe = model->HorizonSurfaceIdentifiedBy(surfaceAboveMeID);
+        if (surfaceBelowMeID != 0)
+            surfaceBelowMe = model->HorizonSurfaceIdentifiedBy(surfaceBelowMeID);
+        if (propertyGroupsID != nullptr)
+        {
+            for (int i = 0; i < propertyGroupsID->Count(); i++)
+            {
+                StrovaHistoryObject *found =
+                    StrovaHistory::FindObject(model, S_StrovaPropertyGroup, propertyGroupsID->NthObject(i));
+                if (found != nullptr)
+                    AddPropertyGroup(static_cast<StrovaPropertyGroup *>(found));
+            }
+        }
+    }
+    delete propertyGroupsID;
+    propertyGroupsID = nullptr;
+    readModel = nullptr;
+
+    macroVolumes->Relink(this);
+    for (int i = 0; i < gridGeometries->Count(); i++)
+    {
+        if (gridGeometries->NthObject(i) != nullptr)
+            gridGeometries->NthObject(i)->parentBlockUnit = this;
+    }
+    gridGeometries->Relink(this);
+    AdoptGeometryColor(GridGeometry(0));
+}
+
+// ---------------------------------------------------------------------------
+// The macro volumes' share of the model wireframe file
+
+void StrovaBlockUnit::DropWireframeMemory()
+{
+    macroVolumes->DropWireframeMemory();
+}
+
+void StrovaBlockUnit::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
+{
+    macroVolumes->UnArchiveWireframeData(model, archiveFile);
+}
+
+void StrovaBlockUnit::RelinkWireframeData(StrovaObject *parentObject)
+{
+    macroVolumes->RelinkWireframeData(parentObject);
+}
+
+void StrovaBlockUnit::ArchiveWireframeData(FILE *archiveFile)
+{
+    macroVolumes->ArchiveWireframeData(archiveFile);
+}

@@ -1,0 +1,206 @@
+#include "StrovaBlockUnitSide.h"
+
+#include "Extra.hpp"
+#include "FileFormat.hpp"
+#include "StrovaBlockUnit.h"
+#include "StrovaContext.h"
+#include "StrovaEdgeSet.h"
+#include "StrovaEdgeSetStub.h"
+#include "StrovaIdTree.h"
+#include "StrovaMacroVolume.h"
+#include "StrovaModel.h"
+#include "StrovaSection.h"
+#include "cSetStrovaWireframe.h"
+
+StrovaBlockUnitSide::StrovaBlockUnitSide(StrovaSection *existingSection)
+    : StrovaHistoryObject(existingSection->ParentModel()->Context()),
+      section(existingSection),
+      parentVolume(nullptr),
+      edges(nullptr),
+      sectionID(existingSection->Identifier()),
+      recordContext(existingSection->ParentModel()->Context())
+{
+    isA = S_StrovaBlockUnitSide;
+}
+
+StrovaBlockUnitSide::StrovaBlockUnitSide(StrovaContext *context, FILE *archiveFile)
+    : StrovaHistoryObject(context),
+      section(nullptr),
+      parentVolume(nullptr),
+      edges(nullptr),
+      sectionID(0),
+      recordContext(context)
+{
+    isA = S_StrovaBlockUnitSide;
+    int version = context->ReadFileVersion();
+    if (Since(version, kVolumeIdsFrom))
+        ReadId(context, archiveFile);
+    if (Before(version, kInlineEdgeSetsDroppedFrom))
+        ReadInlineEdgeSet(context->unarchivingModel, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    if (Before(version, kSideSectionListDroppedFrom)) {
+        // A list of sections of which the last one counts.
+        int listed = 0;
+        myfscanf(context, archiveFile, &listed);
+        if (!myfcountfits(context, archiveFile, listed, 4, 2)) {
+            myfreadfailure(context);
+            return;
+        }
+        for (int n = 0; n < listed && !myfreadfailed(context); n++)
+            myfscanf(context, archiveFile, &sectionID);
+    } else {
+        myfscanf(context, archiveFile, &sectionID);
+    }
+    if (context->blockUnitSides != nullptr)
+        context->blockUnitSides->Add(this);
+}
+
+// The edge set stays in its wireframe.
+StrovaBlockUnitSide::~StrovaBlockUnitSide()
+{
+    delete edges;
+    edges = nullptr;
+}
+
+StrovaSection *StrovaBlockUnitSide::Section()
+{
+    return section;
+}
+
+StrovaModel *StrovaBlockUnitSide::WireframeModel()
+{
+    StrovaModel *model = section != nullptr ? section->ParentModel() : nullptr;
+    return model != nullptr && model->IsWireframeLoaded() ? model : nullptr;
+}
+
+StrovaEdgeSetStub *StrovaBlockUnitSide::EdgesObj()
+{
+    if (WireframeModel() == nullptr)
+        return nullptr;
+    if (edges == nullptr)
+        AutoEdgeSet();
+    return edges;
+}
+
+StrovaEdgeSet *StrovaBlockUnitSide::Edges()
+{
+    StrovaModel *model = WireframeModel();
+    if (model == nullptr)
+        return nullptr;
+    StrovaEdgeSet *edgeSet = edges != nullptr ? edges->EdgeSet(model, 1) : nullptr;
+    if (edgeSet == nullptr) {
+        // No stub yet, or its wireframe or edge set is gone.
+        delete edges;
+        edges = nullptr;
+        edgeSet = AutoEdgeSet()->EdgeSet(model, 1);
+    }
+    return edgeSet;
+}
+
+STROVABOOL StrovaBlockUnitSide::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaBlockUnitSide)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+// A side whose section is gone still names the section it was read or built with.
+void StrovaBlockUnitSide::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    int version = context->FileVersion();
+    myfcomment(context, archiveFile, "; block unit side");
+    if (Since(version, kVolumeIdsFrom))
+        myfprintf(context, archiveFile, uniqueID);
+    if (IsOldestWritten(version))
+        ArchiveInlineEdgeSet(archiveFile);
+    myfprintf(context, archiveFile, section != nullptr ? section->Identifier() : sectionID);
+}
+
+void StrovaBlockUnitSide::Relink(StrovaObject *parentObject)
+{
+    parentVolume = static_cast<StrovaMacroVolume *>(parentObject);
+    StrovaModel *model = parentVolume != nullptr ? parentVolume->ParentModel() : nullptr;
+    section = model != nullptr ? model->SectionIdentifiedBy(sectionID) : nullptr;
+}
+
+void StrovaBlockUnitSide::DropWireframeMemory()
+{
+    delete edges;
+    edges = nullptr;
+}
+
+void StrovaBlockUnitSide::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
+{
+    StrovaContext *context = model != nullptr ? model->Context() : recordContext;
+    delete edges;
+    edges = nullptr;
+    if (Before(context->ReadFileVersion(), kWireframeRecordsFrom)) {
+        ReadInlineEdgeSet(model, archiveFile);
+        return;
+    }
+    int stubFlag = 0;
+    myfscanf(context, archiveFile, &stubFlag);
+    if (stubFlag > 0 && !myfreadfailed(context))
+        edges = new StrovaEdgeSetStub(context, archiveFile);
+}
+
+void StrovaBlockUnitSide::RelinkWireframeData(StrovaObject *parentObject)
+{
+    (void)parentObject;
+}
+
+void StrovaBlockUnitSide::ArchiveWireframeData(FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    if (Before(context->FileVersion(), kWireframeRecordsFrom)) {
+        ArchiveInlineEdgeSet(archiveFile);
+        return;
+    }
+    myfprintf(context, archiveFile, edges != nullptr ? 1 : 0);
+    if (edges != nullptr)
+        edges->ArchiveStub(context, archiveFile);
+}
+
+StrovaEdgeSetStub *StrovaBlockUnitSide::AutoEdgeSet()
+{
+    StrovaEdgeSet *edgeSet = new StrovaEdgeSet(section);
+    edgeSet->SetStrovaBusinessOwner(this);
+    edges = new StrovaEdgeSetStub(section->ParentModel()->Context(), edgeSet);
+    return edges;
+}
+
+// The old layouts cannot name an edge set: they hold it. One the stub does not
+// resolve to is replaced by a new empty one in the block unit's wireframe; with
+// no wireframe at hand, an empty record stands in.
+void StrovaBlockUnitSide::ArchiveInlineEdgeSet(FILE *archiveFile)
+{
+    StrovaModel *model = parentVolume != nullptr ? parentVolume->ParentModel() : nullptr;
+    StrovaEdgeSet *edgeSet = edges != nullptr ? edges->EdgeSet(model, 1) : nullptr;
+    StrovaBlockUnit *blockUnit = parentVolume != nullptr ? parentVolume->ParentBlockUnit() : nullptr;
+    if (edgeSet == nullptr && blockUnit != nullptr && blockUnit->Wireframe() != nullptr) {
+        delete edges;
+        edgeSet = new StrovaEdgeSet(blockUnit);
+        edgeSet->SetStrovaBusinessOwner(this);
+        edges = new StrovaEdgeSetStub(model->Context(), edgeSet);
+    }
+    if (edgeSet != nullptr)
+        edgeSet->Archive(archiveFile);
+    else
+        StrovaMacroVolume::ArchiveEmptyEdgeSet(recordContext, archiveFile);
+}
+
+// Without a model being read there is no wireframe set to place it.
+void StrovaBlockUnitSide::ReadInlineEdgeSet(StrovaModel *model, FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
+    if (myfreadfailed(context) || model == nullptr) {
+        delete edgeSet;
+        return;
+    }
+    delete edges;
+    edges = new StrovaEdgeSetStub(context, edgeSet);
+    model->wireframes->SaveCompatibleEdgeSet(edgeSet, this, edges);
+}

@@ -1,0 +1,563 @@
+#include "StrovaGeobodyPart.h"
+
+#include "Extra.hpp"
+#include "FileFormat.hpp"
+#include "StrovaBlockUnit.h"
+#include "StrovaColor.h"
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaGeobody.h"
+#include "StrovaGeobodyVolume.h"
+#include "StrovaGrid.h"
+#include "StrovaHistory.h"
+#include "StrovaIdTree.h"
+#include "StrovaModel.h"
+#include "StrovaProperty.h"
+#include "StrovaPropertyGroup.h"
+#include "cBagInt.h"
+#include "cBagStrovaBlockUnit.h"
+#include "cBagStrovaGeobodyPart.h"
+#include "cBagStrovaPropertyGroup.h"
+#include "cSetStrovaGeobodyPart.h"
+#include "cSetStrovaGeobodyVolume.h"
+#include "cSetStrovaGeometry.h"
+#include "cSetStrovaProperty.h"
+
+namespace
+{
+
+StrovaContext *ContextOfBody(StrovaGeobody *body)
+{
+    StrovaModel *model = body != nullptr ? body->ParentModel() : nullptr;
+    if (model == nullptr)
+        throw "a geobody part needs a geobody of a model";
+    return model->Context();
+}
+
+// The default geometry that old layouts require of a part without one.
+constexpr int kDefaultNodes = 10;
+constexpr float kDefaultMissing = -9999.0f;
+
+// A list of stored identifiers: a count, then that many ints. Null when the
+// count is 0; a count the rest of the file cannot hold fails the read.
+cBagInt *ReadIdentifiers(StrovaContext *context, FILE *archiveFile)
+{
+    int stored = 0;
+    myfscanf(context, archiveFile, &stored);
+    if (stored == 0 || myfreadfailed(context))
+        return nullptr;
+    if (!myfcountfits(context, archiveFile, stored, 4, 2)) {
+        myfreadfailure(context);
+        return nullptr;
+    }
+    cBagInt *identifiers = new cBagInt();
+    for (int i = 0; i < stored && !myfreadfailed(context); i++) {
+        int identifier = 0;
+        myfscanf(context, archiveFile, &identifier);
+        *identifiers += identifier;
+    }
+    return identifiers;
+}
+
+} // namespace
+
+void StrovaGeobodyPart::BeginPart(StrovaGeobody *parentBody)
+{
+    body = parentBody;
+    bodyVolumes = new cSetStrovaGeobodyVolume();
+    propertyGroups = new cBagStrovaPropertyGroup();
+    gridGeometries = new cSetStrovaGeometry();
+    propertyGroupsID = nullptr;
+    blockUnits = new cBagStrovaBlockUnit();
+    blockUnitsID = nullptr;
+    color = nullptr;
+    colorFromGeometry = false;
+    modelDeleting = false;
+    isA = S_StrovaGeobodyPart;
+    if (body != nullptr)
+        *body->bodyParts += this;
+}
+
+StrovaGrid *StrovaGeobodyPart::NewGrid(StrovaCoordinateSystem::Orientation orientation, float i_origin, float i_step,
+                                       int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
+                                       int j_count, int k_lowbound, int k_count)
+{
+    StrovaCoordinateSystem *system = Model()->CoordinateSystem();
+    return new StrovaGrid(Model()->Context(), orientation, system->Axis(0), i_origin, i_step, i_lowbound, i_count,
+                          system->Axis(1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
+}
+
+StrovaGeobodyPart::StrovaGeobodyPart(StrovaGeobody *parentBody) : StrovaHistoryObject(ContextOfBody(parentBody))
+{
+    BeginPart(parentBody);
+    AddGeobodyVolume();
+}
+
+StrovaGeobodyPart::StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody,
+                                     float i_origin, float i_step, int i_lowbound, int i_count, float j_origin,
+                                     float j_step, int j_lowbound, int j_count, float k_origin, float k_step,
+                                     int k_lowbound, int k_count, float missingValue)
+    : StrovaHistoryObject(ContextOfBody(parentBody))
+{
+    BeginPart(parentBody);
+    StrovaCoordinateSystem *system = Model()->CoordinateSystem();
+    StrovaGrid *grid = new StrovaGrid(Model()->Context(), orientation, system->Axis(0), i_origin, i_step, i_lowbound,
+                                      i_count, system->Axis(1), j_origin, j_step, j_lowbound, j_count, k_origin,
+                                      k_step, k_lowbound, k_count);
+    AddGeometry(new StrovaGeometry(Model(), grid, missingValue));
+    AddGeobodyVolume();
+}
+
+StrovaGeobodyPart::StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody,
+                                     float i_origin, float i_step, int i_lowbound, int i_count, float j_origin,
+                                     float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count,
+                                     float missingValue)
+    : StrovaHistoryObject(ContextOfBody(parentBody))
+{
+    BeginPart(parentBody);
+    StrovaGrid *grid = NewGrid(orientation, i_origin, i_step, i_lowbound, i_count, j_origin, j_step, j_lowbound,
+                               j_count, k_lowbound, k_count);
+    AddGeometry(new StrovaGeometry(Model(), grid, missingValue));
+    AddGeobodyVolume();
+}
+
+StrovaGeobodyPart::StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody,
+                                     float i_origin, float i_step, int i_lowbound, int i_count, float j_origin,
+                                     float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count,
+                                     float missingValue, StrovaReferenceSurface *topSurfaceIn, float topOffsetIn,
+                                     StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn)
+    : StrovaHistoryObject(ContextOfBody(parentBody))
+{
+    BeginPart(parentBody);
+    StrovaGrid *grid = NewGrid(orientation, i_origin, i_step, i_lowbound, i_count, j_origin, j_step, j_lowbound,
+                               j_count, k_lowbound, k_count);
+    AddGeometry(new StrovaGeometry(Model(), grid, missingValue, topSurfaceIn, topOffsetIn, bottomSurfaceIn,
+                                   bottomOffsetIn));
+    AddGeobodyVolume();
+}
+
+StrovaGeobodyPart::StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody,
+                                     float i_origin, float i_step, int i_lowbound, int i_count, float j_origin,
+                                     float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count,
+                                     float missingValue, StrovaReferenceSurface *referenceSurfaceIn,
+                                     float referenceOffsetIn, float thicknessIn,
+                                     StrovaGeometry::StrovaLapType onOffLapIn)
+    : StrovaHistoryObject(ContextOfBody(parentBody))
+{
+    BeginPart(parentBody);
+    StrovaGrid *grid = NewGrid(orientation, i_origin, i_step, i_lowbound, i_count, j_origin, j_step, j_lowbound,
+                               j_count, k_lowbound, k_count);
+    AddGeometry(new StrovaGeometry(Model(), grid, missingValue, referenceSurfaceIn, referenceOffsetIn, thicknessIn,
+                                   onOffLapIn));
+    AddGeobodyVolume();
+}
+
+StrovaGeobodyPart::StrovaGeobodyPart(StrovaContext *context, FILE *archiveFile) : StrovaHistoryObject(context)
+{
+    BeginPart(nullptr);
+    int version = context->ReadFileVersion();
+    context->StrovaProgress("Geobody Part");
+    ReadId(context, archiveFile);
+    propertyGroupsID = ReadIdentifiers(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    gridGeometries->UnArchive(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    bodyVolumes->UnArchive(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom)) {
+        // Each property goes back to the geometry it names; one naming none
+        // goes with the working set, and out of the tree that found it.
+        cSetStrovaProperty *read = new cSetStrovaProperty();
+        read->UnArchive(context, archiveFile);
+        for (int i = 0; i < read->Count(); i++) {
+            StrovaProperty *property = read->NthObject(i);
+            if (property == nullptr)
+                continue;
+            StrovaGeometry *geometry = GeometryWithId(property->geometryId);
+            if (geometry != nullptr) {
+                *geometry->properties += property;
+                continue;
+            }
+            if (context->properties != nullptr)
+                context->properties->Delete(property);
+            delete property;
+        }
+        read->RelinquishAll();
+        delete read;
+        if (myfreadfailed(context))
+            return;
+    }
+    blockUnitsID = ReadIdentifiers(context, archiveFile);
+    if (myfreadfailed(context))
+        return;
+    if (Since(version, kOwnerColorsFrom)) {
+        int hasColor = 0;
+        myfscanf(context, archiveFile, &hasColor);
+        if (hasColor == 1)
+            color = new StrovaColor(context, archiveFile);
+    } else if (Since(version, kColorsFrom)) {
+        colorFromGeometry = true;
+    }
+    if (context->geobodyParts != nullptr)
+        context->geobodyParts->Add(this);
+}
+
+StrovaGeobodyPart::~StrovaGeobodyPart()
+{
+    delete gridGeometries;
+    delete bodyVolumes;
+    delete propertyGroups;
+    delete propertyGroupsID;
+    if (!modelDeleting) {
+        for (int i = 0; i < blockUnits->Count(); i++) {
+            StrovaBlockUnit *blockUnit = blockUnits->NthObject(i);
+            if (blockUnit != nullptr)
+                *blockUnit->geobodyParts -= this;
+        }
+    }
+    delete blockUnits;
+    delete blockUnitsID;
+    delete color;
+}
+
+StrovaModel *StrovaGeobodyPart::Model()
+{
+    return body != nullptr ? body->ParentModel() : nullptr;
+}
+
+StrovaGeobody *StrovaGeobodyPart::Body()
+{
+    return body;
+}
+
+StrovaGeobodyVolume *StrovaGeobodyPart::AddGeobodyVolume()
+{
+    StrovaGeobodyVolume *volume = new StrovaGeobodyVolume(this);
+    *bodyVolumes += volume;
+    return volume;
+}
+
+void StrovaGeobodyPart::DropGeobodyVolume(StrovaGeobodyVolume *existingVolume)
+{
+    if (existingVolume == nullptr || !(*bodyVolumes -= existingVolume))
+        return;
+    if (bodyVolumes->Count() == 0)
+        AddGeobodyVolume();
+}
+
+StrovaGeobodyVolume *StrovaGeobodyPart::NthGeobodyVolume(int zeroBasedOrdinal)
+{
+    return bodyVolumes->NthObject(zeroBasedOrdinal);
+}
+
+void StrovaGeobodyPart::AddPropertyGroup(StrovaPropertyGroup *existingPropertyGroup)
+{
+    if (existingPropertyGroup != nullptr)
+        *propertyGroups += existingPropertyGroup;
+}
+
+STROVABOOL StrovaGeobodyPart::DeletePropertyGroup(StrovaPropertyGroup *existingPropertyGroup)
+{
+    if (existingPropertyGroup == nullptr)
+        return 0;
+    StrovaModel *model = Model();
+    if (model != nullptr)
+        model->DeletePropertyGroup(existingPropertyGroup);
+    return *propertyGroups -= existingPropertyGroup;
+}
+
+StrovaPropertyGroup *StrovaGeobodyPart::NthPropertyGroup(int zeroBasedOrdinal)
+{
+    return propertyGroups->NthObject(zeroBasedOrdinal);
+}
+
+void StrovaGeobodyPart::AddBlockUnit(StrovaBlockUnit *existingBlockUnit)
+{
+    if (existingBlockUnit == nullptr)
+        return;
+    *blockUnits += existingBlockUnit;
+    *existingBlockUnit->geobodyParts += this;
+}
+
+STROVABOOL StrovaGeobodyPart::DropBlockUnit(StrovaBlockUnit *existingBlockUnit)
+{
+    if (existingBlockUnit == nullptr)
+        return 0;
+    STROVABOOL had = *blockUnits -= existingBlockUnit;
+    *existingBlockUnit->geobodyParts -= this;
+    return had;
+}
+
+int StrovaGeobodyPart::BlockUnitCount()
+{
+    return blockUnits->Count();
+}
+
+StrovaBlockUnit *StrovaGeobodyPart::NthBlockUnit(int zeroBasedOrdinal)
+{
+    return blockUnits->NthObject(zeroBasedOrdinal);
+}
+
+StrovaGeometry *StrovaGeobodyPart::GridGeometry(int zeroBasedOrdinal)
+{
+    return gridGeometries->NthObject(zeroBasedOrdinal);
+}
+
+StrovaGeometry *StrovaGeobodyPart::GeometryIdentifiedBy(int identifier)
+{
+    return GeometryWithId(identifier);
+}
+
+int StrovaGeobodyPart::GeometryCount()
+{
+    return gridGeometries->Count();
+}
+
+void StrovaGeobodyPart::AddGeometry(StrovaGeometry *newGeometry)
+{
+    if (newGeometry == nullptr)
+        return;
+    *gridGeometries += newGeometry;
+    newGeometry->parentGeobodyPart = this;
+}
+
+// Only a geometry of this part is disposed of.
+void StrovaGeobodyPart::DropGeometry(StrovaGeometry *toDrop)
+{
+    if (toDrop == nullptr || GeometryWithId(toDrop->Identifier()) != toDrop)
+        return;
+    toDrop->StrovaDeleteFile();
+    *gridGeometries -= toDrop;
+}
+
+int StrovaGeobodyPart::PropertyCount()
+{
+    int total = 0;
+    for (int i = 0; i < gridGeometries->Count(); i++) {
+        StrovaGeometry *geometry = gridGeometries->NthObject(i);
+        if (geometry != nullptr)
+            total += geometry->PropertyCount();
+    }
+    return total;
+}
+
+int StrovaGeobodyPart::CountOfPropertyGroup()
+{
+    return propertyGroups->Count();
+}
+
+int StrovaGeobodyPart::CountOfVolumes()
+{
+    return bodyVolumes->Count();
+}
+
+void StrovaGeobodyPart::SetColor(StrovaColor &colorIn)
+{
+    StrovaColor *copy = new StrovaColor(colorIn);
+    delete color;
+    color = copy;
+    colorFromGeometry = false;
+}
+
+void StrovaGeobodyPart::SetColor(StrovaColor *colorIn)
+{
+    if (colorIn != color) {
+        delete color;
+        color = colorIn;
+    }
+    colorFromGeometry = false;
+}
+
+StrovaColor *StrovaGeobodyPart::Color()
+{
+    return color;
+}
+
+StrovaProperty *StrovaGeobodyPart::PropertyIdentifiedBy(int id)
+{
+    for (int i = 0; i < gridGeometries->Count(); i++) {
+        StrovaGeometry *geometry = gridGeometries->NthObject(i);
+        StrovaProperty *found = geometry != nullptr ? geometry->PropertyIdentifiedBy(id) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+StrovaGeobodyVolume *StrovaGeobodyPart::GeobodyVolumeIdentifiedBy(int id)
+{
+    return bodyVolumes->ObjectIdentifiedBy(id);
+}
+
+StrovaGeobodySurface *StrovaGeobodyPart::GeobodySurfaceIdentifiedBy(int id)
+{
+    for (int i = 0; i < bodyVolumes->Count(); i++) {
+        StrovaGeobodyVolume *volume = bodyVolumes->NthObject(i);
+        StrovaGeobodySurface *found = volume != nullptr ? volume->GeobodySurfaceIdentifiedBy(id) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+STROVABOOL StrovaGeobodyPart::AnyFileTruncated()
+{
+    return gridGeometries->AnyFileTruncated();
+}
+
+STROVABOOL StrovaGeobodyPart::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaGeobodyPart)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+void StrovaGeobodyPart::Archive(FILE *archiveFile)
+{
+    StrovaModel *model = Model();
+    StrovaContext *context = model->Context();
+    int version = context->FileVersion();
+
+    // Old layouts require a geometry; it stays after the save.
+    if (Before(version, kEmptyGeometrySetsFrom) && gridGeometries->Count() == 0) {
+        StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LDF, 0, kDefaultNodes, 0, kDefaultNodes, 0,
+                                          kDefaultNodes);
+        AddGeometry(new StrovaGeometry(model, grid, kDefaultMissing));
+    }
+    // These versions keep the colour with the geometries' data.
+    if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom)) {
+        for (int i = 0; i < gridGeometries->Count(); i++) {
+            StrovaGeometry *geometry = gridGeometries->NthObject(i);
+            if (geometry == nullptr)
+                continue;
+            if (color != nullptr)
+                geometry->SetColor(*color);
+            else
+                geometry->SetColor(static_cast<StrovaColor *>(nullptr));
+        }
+    }
+
+    myfcomment(context, archiveFile, "; StrovaGeobodyPart");
+    myfprintf(context, archiveFile, Identifier());
+    myfprintf(context, archiveFile, propertyGroups->Count());
+    for (int i = 0; i < propertyGroups->Count(); i++)
+        myfprintf(context, archiveFile, propertyGroups->NthObject(i)->Identifier());
+    gridGeometries->Archive(context, archiveFile);
+    bodyVolumes->Archive(context, archiveFile);
+    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom)) {
+        cSetStrovaProperty *gathered = new cSetStrovaProperty();
+        for (int i = 0; i < gridGeometries->Count(); i++) {
+            StrovaGeometry *geometry = gridGeometries->NthObject(i);
+            for (int p = 0; geometry != nullptr && p < geometry->PropertyCount(); p++)
+                *gathered += geometry->NthStrovaProperty(p);
+        }
+        gathered->Archive(context, archiveFile);
+        gathered->RelinquishAll();
+        delete gathered;
+    }
+    myfprintf(context, archiveFile, blockUnits->Count());
+    for (int i = 0; i < blockUnits->Count(); i++)
+        myfprintf(context, archiveFile, blockUnits->NthObject(i)->Identifier());
+    if (Since(version, kOwnerColorsFrom)) {
+        myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
+        if (color != nullptr)
+            color->Archive(context, archiveFile);
+    }
+}
+
+void StrovaGeobodyPart::Relink(StrovaObject *parentObject)
+{
+    StrovaGeobody *parentBody = dynamic_cast<StrovaGeobody *>(parentObject);
+    if (parentBody != nullptr)
+        body = parentBody;
+    StrovaModel *model = Model();
+
+    if (propertyGroupsID != nullptr) {
+        for (int i = 0; model != nullptr && i < propertyGroupsID->Count(); i++) {
+            StrovaHistoryObject *found =
+                StrovaHistory::FindObject(model, S_StrovaPropertyGroup, propertyGroupsID->NthObject(i));
+            if (found != nullptr)
+                AddPropertyGroup(static_cast<StrovaPropertyGroup *>(found));
+        }
+        delete propertyGroupsID;
+        propertyGroupsID = nullptr;
+    }
+
+    bodyVolumes->Relink(this);
+    for (int i = 0; i < gridGeometries->Count(); i++) {
+        StrovaGeometry *geometry = gridGeometries->NthObject(i);
+        if (geometry != nullptr)
+            geometry->parentGeobodyPart = this;
+    }
+    gridGeometries->Relink(this);
+
+    if (blockUnitsID != nullptr) {
+        for (int i = 0; model != nullptr && i < blockUnitsID->Count(); i++) {
+            StrovaBlockUnit *blockUnit = model->BlockUnitIdentifiedBy(blockUnitsID->NthObject(i));
+            if (blockUnit != nullptr)
+                AddBlockUnit(blockUnit);
+        }
+        delete blockUnitsID;
+        blockUnitsID = nullptr;
+    }
+
+    AdoptGeometryColor(GridGeometry(0));
+}
+
+void StrovaGeobodyPart::AdoptGeometryColor(StrovaGeometry *geometry)
+{
+    if (!colorFromGeometry || geometry == nullptr || geometry != GridGeometry(0) || geometry->color == nullptr)
+        return;
+    delete color;
+    color = geometry->color;
+    geometry->color = nullptr;
+    colorFromGeometry = false;
+}
+
+StrovaGeometry *StrovaGeobodyPart::GeometryWithId(int identifier)
+{
+    for (int i = 0; i < gridGeometries->Count(); i++) {
+        StrovaGeometry *geometry = gridGeometries->NthObject(i);
+        if (geometry != nullptr && geometry->IsIdentifiedBy(identifier))
+            return geometry;
+    }
+    return nullptr;
+}
+
+void StrovaGeobodyPart::Dispose()
+{
+    gridGeometries->Dispose();
+}
+
+void StrovaGeobodyPart::PrepareModelDelete()
+{
+    modelDeleting = true;
+    for (int i = 0; i < gridGeometries->Count(); i++) {
+        StrovaGeometry *geometry = gridGeometries->NthObject(i);
+        if (geometry != nullptr)
+            geometry->PrepareModelDelete();
+    }
+}
+
+void StrovaGeobodyPart::DropWireframeMemory()
+{
+    bodyVolumes->DropWireframeMemory();
+}
+
+void StrovaGeobodyPart::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
+{
+    bodyVolumes->UnArchiveWireframeData(model, archiveFile);
+}
+
+void StrovaGeobodyPart::RelinkWireframeData(StrovaObject *parentObject)
+{
+    bodyVolumes->RelinkWireframeData(parentObject);
+}
+
+void StrovaGeobodyPart::ArchiveWireframeData(FILE *archiveFile)
+{
+    bodyVolumes->ArchiveWireframeData(archiveFile);
+}

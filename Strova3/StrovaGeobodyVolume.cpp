@@ -1,0 +1,244 @@
+#include "StrovaGeobodyVolume.h"
+
+#include "Extra.hpp"
+#include "FileFormat.hpp"
+#include "StrovaContext.h"
+#include "StrovaEdgeSet.h"
+#include "StrovaEdgeSetStub.h"
+#include "StrovaGeobody.h"
+#include "StrovaGeobodyPart.h"
+#include "StrovaIdTree.h"
+#include "StrovaModel.h"
+#include "StrovaSurface.h"
+#include "cSetStrovaEdgeSetStub.h"
+#include "cSetStrovaGeobodySurface.h"
+#include "cSetStrovaWireframe.h"
+
+#include <vector>
+
+namespace
+{
+
+StrovaContext *ContextOfPart(StrovaGeobodyPart *part)
+{
+    StrovaGeobody *body = part != nullptr ? part->Body() : nullptr;
+    StrovaModel *model = body != nullptr ? body->ParentModel() : nullptr;
+    if (model == nullptr)
+        throw "a geobody volume needs a part of a geobody of a model";
+    return model->Context();
+}
+
+} // namespace
+
+StrovaGeobodyVolume::StrovaGeobodyVolume(StrovaGeobodyPart *parentPartIn)
+    : StrovaHistoryObject(ContextOfPart(parentPartIn)),
+      parentPart(parentPartIn),
+      surfaces(new cSetStrovaGeobodySurface()),
+      kLayerEdges(new cSetStrovaEdgeSetStub())
+{
+    isA = S_StrovaGeobodyVolume;
+}
+
+StrovaGeobodyVolume::StrovaGeobodyVolume(StrovaContext *context, FILE *archiveFile)
+    : StrovaHistoryObject(context),
+      parentPart(nullptr),
+      surfaces(new cSetStrovaGeobodySurface()),
+      kLayerEdges(new cSetStrovaEdgeSetStub())
+{
+    isA = S_StrovaGeobodyVolume;
+    ReadId(context, archiveFile);
+    surfaces->UnArchive(context, archiveFile);
+    if (context->geobodyVolumes != nullptr)
+        context->geobodyVolumes->Add(this);
+}
+
+StrovaGeobodyVolume::~StrovaGeobodyVolume()
+{
+    delete surfaces;
+    delete kLayerEdges;
+}
+
+StrovaModel *StrovaGeobodyVolume::Model()
+{
+    StrovaGeobody *body = parentPart != nullptr ? parentPart->Body() : nullptr;
+    return body != nullptr ? body->ParentModel() : nullptr;
+}
+
+void StrovaGeobodyVolume::AddGeobodySurface(StrovaSurface *existingSurface, StrovaGeobodySurface::Role role)
+{
+    if (existingSurface == nullptr)
+        return;
+    *surfaces += new StrovaGeobodySurface(this, existingSurface, role);
+}
+
+void StrovaGeobodyVolume::DropGeobodySurface(StrovaSurface *existingSurface)
+{
+    if (existingSurface == nullptr)
+        return;
+    for (int i = surfaces->Count() - 1; i >= 0; i--) {
+        StrovaGeobodySurface *held = surfaces->NthObject(i);
+        if (held != nullptr && held->Surface() == existingSurface)
+            *surfaces -= i;
+    }
+}
+
+void StrovaGeobodyVolume::DropGeobodySurface(StrovaGeobodySurface *existingSurface)
+{
+    if (existingSurface == nullptr)
+        return;
+    *surfaces -= existingSurface;
+}
+
+int StrovaGeobodyVolume::SurfaceCount()
+{
+    return surfaces->Count();
+}
+
+StrovaGeobodySurface *StrovaGeobodyVolume::NthGeobodySurface(int zeroBasedOrdinal)
+{
+    return surfaces->NthObject(zeroBasedOrdinal);
+}
+
+StrovaGeobodySurface *StrovaGeobodyVolume::GeobodySurfaceIdentifiedBy(int id)
+{
+    return surfaces->ObjectIdentifiedBy(id);
+}
+
+StrovaGeobodyPart *StrovaGeobodyVolume::ParentPart()
+{
+    return parentPart;
+}
+
+void StrovaGeobodyVolume::AddKLayerEdge(StrovaEdgeSet *existingEdgeSet)
+{
+    if (existingEdgeSet == nullptr)
+        return;
+    *kLayerEdges += new StrovaEdgeSetStub(ContextOfPart(parentPart), existingEdgeSet);
+    existingEdgeSet->SetStrovaBusinessOwner(this);
+}
+
+STROVABOOL StrovaGeobodyVolume::DeleteKLayerEdge(StrovaEdgeSet *existingEdgeSet)
+{
+    if (existingEdgeSet == nullptr)
+        return 0;
+    for (int i = 0; i < kLayerEdges->Count(); i++) {
+        StrovaEdgeSetStub *stub = kLayerEdges->NthObject(i);
+        if (stub != nullptr && stub->Equals(existingEdgeSet))
+            return *kLayerEdges -= i;
+    }
+    return 0;
+}
+
+STROVABOOL StrovaGeobodyVolume::DeleteKLayerEdge(StrovaEdgeSetStub *existingEdgeSet)
+{
+    if (existingEdgeSet == nullptr)
+        return 0;
+    return *kLayerEdges -= existingEdgeSet;
+}
+
+StrovaEdgeSetStub *StrovaGeobodyVolume::NthKLayerEdge(int zeroBasedOrdinal)
+{
+    return kLayerEdges->NthObject(zeroBasedOrdinal);
+}
+
+int StrovaGeobodyVolume::KLayerEdgeCount()
+{
+    return kLayerEdges->Count();
+}
+
+STROVABOOL StrovaGeobodyVolume::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaGeobodyVolume)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+void StrovaGeobodyVolume::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = Model()->Context();
+    myfcomment(context, archiveFile, "; StrovaGeobodyVolume");
+    myfprintf(context, archiveFile, Identifier());
+    surfaces->Archive(context, archiveFile);
+}
+
+void StrovaGeobodyVolume::Relink(StrovaObject *parentObject)
+{
+    StrovaGeobodyPart *part = dynamic_cast<StrovaGeobodyPart *>(parentObject);
+    if (part != nullptr)
+        parentPart = part;
+    surfaces->Relink(this);
+}
+
+void StrovaGeobodyVolume::DropWireframeMemory()
+{
+    delete kLayerEdges;
+    kLayerEdges = new cSetStrovaEdgeSetStub();
+    surfaces->DropWireframeMemory();
+}
+
+void StrovaGeobodyVolume::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
+{
+    if (model == nullptr)
+        model = Model();
+    if (model == nullptr)
+        return;
+    StrovaContext *context = model->Context();
+    delete kLayerEdges;
+    kLayerEdges = new cSetStrovaEdgeSetStub();
+    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom)) {
+        kLayerEdges->UnArchive(context, archiveFile);
+    } else {
+        int stored = 0;
+        myfscanf(context, archiveFile, &stored);
+        // An edge-set record takes at least its two loop counts.
+        if (!myfcountfits(context, archiveFile, stored, 8, 4)) {
+            myfreadfailure(context);
+            return;
+        }
+        cSetStrovaWireframe *wireframes = StrovaGeobody::WireframesOf(model);
+        for (int i = 0; i < stored && !myfreadfailed(context); i++) {
+            StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
+            if (myfreadfailed(context)) {
+                delete edgeSet;
+                return;
+            }
+            StrovaEdgeSetStub *stub = new StrovaEdgeSetStub(context, edgeSet);
+            wireframes->SaveCompatibleEdgeSet(edgeSet, this, stub);
+            *kLayerEdges += stub;
+        }
+    }
+    if (myfreadfailed(context))
+        return;
+    surfaces->UnArchiveWireframeData(model, archiveFile);
+}
+
+void StrovaGeobodyVolume::RelinkWireframeData(StrovaObject *parentObject)
+{
+    surfaces->RelinkWireframeData(parentObject);
+}
+
+void StrovaGeobodyVolume::ArchiveWireframeData(FILE *archiveFile)
+{
+    StrovaContext *context = Model()->Context();
+    if (Since(context->FileVersion(), kWireframeRecordsFrom))
+        kLayerEdges->Archive(context, archiveFile);
+    else
+        WriteActualEdgeSet(context, archiveFile);
+    surfaces->ArchiveWireframeData(archiveFile);
+}
+
+// The edge sets the stubs resolve to; a stub that resolves to none is left out.
+void StrovaGeobodyVolume::WriteActualEdgeSet(StrovaContext *context, FILE *archiveFile)
+{
+    StrovaModel *model = Model();
+    std::vector<StrovaEdgeSet *> found;
+    for (int i = 0; i < kLayerEdges->Count(); i++) {
+        StrovaEdgeSetStub *stub = kLayerEdges->NthObject(i);
+        StrovaEdgeSet *edgeSet = stub != nullptr ? stub->EdgeSet(model, 1) : nullptr;
+        if (edgeSet != nullptr)
+            found.push_back(edgeSet);
+    }
+    myfprintf(context, archiveFile, static_cast<int>(found.size()));
+    for (StrovaEdgeSet *edgeSet : found)
+        edgeSet->Archive(archiveFile);
+}

@@ -1,0 +1,610 @@
+#include "StrovaMacroVolume.h"
+
+#include "Extra.hpp"
+#include "FileFormat.hpp"
+#include "RecordFields.hpp"
+#include "StrovaBlockUnit.h"
+#include "StrovaBlockUnitSide.h"
+#include "StrovaContext.h"
+#include "StrovaEdgeSet.h"
+#include "StrovaEdgeSetStub.h"
+#include "StrovaIdTree.h"
+#include "StrovaModel.h"
+#include "StrovaSection.h"
+#include "StrovaWireframe.h"
+#include "cBagInt.h"
+#include "cBagStrovaSection.h"
+#include "cSetStrovaBlockUnitSide.h"
+#include "cSetStrovaEdgeSet.h"
+#include "cSetStrovaEdgeSetStub.h"
+#include "cSetStrovaWireframe.h"
+
+namespace {
+
+// The first stub of the layer that names the edge set; null when none does.
+StrovaEdgeSetStub *StubNaming(cSetStrovaEdgeSetStub *layer, StrovaEdgeSet *edgeSet)
+{
+    if (edgeSet == nullptr)
+        return nullptr;
+    for (int n = 0; n < layer->Count(); n++) {
+        StrovaEdgeSetStub *stub = layer->NthObject(n);
+        if (stub != nullptr && stub->Equals(edgeSet))
+            return stub;
+    }
+    return nullptr;
+}
+
+STROVABOOL DeleteStub(cSetStrovaEdgeSetStub *layer, StrovaEdgeSetStub *stub)
+{
+    if (stub == nullptr)
+        return 0;
+    return *layer -= stub;
+}
+
+}  // namespace
+
+StrovaMacroVolume::StrovaMacroVolume(StrovaBlockUnit *parentBUin)
+    : StrovaHistoryObject(parentBUin->ParentModel()->Context()),
+      parentBU(parentBUin),
+      blockUnitSides(new cSetStrovaBlockUnitSide()),
+      interiorSections(new cBagStrovaSection()),
+      topEdges(nullptr),
+      bottomEdges(nullptr),
+      kLayerEdges(new cSetStrovaEdgeSetStub()),
+      iLayerEdges(new cSetStrovaEdgeSetStub()),
+      jLayerEdges(new cSetStrovaEdgeSetStub()),
+      interiorSectionIDs(nullptr),
+      oldEdgeSets(nullptr),
+      oldTopEdge(nullptr),
+      oldBottomEdge(nullptr),
+      recordContext(parentBUin->ParentModel()->Context())
+{
+    isA = S_StrovaMacroVolume;
+}
+
+StrovaMacroVolume::StrovaMacroVolume(StrovaContext *context, FILE *archiveFile)
+    : StrovaHistoryObject(context),
+      parentBU(nullptr),
+      blockUnitSides(nullptr),
+      interiorSections(nullptr),
+      topEdges(nullptr),
+      bottomEdges(nullptr),
+      kLayerEdges(nullptr),
+      iLayerEdges(nullptr),
+      jLayerEdges(nullptr),
+      interiorSectionIDs(nullptr),
+      oldEdgeSets(nullptr),
+      oldTopEdge(nullptr),
+      oldBottomEdge(nullptr),
+      recordContext(context)
+{
+    isA = S_StrovaMacroVolume;
+    int version = context->ReadFileVersion();
+    if (Since(version, kVolumeIdsFrom))
+        ReadId(context, archiveFile);
+    PartialRead(context, archiveFile);
+    if (Before(version, kInlineEdgeSetsDroppedFrom)) {
+        oldTopEdge = ReadFlaggedEdgeSet(context, archiveFile);
+        oldBottomEdge = ReadFlaggedEdgeSet(context, archiveFile);
+    }
+    if (context->macroVolumes != nullptr)
+        context->macroVolumes->Add(this);
+}
+
+// Edge sets read from an old file and never relinked are still the volume's.
+StrovaMacroVolume::~StrovaMacroVolume()
+{
+    delete topEdges;
+    delete bottomEdges;
+    delete blockUnitSides;
+    delete interiorSections;
+    delete kLayerEdges;
+    delete iLayerEdges;
+    delete jLayerEdges;
+    delete interiorSectionIDs;
+    delete oldEdgeSets;
+    delete oldTopEdge;
+    delete oldBottomEdge;
+}
+
+// Every set is replaced, so a volume made by its block unit takes the record
+// of an old block unit whole.
+void StrovaMacroVolume::PartialRead(StrovaContext *context, FILE *archiveFile)
+{
+    delete interiorSectionIDs;
+    interiorSectionIDs = nullptr;
+    int sectionCount = 0;
+    myfscanf(context, archiveFile, &sectionCount);
+    if (!myfcountfits(context, archiveFile, sectionCount, 4, 2)) {
+        myfreadfailure(context);
+        sectionCount = 0;
+    }
+    if (sectionCount > 0)
+        interiorSectionIDs = new cBagInt();
+    for (int n = 0; n < sectionCount && !myfreadfailed(context); n++) {
+        int identifier = 0;
+        myfscanf(context, archiveFile, &identifier);
+        *interiorSectionIDs += identifier;
+    }
+    if (interiorSections == nullptr)
+        interiorSections = new cBagStrovaSection();
+
+    delete blockUnitSides;
+    blockUnitSides = new cSetStrovaBlockUnitSide();
+    cSetStrovaEdgeSetStub **layers[] = {&kLayerEdges, &iLayerEdges, &jLayerEdges};
+    for (cSetStrovaEdgeSetStub **layer : layers) {
+        delete *layer;
+        *layer = new cSetStrovaEdgeSetStub();
+    }
+    if (myfreadfailed(context))
+        return;
+    blockUnitSides->UnArchive(context, archiveFile);
+
+    if (Before(context->ReadFileVersion(), kInlineEdgeSetsDroppedFrom) && !myfreadfailed(context)) {
+        delete oldEdgeSets;
+        oldEdgeSets = new cSetStrovaEdgeSet();
+        oldEdgeSets->UnArchive(context, archiveFile);
+    }
+}
+
+StrovaBlockUnit *StrovaMacroVolume::ParentBlockUnit()
+{
+    return parentBU;
+}
+
+StrovaModel *StrovaMacroVolume::ParentModel()
+{
+    return parentBU != nullptr ? parentBU->ParentModel() : nullptr;
+}
+
+void StrovaMacroVolume::AddBlockUnitSide(StrovaBlockUnitSide *existingSide)
+{
+    if (existingSide == nullptr)
+        return;
+    *blockUnitSides += existingSide;
+    existingSide->parentVolume = this;
+}
+
+// Only a side of this volume is deleted.
+void StrovaMacroVolume::DropBlockUnitSide(StrovaBlockUnitSide *existingSide)
+{
+    if (existingSide == nullptr)
+        return;
+    *blockUnitSides -= existingSide;
+}
+
+StrovaBlockUnitSide *StrovaMacroVolume::NthBlockUnitSide(int zeroBasedOrdinal)
+{
+    return blockUnitSides->NthObject(zeroBasedOrdinal);
+}
+
+StrovaBlockUnitSide *StrovaMacroVolume::BlockUnitSideIdentifiedBy(int id)
+{
+    return blockUnitSides->ObjectIdentifiedBy(id);
+}
+
+void StrovaMacroVolume::AddInteriorSection(StrovaSection *existingSection)
+{
+    if (existingSection != nullptr)
+        *interiorSections += existingSection;
+}
+
+void StrovaMacroVolume::DropInteriorSection(StrovaSection *existingSection)
+{
+    if (existingSection != nullptr)
+        *interiorSections -= existingSection;
+}
+
+StrovaSection *StrovaMacroVolume::NthInteriorSection(int zeroBasedOrdinal)
+{
+    return interiorSections->NthObject(zeroBasedOrdinal);
+}
+
+StrovaEdgeSetStub *StrovaMacroVolume::NewStub(StrovaEdgeSet *edgeSet)
+{
+    StrovaEdgeSetStub *stub = new StrovaEdgeSetStub(recordContext, edgeSet);
+    edgeSet->SetStrovaBusinessOwner(this);
+    return stub;
+}
+
+void StrovaMacroVolume::AddKLayerEdge(StrovaEdgeSet *existingEdgeSet)
+{
+    if (existingEdgeSet != nullptr)
+        *kLayerEdges += NewStub(existingEdgeSet);
+}
+
+STROVABOOL StrovaMacroVolume::DeleteKLayerEdge(StrovaEdgeSet *existingEdgeSet)
+{
+    return DeleteStub(kLayerEdges, StubNaming(kLayerEdges, existingEdgeSet));
+}
+
+STROVABOOL StrovaMacroVolume::DeleteKLayerEdge(StrovaEdgeSetStub *existingEdgeSet)
+{
+    return DeleteStub(kLayerEdges, existingEdgeSet);
+}
+
+StrovaEdgeSetStub *StrovaMacroVolume::NthKLayerEdge(int zeroBasedOrdinal)
+{
+    return kLayerEdges->NthObject(zeroBasedOrdinal);
+}
+
+void StrovaMacroVolume::AddILayerEdge(StrovaEdgeSet *existingEdgeSet)
+{
+    if (existingEdgeSet != nullptr)
+        *iLayerEdges += NewStub(existingEdgeSet);
+}
+
+STROVABOOL StrovaMacroVolume::DeleteILayerEdge(StrovaEdgeSet *existingEdgeSet)
+{
+    return DeleteStub(iLayerEdges, StubNaming(iLayerEdges, existingEdgeSet));
+}
+
+STROVABOOL StrovaMacroVolume::DeleteILayerEdge(StrovaEdgeSetStub *existingEdgeSet)
+{
+    return DeleteStub(iLayerEdges, existingEdgeSet);
+}
+
+StrovaEdgeSetStub *StrovaMacroVolume::NthILayerEdge(int zeroBasedOrdinal)
+{
+    return iLayerEdges->NthObject(zeroBasedOrdinal);
+}
+
+void StrovaMacroVolume::AddJLayerEdge(StrovaEdgeSet *existingEdgeSet)
+{
+    if (existingEdgeSet != nullptr)
+        *jLayerEdges += NewStub(existingEdgeSet);
+}
+
+STROVABOOL StrovaMacroVolume::DeleteJLayerEdge(StrovaEdgeSet *existingEdgeSet)
+{
+    return DeleteStub(jLayerEdges, StubNaming(jLayerEdges, existingEdgeSet));
+}
+
+STROVABOOL StrovaMacroVolume::DeleteJLayerEdge(StrovaEdgeSetStub *existingEdgeSet)
+{
+    return DeleteStub(jLayerEdges, existingEdgeSet);
+}
+
+StrovaEdgeSetStub *StrovaMacroVolume::NthJLayerEdge(int zeroBasedOrdinal)
+{
+    return jLayerEdges->NthObject(zeroBasedOrdinal);
+}
+
+// A null edge set leaves the volume without a top.
+void StrovaMacroVolume::SetTopEdge(StrovaEdgeSet *topEdge)
+{
+    delete topEdges;
+    topEdges = topEdge != nullptr ? NewStub(topEdge) : nullptr;
+}
+
+void StrovaMacroVolume::SetBottomEdge(StrovaEdgeSet *bottomEdge)
+{
+    delete bottomEdges;
+    bottomEdges = bottomEdge != nullptr ? NewStub(bottomEdge) : nullptr;
+}
+
+StrovaEdgeSetStub *StrovaMacroVolume::TopEdgesObj()
+{
+    return topEdges;
+}
+
+StrovaEdgeSetStub *StrovaMacroVolume::BottomEdgesObj()
+{
+    return bottomEdges;
+}
+
+StrovaEdgeSet *StrovaMacroVolume::TopEdges()
+{
+    return topEdges != nullptr ? topEdges->EdgeSet(ParentModel(), 1) : nullptr;
+}
+
+StrovaEdgeSet *StrovaMacroVolume::BottomEdges()
+{
+    return bottomEdges != nullptr ? bottomEdges->EdgeSet(ParentModel(), 1) : nullptr;
+}
+
+int StrovaMacroVolume::CountOfSides()
+{
+    return blockUnitSides->Count();
+}
+
+STROVABOOL StrovaMacroVolume::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaMacroVolume)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+// Interior sections not found when the volume was relinked are written as
+// they were read, after the ones found.
+void StrovaMacroVolume::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    int version = context->FileVersion();
+    myfcomment(context, archiveFile, "; Macro Volume");
+    if (Since(version, kVolumeIdsFrom))
+        myfprintf(context, archiveFile, uniqueID);
+    int unresolved = interiorSectionIDs != nullptr ? interiorSectionIDs->Count() : 0;
+    myfprintf(context, archiveFile, interiorSections->Count() + unresolved);
+    for (int n = 0; n < interiorSections->Count(); n++)
+        myfprintf(context, archiveFile, IdentifierOf(interiorSections->NthObject(n)));
+    for (int n = 0; n < unresolved; n++)
+        myfprintf(context, archiveFile, interiorSectionIDs->NthObject(n));
+    blockUnitSides->Archive(context, archiveFile);
+    if (IsOldestWritten(version)) {
+        WriteActualEdgeSet(archiveFile);
+        WriteActualEdgeSet(archiveFile, topEdges);
+        WriteActualEdgeSet(archiveFile, bottomEdges);
+    }
+}
+
+void StrovaMacroVolume::Relink(StrovaObject *parentObject)
+{
+    parentBU = static_cast<StrovaBlockUnit *>(parentObject);
+    blockUnitSides->Relink(this);
+    StrovaModel *model = ParentModel();
+    if (model == nullptr)
+        return;
+
+    if (interiorSectionIDs != nullptr) {
+        cBagInt *unresolved = new cBagInt();
+        for (int n = 0; n < interiorSectionIDs->Count(); n++) {
+            int identifier = interiorSectionIDs->NthObject(n);
+            StrovaSection *found = model->SectionIdentifiedBy(identifier);
+            if (found != nullptr)
+                *interiorSections += found;
+            else
+                *unresolved += identifier;
+        }
+        delete interiorSectionIDs;
+        interiorSectionIDs = nullptr;
+        if (unresolved->Count() > 0)
+            interiorSectionIDs = unresolved;
+        else
+            delete unresolved;
+    }
+
+    // Edge sets of the old layout go to the model's wireframe set, which
+    // places them in the block unit's wireframe.
+    if (oldEdgeSets != nullptr) {
+        for (int n = 0; n < oldEdgeSets->Count(); n++) {
+            StrovaEdgeSet *edgeSet = oldEdgeSets->NthObject(n);
+            if (edgeSet == nullptr)
+                continue;
+            StrovaEdgeSetStub *stub = new StrovaEdgeSetStub(recordContext, edgeSet);
+            model->wireframes->SaveCompatibleEdgeSet(edgeSet, this, stub);
+            *kLayerEdges += stub;
+        }
+        oldEdgeSets->GiveUpObjects();
+        delete oldEdgeSets;
+        oldEdgeSets = nullptr;
+    }
+    if (oldTopEdge != nullptr) {
+        delete topEdges;
+        topEdges = new StrovaEdgeSetStub(recordContext, oldTopEdge);
+        model->wireframes->SaveCompatibleEdgeSet(oldTopEdge, this, topEdges);
+        oldTopEdge = nullptr;
+    }
+    if (oldBottomEdge != nullptr) {
+        delete bottomEdges;
+        bottomEdges = new StrovaEdgeSetStub(recordContext, oldBottomEdge);
+        model->wireframes->SaveCompatibleEdgeSet(oldBottomEdge, this, bottomEdges);
+        oldBottomEdge = nullptr;
+    }
+}
+
+void StrovaMacroVolume::DropWireframeMemory()
+{
+    delete topEdges;
+    topEdges = nullptr;
+    delete bottomEdges;
+    bottomEdges = nullptr;
+    EmptyLayers();
+    blockUnitSides->DropWireframeMemory();
+}
+
+void StrovaMacroVolume::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
+{
+    StrovaContext *context = model != nullptr ? model->Context() : recordContext;
+    int version = context->ReadFileVersion();
+    delete oldEdgeSets;
+    oldEdgeSets = nullptr;
+    delete oldTopEdge;
+    oldTopEdge = nullptr;
+    delete oldBottomEdge;
+    oldBottomEdge = nullptr;
+
+    StrovaEdgeSetStub **ends[] = {&topEdges, &bottomEdges};
+    for (StrovaEdgeSetStub **end : ends) {
+        delete *end;
+        *end = nullptr;
+        int flag = 0;
+        myfscanf(context, archiveFile, &flag);
+        if (flag != 1 || myfreadfailed(context))
+            continue;
+        if (Before(version, kWireframeRecordsFrom))
+            *end = ReadCompatibleEdgeSet(model, archiveFile);
+        else
+            *end = new StrovaEdgeSetStub(context, archiveFile);
+    }
+    if (myfreadfailed(context))
+        return;
+    blockUnitSides->UnArchiveWireframeData(model, archiveFile);
+    EmptyLayers();
+    if (myfreadfailed(context))
+        return;
+
+    if (Since(version, kKLayerEdgesFrom)) {
+        if (Before(version, kWireframeRecordsFrom)) {
+            int edgeSetCount = 0;
+            myfscanf(context, archiveFile, &edgeSetCount);
+            // An edge-set record takes at least its two loop counts.
+            if (!myfcountfits(context, archiveFile, edgeSetCount, 8, 4)) {
+                myfreadfailure(context);
+                return;
+            }
+            for (int n = 0; n < edgeSetCount && !myfreadfailed(context); n++) {
+                StrovaEdgeSetStub *stub = ReadCompatibleEdgeSet(model, archiveFile);
+                if (stub != nullptr)
+                    *kLayerEdges += stub;
+            }
+        } else {
+            kLayerEdges->UnArchive(context, archiveFile);
+        }
+    }
+    if (Since(version, kIJLayerEdgesFrom)) {
+        iLayerEdges->UnArchive(context, archiveFile);
+        jLayerEdges->UnArchive(context, archiveFile);
+    }
+}
+
+void StrovaMacroVolume::RelinkWireframeData(StrovaObject *parentObject)
+{
+    blockUnitSides->RelinkWireframeData(parentObject);
+}
+
+void StrovaMacroVolume::ArchiveWireframeData(FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    int version = context->FileVersion();
+    WriteActualEdgeSet(archiveFile, topEdges);
+    WriteActualEdgeSet(archiveFile, bottomEdges);
+    blockUnitSides->ArchiveWireframeData(archiveFile);
+    if (Before(version, kWireframeRecordsFrom))
+        WriteActualEdgeSet(archiveFile);
+    else
+        kLayerEdges->Archive(context, archiveFile);
+    if (Since(version, kIJLayerEdgesFrom)) {
+        iLayerEdges->Archive(context, archiveFile);
+        jLayerEdges->Archive(context, archiveFile);
+    }
+}
+
+// The K layer as the old layouts hold it: the edge sets the stubs resolve to,
+// counted; a stub that resolves to nothing is left out.
+void StrovaMacroVolume::WriteActualEdgeSet(FILE *archiveFile)
+{
+    StrovaContext *context = recordContext;
+    StrovaModel *model = ParentModel();
+    cSetStrovaEdgeSet resolved;
+    for (int n = 0; n < kLayerEdges->Count(); n++) {
+        StrovaEdgeSetStub *stub = kLayerEdges->NthObject(n);
+        StrovaEdgeSet *edgeSet = stub != nullptr ? stub->EdgeSet(model, 1) : nullptr;
+        if (edgeSet != nullptr)
+            resolved += edgeSet;
+    }
+    myfprintf(context, archiveFile, resolved.Count());
+    for (int n = 0; n < resolved.Count(); n++)
+        resolved.NthObject(n)->Archive(archiveFile);
+    // The edge sets stay in their wireframes.
+    resolved.GiveUpObjects();
+}
+
+void StrovaMacroVolume::WriteActualEdgeSet(FILE *archiveFile, StrovaEdgeSetStub *stub)
+{
+    StrovaContext *context = recordContext;
+    if (stub == nullptr) {
+        myfprintf(context, archiveFile, 0);
+        return;
+    }
+    if (Since(context->FileVersion(), kWireframeRecordsFrom)) {
+        myfprintf(context, archiveFile, 1);
+        stub->ArchiveStub(context, archiveFile);
+        return;
+    }
+    StrovaEdgeSet *edgeSet = stub->EdgeSet(ParentModel(), 1);
+    myfprintf(context, archiveFile, edgeSet != nullptr ? 1 : 0);
+    if (edgeSet != nullptr)
+        edgeSet->Archive(archiveFile);
+}
+
+void StrovaMacroVolume::ForgetSection(StrovaSection *existingSection)
+{
+    if (existingSection == nullptr)
+        return;
+    for (int n = 0; n < blockUnitSides->Count(); n++) {
+        StrovaBlockUnitSide *side = blockUnitSides->NthObject(n);
+        if (side != nullptr && side->section == existingSection)
+            side->section = nullptr;
+    }
+    *interiorSections -= existingSection;
+}
+
+// Below a horizon surface of an old file lies the block unit above it, above
+// it the block unit below. The edge set goes to the wireframe of the block
+// unit above, else below, through the model's wireframe set, which places it
+// there with the old polylines it uses once the whole file is read; both
+// stubs name that wireframe already.
+void StrovaMacroVolume::ShareHorizonEdgeSet(StrovaEdgeSet *edgeSet, StrovaMacroVolume *volumeAbove,
+                                            StrovaMacroVolume *volumeBelow)
+{
+    StrovaMacroVolume *holder = volumeAbove != nullptr ? volumeAbove : volumeBelow;
+    StrovaModel *model = holder != nullptr ? holder->ParentModel() : nullptr;
+    StrovaWireframe *wireframe = model != nullptr ? holder->parentBU->Wireframe() : nullptr;
+    if (wireframe == nullptr) {
+        delete edgeSet;
+        return;
+    }
+    if (volumeAbove != nullptr)
+        volumeAbove->SetSharedEdge(&volumeAbove->bottomEdges, wireframe, edgeSet);
+    if (volumeBelow != nullptr)
+        volumeBelow->SetSharedEdge(&volumeBelow->topEdges, wireframe, edgeSet);
+    model->wireframes->SaveCompatibleEdgeSet(edgeSet, holder,
+                                             holder == volumeAbove ? volumeAbove->bottomEdges : volumeBelow->topEdges);
+}
+
+void StrovaMacroVolume::SetSharedEdge(StrovaEdgeSetStub **end, StrovaWireframe *wireframe, StrovaEdgeSet *edgeSet)
+{
+    delete *end;
+    *end = new StrovaEdgeSetStub(recordContext, wireframe->Identifier(), edgeSet->Identifier());
+    edgeSet->SetStrovaBusinessOwner(this);
+}
+
+// An empty edge-set record as the layouts before edge-set identifiers hold it.
+void StrovaMacroVolume::ArchiveEmptyEdgeSet(StrovaContext *context, FILE *archiveFile)
+{
+    myfcomment(context, archiveFile, "; edge set");
+    myfprintf(context, archiveFile, 0);
+    myfprintf(context, archiveFile, 0);
+}
+
+StrovaEdgeSet *StrovaMacroVolume::ReadFlaggedEdgeSet(StrovaContext *context, FILE *archiveFile)
+{
+    if (myfreadfailed(context))
+        return nullptr;
+    int flag = 0;
+    myfscanf(context, archiveFile, &flag);
+    if (flag != 1 || myfreadfailed(context))
+        return nullptr;
+    return ReadEdgeSetRecord(context, archiveFile);
+}
+
+StrovaEdgeSet *StrovaMacroVolume::ReadEdgeSetRecord(StrovaContext *context, FILE *archiveFile)
+{
+    StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
+    if (myfreadfailed(context)) {
+        delete edgeSet;
+        return nullptr;
+    }
+    return edgeSet;
+}
+
+StrovaEdgeSetStub *StrovaMacroVolume::ReadCompatibleEdgeSet(StrovaModel *model, FILE *archiveFile)
+{
+    StrovaContext *context = model != nullptr ? model->Context() : recordContext;
+    StrovaEdgeSet *edgeSet = ReadEdgeSetRecord(context, archiveFile);
+    if (edgeSet == nullptr || model == nullptr) {
+        delete edgeSet;
+        return nullptr;
+    }
+    StrovaEdgeSetStub *stub = new StrovaEdgeSetStub(context, edgeSet);
+    model->wireframes->SaveCompatibleEdgeSet(edgeSet, this, stub);
+    return stub;
+}
+
+void StrovaMacroVolume::EmptyLayers()
+{
+    kLayerEdges->EmptySelf();
+    iLayerEdges->EmptySelf();
+    jLayerEdges->EmptySelf();
+}

@@ -1,0 +1,332 @@
+// A model holding every kind of structure object, linked to each other, with
+// colours and every kind of edge-set stub: saved at each version the library
+// writes, in both forms, and opened again with delayed loading on and off,
+// it must hold what that version keeps; a second save in place writes the
+// same bytes, save counters aside.
+
+#include "structure_fixture.hpp"
+#include "save_counters.hpp"
+
+#include "FileFormat.hpp"
+#include "StrovaBlockUnit.h"
+#include "StrovaBlockUnitHorizonSurface.h"
+#include "StrovaBlockUnitSide.h"
+#include "StrovaColor.h"
+#include "StrovaEdgeSet.h"
+#include "StrovaEdgeSetStub.h"
+#include "StrovaFaultIntersection.h"
+#include "StrovaGeobody.h"
+#include "StrovaGeobodyPart.h"
+#include "StrovaGeobodySurface.h"
+#include "StrovaGeobodyVolume.h"
+#include "StrovaGeometry.h"
+#include "StrovaIJKCellPair.hpp"
+#include "StrovaIJSurface.h"
+#include "StrovaMacroVolume.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaReservoir.h"
+#include "StrovaSection.h"
+#include "StrovaStairSteppedFault.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kVersions[] = {9, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+
+struct WholeCase
+{
+    int version;
+    short binary;
+    bool delayed;
+};
+
+std::vector<WholeCase> WholeCases()
+{
+    std::vector<WholeCase> cases;
+    for (int version : kVersions)
+        for (short binary : {short(1), short(0)})
+            for (bool delayed : {true, false})
+                cases.push_back({version, binary, delayed});
+    return cases;
+}
+
+std::string WholeCaseName(const testing::TestParamInfo<WholeCase> &info)
+{
+    return "v" + std::to_string(info.param.version) + (info.param.binary ? "Binary" : "Text") +
+           (info.param.delayed ? "Delayed" : "Immediate");
+}
+
+std::string Name(SKVString *name)
+{
+    return name != nullptr && name->String() != nullptr ? name->String() : "-";
+}
+
+std::string ColorText(StrovaColor *color)
+{
+    if (color == nullptr)
+        return "none";
+    int r = 0, g = 0, b = 0;
+    color->GetColor(r, g, b);
+    return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+}
+
+// Whether a stub is there and what it resolves to: the number of boundary
+// loops of its edge set, or "x" when it resolves to nothing.
+std::string StubText(StrovaModel *model, StrovaEdgeSetStub *stub)
+{
+    if (stub == nullptr)
+        return "no";
+    StrovaEdgeSet *edges = stub->EdgeSet(model, 1);
+    return edges != nullptr ? "e" + std::to_string(edges->CountOfBoundaryLoop()) : "x";
+}
+
+std::string SectionText(StrovaSection *section)
+{
+    return section != nullptr ? Name(section->SectionName()) : "-";
+}
+
+// What a model holds of the kinds under test, in a form two models compare
+// by; what a version does not keep is left out.
+std::string Describe(StrovaModel *model, int version)
+{
+    std::ostringstream out;
+    for (int i = 0; i < model->SectionCount(); i++) {
+        StrovaSection *section = model->NthStrovaSection(i);
+        out << "section " << Name(section->SectionName()) << " id " << section->Identifier() << " ij "
+            << section->IJSurfaceCount() << "\n";
+    }
+    for (int b = 0; b < model->BlockCount(); b++) {
+        StrovaBlock *block = model->NthStrovaBlock(b);
+        for (int i = 0; i < block->BlockUnitCount(); i++) {
+            StrovaBlockUnit *blockUnit = block->NthStrovaBlockUnit(i);
+            // Colours of some versions lie in geometry 0's data.
+            for (int g = 0; g < blockUnit->GeometryCount(); g++) {
+                if (!blockUnit->GridGeometry(g)->IsLoaded())
+                    blockUnit->GridGeometry(g)->Load();
+            }
+            out << "block unit " << blockUnit->Identifier() << " in "
+                << (blockUnit->Unit() != nullptr ? Name(blockUnit->Unit()->UnitName()) : "-") << " above "
+                << (blockUnit->SurfaceAboveMe() != nullptr ? blockUnit->SurfaceAboveMe()->Identifier() : 0) << " below "
+                << (blockUnit->SurfaceBelowMe() != nullptr ? blockUnit->SurfaceBelowMe()->Identifier() : 0)
+                << " geometries " << blockUnit->GeometryCount();
+            if (Since(version, kGeobodiesFrom))
+                out << " parts " << blockUnit->CountOfGeobodies();
+            if (Since(version, kColorsFrom))
+                out << " colour " << ColorText(blockUnit->Color());
+            out << "\n";
+            for (int g = 0; g < blockUnit->GeometryCount(); g++) {
+                StrovaGeometry *geometry = blockUnit->GridGeometry(g);
+                out << "  geometry " << geometry->Identifier() << " stair steps "
+                    << (Since(version, kStairSteppedFaultsFrom) ? geometry->StairStepCount() : 0) << "\n";
+                for (int s = 0; Since(version, kStairSteppedFaultsFrom) && s < geometry->StairStepCount(); s++) {
+                    StrovaStairSteppedFault *fault = geometry->NthStairSteppedFault(s);
+                    out << "   on " << (fault->Surface() != nullptr ? fault->Surface()->Identifier() : 0);
+                    for (int p = 0; p < fault->CellPairCount(); p++) {
+                        StrovaIJKCellPair *pair = fault->NthCellPair(p);
+                        out << " " << pair->i1 << pair->j1 << pair->k1 << pair->i2 << pair->j2 << pair->k2;
+                        if (Since(version, kCellPairFacesFrom))
+                            out << "/" << pair->face1 << pair->face2;
+                    }
+                    out << "\n";
+                }
+            }
+            for (int v = 0; v < blockUnit->CountOfVolumes(); v++) {
+                StrovaMacroVolume *volume = blockUnit->NthMacroVolume(v);
+                out << "  volume sides " << volume->CountOfSides() << " top "
+                    << StubText(model, volume->TopEdgesObj()) << " bottom "
+                    << StubText(model, volume->BottomEdgesObj());
+                int k = 0;
+                while (volume->NthKLayerEdge(k) != nullptr)
+                    k++;
+                out << " k " << k;
+                if (Since(version, kIJLayerEdgesFrom))
+                    out << " i " << (volume->NthILayerEdge(0) != nullptr) << " j "
+                        << (volume->NthJLayerEdge(0) != nullptr);
+                out << " interior " << SectionText(volume->NthInteriorSection(0)) << "\n";
+                for (int s = 0; s < volume->CountOfSides(); s++) {
+                    StrovaBlockUnitSide *side = volume->NthBlockUnitSide(s);
+                    out << "   side on " << SectionText(side->Section()) << " edges "
+                        << (side->Edges() != nullptr) << "\n";
+                }
+            }
+        }
+    }
+    for (int h = 0; h < model->HorizonCount(); h++) {
+        StrovaHorizon *horizon = model->NthStrovaHorizon(h);
+        for (int i = 0; i < horizon->BlockUnitHorizonSurfaceCount(); i++) {
+            StrovaBlockUnitHorizonSurface *surface = horizon->NthStrovaBlockUnitHorizonSurface(i);
+            out << "horizon surface " << surface->Identifier() << " of " << Name(surface->ParentHorizon()->HorizonName())
+                << " above " << (surface->BlockUnitAboveMe() != nullptr ? surface->BlockUnitAboveMe()->Identifier() : 0)
+                << " below " << (surface->BlockUnitBelowMe() != nullptr ? surface->BlockUnitBelowMe()->Identifier() : 0)
+                << "\n";
+        }
+    }
+    if (Since(version, kGeobodiesFrom)) {
+        for (int g = 0; g < model->GeobodyCount(); g++) {
+            StrovaGeobody *geobody = model->NthStrovaGeobody(g);
+            out << "geobody " << Name(geobody->BodyName()) << " id " << geobody->Identifier() << "\n";
+            for (int p = 0; p < geobody->GeobodyPartCount(); p++) {
+                StrovaGeobodyPart *part = geobody->NthBodyPart(p);
+                for (int g = 0; g < part->GeometryCount(); g++) {
+                    if (!part->GridGeometry(g)->IsLoaded())
+                        part->GridGeometry(g)->Load();
+                }
+                out << " part " << part->Identifier() << " geometries " << part->GeometryCount() << " block units";
+                for (int b = 0; b < part->BlockUnitCount(); b++)
+                    out << " " << part->NthBlockUnit(b)->Identifier();
+                out << " colour " << ColorText(part->Color());
+                out << "\n";
+                for (int v = 0; v < part->CountOfVolumes(); v++) {
+                    StrovaGeobodyVolume *volume = part->NthGeobodyVolume(v);
+                    out << "  volume " << volume->Identifier() << " k " << volume->KLayerEdgeCount() << "\n";
+                    for (int s = 0; s < volume->SurfaceCount(); s++) {
+                        StrovaGeobodySurface *surface = volume->NthGeobodySurface(s);
+                        out << "   surface " << surface->Identifier() << " names "
+                            << (surface->Surface() != nullptr ? surface->Surface()->Identifier() : 0) << " role "
+                            << surface->SurfaceRole() << " edges " << (surface->Edges() != nullptr) << "\n";
+                    }
+                }
+            }
+        }
+    }
+    if (Since(version, kFaultIntersectionsFrom)) {
+        for (int i = 0; i < model->FaultIntersectionCount(); i++) {
+            StrovaFaultIntersection *intersection = model->NthStrovaFaultIntersection(i);
+            out << "intersection " << intersection->Identifier() << " " << SectionText(intersection->MajorSection())
+                << "/" << SectionText(intersection->MinorSection()) << "\n";
+        }
+    }
+    if (Since(version, kReservoirsFrom)) {
+        for (int i = 0; i < model->ReservoirCount(); i++) {
+            StrovaReservoir *reservoir = model->NthStrovaReservoir(i);
+            out << "reservoir " << Name(reservoir->ReservoirName());
+            for (int u = 0; u < reservoir->UnitCount(); u++) {
+                StrovaUnit *unitFound = reservoir->NthUnit(model, u);
+                out << " " << (unitFound != nullptr ? Name(unitFound->UnitName()) : "?");
+            }
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+class WholeModelTest : public StructureTest, public testing::WithParamInterface<WholeCase>
+{
+protected:
+    void SetUp() override
+    {
+        StructureTest::SetUp();
+        Build();
+    }
+
+    // Every kind, linked: two block units of one block in two units with a
+    // horizon surface between them; a fault and a lease boundary, a reference
+    // surface; sides, interior sections, top, bottom and layer edge sets; a
+    // geobody whose part crosses the first block unit and whose volume names
+    // a section and a reference surface; an intersection; a reservoir;
+    // stair steps on the fault.
+    void Build()
+    {
+        StrovaUnit *second = new StrovaUnit(Text("U2"), model);
+        fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2, 0, 2,
+                                  -999.0f);
+        lease = new StrovaSection(StrovaCoordinateSystem::LUF, Text("L1"), model, StrovaSurface::LEASE_BOUNDARY, 0, 2,
+                                  0, 2, -999.0f);
+        reference = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
+                                               StrovaSurface::HORIZON);
+        upper = new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f, 0, 3, 0.0f,
+                                    1.0f, 0, 3, -999.0f);
+        lower = new StrovaBlockUnit(block, second);
+        StrovaColor red(&context, 200, 10, 20, Text("red"));
+        upper->SetColor(red);
+
+        StrovaBlockUnitHorizonSurface *between = new StrovaBlockUnitHorizonSurface(
+            StrovaCoordinateSystem::LUF, horizon, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
+        between->SetBlockUnitAboveMe(upper);
+        between->SetBlockUnitBelowMe(lower);
+        upper->SetSurfaceBelowMe(between);
+        lower->SetSurfaceAboveMe(between);
+
+        StrovaMacroVolume *volume = upper->NthMacroVolume(0);
+        StrovaBlockUnitSide *side = new StrovaBlockUnitSide(fault);
+        volume->AddBlockUnitSide(side);
+        side->EdgesObj();
+        volume->AddInteriorSection(lease);
+        volume->SetTopEdge(new StrovaEdgeSet(upper));
+        volume->SetBottomEdge(new StrovaEdgeSet(upper));
+        volume->AddKLayerEdge(new StrovaEdgeSet(upper));
+        volume->AddILayerEdge(new StrovaEdgeSet(upper));
+        volume->AddJLayerEdge(new StrovaEdgeSet(upper));
+
+        StrovaGeobody *geobody = new StrovaGeobody(Text("G1"), model);
+        StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 1.0f, 0, 2, 0.0f,
+                                                        1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
+        part->AddBlockUnit(upper);
+        StrovaColor blue(&context, 5, 6, 250, Text("blue"));
+        part->SetColor(blue);
+        StrovaGeobodyVolume *body = part->NthGeobodyVolume(0);
+        body->AddGeobodySurface(fault, StrovaGeobodySurface::SIDE);
+        body->AddGeobodySurface(reference, StrovaGeobodySurface::TOP);
+        body->NthGeobodySurface(0)->EdgesObj();
+        body->AddKLayerEdge(new StrovaEdgeSet(geobody));
+
+        new StrovaFaultIntersection(model, fault, lease);
+        StrovaReservoir *reservoir = new StrovaReservoir(model, Text("R1"));
+        reservoir->AddUnit(unit);
+        reservoir->AddUnit(second);
+
+        StrovaIJKCellPair *pairs = new StrovaIJKCellPair[2]{{0, 0, 0, 1, 1, 0, 0, 2}, {0, 1, 1, 3, 1, 1, 1, 4}};
+        upper->GridGeometry(0)->SetStairSteppedSurface(fault->NthIJSurface(0), pairs, 2);
+    }
+
+    StrovaSection *fault = nullptr;
+    StrovaSection *lease = nullptr;
+    StrovaReferenceSurface *reference = nullptr;
+    StrovaBlockUnit *upper = nullptr;
+    StrovaBlockUnit *lower = nullptr;
+};
+
+TEST_P(WholeModelTest, OpensAsEachVersionKeepsIt)
+{
+    const WholeCase c = GetParam();
+    std::string name = std::string("whole") + (c.binary ? ".bin" : ".txt");
+    ASSERT_NO_FATAL_FAILURE(Save(name, c.binary, c.version));
+    // Saving at an old version may add to the model in memory (default
+    // geometries below 23): the description is taken after the save.
+    std::string built = Describe(model, c.version);
+
+    std::unique_ptr<StrovaModel> opened = Reopen(name, c.delayed);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(Describe(opened.get(), c.version), built);
+}
+
+TEST_P(WholeModelTest, SavesAgainInPlaceAsBefore)
+{
+    const WholeCase c = GetParam();
+    std::string name = std::string("again") + (c.binary ? ".bin" : ".txt");
+    ASSERT_NO_FATAL_FAILURE(Save(name, c.binary, c.version));
+    std::string first = ReadFileBytes(Path(name));
+
+    std::unique_ptr<StrovaModel> opened = Reopen(name, c.delayed);
+    ASSERT_NE(opened, nullptr);
+    std::string path = Path(name);
+    ASSERT_EQ(opened->ArchiveModel(Text(path), c.binary, c.version), 1);
+    std::string second = ReadFileBytes(Path(name));
+
+    save_counters::Masked before = save_counters::MaskCounter(first, true, c.binary);
+    save_counters::Masked after = save_counters::MaskCounter(second, true, c.binary);
+    ASSERT_EQ(before.problem, "");
+    ASSERT_EQ(after.problem, "");
+    EXPECT_EQ(after.bytes, before.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, WholeModelTest, testing::ValuesIn(WholeCases()), WholeCaseName);
+
+} // namespace
