@@ -234,13 +234,19 @@ StrovaBlockUnit::StrovaBlockUnit(StrovaContext *context, FILE *archiveFile)
 // tree must not keep it.
 void StrovaBlockUnit::DistributeProperties(StrovaContext *context, cSetStrovaProperty *read)
 {
-    bool named = Since(context->ReadFileVersion(), kPropertyGeometryIdFrom);
+    HandOutProperties(context, read, gridGeometries, Since(context->ReadFileVersion(), kPropertyGeometryIdFrom));
+}
+
+void StrovaBlockUnit::HandOutProperties(StrovaContext *context, cSetStrovaProperty *read,
+                                        cSetStrovaGeometry *geometries, bool named)
+{
     for (int i = 0; i < read->Count(); i++)
     {
         StrovaProperty *property = read->NthObject(i);
         if (property == nullptr)
             continue;
-        StrovaGeometry *geometry = named ? GeometryWithId(property->geometryId) : GridGeometry(0);
+        StrovaGeometry *geometry =
+            named ? GeometryIn(geometries, property->geometryId) : geometries->NthObject(0);
         if (geometry != nullptr)
         {
             *geometry->properties += property;
@@ -251,6 +257,84 @@ void StrovaBlockUnit::DistributeProperties(StrovaContext *context, cSetStrovaPro
         delete property;
     }
     read->RelinquishAll();
+}
+
+void StrovaBlockUnit::ArchivePropertiesOf(StrovaContext *context, FILE *archiveFile, cSetStrovaGeometry *geometries)
+{
+    cSetStrovaProperty written;
+    for (int i = 0; i < geometries->Count(); i++)
+    {
+        StrovaGeometry *geometry = geometries->NthObject(i);
+        for (int p = 0; geometry != nullptr && p < geometry->PropertyCount(); p++)
+            written += geometry->NthStrovaProperty(p);
+    }
+    written.Archive(context, archiveFile);
+    written.RelinquishAll();
+}
+
+StrovaGeometry *StrovaBlockUnit::DefaultGeometry(StrovaModel *model)
+{
+    StrovaGrid *grid = new StrovaGrid(model->Context(), StrovaCoordinateSystem::LDF, 0, 10, 0, 10, 0, 10);
+    return new StrovaGeometry(model, grid, -9999.0f);
+}
+
+void StrovaBlockUnit::GiveColorTo(cSetStrovaGeometry *geometries, StrovaColor *color)
+{
+    for (int i = 0; i < geometries->Count(); i++)
+    {
+        StrovaGeometry *geometry = geometries->NthObject(i);
+        if (geometry == nullptr)
+            continue;
+        if (color != nullptr)
+            geometry->SetColor(*color);
+        else
+            geometry->SetColor(static_cast<StrovaColor *>(nullptr));
+    }
+}
+
+void StrovaBlockUnit::TakeColorFrom(StrovaGeometry *geometry, cSetStrovaGeometry *geometries, StrovaColor *&color,
+                                    bool &waiting)
+{
+    if (!waiting || geometry == nullptr || geometry != geometries->NthObject(0) || geometry->color == nullptr)
+        return;
+    delete color;
+    color = geometry->color;
+    geometry->color = nullptr;
+    waiting = false;
+}
+
+StrovaGeometry *StrovaBlockUnit::GeometryIn(cSetStrovaGeometry *geometries, int identifier)
+{
+    for (int i = 0; i < geometries->Count(); i++)
+    {
+        StrovaGeometry *geometry = geometries->NthObject(i);
+        if (geometry != nullptr && geometry->IsIdentifiedBy(identifier))
+            return geometry;
+    }
+    return nullptr;
+}
+
+int StrovaBlockUnit::PropertyCountIn(cSetStrovaGeometry *geometries)
+{
+    int total = 0;
+    for (int i = 0; i < geometries->Count(); i++)
+    {
+        if (geometries->NthObject(i) != nullptr)
+            total += geometries->NthObject(i)->PropertyCount();
+    }
+    return total;
+}
+
+StrovaProperty *StrovaBlockUnit::PropertyIn(cSetStrovaGeometry *geometries, int identifier)
+{
+    for (int i = 0; i < geometries->Count(); i++)
+    {
+        StrovaGeometry *geometry = geometries->NthObject(i);
+        StrovaProperty *found = geometry != nullptr ? geometry->PropertyIdentifiedBy(identifier) : nullptr;
+        if (found != nullptr)
+            return found;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -487,13 +571,7 @@ void StrovaBlockUnit::DropGeometry(StrovaGeometry *toDrop)
 
 int StrovaBlockUnit::PropertyCount()
 {
-    int total = 0;
-    for (int i = 0; i < gridGeometries->Count(); i++)
-    {
-        if (gridGeometries->NthObject(i) != nullptr)
-            total += gridGeometries->NthObject(i)->PropertyCount();
-    }
-    return total;
+    return PropertyCountIn(gridGeometries);
 }
 
 StrovaGeometry *StrovaBlockUnit::GeometryIdentifiedBy(int identifier)
@@ -503,13 +581,7 @@ StrovaGeometry *StrovaBlockUnit::GeometryIdentifiedBy(int identifier)
 
 StrovaGeometry *StrovaBlockUnit::GeometryWithId(int identifier)
 {
-    for (int i = 0; i < gridGeometries->Count(); i++)
-    {
-        StrovaGeometry *geometry = gridGeometries->NthObject(i);
-        if (geometry != nullptr && geometry->Identifier() == identifier)
-            return geometry;
-    }
-    return nullptr;
+    return GeometryIn(gridGeometries, identifier);
 }
 
 STROVABOOL StrovaBlockUnit::AnyFileTruncated()
@@ -519,14 +591,7 @@ STROVABOOL StrovaBlockUnit::AnyFileTruncated()
 
 StrovaProperty *StrovaBlockUnit::PropertyIdentifiedBy(int id)
 {
-    for (int i = 0; i < gridGeometries->Count(); i++)
-    {
-        StrovaGeometry *geometry = gridGeometries->NthObject(i);
-        StrovaProperty *found = geometry != nullptr ? geometry->PropertyIdentifiedBy(id) : nullptr;
-        if (found != nullptr)
-            return found;
-    }
-    return nullptr;
+    return PropertyIn(gridGeometries, id);
 }
 
 // ---------------------------------------------------------------------------
@@ -558,12 +623,7 @@ StrovaColor *StrovaBlockUnit::Color()
 
 void StrovaBlockUnit::AdoptGeometryColor(StrovaGeometry *geometry)
 {
-    if (!colorFromGeometry || geometry == nullptr || geometry != GridGeometry(0) || geometry->color == nullptr)
-        return;
-    delete color;
-    color = geometry->color;
-    geometry->color = nullptr;
-    colorFromGeometry = false;
+    TakeColorFrom(geometry, gridGeometries, color, colorFromGeometry);
 }
 
 STROVABOOL StrovaBlockUnit::IsOfType(_StrovaObjectType thisType)
@@ -587,10 +647,7 @@ void StrovaBlockUnit::Archive(FILE *archiveFile)
     // Files before kEmptyGeometrySetsFrom cannot hold a block unit without
     // geometry; the one made for them stays.
     if (GeometryCount() == 0 && Before(version, kEmptyGeometrySetsFrom))
-    {
-        StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LDF, 0, 10, 0, 10, 0, 10);
-        AddGeometry(new StrovaGeometry(model, grid, -9999.0f));
-    }
+        AddGeometry(DefaultGeometry(model));
     StrovaGeometry *first = GridGeometry(0);
     if (Before(version, kGeometrySetsFrom))
         first->grid->Archive(context, archiveFile);
@@ -606,18 +663,7 @@ void StrovaBlockUnit::Archive(FILE *archiveFile)
 
     // There the colour lives in the geometries' data; they keep it.
     if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom))
-    {
-        for (int i = 0; i < gridGeometries->Count(); i++)
-        {
-            StrovaGeometry *geometry = gridGeometries->NthObject(i);
-            if (geometry == nullptr)
-                continue;
-            if (color != nullptr)
-                geometry->SetColor(*color);
-            else
-                geometry->SetColor(nullptr);
-        }
-    }
+        GiveColorTo(gridGeometries, color);
 
     if (Since(version, kGeometrySetsFrom))
         gridGeometries->Archive(context, archiveFile);
@@ -628,17 +674,7 @@ void StrovaBlockUnit::Archive(FILE *archiveFile)
 
     // The properties are written beside the geometries, geometry by geometry.
     if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom))
-    {
-        cSetStrovaProperty written;
-        for (int i = 0; i < gridGeometries->Count(); i++)
-        {
-            StrovaGeometry *geometry = gridGeometries->NthObject(i);
-            for (int p = 0; geometry != nullptr && p < geometry->PropertyCount(); p++)
-                written += geometry->NthStrovaProperty(p);
-        }
-        written.Archive(context, archiveFile);
-        written.RelinquishAll();
-    }
+        ArchivePropertiesOf(context, archiveFile, gridGeometries);
 
     if (Since(version, kOwnerColorsFrom))
     {

@@ -98,6 +98,23 @@ private:
     void Unlink();
     // The properties read beside the geometries go to the geometries they name.
     void DistributeProperties(StrovaContext *context, cSetStrovaProperty *read);
+    // What block units and geobody parts do alike with the geometries they own.
+    static StrovaGeometry *GeometryIn(cSetStrovaGeometry *geometries, int identifier);
+    static int PropertyCountIn(cSetStrovaGeometry *geometries);
+    static StrovaProperty *PropertyIn(cSetStrovaGeometry *geometries, int identifier);
+    // The geometry that layouts before kEmptyGeometrySetsFrom need of an owner without one.
+    static StrovaGeometry *DefaultGeometry(StrovaModel *model);
+    // Between kColorsFrom and kOwnerColorsFrom the geometries' data hold the owner's colour.
+    static void GiveColorTo(cSetStrovaGeometry *geometries, StrovaColor *color);
+    // Geometry 0's colour to the owner, while the owner waits for it.
+    static void TakeColorFrom(StrovaGeometry *geometry, cSetStrovaGeometry *geometries, StrovaColor *&color,
+                              bool &waiting);
+    // The owner's properties of the layouts that keep them beside the geometries.
+    static void ArchivePropertiesOf(StrovaContext *context, FILE *archiveFile, cSetStrovaGeometry *geometries);
+    // Each property read so goes to the geometry it names (or, when unnamed, the
+    // first); what none takes is deleted and leaves the load's identifier tree.
+    static void HandOutProperties(StrovaContext *context, cSetStrovaProperty *read, cSetStrovaGeometry *geometries,
+                                  bool named);
 
     StrovaBlock *block;
     StrovaUnit *unit;

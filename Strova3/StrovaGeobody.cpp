@@ -220,8 +220,18 @@ void StrovaGeobody::DropWireframeMemory()
     bodyParts->DropWireframeMemory();
 }
 
+// The wireframe data may be read before the geobodies are relinked (while a
+// model with delayed loading off is opened); the old edge sets they hold are
+// placed in this geobody's wireframe, which the parts' objects reach through
+// their parents.
 void StrovaGeobody::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
 {
+    if (parentModel == nullptr)
+        parentModel = model;
+    for (int i = 0; i < bodyParts->Count(); i++) {
+        if (StrovaGeobodyPart *part = bodyParts->NthObject(i))
+            part->body = this;
+    }
     bodyParts->UnArchiveWireframeData(model, archiveFile);
 }
 

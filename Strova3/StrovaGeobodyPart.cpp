@@ -34,10 +34,6 @@ StrovaContext *ContextOfBody(StrovaGeobody *body)
     return model->Context();
 }
 
-// The default geometry that old layouts require of a part without one.
-constexpr int kDefaultNodes = 10;
-constexpr float kDefaultMissing = -9999.0f;
-
 // A list of stored identifiers: a count, then that many ints. Null when the
 // count is 0; a count the rest of the file cannot hold fails the read.
 cBagInt *ReadIdentifiers(StrovaContext *context, FILE *archiveFile)
@@ -170,23 +166,9 @@ StrovaGeobodyPart::StrovaGeobodyPart(StrovaContext *context, FILE *archiveFile) 
     if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom)) {
         // Each property goes back to the geometry it names; one naming none
         // goes with the working set, and out of the tree that found it.
-        cSetStrovaProperty *read = new cSetStrovaProperty();
-        read->UnArchive(context, archiveFile);
-        for (int i = 0; i < read->Count(); i++) {
-            StrovaProperty *property = read->NthObject(i);
-            if (property == nullptr)
-                continue;
-            StrovaGeometry *geometry = GeometryWithId(property->geometryId);
-            if (geometry != nullptr) {
-                *geometry->properties += property;
-                continue;
-            }
-            if (context->properties != nullptr)
-                context->properties->Delete(property);
-            delete property;
-        }
-        read->RelinquishAll();
-        delete read;
+        cSetStrovaProperty read;
+        read.UnArchive(context, archiveFile);
+        StrovaBlockUnit::HandOutProperties(context, &read, gridGeometries, true);
         if (myfreadfailed(context))
             return;
     }
@@ -335,13 +317,7 @@ void StrovaGeobodyPart::DropGeometry(StrovaGeometry *toDrop)
 
 int StrovaGeobodyPart::PropertyCount()
 {
-    int total = 0;
-    for (int i = 0; i < gridGeometries->Count(); i++) {
-        StrovaGeometry *geometry = gridGeometries->NthObject(i);
-        if (geometry != nullptr)
-            total += geometry->PropertyCount();
-    }
-    return total;
+    return StrovaBlockUnit::PropertyCountIn(gridGeometries);
 }
 
 int StrovaGeobodyPart::CountOfPropertyGroup()
@@ -378,13 +354,7 @@ StrovaColor *StrovaGeobodyPart::Color()
 
 StrovaProperty *StrovaGeobodyPart::PropertyIdentifiedBy(int id)
 {
-    for (int i = 0; i < gridGeometries->Count(); i++) {
-        StrovaGeometry *geometry = gridGeometries->NthObject(i);
-        StrovaProperty *found = geometry != nullptr ? geometry->PropertyIdentifiedBy(id) : nullptr;
-        if (found != nullptr)
-            return found;
-    }
-    return nullptr;
+    return StrovaBlockUnit::PropertyIn(gridGeometries, id);
 }
 
 StrovaGeobodyVolume *StrovaGeobodyPart::GeobodyVolumeIdentifiedBy(int id)
@@ -422,23 +392,11 @@ void StrovaGeobodyPart::Archive(FILE *archiveFile)
     int version = context->FileVersion();
 
     // Old layouts require a geometry; it stays after the save.
-    if (Before(version, kEmptyGeometrySetsFrom) && gridGeometries->Count() == 0) {
-        StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LDF, 0, kDefaultNodes, 0, kDefaultNodes, 0,
-                                          kDefaultNodes);
-        AddGeometry(new StrovaGeometry(model, grid, kDefaultMissing));
-    }
+    if (Before(version, kEmptyGeometrySetsFrom) && gridGeometries->Count() == 0)
+        AddGeometry(StrovaBlockUnit::DefaultGeometry(model));
     // These versions keep the colour with the geometries' data.
-    if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom)) {
-        for (int i = 0; i < gridGeometries->Count(); i++) {
-            StrovaGeometry *geometry = gridGeometries->NthObject(i);
-            if (geometry == nullptr)
-                continue;
-            if (color != nullptr)
-                geometry->SetColor(*color);
-            else
-                geometry->SetColor(static_cast<StrovaColor *>(nullptr));
-        }
-    }
+    if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom))
+        StrovaBlockUnit::GiveColorTo(gridGeometries, color);
 
     myfcomment(context, archiveFile, "; StrovaGeobodyPart");
     myfprintf(context, archiveFile, Identifier());
@@ -447,17 +405,8 @@ void StrovaGeobodyPart::Archive(FILE *archiveFile)
         myfprintf(context, archiveFile, propertyGroups->NthObject(i)->Identifier());
     gridGeometries->Archive(context, archiveFile);
     bodyVolumes->Archive(context, archiveFile);
-    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom)) {
-        cSetStrovaProperty *gathered = new cSetStrovaProperty();
-        for (int i = 0; i < gridGeometries->Count(); i++) {
-            StrovaGeometry *geometry = gridGeometries->NthObject(i);
-            for (int p = 0; geometry != nullptr && p < geometry->PropertyCount(); p++)
-                *gathered += geometry->NthStrovaProperty(p);
-        }
-        gathered->Archive(context, archiveFile);
-        gathered->RelinquishAll();
-        delete gathered;
-    }
+    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom))
+        StrovaBlockUnit::ArchivePropertiesOf(context, archiveFile, gridGeometries);
     myfprintf(context, archiveFile, blockUnits->Count());
     for (int i = 0; i < blockUnits->Count(); i++)
         myfprintf(context, archiveFile, blockUnits->NthObject(i)->Identifier());
@@ -509,22 +458,12 @@ void StrovaGeobodyPart::Relink(StrovaObject *parentObject)
 
 void StrovaGeobodyPart::AdoptGeometryColor(StrovaGeometry *geometry)
 {
-    if (!colorFromGeometry || geometry == nullptr || geometry != GridGeometry(0) || geometry->color == nullptr)
-        return;
-    delete color;
-    color = geometry->color;
-    geometry->color = nullptr;
-    colorFromGeometry = false;
+    StrovaBlockUnit::TakeColorFrom(geometry, gridGeometries, color, colorFromGeometry);
 }
 
 StrovaGeometry *StrovaGeobodyPart::GeometryWithId(int identifier)
 {
-    for (int i = 0; i < gridGeometries->Count(); i++) {
-        StrovaGeometry *geometry = gridGeometries->NthObject(i);
-        if (geometry != nullptr && geometry->IsIdentifiedBy(identifier))
-            return geometry;
-    }
-    return nullptr;
+    return StrovaBlockUnit::GeometryIn(gridGeometries, identifier);
 }
 
 void StrovaGeobodyPart::Dispose()
@@ -549,6 +488,10 @@ void StrovaGeobodyPart::DropWireframeMemory()
 
 void StrovaGeobodyPart::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
 {
+    for (int i = 0; i < bodyVolumes->Count(); i++) {
+        if (StrovaGeobodyVolume *volume = bodyVolumes->NthObject(i))
+            volume->parentPart = this;
+    }
     bodyVolumes->UnArchiveWireframeData(model, archiveFile);
 }
 

@@ -209,6 +209,10 @@ void StrovaGeobodyVolume::UnArchiveWireframeData(StrovaModel *model, FILE *archi
     }
     if (myfreadfailed(context))
         return;
+    for (int i = 0; i < surfaces->Count(); i++) {
+        if (StrovaGeobodySurface *surface = surfaces->NthObject(i))
+            surface->parentVolume = this;
+    }
     surfaces->UnArchiveWireframeData(model, archiveFile);
 }
 

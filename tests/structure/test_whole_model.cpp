@@ -4,7 +4,7 @@
 // it must hold what that version keeps; a second save in place writes the
 // same bytes, save counters aside.
 
-#include "structure_fixture.hpp"
+#include "full_model.hpp"
 #include "save_counters.hpp"
 
 #include "FileFormat.hpp"
@@ -79,12 +79,29 @@ std::string ColorText(StrovaColor *color)
 
 // Whether a stub is there and what it resolves to: the number of boundary
 // loops of its edge set, or "x" when it resolves to nothing.
-std::string StubText(StrovaModel *model, StrovaEdgeSetStub *stub)
+// Where a version keeps an edge set's business owner: stored from
+// kBusinessOwnersFrom on, set by the placement of old edge sets before
+// kWireframeRecordsFrom.
+bool KeepsOwners(int version)
+{
+    return Since(version, kBusinessOwnersFrom) || Before(version, kWireframeRecordsFrom);
+}
+
+// With the owner the edge set names, when the version keeps it: "own" when it
+// is the object given.
+std::string StubText(StrovaModel *model, StrovaEdgeSetStub *stub, int version = 0, StrovaObject *owner = nullptr)
 {
     if (stub == nullptr)
         return "no";
     StrovaEdgeSet *edges = stub->EdgeSet(model, 1);
-    return edges != nullptr ? "e" + std::to_string(edges->CountOfBoundaryLoop()) : "x";
+    if (edges == nullptr)
+        return "x";
+    std::string text = "e" + std::to_string(edges->CountOfBoundaryLoop());
+    if (owner != nullptr && KeepsOwners(version)) {
+        StrovaObject *named = edges->StrovaBusinessOwner(model);
+        text += named == owner ? "/own" : named == nullptr ? "/none" : "/other";
+    }
+    return text;
 }
 
 std::string SectionText(StrovaSection *section)
@@ -140,8 +157,9 @@ std::string Describe(StrovaModel *model, int version)
             for (int v = 0; v < blockUnit->CountOfVolumes(); v++) {
                 StrovaMacroVolume *volume = blockUnit->NthMacroVolume(v);
                 out << "  volume sides " << volume->CountOfSides() << " top "
-                    << StubText(model, volume->TopEdgesObj()) << " bottom "
-                    << StubText(model, volume->BottomEdgesObj());
+                    << StubText(model, volume->TopEdgesObj(), version, volume) << " bottom "
+                    << StubText(model, volume->BottomEdgesObj(), version, volume) << " first k "
+                    << StubText(model, volume->NthKLayerEdge(0), version, volume);
                 int k = 0;
                 while (volume->NthKLayerEdge(k) != nullptr)
                     k++;
@@ -153,7 +171,7 @@ std::string Describe(StrovaModel *model, int version)
                 for (int s = 0; s < volume->CountOfSides(); s++) {
                     StrovaBlockUnitSide *side = volume->NthBlockUnitSide(s);
                     out << "   side on " << SectionText(side->Section()) << " edges "
-                        << (side->Edges() != nullptr) << "\n";
+                        << StubText(model, side->EdgesObj(), version, side) << "\n";
                 }
             }
         }
@@ -190,7 +208,8 @@ std::string Describe(StrovaModel *model, int version)
                         StrovaGeobodySurface *surface = volume->NthGeobodySurface(s);
                         out << "   surface " << surface->Identifier() << " names "
                             << (surface->Surface() != nullptr ? surface->Surface()->Identifier() : 0) << " role "
-                            << surface->SurfaceRole() << " edges " << (surface->Edges() != nullptr) << "\n";
+                            << surface->SurfaceRole() << " edges "
+                            << StubText(model, surface->EdgesObj(), version, surface) << "\n";
                     }
                 }
             }
@@ -200,7 +219,11 @@ std::string Describe(StrovaModel *model, int version)
         for (int i = 0; i < model->FaultIntersectionCount(); i++) {
             StrovaFaultIntersection *intersection = model->NthStrovaFaultIntersection(i);
             out << "intersection " << intersection->Identifier() << " " << SectionText(intersection->MajorSection())
-                << "/" << SectionText(intersection->MinorSection()) << "\n";
+                << "/" << SectionText(intersection->MinorSection());
+            // Its own edge set is kept from kFaultIntersectionEdgesFrom on.
+            if (Since(version, kFaultIntersectionEdgesFrom))
+                out << " edges " << StubText(model, intersection->EdgesObj(), version, intersection);
+            out << "\n";
         }
     }
     if (Since(version, kReservoirsFrom)) {
@@ -217,80 +240,8 @@ std::string Describe(StrovaModel *model, int version)
     return out.str();
 }
 
-class WholeModelTest : public StructureTest, public testing::WithParamInterface<WholeCase>
+class WholeModelTest : public FullModelTest, public testing::WithParamInterface<WholeCase>
 {
-protected:
-    void SetUp() override
-    {
-        StructureTest::SetUp();
-        Build();
-    }
-
-    // Every kind, linked: two block units of one block in two units with a
-    // horizon surface between them; a fault and a lease boundary, a reference
-    // surface; sides, interior sections, top, bottom and layer edge sets; a
-    // geobody whose part crosses the first block unit and whose volume names
-    // a section and a reference surface; an intersection; a reservoir;
-    // stair steps on the fault.
-    void Build()
-    {
-        StrovaUnit *second = new StrovaUnit(Text("U2"), model);
-        fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2, 0, 2,
-                                  -999.0f);
-        lease = new StrovaSection(StrovaCoordinateSystem::LUF, Text("L1"), model, StrovaSurface::LEASE_BOUNDARY, 0, 2,
-                                  0, 2, -999.0f);
-        reference = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
-                                               StrovaSurface::HORIZON);
-        upper = new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f, 0, 3, 0.0f,
-                                    1.0f, 0, 3, -999.0f);
-        lower = new StrovaBlockUnit(block, second);
-        StrovaColor red(&context, 200, 10, 20, Text("red"));
-        upper->SetColor(red);
-
-        StrovaBlockUnitHorizonSurface *between = new StrovaBlockUnitHorizonSurface(
-            StrovaCoordinateSystem::LUF, horizon, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
-        between->SetBlockUnitAboveMe(upper);
-        between->SetBlockUnitBelowMe(lower);
-        upper->SetSurfaceBelowMe(between);
-        lower->SetSurfaceAboveMe(between);
-
-        StrovaMacroVolume *volume = upper->NthMacroVolume(0);
-        StrovaBlockUnitSide *side = new StrovaBlockUnitSide(fault);
-        volume->AddBlockUnitSide(side);
-        side->EdgesObj();
-        volume->AddInteriorSection(lease);
-        volume->SetTopEdge(new StrovaEdgeSet(upper));
-        volume->SetBottomEdge(new StrovaEdgeSet(upper));
-        volume->AddKLayerEdge(new StrovaEdgeSet(upper));
-        volume->AddILayerEdge(new StrovaEdgeSet(upper));
-        volume->AddJLayerEdge(new StrovaEdgeSet(upper));
-
-        StrovaGeobody *geobody = new StrovaGeobody(Text("G1"), model);
-        StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 1.0f, 0, 2, 0.0f,
-                                                        1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
-        part->AddBlockUnit(upper);
-        StrovaColor blue(&context, 5, 6, 250, Text("blue"));
-        part->SetColor(blue);
-        StrovaGeobodyVolume *body = part->NthGeobodyVolume(0);
-        body->AddGeobodySurface(fault, StrovaGeobodySurface::SIDE);
-        body->AddGeobodySurface(reference, StrovaGeobodySurface::TOP);
-        body->NthGeobodySurface(0)->EdgesObj();
-        body->AddKLayerEdge(new StrovaEdgeSet(geobody));
-
-        new StrovaFaultIntersection(model, fault, lease);
-        StrovaReservoir *reservoir = new StrovaReservoir(model, Text("R1"));
-        reservoir->AddUnit(unit);
-        reservoir->AddUnit(second);
-
-        StrovaIJKCellPair *pairs = new StrovaIJKCellPair[2]{{0, 0, 0, 1, 1, 0, 0, 2}, {0, 1, 1, 3, 1, 1, 1, 4}};
-        upper->GridGeometry(0)->SetStairSteppedSurface(fault->NthIJSurface(0), pairs, 2);
-    }
-
-    StrovaSection *fault = nullptr;
-    StrovaSection *lease = nullptr;
-    StrovaReferenceSurface *reference = nullptr;
-    StrovaBlockUnit *upper = nullptr;
-    StrovaBlockUnit *lower = nullptr;
 };
 
 TEST_P(WholeModelTest, OpensAsEachVersionKeepsIt)
@@ -316,6 +267,10 @@ TEST_P(WholeModelTest, SavesAgainInPlaceAsBefore)
 
     std::unique_ptr<StrovaModel> opened = Reopen(name, c.delayed);
     ASSERT_NE(opened, nullptr);
+    std::string wireframe = Path(name) + ".wireframe";
+    bool hasWireframeFile = Since(c.version, kWireframeFileFrom);
+    ASSERT_EQ(FileExists(wireframe), hasWireframeFile);
+    std::string firstWireframe = hasWireframeFile ? ReadFileBytes(wireframe) : "";
     std::string path = Path(name);
     ASSERT_EQ(opened->ArchiveModel(Text(path), c.binary, c.version), 1);
     std::string second = ReadFileBytes(Path(name));
@@ -325,8 +280,76 @@ TEST_P(WholeModelTest, SavesAgainInPlaceAsBefore)
     ASSERT_EQ(before.problem, "");
     ASSERT_EQ(after.problem, "");
     EXPECT_EQ(after.bytes, before.bytes);
+    if (hasWireframeFile) {
+        save_counters::Masked wireBefore = save_counters::MaskCounter(firstWireframe, false, c.binary);
+        save_counters::Masked wireAfter = save_counters::MaskCounter(ReadFileBytes(wireframe), false, c.binary);
+        ASSERT_EQ(wireBefore.problem, "");
+        ASSERT_EQ(wireAfter.problem, "");
+        EXPECT_EQ(wireAfter.bytes, wireBefore.bytes) << "the model wireframe file";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, WholeModelTest, testing::ValuesIn(WholeCases()), WholeCaseName);
+
+} // namespace
+
+namespace
+{
+
+// The whole model's file cut at every byte: every open fails cleanly, and
+// the uncut file opens. The reader stops before the trailer (the code
+// version and the end marker); a file cut inside it opens, and the
+// truncation test tells.
+class CutWholeModelTest : public FullModelTest, public testing::WithParamInterface<std::pair<int, short>>
+{
+};
+
+TEST_P(CutWholeModelTest, EveryCutFailsTheOpen)
+{
+    const int version = GetParam().first;
+    const short binary = GetParam().second;
+    std::string name = std::string("whole") + (binary ? ".bin" : ".txt");
+    ASSERT_NO_FATAL_FAILURE(Save(name, binary, version));
+    std::string bytes = ReadFileBytes(Path(name));
+    std::string cutName = std::string("cut") + (binary ? ".bin" : ".txt");
+    std::string cutPath = Path(cutName);
+    // The side files the open may read lie beside the cut copy too.
+    for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+        std::string file = entry.path().filename().string();
+        if (file.compare(0, name.size() + 1, name + ".") == 0)
+            std::filesystem::copy_file(entry.path(), Path(cutName + file.substr(name.size())),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    const std::string trailer = binary ? StringValue("written by code version 36 ") + StringValue(kEndMarker)
+                                       : std::string("written by code version 36 \n") + kEndMarker + "\n";
+    ASSERT_EQ(bytes.substr(bytes.size() - trailer.size()), trailer);
+    const size_t records = bytes.size() - trailer.size();
+    for (size_t length = 0; length < bytes.size(); length++) {
+        WriteFileBytes(cutPath, bytes.substr(0, length));
+        StrovaContext cutting;
+        cutting.SetAutoBackup(0);
+        cutting.SetLoadOnDemand(0);
+        cutting.SetLoadOnDemand2(0);
+        StrovaModel *opened = StrovaModel::UnarchiveModel(&cutting, Text(cutPath));
+        if (length < records) {
+            EXPECT_EQ(opened, nullptr) << "cut at " << length << " of " << bytes.size();
+        } else if (opened != nullptr) {
+            EXPECT_EQ(opened->AnyFileTruncated(), 1) << "cut at " << length << " of " << bytes.size();
+        }
+        delete opened;
+    }
+    WriteFileBytes(cutPath, bytes);
+    std::unique_ptr<StrovaModel> whole = Reopen(cutName, false);
+    EXPECT_NE(whole, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, CutWholeModelTest,
+                         testing::Values(std::make_pair(9, short(1)), std::make_pair(9, short(0)),
+                                         std::make_pair(27, short(1)), std::make_pair(27, short(0)),
+                                         std::make_pair(36, short(1)), std::make_pair(36, short(0))),
+                         [](const testing::TestParamInfo<std::pair<int, short>> &info) {
+                             return "v" + std::to_string(info.param.first) +
+                                    (info.param.second ? "Binary" : "Text");
+                         });
 
 } // namespace
