@@ -223,6 +223,22 @@ inline constexpr int kIJLayerEdgesFrom = 32;
 inline constexpr int kCellPairFacesFrom = 33;
 
 // ---------------------------------------------------------------------------
+// Property groups
+
+// A property group holds time steps; before, its properties.
+inline constexpr int kPropertyGroupStepsFrom = 11;
+// A model property group names groups of every owner; before, only block units'.
+inline constexpr int kModelGroupOwnersFrom = 20;
+
+// ---------------------------------------------------------------------------
+// Wellbore records
+
+// A sampling's measured depths are run-length coded; before, plain values.
+inline constexpr int kSamplingDepthsCompressedFrom = 16;
+// A wellbore property's record holds its identifier.
+inline constexpr int kWellborePropertyIdsFrom = 20;
+
+// ---------------------------------------------------------------------------
 // Wireframe records: polylines, nodes, trim vertices, edges, loops, edge sets
 
 // An edge set holds trim loops; before, its boundary and interior edges.

@@ -259,12 +259,11 @@ void SaveBatch::Add(const std::string &finalName, std::function<void()> undo)
     entries_.push_back(Entry{finalName, false});
 }
 
-std::vector<std::string> SaveBatch::FinalNames() const
+void SaveBatch::FinalNames(std::vector<std::string> &names) const
 {
-    std::vector<std::string> names;
+    names.clear();
     for (const Entry &entry : entries_)
         names.push_back(entry.finalName);
-    return names;
 }
 
 void SaveBatch::AfterSuccess(std::function<void()> action)

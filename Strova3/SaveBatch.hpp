@@ -40,7 +40,7 @@ public:
     // memory, the latest first.
     void Discard();
     // The final names of the files of the save, in the order written.
-    std::vector<std::string> FinalNames() const;
+    void FinalNames(std::vector<std::string> &names) const;
 
 private:
     struct Entry

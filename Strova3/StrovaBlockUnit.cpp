@@ -278,8 +278,12 @@ StrovaGeometry *StrovaBlockUnit::DefaultGeometry(StrovaModel *model)
     return new StrovaGeometry(model, grid, -9999.0f);
 }
 
-void StrovaBlockUnit::GiveColorTo(cSetStrovaGeometry *geometries, StrovaColor *color)
+void StrovaBlockUnit::GiveColorTo(cSetStrovaGeometry *geometries, StrovaColor *color, bool waiting)
 {
+    // An owner still waiting for geometry 0's colour does not know it yet:
+    // the data the save carries over keep theirs.
+    if (waiting)
+        return;
     for (int i = 0; i < geometries->Count(); i++)
     {
         StrovaGeometry *geometry = geometries->NthObject(i);
@@ -298,8 +302,16 @@ void StrovaBlockUnit::TakeColorFrom(StrovaGeometry *geometry, cSetStrovaGeometry
     if (!waiting || geometry == nullptr || geometry != geometries->NthObject(0) || geometry->color == nullptr)
         return;
     delete color;
-    color = geometry->color;
-    geometry->color = nullptr;
+    // Data carried over by a save that writes the colour into them again
+    // keep it.
+    StrovaModel *model = geometry->parentModel;
+    int writing = model != nullptr ? model->Context()->FileVersion() : 0;
+    if (model != nullptr && model->savingModel && Since(writing, kColorsFrom) && Before(writing, kOwnerColorsFrom)) {
+        color = new StrovaColor(*geometry->color);
+    } else {
+        color = geometry->color;
+        geometry->color = nullptr;
+    }
     waiting = false;
 }
 
@@ -342,8 +354,11 @@ StrovaProperty *StrovaBlockUnit::PropertyIn(cSetStrovaGeometry *geometries, int 
 
 StrovaBlockUnit::~StrovaBlockUnit()
 {
-    if (!modelDeleting)
+    if (!modelDeleting) {
+        // Groups of other owners may refer to the geometries' properties.
+        StrovaPropertyGroup::ForgetOwner(ParentModel(), this);
         Unlink();
+    }
     delete gridGeometries;
     delete macroVolumes;
     delete propertyGroups;
@@ -663,7 +678,7 @@ void StrovaBlockUnit::Archive(FILE *archiveFile)
 
     // There the colour lives in the geometries' data; they keep it.
     if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom))
-        GiveColorTo(gridGeometries, color);
+        GiveColorTo(gridGeometries, color, colorFromGeometry);
 
     if (Since(version, kGeometrySetsFrom))
         gridGeometries->Archive(context, archiveFile);

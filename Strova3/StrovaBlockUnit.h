@@ -105,7 +105,7 @@ private:
     // The geometry that layouts before kEmptyGeometrySetsFrom need of an owner without one.
     static StrovaGeometry *DefaultGeometry(StrovaModel *model);
     // Between kColorsFrom and kOwnerColorsFrom the geometries' data hold the owner's colour.
-    static void GiveColorTo(cSetStrovaGeometry *geometries, StrovaColor *color);
+    static void GiveColorTo(cSetStrovaGeometry *geometries, StrovaColor *color, bool waiting);
     // Geometry 0's colour to the owner, while the owner waits for it.
     static void TakeColorFrom(StrovaGeometry *geometry, cSetStrovaGeometry *geometries, StrovaColor *&color,
                               bool &waiting);

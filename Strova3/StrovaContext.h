@@ -57,10 +57,17 @@ private:
     // read; a part takes the properties that old files held beside it out again.
     friend class StrovaGeobodyPart;
     friend class StrovaGeobodyVolume;
+    // Property groups, time steps and model property groups enter their
+    // trees while a model is read and look up the model being read.
+    friend class StrovaPropertyGroup;
+    friend class StrovaTimeStepGroup;
+    friend class StrovaModelPropertyGroup;
     // Side files set the form and versions for their own read or write and put them back after.
     friend class StrovaContextState;
     // Coordinate arrays read and write their side files in the model's form and version.
     friend class StrovaTripletArray;
+    // Wellbore properties enter their identifier tree while a model is read.
+    friend class StrovaWellboreProperty;
     friend struct StrovaTestAccess;
     friend void myfreadfailure(StrovaContext *context);
     friend STROVABOOL myfreadfailed(StrovaContext *context);

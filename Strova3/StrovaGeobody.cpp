@@ -101,8 +101,8 @@ STROVABOOL StrovaGeobody::DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDro
         if (part != nullptr)
             *part->propertyGroups -= unitToDrop;
     }
-    if (parentModel != nullptr)
-        parentModel->DeletePropertyGroup(unitToDrop);
+    // Block units and the parts of other geobodies may list it too.
+    StrovaPropertyGroup::ForgetGroup(parentModel, unitToDrop);
     return *groups -= unitToDrop;
 }
 

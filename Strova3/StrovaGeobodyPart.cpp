@@ -189,6 +189,9 @@ StrovaGeobodyPart::StrovaGeobodyPart(StrovaContext *context, FILE *archiveFile) 
 
 StrovaGeobodyPart::~StrovaGeobodyPart()
 {
+    // Groups of any owner may refer to the geometries' properties.
+    if (!modelDeleting)
+        StrovaPropertyGroup::ForgetOwner(Model(), this);
     delete gridGeometries;
     delete bodyVolumes;
     delete propertyGroups;
@@ -396,7 +399,7 @@ void StrovaGeobodyPart::Archive(FILE *archiveFile)
         AddGeometry(StrovaBlockUnit::DefaultGeometry(model));
     // These versions keep the colour with the geometries' data.
     if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom))
-        StrovaBlockUnit::GiveColorTo(gridGeometries, color);
+        StrovaBlockUnit::GiveColorTo(gridGeometries, color, colorFromGeometry);
 
     myfcomment(context, archiveFile, "; StrovaGeobodyPart");
     myfprintf(context, archiveFile, Identifier());

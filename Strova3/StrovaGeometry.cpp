@@ -21,6 +21,7 @@
 #include "StrovaParametricLGRMap.h"
 #include "StrovaPillar.h"
 #include "StrovaProperty.h"
+#include "StrovaPropertyGroup.h"
 #include "StrovaRadialGrid.h"
 #include "StrovaIJSurface.h"
 #include "StrovaReferenceSurface.h"
@@ -29,6 +30,7 @@
 #include "StrovaTripletArray.h"
 #include "StrovaUnit.h"
 #include "StrovaUnstructuredGrid.h"
+#include "StrovaWellboreCell.h"
 #include "StrovaZStack.h"
 #include "cSetStrovaGeometry.h"
 #include "cSetStrovaGeometryUnit.h"
@@ -844,6 +846,9 @@ void StrovaGeometry::SetSurfaceIntersection(StrovaIJSurface *surface, StrovaSurf
 void StrovaGeometry::PrepareModelDelete()
 {
     surfaceCell->PrepareModelDelete();
+    // The model deletes its wellbores before some of its geometries: the
+    // cells go now, while the wellbores whose bags list them still exist.
+    wellboreCell->EmptySelf();
     for (int n = 0; n < lgrs->Count(); n++) {
         StrovaGeometry *refinement = lgrs->NthObject(n);
         if (refinement != nullptr)
@@ -912,6 +917,22 @@ StrovaWellboreCell *StrovaGeometry::NthWellboreCell(int zeroBasedOrdinal)
     return wellboreCell->NthObject(zeroBasedOrdinal);
 }
 
+// The cell number counts I fastest, then J, then K, with NI and NJ the node
+// counts of the grid's axes 0 and 1 as the axes hold them. A cell must name
+// a wellbore.
+void StrovaGeometry::SetWellboreIntersection(StrovaWellbore *wellbore, int i, int j, int k)
+{
+    if (wellbore == nullptr)
+        return;
+    auto count = [this](int n) -> long long {
+        StrovaGridAxis *axis = grid != nullptr ? grid->Axis(n) : nullptr;
+        return axis != nullptr ? axis->Count() : 0;
+    };
+    long long I = count(0);
+    long long number = i + I * j + I * count(1) * k;
+    *wellboreCell += new StrovaWellboreCell(this, wellbore, static_cast<int>(number));
+}
+
 int StrovaGeometry::PropertyCount()
 {
     return properties->Count();
@@ -953,6 +974,8 @@ STROVABOOL StrovaGeometry::DropStrovaProperty(StrovaProperty *unitToDrop)
     if (n < 0)
         return 0;
     unitToDrop->Dispose();
+    // Groups of any owner may refer to it: none may keep it once it is deleted.
+    StrovaPropertyGroup::ForgetProperty(ParentModel(), unitToDrop);
     return *properties -= n;
 }
 

@@ -284,6 +284,8 @@ private:
     friend class StrovaInterfaceSurfaceDesc;
     friend class StrovaParametricLGRMap;
     friend class StrovaProperty;
+    // An old group record hands its properties to the block unit's first geometry.
+    friend class StrovaPropertyGroup;
     friend struct StrovaTestAccess;
 
     void CommonInitialization();

@@ -1,4 +1,5 @@
 #include "StrovaHorizon.h"
+#include "StrovaPropertyGroup.h"
 #include "FileFormat.hpp"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnit.h"
@@ -134,6 +135,8 @@ void StrovaHorizon::ForgetSurface(StrovaBlockUnitHorizonSurface *surface)
 {
     if (surface == nullptr || parentModel == nullptr)
         return;
+    // Model property groups and other owners' time steps let go of its groups and properties.
+    StrovaPropertyGroup::ForgetOwner(parentModel, surface);
     for (int b = 0; b < parentModel->BlockCount(); b++) {
         StrovaBlock *block = parentModel->NthStrovaBlock(b);
         for (int n = 0; block != nullptr && n < block->BlockUnitCount(); n++) {

@@ -1,5 +1,6 @@
 #include "StrovaIJSurface.h"
 #include "StrovaStairSteppedFault.h"
+#include "StrovaWellboreSurface.h"
 
 #include "FileFormat.hpp"
 #include "Extra.hpp"
@@ -114,6 +115,12 @@ StrovaIJSurface::~StrovaIJSurface()
     delete surfaceCell;
     delete surfaceToGrid;
     delete stairSteps;
+    // Wellbore crossings keep no surface and name none.
+    for (int i = 0; surfaceWellbore != nullptr && i < surfaceWellbore->Count(); i++) {
+        StrovaWellboreSurface *crossing = surfaceWellbore->NthObject(i);
+        if (crossing != nullptr && crossing->surface == this)
+            crossing->ForgetSurface();
+    }
     delete surfaceWellbore;
 }
 

@@ -22,11 +22,13 @@
 #include "StrovaHorizon.h"
 #include "StrovaIdTree.h"
 #include "StrovaLogicalOrder.h"
+#include "StrovaPropertyGroup.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaSection.h"
 #include "StrovaTree.h"
 #include "StrovaUnit.h"
 #include "StrovaVertex.h"
+#include "StrovaWellbore.h"
 #include "StrovaWireframe.h"
 #include "cNameValuePair.h"
 #include "cSetString.h"
@@ -634,6 +636,10 @@ StrovaWireframe *StrovaModel::NthStrovaWireframe(int zeroBasedOrdinal) { return 
 
 STROVABOOL StrovaModel::DropStrovaUnit(StrovaUnit *unitToDrop)
 {
+    for (int i = 0; unitToDrop != nullptr && i < units->Count(); i++) {
+        if (units->NthObject(i) == unitToDrop)
+            StrovaPropertyGroup::ForgetOwner(this, unitToDrop);
+    }
     return DropOrdered(units, unitToDrop, logicalOrder);
 }
 
@@ -907,7 +913,14 @@ StrovaPropertyGroup *StrovaModel::PropertyGroupIdentifiedBy(int identifier) { re
 
 STROVABOOL StrovaModel::DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDrop)
 {
-    return *localGroups -= unitToDrop;
+    // Only a group of the model's own goes, and nothing keeps naming it.
+    for (int i = 0; unitToDrop != nullptr && i < localGroups->Count(); i++) {
+        if (localGroups->NthObject(i) == unitToDrop) {
+            StrovaPropertyGroup::ForgetGroup(this, unitToDrop);
+            return *localGroups -= i;
+        }
+    }
+    return 0;
 }
 
 StrovaContext *StrovaModel::Context()
@@ -1163,6 +1176,7 @@ void StrovaModel::UnArchiveFaultIntersectionWireframes(FILE *archiveFile)
 // go of it: their stored identifiers stay, so a save still writes them.
 void StrovaModel::ForgetSurface(StrovaSurface *surface)
 {
+    StrovaPropertyGroup::ForgetOwner(this, surface);
     for (int i = 0; i < geoBodies->Count(); i++) {
         StrovaGeobody *geobody = geoBodies->NthObject(i);
         if (geobody != nullptr)
@@ -1217,8 +1231,21 @@ STROVABOOL StrovaModel::DropStrovaGeobody(StrovaGeobody *bodyToDrop)
 {
     for (int i = 0; bodyToDrop != nullptr && i < geoBodies->Count(); i++) {
         if (geoBodies->NthObject(i) == bodyToDrop) {
+            StrovaPropertyGroup::ForgetOwner(this, bodyToDrop);
             bodyToDrop->Dispose();
             return *geoBodies -= i;
+        }
+    }
+    return 0;
+}
+
+// Only a wellbore of this model schedules its files.
+STROVABOOL StrovaModel::DropStrovaWellbore(StrovaWellbore *wellboreToDrop)
+{
+    for (int i = 0; wellboreToDrop != nullptr && i < wellbores->Count(); i++) {
+        if (wellbores->NthObject(i) == wellboreToDrop) {
+            wellboreToDrop->Dispose();
+            return *wellbores -= i;
         }
     }
     return 0;
@@ -1392,7 +1419,8 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
         // The model file goes in place last.
         ok = PutFileInPlace(file, saving, finalName, &batch, undo);
     }
-    std::vector<std::string> written = batch.FinalNames();
+    std::vector<std::string> written;
+    batch.FinalNames(written);
     if (ok)
         ok = batch.Place(finalName);
     else

@@ -50,10 +50,47 @@ private:
     // Groups are read, written and relinked by their owners' group lists.
     friend class cSetStrovaPropertyGroup;
     friend struct StrovaTestAccess;
+    // A new time step joins the group's list and looks its properties up
+    // across the model when it is relinked.
+    friend class StrovaTimeStepGroup;
+    // Owners that drop a property or a group have every other object of the
+    // model let go of it.
+    friend class StrovaGeometry;
+    friend class StrovaSurface;
+    friend class StrovaUnit;
+    friend class StrovaGeobody;
+    friend class StrovaModel;
+    friend class StrovaBlockUnit;
+    friend class StrovaGeobodyPart;
+    friend class StrovaHorizon;
 
     StrovaPropertyGroup(StrovaContext *contextIn, FILE *archiveFile);
     virtual void Archive(FILE *archiveFile);
     virtual void Relink(StrovaObject *parent);
+
+    // Takes the property out of every time step of every property group of
+    // the model; the property itself is left alone.
+    static void ForgetProperty(StrovaModel *modelIn, StrovaProperty *property);
+    // Takes the group out of every model property group and out of the lists
+    // of every block unit and geobody part of the model; it is not deleted.
+    static void ForgetGroup(StrovaModel *modelIn, StrovaPropertyGroup *group);
+    // Before an owner of groups or properties (unit, block unit, geobody,
+    // geobody part, surface) is deleted without the model: every other object
+    // of the model lets go of its groups and of its properties, and groups of
+    // a block unit or part that goes lose that link.
+    static void ForgetOwner(StrovaModel *modelIn, StrovaObject *owner);
+    // The property with that identifier anywhere in the model, or null.
+    static StrovaProperty *FindProperty(StrovaModel *modelIn, int identifier);
+    // The model of whichever owner the group has, or null.
+    StrovaModel *OwnerModel();
+    // 1 when some time step of the group refers to the property.
+    STROVABOOL RefersTo(StrovaProperty *property);
+    // The old record's properties, once each (also across the groups written
+    // before this one), in place of the time steps.
+    void ArchiveOldLayout(FILE *archiveFile);
+    // Properties read with an old record that no geometry can take: deleted,
+    // and the load's identifier tree forgets them.
+    void DeleteReadProperties();
 
     SKVString *groupName;
     StrovaModel *model;

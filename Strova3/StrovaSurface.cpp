@@ -11,6 +11,7 @@
 #include "StrovaIJSurface.h"
 #include "StrovaModel.h"
 #include "StrovaProperty.h"
+#include "StrovaPropertyGroup.h"
 #include "StrovaTriangleFace.h"
 #include "StrovaTriangleVertex.h"
 #include "StrovaTriangulatedSurface.h"
@@ -219,8 +220,9 @@ StrovaProperty *StrovaSurface::PropertyNamed(char *name)
     return properties->ObjectNamed(name);
 }
 
-// A property of another owner is neither disposed of nor deleted. Property
-// groups cannot be made yet, so no group of the surface can refer to it.
+// A property of another owner is neither disposed of nor deleted. Any group
+// may refer to the property, not only the surface's own: every time step of
+// the model lets go of it before it is deleted.
 STROVABOOL StrovaSurface::DropStrovaProperty(StrovaProperty *unitToDrop)
 {
     if (unitToDrop == nullptr)
@@ -231,6 +233,12 @@ STROVABOOL StrovaSurface::DropStrovaProperty(StrovaProperty *unitToDrop)
     if (!held)
         return 0;
     unitToDrop->Dispose();
+    for (int g = 0; g < groups->Count(); g++) {
+        StrovaPropertyGroup *group = groups->NthObject(g);
+        if (group != nullptr)
+            group->RemoveStrovaProperty(unitToDrop);
+    }
+    StrovaPropertyGroup::ForgetProperty(parentModel, unitToDrop);
     return *properties -= unitToDrop;
 }
 
@@ -293,8 +301,17 @@ int StrovaSurface::CountOfPropertyGroup()
     return groups->Count();
 }
 
+// The surface owns the group from then on. A group made for another owner,
+// which that owner deletes, or one the surface holds already is refused, so
+// that no group is deleted twice.
 void StrovaSurface::AddPropertyGroup(StrovaPropertyGroup *existingPropertyGroup)
 {
+    if (existingPropertyGroup == nullptr || existingPropertyGroup->ParentSurface() != this)
+        return;
+    for (int g = 0; g < groups->Count(); g++) {
+        if (groups->NthObject(g) == existingPropertyGroup)
+            return;
+    }
     *groups += existingPropertyGroup;
 }
 
@@ -303,11 +320,18 @@ StrovaPropertyGroup *StrovaSurface::NthPropertyGroup(int zeroBasedOrdinal)
     return groups->NthObject(zeroBasedOrdinal);
 }
 
-// The model's property groups let go of it before the surface deletes it.
+// Only a group of this surface is touched. The model's property groups (and
+// any block unit or part that lists it) let go of it before it is deleted.
 STROVABOOL StrovaSurface::DeletePropertyGroup(StrovaPropertyGroup *group)
 {
-    if (parentModel != nullptr)
-        parentModel->DeletePropertyGroup(group);
+    if (group == nullptr)
+        return 0;
+    bool held = false;
+    for (int g = 0; g < groups->Count() && !held; g++)
+        held = groups->NthObject(g) == group;
+    if (!held)
+        return 0;
+    StrovaPropertyGroup::ForgetGroup(parentModel, group);
     return *groups -= group;
 }
 

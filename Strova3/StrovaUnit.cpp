@@ -7,6 +7,7 @@
 #include "StrovaEventDescr.h"
 #include "SKVString.h"
 #include "StrovaBlockUnit.h"
+#include "StrovaPropertyGroup.h"
 #include "cBagStrovaBlockUnit.h"
 #include "cSetStrovaPropertyGroup.h"
 #include "cSetStrovaUnit.h"
@@ -98,8 +99,17 @@ StrovaPropertyGroup *StrovaUnit::PropertyGroupIdentifiedBy(int identifier)
     return groups->ObjectIdentifiedBy(identifier);
 }
 
+// The group is deleted: no block unit and no model group may go on naming it.
 STROVABOOL StrovaUnit::DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDrop)
 {
+    if (unitToDrop == nullptr)
+        return 0;
+    bool held = false;
+    for (int i = 0; i < groups->Count() && !held; i++)
+        held = groups->NthObject(i) == unitToDrop;
+    if (!held)
+        return 0;
+    StrovaPropertyGroup::ForgetGroup(parentModel, unitToDrop);
     return *groups -= unitToDrop;
 }
 

@@ -38,6 +38,8 @@ private:
     friend class StrovaLogicalOrder;
     // A deleted block unit leaves the unit's list.
     friend class StrovaBlockUnit;
+    // A new block-unit property group joins the unit's list.
+    friend class StrovaPropertyGroup;
     friend struct StrovaTestAccess;
 
     StrovaUnit(StrovaContext *context, FILE *archiveFile);

@@ -51,6 +51,7 @@ private:
     void Archive(FILE *archiveFile);
     virtual void Relink(StrovaObject *parentObject);
     void Dispose();
+    void Begin(StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count);
 
     SKVString *wellboreName;
     StrovaModel *parentModel;

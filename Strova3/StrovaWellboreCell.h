@@ -34,8 +34,14 @@ private:
     StrovaGeometry *geometry;
     // i + NI * j + NI * NJ * k, NI and NJ the node counts of the geometry's first two axes.
     int cellNumber;
-    // The wellbore as read, meaningful only until Relink.
+    // The wellbore as read, meaningful only until Relink; written back while
+    // the cell names no wellbore of the model.
     int wellboreID;
+    // The context the cell was made or read in.
+    StrovaContext *recordContext;
+
+    // The context the record is written with.
+    StrovaContext *WritingContext();
 };
 
 #endif

@@ -31,6 +31,8 @@ public:
 private:
     friend class cSetStrovaWellboreSampling;
     friend class StrovaWellbore;
+    // Its properties join the sampling's set themselves.
+    friend class StrovaWellboreProperty;
     friend struct StrovaTestAccess;
 
     StrovaWellboreSampling(StrovaContext *context, FILE *archiveFile);

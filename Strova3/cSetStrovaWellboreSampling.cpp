@@ -2,8 +2,7 @@
 #include "StrovaWellboreSampling.h"
 #include "cSetStrova.inl"
 
-// StrovaWellboreSampling is not built yet: the set can hold none (cSetStrova.inl).
-STROVA_SET_ELEMENTS(StrovaWellboreSampling, false)
+STROVA_SET_ELEMENTS(StrovaWellboreSampling, true)
 
 STROVA_SET_RECORDS(cSetStrovaWellboreSampling, StrovaWellboreSampling)
 STROVA_SET_PASS_ON(cSetStrovaWellboreSampling, StrovaWellboreSampling, Dispose, Dispose, (), ())

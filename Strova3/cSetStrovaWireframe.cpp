@@ -247,7 +247,7 @@ void cSetStrovaWireframe::FindWireframeForCompatibles()
     }
 
     // The rest goes to the first wireframe, or with none is deleted.
-    StrovaWireframe *first = count > 0 ? objects[0] : nullptr;
+    StrovaWireframe *first = FirstWireframe();
     for (int i = 0; i < oldPolyLines->Count(); i++)
     {
         StrovaPolyLine *line = oldPolyLines->NthObject(i);
@@ -318,10 +318,11 @@ void cSetStrovaWireframe::FindWireframeForCompatibles()
 }
 
 // An old edge set goes to the wireframe of owner (made when it has none),
-// with the entry's user as its business owner.
+// with the entry's user as its business owner; a user that lacks the
+// relation to an owner gives its edge set to the first wireframe.
 bool cSetStrovaWireframe::PlaceEdgeSet(Triplet *entry, StrovaWireframeOwner *owner)
 {
-    StrovaWireframe *wireframe = owner != nullptr ? owner->Wireframe() : nullptr;
+    StrovaWireframe *wireframe = owner != nullptr ? owner->Wireframe() : FirstWireframe();
     if (wireframe == nullptr)
         return false;
     StrovaEdgeSet *edgeSet = static_cast<StrovaEdgeSet *>(entry->wireframeObj);
@@ -332,6 +333,11 @@ bool cSetStrovaWireframe::PlaceEdgeSet(Triplet *entry, StrovaWireframeOwner *own
     edgeSet->SetStrovaBusinessOwner(entry->userObj);
     ExtendFromWireframe(wireframe, edgeSet);
     return true;
+}
+
+StrovaWireframe *cSetStrovaWireframe::FirstWireframe()
+{
+    return count > 0 ? objects[0] : nullptr;
 }
 
 // The wireframe an entry goes to is that of its user or of an object its user
@@ -380,7 +386,7 @@ bool cSetStrovaWireframe::PlaceSaved(Triplet *entry)
         // A property's loop goes to the wireframe of the surface it lies on.
         StrovaProperty *property = static_cast<StrovaProperty *>(user);
         StrovaSurface *surface = property->ParentSurface();
-        StrovaWireframe *wireframe = surface != nullptr ? surface->Wireframe() : nullptr;
+        StrovaWireframe *wireframe = surface != nullptr ? surface->Wireframe() : FirstWireframe();
         if (wireframe == nullptr)
             return false;
         StrovaTrimLoop *loop = static_cast<StrovaTrimLoop *>(entry->wireframeObj);
@@ -396,7 +402,7 @@ bool cSetStrovaWireframe::PlaceSaved(Triplet *entry)
     {
         // An intersection's loop goes to its major section's wireframe.
         StrovaSection *major = static_cast<StrovaFaultIntersection *>(user)->MajorSection();
-        StrovaWireframe *wireframe = major != nullptr ? major->Wireframe() : nullptr;
+        StrovaWireframe *wireframe = major != nullptr ? major->Wireframe() : FirstWireframe();
         if (wireframe == nullptr)
             return false;
         StrovaTrimLoop *loop = static_cast<StrovaTrimLoop *>(entry->wireframeObj);

@@ -102,6 +102,9 @@ private:
     // stack, so that no file makes the placement recurse without bound.
     bool PlaceSaved(Triplet *entry);
     bool PlaceEdgeSet(Triplet *entry, StrovaWireframeOwner *owner);
+    // Where the objects of users without the relation that names their
+    // wireframe go; null while the set holds none.
+    StrovaWireframe *FirstWireframe();
     StrovaTrimVertex *OldEnd(StrovaTrimVertexStub *stub);
     StrovaTrimVertex *ResolvedEnd(StrovaPolyLine *polyLine, StrovaTrimVertexStub *stub);
     void Radiate();

@@ -35,6 +35,7 @@
 
 #include "bench_common.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -152,26 +153,34 @@ double RawWrite(const std::string &rawStem, const std::vector<std::pair<std::str
     return seconds;
 }
 
+// Each value into memory as the reader takes it: four bytes per fread in
+// binary, a line per fgets in text. The best of three passes, so that the
+// floor is the file read from memory, as the open reads it.
 double RawRead(const std::string &path, short binary, size_t *kept)
 {
-    Clock::time_point start = Clock::now();
-    FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
-    if (file == nullptr)
-        exit(1);
-    std::vector<std::string> values;
-    if (binary) {
-        char value[4];
-        size_t got;
-        while ((got = fread(value, 1, 4, file)) > 0)
-            values.emplace_back(value, got);
-    } else {
-        char line[4096];
-        while (fgets(line, sizeof line, file) != nullptr)
-            values.emplace_back(line);
+    double best = 0;
+    for (int pass = 0; pass < 3; pass++) {
+        Clock::time_point start = Clock::now();
+        FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
+        if (file == nullptr)
+            exit(1);
+        std::vector<uint32_t> values;
+        if (binary) {
+            uint32_t value;
+            while (fread(&value, 1, 4, file) > 0)
+                values.push_back(value);
+        } else {
+            char line[4096];
+            while (fgets(line, sizeof line, file) != nullptr)
+                values.push_back(static_cast<uint32_t>(line[0]));
+        }
+        fclose(file);
+        *kept = values.size();
+        double seconds = Seconds(start, Clock::now());
+        if (pass == 0 || seconds < best)
+            best = seconds;
     }
-    fclose(file);
-    *kept = values.size();
-    return Seconds(start, Clock::now());
+    return best;
 }
 
 void BM_SaveAndOpen(benchmark::State &state)

@@ -599,6 +599,26 @@ struct StrovaTestAccess
     template <class T> static inline void DropWireframeShare(T &object) { object.DropWireframeMemory(); }
     // Whole models and relinking.
     // (anchor: lead)
+    template <class W, class E, class U, class S> static inline void SaveCompatibleEdgeSet(W &set, E *edges, U *user, S *stub)
+    {
+        set.SaveCompatibleEdgeSet(edges, user, stub);
+    }
+    template <class S, class E> static inline S *NewStubOf(StrovaContext &context, E *edges) { return new S(&context, edges); }
+    // (anchor: W1)
+    template <class W> static inline void DisposeWellboreObject(W &object) { object.Dispose(); }
+    template <class S> static inline float *SamplingDepths(S &sampling) { return sampling.values; }
+    // (anchor: W2)
+    template <class G> static inline auto GeometryWellboreCells(G &geometry) { return geometry.wellboreCell; }
+    template <class S> static inline auto IJWellboreSurfaces(S &ij) { return ij.surfaceWellbore; }
+    template <class W> static inline auto WellboreSurfaceSet(W &wellbore) { return wellbore.surfaceIntersections; }
+    template <class S> static inline void DeleteIJSurfaces(S &surface) { surface.ijSurfaces->EmptySelf(); }
+    // (anchor: P)
+    // Property groups: the old record's properties, the stored identifiers
+    // awaiting relink.
+    template <class G> static inline auto ReadGroupProperties(G &group) { return group.properties; }
+    template <class S> static inline auto StoredStepPropertyIds(S &step) { return step.propertyID; }
+    template <class M> static inline auto StoredModelGroupIds(M &group) { return group.propertyGroupsID; }
+    static inline StrovaIdTree *&PropertyTree(StrovaContext &context) { return context.properties; }
 };
 
 #endif

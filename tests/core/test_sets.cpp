@@ -758,7 +758,9 @@ constexpr bool kElementsBuilt =
           cSetStrovaSOctTreeNode, cSetStrovaBlockUnit, cSetStrovaBlockUnitHorizonSurface, cSetStrovaBlockUnitSide,
           cSetStrovaFaultIntersection, cSetStrovaGeobody, cSetStrovaGeobodyPart, cSetStrovaGeobodySurface,
           cSetStrovaGeobodyVolume, cSetStrovaMacroVolume, cSetStrovaReservoir, cSetStrovaSection,
-          cSetStrovaStairSteppedFault>;
+          cSetStrovaStairSteppedFault, cSetStrovaWellboreCell, cSetStrovaWellboreSurface,
+          cSetStrovaWellbore, cSetStrovaWellboreSampling, cSetStrovaWellboreProperty,
+          cSetStrovaPropertyGroup, cSetStrovaTimeStepGroup, cSetStrovaModelPropertyGroup>;
 
 template <class Set> std::unique_ptr<Set> NewSet()
 {

@@ -23,6 +23,14 @@
 #include "StrovaReferenceSurface.h"
 #include "StrovaReservoir.h"
 #include "StrovaSection.h"
+#include "StrovaModelPropertyGroup.h"
+#include "StrovaProperty.h"
+#include "StrovaPropertyGroup.h"
+#include "StrovaTimeStepGroup.h"
+#include "StrovaWellbore.h"
+#include "StrovaWellboreProperty.h"
+#include "StrovaWellboreSampling.h"
+#include "StrovaWellboreSurface.h"
 
 class FullModelTest : public StructureTest
 {
@@ -93,6 +101,31 @@ protected:
 
         StrovaIJKCellPair *pairs = new StrovaIJKCellPair[2]{{0, 0, 0, 1, 1, 0, 0, 2}, {0, 1, 1, 3, 1, 1, 1, 4}};
         upper->GridGeometry(0)->SetStairSteppedSurface(fault->NthIJSurface(0), pairs, 2);
+
+        // A well through the upper block unit: a regular sampling with a
+        // float and an int log, a depth list, a cell and a crossing of the fault.
+        // The trajectory copies its x, y, z and measured depths.
+        float trajectory[12] = {0, 1, 2, 0, 1, 2, 0, 10, 20, 1000, 1010, 1020};
+        wellbore = new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text("W1"), -999.0f, trajectory, 0, 3);
+        StrovaWellboreSampling *regular = new StrovaWellboreSampling(wellbore, 4, 1000.0f, 0.5f);
+        new StrovaWellboreProperty(regular, Text("GR"), Text("gamma"), Text("API"), -999.0f,
+                                   new float[4]{10.0f, 20.0f, 30.0f, 40.0f});
+        new StrovaWellboreProperty(regular, Text("FAC"), Text("facies"), Text("code"), -1, new int[4]{1, 2, 2, 3});
+        new StrovaWellboreSampling(wellbore, 3, new float[3]{1000.0f, 1010.0f, 1020.0f});
+        upper->GridGeometry(0)->SetWellboreIntersection(wellbore, 1, 1, 0);
+        new StrovaWellboreSurface(wellbore, fault->NthIJSurface(0), 0.25f, 0.5f, 1005.0f);
+
+        // A property of the upper block unit in a time step of its group,
+        // which a model property group names.
+        StrovaProperty *porosity =
+            new StrovaProperty(upper->GridGeometry(0), Text("PORO"), Text("porosity"), Text("frac"), -1.0f,
+                               new float[8]{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f},
+                               StrovaProperty::CELL_CENTERED);
+        StrovaPropertyGroup *group = new StrovaPropertyGroup(Text("G1"), upper);
+        StrovaTimeStepGroup *step = new StrovaTimeStepGroup("T1", group);
+        step->AddProperty(porosity);
+        StrovaModelPropertyGroup *modelGroup = new StrovaModelPropertyGroup(Text("MG"), model);
+        modelGroup->AddGroup(group);
     }
 
     StrovaSection *fault = nullptr;
@@ -104,6 +137,7 @@ protected:
     StrovaBlockUnitHorizonSurface *between = nullptr;
     StrovaGeobody *geobody = nullptr;
     StrovaFaultIntersection *intersection = nullptr;
+    StrovaWellbore *wellbore = nullptr;
 };
 
 

@@ -27,10 +27,17 @@
 #include "StrovaReservoir.h"
 #include "StrovaSection.h"
 #include "StrovaStairSteppedFault.h"
+#include "StrovaGrid.h"
+#include "StrovaModelPropertyGroup.h"
+#include "StrovaProperty.h"
+#include "StrovaPropertyGroup.h"
+#include "StrovaTimeStepGroup.h"
+#include "cBagStrovaWellboreCell.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +111,12 @@ std::string StubText(StrovaModel *model, StrovaEdgeSetStub *stub, int version = 
     return text;
 }
 
+// Properties keep their identifiers from kPropertyIdsFrom on.
+std::string PropertyText(StrovaProperty *property, int version)
+{
+    return Since(version, kPropertyIdsFrom) ? std::to_string(property->Identifier()) : "p";
+}
+
 std::string SectionText(StrovaSection *section)
 {
     return section != nullptr ? Name(section->SectionName()) : "-";
@@ -140,7 +153,9 @@ std::string Describe(StrovaModel *model, int version)
             out << "\n";
             for (int g = 0; g < blockUnit->GeometryCount(); g++) {
                 StrovaGeometry *geometry = blockUnit->GridGeometry(g);
-                out << "  geometry " << geometry->Identifier() << " stair steps "
+                // The old layout gives geometries new identifiers on reading.
+                out << "  geometry " << (Since(version, kGeometryFilesFrom) ? geometry->Identifier() : 0)
+                    << " stair steps "
                     << (Since(version, kStairSteppedFaultsFrom) ? geometry->StairStepCount() : 0) << "\n";
                 for (int s = 0; Since(version, kStairSteppedFaultsFrom) && s < geometry->StairStepCount(); s++) {
                     StrovaStairSteppedFault *fault = geometry->NthStairSteppedFault(s);
@@ -153,6 +168,20 @@ std::string Describe(StrovaModel *model, int version)
                     }
                     out << "\n";
                 }
+            }
+            for (int g = 0; g < blockUnit->CountOfPropertyGroup(); g++) {
+                StrovaPropertyGroup *group = blockUnit->NthPropertyGroup(g);
+                out << "  group " << Name(group->GroupName()) << " holds";
+                for (int p = 0; p < group->StrovaPropertyCount(); p++)
+                    out << " " << PropertyText(group->NthStrovaProperty(p), version);
+                // Time steps are kept from kPropertyGroupStepsFrom on.
+                for (int t = 0; Since(version, kPropertyGroupStepsFrom) && t < group->TimeStepCount(); t++) {
+                    StrovaTimeStepGroup *step = group->NthTimeStepGroup(t);
+                    out << " step " << Name(step->TimeStepName());
+                    for (int p = 0; p < step->StrovaPropertyCount(); p++)
+                        out << " " << PropertyText(step->NthStrovaProperty(p), version);
+                }
+                out << "\n";
             }
             for (int v = 0; v < blockUnit->CountOfVolumes(); v++) {
                 StrovaMacroVolume *volume = blockUnit->NthMacroVolume(v);
@@ -226,6 +255,31 @@ std::string Describe(StrovaModel *model, int version)
             out << "\n";
         }
     }
+    for (int g = 0; Since(version, kPropertyModelGroupsFrom) && g < model->PropertyGroupCount(); g++) {
+        StrovaModelPropertyGroup *group = model->NthStrovaModelPropertyGroup(g);
+        out << "model group " << Name(group->GroupName());
+        for (int n = 0; n < group->GroupCount(); n++)
+            out << " " << Name(group->NthGroup(n)->GroupName());
+        out << "\n";
+    }
+    for (int w = 0; w < model->WellboreCount(); w++) {
+        StrovaWellbore *well = model->NthStrovaWellbore(w);
+        out << "wellbore " << Name(well->WellboreName()) << " nodes " << well->WellboreGrid()->NodeCount(0)
+            << " cells " << well->CellIntersections()->Count() << "\n";
+        for (int s = 0; s < well->WellboreSamplingCount(); s++) {
+            StrovaWellboreSampling *sampling = well->NthStrovaWellboreSampling(s);
+            out << " sampling " << sampling->Count() << " at " << sampling->MeasuredDepthAt(1) << " logs "
+                << sampling->WellborePropertyCount() << "\n";
+        }
+        for (int c = 0; c < well->WellboreSurfaceCount(); c++) {
+            StrovaWellboreSurface *crossing = well->NthStrovaWellboreSurface(c);
+            // IJ surfaces keep their identifiers from kIJSurfacesFrom on: the
+            // crossing is told by the surface the IJ surface belongs to.
+            StrovaIJSurface *crossed = crossing->Surface();
+            out << " crossing " << (crossed != nullptr ? crossed->ParentSurface()->Identifier() : 0) << " "
+                << crossing->U() << " " << crossing->V() << " " << crossing->MD() << "\n";
+        }
+    }
     if (Since(version, kReservoirsFrom)) {
         for (int i = 0; i < model->ReservoirCount(); i++) {
             StrovaReservoir *reservoir = model->NthStrovaReservoir(i);
@@ -286,6 +340,46 @@ TEST_P(WholeModelTest, SavesAgainInPlaceAsBefore)
         ASSERT_EQ(wireBefore.problem, "");
         ASSERT_EQ(wireAfter.problem, "");
         EXPECT_EQ(wireAfter.bytes, wireBefore.bytes) << "the model wireframe file";
+    }
+}
+
+// Every file of a save, by its name after the model file's (".wireframe",
+// ".29", ...), with its save counter masked when its kind has one.
+std::map<std::string, std::string> SavedFiles(const std::string &directory, const std::string &name, short binary)
+{
+    std::map<std::string, std::string> files;
+    for (const auto &entry : std::filesystem::directory_iterator(directory)) {
+        std::string file = entry.path().filename().string();
+        if (file != name && file.compare(0, name.size() + 1, name + ".") != 0)
+            continue;
+        std::string bytes = ReadFileBytes(entry.path().string());
+        save_counters::Masked masked = save_counters::MaskCounter(bytes, file == name, binary);
+        files[file.substr(name.size())] = masked.problem.empty() ? masked.bytes : bytes;
+    }
+    return files;
+}
+
+// Saved again, opened, to a new folder at the same version and form: every
+// file the same, save counters aside, the side data not loaded carried over.
+TEST_P(WholeModelTest, SavesToANewFolderAsBefore)
+{
+    const WholeCase c = GetParam();
+    std::string name = std::string("whole") + (c.binary ? ".bin" : ".txt");
+    ASSERT_NO_FATAL_FAILURE(Save(name, c.binary, c.version));
+    std::map<std::string, std::string> before = SavedFiles(dir, name, c.binary);
+
+    std::unique_ptr<StrovaModel> opened = Reopen(name, c.delayed);
+    ASSERT_NE(opened, nullptr);
+    std::string folder = Path("copy");
+    std::filesystem::create_directory(folder);
+    std::string copy = folder + "/" + name;
+    ASSERT_EQ(opened->ArchiveModel(Text(copy), c.binary, c.version), 1);
+    std::map<std::string, std::string> after = SavedFiles(folder, name, c.binary);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto &file : before) {
+        auto found = after.find(file.first);
+        ASSERT_NE(found, after.end()) << name << file.first;
+        EXPECT_EQ(found->second, file.second) << name << file.first;
     }
 }
 

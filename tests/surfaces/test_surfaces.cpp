@@ -684,7 +684,9 @@ TEST_F(SurfaceRecordTest, DamagedRecordsFailCleanly)
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"a property group", 36, Ints({4, 0, 0, 1}) + std::string(200, '\0')},
+        {"a property group with a time-step count the file cannot hold", 36,
+         Ints({4, 0, 0, 1}) + Int32(7) + StringValue("g") + std::string(2, '\0') + Ints({0, 1000000}) +
+             std::string(200, '\0')},
         {"a triangulated surface cut before its identifier", 36, Ints({4, 0, 0, 0, 1})},
         {"an IJ count the file cannot hold", 36, Ints({4, 0, 0, 0, 0, 100000, s})},
         {"a negative IJ count", 36, Ints({4, 0, 0, 0, 0, -1}) + Int32(r)},

@@ -7,7 +7,15 @@
 
 #include "wireframe_fixture.hpp"
 
+#include "StrovaBlock.h"
+#include "StrovaBlockUnit.h"
+#include "StrovaBlockUnitHorizonSurface.h"
+#include "StrovaBlockUnitSide.h"
+#include "StrovaHorizon.h"
+#include "StrovaUnit.h"
 #include "StrovaEdgeSet.h"
+#include "StrovaEdgeSetStub.h"
+#include "StrovaSection.h"
 #include "StrovaPolyLine.h"
 #include "StrovaPolyLineStub.h"
 #include "StrovaTrimEdge.h"
@@ -235,6 +243,12 @@ INSTANTIATE_TEST_SUITE_P(OldLayouts, WireframeUpgradeTest,
 class OldListsTest : public WireframeTest
 {
 protected:
+    StrovaReferenceSurface *NewSurfaceOf(StrovaModel *owner)
+    {
+        return new StrovaReferenceSurface(owner, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
+                                          StrovaSurface::HORIZON);
+    }
+
     // The old lists of the model's wireframes, as a file of the version holds them.
     std::string Written(int version)
     {
@@ -305,6 +319,91 @@ TEST_F(OldListsTest, WithoutAnyWireframeTheOldObjectsAreDeleted)
     // Nothing is left to place at a later relink.
     loose.Relink(model);
     EXPECT_EQ(loose.Count(), 0);
+}
+
+// A user that lacks the relation naming its wireframe (here a side in no
+// macro volume) gives its old edge set to the model's first wireframe, and
+// the user's stub finds it there.
+TEST_F(OldListsTest, AUserWithoutItsRelationGivesItsEdgeSetToTheFirstWireframe)
+{
+    new StrovaPolyLine(first, new StrovaTrimVertex(first, 0.0, 0.0, 0.0), new StrovaTrimVertex(first, 1.0, 0.0, 0.0));
+    StrovaWireframe *firstWireframe = first->Wireframe();
+    StrovaEdgeSet *shape = new StrovaEdgeSet(second);
+    FILE *file = tmpfile();
+    StrovaTestAccess::SetBinary(context, 1);
+    StrovaTestAccess::SetFileVersion(context, 27);
+    StrovaTestAccess::ArchiveOwn(*shape, file);
+    rewind(file);
+    StrovaTestAccess::SetReadVersion(context, 27);
+    StrovaEdgeSet *old = StrovaTestAccess::ReadNew<StrovaEdgeSet>(context, file);
+    fclose(file);
+
+    cSetStrovaWireframe *wireframes = StrovaTestAccess::ModelWireframes(*model);
+    ReadInto(*wireframes, Written(27), 27);
+    StrovaSection *fault =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, -999.0f);
+    StrovaBlockUnitSide loose(fault);
+    std::unique_ptr<StrovaEdgeSetStub> stub(StrovaTestAccess::NewStubOf<StrovaEdgeSetStub>(context, old));
+    StrovaTestAccess::SaveCompatibleEdgeSet(*wireframes, old, &loose, stub.get());
+    int before = firstWireframe->EdgeSetCount();
+    wireframes->Relink(model);
+    EXPECT_EQ(firstWireframe->EdgeSetCount(), before + 1);
+    EXPECT_EQ(stub->EdgeSet(model, 0), old);
+    EXPECT_EQ(stub->Wireframe(model), firstWireframe);
+}
+
+// An old horizon-surface edge set goes to the wireframe of the block unit
+// above the surface, else of the one below, else of the surface itself; its
+// business owner is the surface.
+TEST_F(OldListsTest, AHorizonSurfaceEdgeSetGoesAboveElseBelowElseToTheSurface)
+{
+    enum Neighbours { kBoth, kBelowOnly, kNone };
+    for (Neighbours neighbours : {kBoth, kBelowOnly, kNone}) {
+        SCOPED_TRACE(neighbours);
+        StrovaModel *local = NewNorth("Local");
+        new StrovaPolyLine(NewSurfaceOf(local), new StrovaTrimVertex(NewSurfaceOf(local), 0.0, 0.0, 0.0),
+                           new StrovaTrimVertex(NewSurfaceOf(local), 1.0, 0.0, 0.0));
+        StrovaUnit *unit = new StrovaUnit(Text("U"), local);
+        StrovaBlock *block = new StrovaBlock(Text("B"), local);
+        StrovaBlockUnit *above = new StrovaBlockUnit(block, unit);
+        StrovaBlockUnit *below = new StrovaBlockUnit(block, unit);
+        StrovaHorizon *horizon = new StrovaHorizon(Text("H"), local);
+        StrovaBlockUnitHorizonSurface *surface = new StrovaBlockUnitHorizonSurface(
+            StrovaCoordinateSystem::LUF, horizon, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
+        if (neighbours == kBoth)
+            surface->SetBlockUnitAboveMe(above);
+        if (neighbours != kNone)
+            surface->SetBlockUnitBelowMe(below);
+        StrovaWireframeOwner *expected = neighbours == kBoth ? static_cast<StrovaWireframeOwner *>(above)
+                                         : neighbours == kBelowOnly ? static_cast<StrovaWireframeOwner *>(below)
+                                                                    : surface;
+
+        StrovaEdgeSet *shape = new StrovaEdgeSet(NewSurfaceOf(local));
+        FILE *file = tmpfile();
+        StrovaTestAccess::SetBinary(context, 1);
+        StrovaTestAccess::SetFileVersion(context, 27);
+        StrovaTestAccess::ArchiveOwn(*shape, file);
+        rewind(file);
+        StrovaTestAccess::SetReadVersion(context, 27);
+        StrovaEdgeSet *old = StrovaTestAccess::ReadNew<StrovaEdgeSet>(context, file);
+        fclose(file);
+
+        cSetStrovaWireframe *wireframes = StrovaTestAccess::ModelWireframes(*local);
+        FILE *lists = tmpfile();
+        StrovaTestAccess::SetFileVersion(context, 27);
+        StrovaTestAccess::WriteOldWireframeLists(*wireframes, context, lists);
+        rewind(lists);
+        StrovaTestAccess::ReadOldWireframeLists(*wireframes, context, lists);
+        fclose(lists);
+        std::unique_ptr<StrovaEdgeSetStub> stub(StrovaTestAccess::NewStubOf<StrovaEdgeSetStub>(context, old));
+        StrovaTestAccess::SaveCompatibleEdgeSet(*wireframes, old, surface, stub.get());
+        wireframes->Relink(local);
+        EXPECT_EQ(stub->EdgeSet(local, 0), old);
+        EXPECT_EQ(stub->Wireframe(local), expected->Wireframe());
+        EXPECT_EQ(old->StrovaBusinessOwner(local), surface);
+        stub.reset();
+        delete local;
+    }
 }
 
 // Lists read but never placed go with their set.

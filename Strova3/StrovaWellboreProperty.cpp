@@ -1,0 +1,158 @@
+#include "StrovaWellboreProperty.h"
+
+#include "Extra.hpp"
+#include "FileFormat.hpp"
+#include "StrovaArray.h"
+#include "StrovaArrayByte.h"
+#include "StrovaArrayFloat.h"
+#include "StrovaArrayInt.h"
+#include "StrovaArrayShort.h"
+#include "StrovaContext.h"
+#include "StrovaIdTree.h"
+#include "StrovaModel.h"
+#include "StrovaWellbore.h"
+#include "StrovaWellboreSampling.h"
+#include "cSetStrovaWellboreProperty.h"
+
+namespace {
+
+StrovaModel *ModelOf(StrovaWellboreSampling *sampling)
+{
+    StrovaWellbore *wellbore = sampling != nullptr ? sampling->ParentWellbore() : nullptr;
+    return wellbore != nullptr ? wellbore->ParentModel() : nullptr;
+}
+
+}  // namespace
+
+// Every building constructor joins the sampling before it makes the array.
+#define STROVA_WELLBORE_PROPERTY_START(samplingIn)         \
+    StrovaHistoryObject(ModelOf(samplingIn)->Context()),   \
+        parentSampling(samplingIn), data(nullptr)
+
+#define STROVA_WELLBORE_PROPERTY_JOIN()        \
+    isA = S_StrovaWellboreProperty;            \
+    *parentSampling->properties += this;
+
+StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
+                                               char *propertyType, char *unitOfMeasure, float nullValue,
+                                               float *values)
+    : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
+{
+    STROVA_WELLBORE_PROPERTY_JOIN();
+    data = new StrovaArrayFloat(propertyName, propertyType, unitOfMeasure, parentSampling->SampleGrid(), nullValue,
+                                ModelOf(parentSampling), 0, values);
+}
+
+StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
+                                               char *propertyType, char *unitOfMeasure, int nullValue, int *values)
+    : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
+{
+    STROVA_WELLBORE_PROPERTY_JOIN();
+    data = new StrovaArrayInt(propertyName, propertyType, unitOfMeasure, parentSampling->SampleGrid(), nullValue,
+                              ModelOf(parentSampling), 0, values);
+}
+
+StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
+                                               char *propertyType, char *unitOfMeasure, unsigned char nullValue,
+                                               StrovaLookup *lookupIn, unsigned char *values)
+    : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
+{
+    STROVA_WELLBORE_PROPERTY_JOIN();
+    data = new StrovaArrayByte(propertyName, propertyType, unitOfMeasure, parentSampling->SampleGrid(), nullValue,
+                               lookupIn, ModelOf(parentSampling), 0, values);
+}
+
+StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
+                                               char *propertyType, char *unitOfMeasure, unsigned short nullValue,
+                                               StrovaLookup *lookupIn, unsigned short *values)
+    : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
+{
+    STROVA_WELLBORE_PROPERTY_JOIN();
+    data = new StrovaArrayShort(propertyName, propertyType, unitOfMeasure, parentSampling->SampleGrid(), nullValue,
+                                lookupIn, ModelOf(parentSampling), 0, values);
+}
+
+#undef STROVA_WELLBORE_PROPERTY_START
+#undef STROVA_WELLBORE_PROPERTY_JOIN
+
+// The oldest files hold a bare float array; later ones name the array's kind,
+// and any kind but byte, short and int reads as floats.
+StrovaWellboreProperty::StrovaWellboreProperty(StrovaContext *context, FILE *archiveFile)
+    : StrovaHistoryObject(context), parentSampling(nullptr), data(nullptr)
+{
+    isA = S_StrovaWellboreProperty;
+    int version = context->ReadFileVersion();
+    int typeCode = S_StrovaArrayFloat;
+    if (Since(version, kTypedArraysFrom)) {
+        if (Since(version, kWellborePropertyIdsFrom))
+            ReadId(context, archiveFile);
+        myfscanf(context, archiveFile, &typeCode);
+    }
+    switch (typeCode) {
+    case S_StrovaArrayShort: data = new StrovaArrayShort(context, archiveFile); break;
+    case S_StrovaArrayInt: data = new StrovaArrayInt(context, archiveFile); break;
+    case S_StrovaArrayByte: data = new StrovaArrayByte(context, archiveFile); break;
+    default: data = new StrovaArrayFloat(context, archiveFile); break;
+    }
+    if (context->wellboreProperties != nullptr)
+        context->wellboreProperties->Add(this);
+}
+
+StrovaWellboreProperty::~StrovaWellboreProperty()
+{
+    delete data;
+    data = nullptr;
+}
+
+StrovaWellbore *StrovaWellboreProperty::ParentWellbore()
+{
+    return parentSampling != nullptr ? parentSampling->ParentWellbore() : nullptr;
+}
+
+StrovaWellboreSampling *StrovaWellboreProperty::ParentWellboreSampling()
+{
+    return parentSampling;
+}
+
+StrovaArray *StrovaWellboreProperty::Data()
+{
+    return data;
+}
+
+STROVABOOL StrovaWellboreProperty::AnyFileTruncated()
+{
+    return data->FileTruncated();
+}
+
+STROVABOOL StrovaWellboreProperty::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaWellboreProperty)
+        return 1;
+    return StrovaHistoryObject::IsOfType(thisType);
+}
+
+void StrovaWellboreProperty::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = ModelOf(parentSampling)->Context();
+    myfcomment(context, archiveFile, "; Wellbore Property");
+    if (Since(context->FileVersion(), kWellborePropertyIdsFrom))
+        myfprintf(context, archiveFile, uniqueID);
+    myfprintf(context, archiveFile, static_cast<int>(data->IsA()));
+    data->Archive(archiveFile);
+}
+
+void StrovaWellboreProperty::Relink(StrovaObject *sampling)
+{
+    StrovaWellboreSampling *owner = dynamic_cast<StrovaWellboreSampling *>(sampling);
+    if (owner != nullptr)
+        parentSampling = owner;
+    if (parentSampling == nullptr)
+        return;
+    data->SetGrid(parentSampling->SampleGrid());
+    data->Relink(ModelOf(parentSampling));
+}
+
+void StrovaWellboreProperty::Dispose()
+{
+    data->StrovaDeleteFile();
+}

@@ -1,0 +1,166 @@
+#include "StrovaWellboreSurface.h"
+
+#include "Extra.hpp"
+#include "FileFormat.hpp"
+#include "StrovaContext.h"
+#include "StrovaIJSurface.h"
+#include "StrovaModel.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaSurface.h"
+#include "StrovaWellbore.h"
+#include "cSetStrovaWellboreSurface.h"
+
+namespace {
+
+StrovaModel *ModelOf(StrovaWellbore *wellbore)
+{
+    return wellbore != nullptr ? wellbore->ParentModel() : nullptr;
+}
+
+StrovaContext *ContextOf(StrovaWellbore *wellbore)
+{
+    StrovaModel *model = ModelOf(wellbore);
+    return model != nullptr ? model->Context() : nullptr;
+}
+
+// The IJ surface a stored identifier names: the model's own lookups search
+// the horizon surfaces and the sections, the reference surfaces come after
+// them. An old record names the owning surface, whose first IJ surface it
+// means.
+StrovaIJSurface *FindIJSurface(StrovaModel *model, int identifier, bool namesSurface)
+{
+    if (model == nullptr || identifier == 0)
+        return nullptr;
+    if (namesSurface) {
+        StrovaSurface *surface = model->SurfaceIdentifiedBy(identifier);
+        if (surface == nullptr)
+            surface = model->ReferenceSurfaceIdentifiedBy(identifier);
+        return surface != nullptr ? surface->NthIJSurface(0) : nullptr;
+    }
+    StrovaIJSurface *found = model->IJSurfaceIdentifiedBy(identifier);
+    for (int n = 0; found == nullptr && n < model->ReferenceSurfaceCount(); n++) {
+        StrovaReferenceSurface *reference = model->NthStrovaReferenceSurface(n);
+        if (reference != nullptr)
+            found = reference->SurfaceIJIdentifiedBy(identifier);
+    }
+    return found;
+}
+
+}  // namespace
+
+StrovaWellboreSurface::StrovaWellboreSurface(StrovaWellbore *wellboreIn, StrovaIJSurface *surfaceIn, float uIn,
+                                             float vIn, float mdIn)
+    : StrovaObject(ContextOf(wellboreIn)), wellbore(wellboreIn), surface(surfaceIn), u(uIn), v(vIn), md(mdIn),
+      surfaceID(surfaceIn != nullptr ? surfaceIn->Identifier() : 0), namesSurface(0),
+      recordContext(ContextOf(wellboreIn))
+{
+    isA = S_StrovaWellboreSurface;
+    if (wellbore != nullptr && wellbore->surfaceIntersections != nullptr)
+        *wellbore->surfaceIntersections += this;
+    if (surface != nullptr)
+        surface->AddWellboreSurface(this);
+}
+
+// The record names neither the crossing nor its wellbore: the crossing keeps
+// the new identifier it took, and the wellbore relinks it.
+StrovaWellboreSurface::StrovaWellboreSurface(StrovaContext *context, FILE *archiveFile)
+    : StrovaObject(context), wellbore(nullptr), surface(nullptr), u(0.0f), v(0.0f), md(0.0f), surfaceID(0),
+      namesSurface(0), recordContext(context)
+{
+    isA = S_StrovaWellboreSurface;
+    namesSurface = Before(context->ReadFileVersion(), kIJSurfacesFrom) ? 1 : 0;
+    myfscanf(context, archiveFile, &surfaceID);
+    myfscanf(context, archiveFile, &u);
+    myfscanf(context, archiveFile, &v);
+    myfscanf(context, archiveFile, &md);
+}
+
+StrovaWellboreSurface::~StrovaWellboreSurface()
+{
+    if (surface != nullptr)
+        surface->DropWellboreSurface(this);
+}
+
+StrovaWellbore *StrovaWellboreSurface::Wellbore()
+{
+    return wellbore;
+}
+
+StrovaIJSurface *StrovaWellboreSurface::Surface()
+{
+    return surface;
+}
+
+float StrovaWellboreSurface::U()
+{
+    return u;
+}
+
+float StrovaWellboreSurface::V()
+{
+    return v;
+}
+
+float StrovaWellboreSurface::MD()
+{
+    return md;
+}
+
+STROVABOOL StrovaWellboreSurface::IsOfType(_StrovaObjectType thisType)
+{
+    if (thisType == S_StrovaWellboreSurface)
+        return 1;
+    return StrovaObject::IsOfType(thisType);
+}
+
+// A crossing whose surface is not found stays without one and keeps the
+// stored identifier for its record. One that already lies on the surface it
+// names (made in memory, or relinked again) keeps it.
+void StrovaWellboreSurface::Relink(StrovaObject *parentObject)
+{
+    if (parentObject != nullptr && parentObject->IsOfType(S_StrovaWellbore))
+        wellbore = static_cast<StrovaWellbore *>(parentObject);
+    if (surface != nullptr)
+        return;
+    surface = FindIJSurface(ModelOf(wellbore), surfaceID, namesSurface != 0);
+    if (surface != nullptr) {
+        surface->AddWellboreSurface(this);
+        // From now on the crossing names the IJ surface itself.
+        surfaceID = surface->Identifier();
+        namesSurface = 0;
+    }
+}
+
+void StrovaWellboreSurface::ForgetSurface()
+{
+    surface = nullptr;
+    surfaceID = 0;
+    namesSurface = 0;
+}
+
+StrovaContext *StrovaWellboreSurface::WritingContext()
+{
+    StrovaContext *context = ContextOf(wellbore);
+    return context != nullptr ? context : recordContext;
+}
+
+// Below the version that names IJ surfaces the record names the owning
+// surface. A crossing without a surface writes the identifier it was read
+// with, 0 once its surface was deleted.
+void StrovaWellboreSurface::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = WritingContext();
+    int named = surfaceID;
+    if (surface != nullptr) {
+        if (Since(context->FileVersion(), kIJSurfacesFrom)) {
+            named = surface->Identifier();
+        } else {
+            StrovaSurface *owner = surface->ParentSurface();
+            named = owner != nullptr ? owner->Identifier() : 0;
+        }
+    }
+    myfprintf(context, archiveFile, named);
+    myfprintf(context, archiveFile, u);
+    myfprintf(context, archiveFile, v);
+    myfprintf(context, archiveFile, md);
+}
