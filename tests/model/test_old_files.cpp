@@ -1,7 +1,8 @@
 // Model files of the versions the library reads but no longer writes, put
 // together by hand (old_files.hpp), opened and walked: the readers are
 // checked against layouts no writer of the library produces. The stored
-// copies under tests/fixtures/v<N>/<form>/north.mdl are the builders' bytes.
+// copies under tests/fixtures/v<N>/<form>/north.mdl (handmade-<form> for the
+// versions the library also writes) are the builders' bytes.
 
 #include "model_files.hpp"
 #include "old_files.hpp"
@@ -11,6 +12,13 @@
 #include "StrovaBlockUnit.h"
 #include "StrovaBlockUnitHorizonSurface.h"
 #include "StrovaBlockUnitSide.h"
+#include "StrovaColor.h"
+#include "StrovaEventDescr.h"
+#include "StrovaFaultIntersection.h"
+#include "StrovaGeobody.h"
+#include "StrovaGeobodyPart.h"
+#include "StrovaGeobodySurface.h"
+#include "StrovaGeobodyVolume.h"
 #include "StrovaCoordinateSystemAxis.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaGeometry.h"
@@ -23,6 +31,7 @@
 #include "StrovaPolyLine.h"
 #include "StrovaPolyLineNode.h"
 #include "StrovaReferenceSurface.h"
+#include "StrovaReservoir.h"
 #include "StrovaSection.h"
 #include "StrovaTrimEdge.h"
 #include "StrovaTrimLoop.h"
@@ -45,8 +54,9 @@ struct OldCase
     int version;
 };
 
-const OldCase kOldCases[] = {{false, 5}, {false, 4}, {true, 12}, {true, 17}, {true, 5},
-                             {true, 4},  {false, 12}, {false, 17}};
+const OldCase kOldCases[] = {{false, 5}, {false, 4},  {true, 12}, {true, 17},  {true, 5},   {true, 4},
+                             {false, 12}, {false, 17}, {true, 22}, {false, 22}, {true, 24}, {false, 24},
+                             {true, 27},  {false, 27}, {true, 29},  {false, 29}};
 
 std::string CaseName(const OldCase &c)
 {
@@ -56,8 +66,11 @@ std::string CaseName(const OldCase &c)
 std::string StoredPath(const OldCase &c, const std::string &ending = "")
 {
     std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
-    return (fixtures / ("v" + std::to_string(c.version)) / (c.binary ? "binary" : "text") / "north.mdl").string() +
-           ending;
+    // From 19 on the library writes the version too; its files take the plain folders.
+    std::string form = c.binary ? "binary" : "text";
+    if (c.version >= 19)
+        form = "handmade-" + form;
+    return (fixtures / ("v" + std::to_string(c.version)) / form / "north.mdl").string() + ending;
 }
 
 std::string TrailerBytes(const OldCase &c)
@@ -274,6 +287,142 @@ protected:
         }
         EXPECT_EQ(model->LookupCount(), 0);
         EXPECT_EQ(model->WellboreCount(), 0);
+
+        // Sides and volumes keep their identifiers from 20 on; IJ surfaces from 23.
+        if (v >= 20) {
+            EXPECT_EQ(volume->Identifier(), North::kVolume);
+            EXPECT_EQ(side->Identifier(), North::kSide);
+        }
+        if (v >= 23) {
+            EXPECT_EQ(surface->NthIJSurface(0)->Identifier(), North::kHorizonIJSurface);
+            EXPECT_EQ(section->NthIJSurface(0)->Identifier(), North::kSectionIJSurface);
+            EXPECT_EQ(model->NthStrovaReferenceSurface(0)->NthIJSurface(0)->Identifier(),
+                      North::kReferenceIJSurface);
+        }
+        // The block unit's colour: its own from 22 on, none in these older files.
+        if (v > 21) {
+            ASSERT_NE(blockUnit->Color(), nullptr);
+            EXPECT_STREQ(blockUnit->Color()->ColorName(), "ochre");
+            float red = 0, green = 0, blue = 0;
+            blockUnit->Color()->GetColor(red, green, blue);
+            EXPECT_EQ(red, 0.8f);
+            EXPECT_EQ(green, 0.5f);
+            EXPECT_EQ(blue, 0.2f);
+        } else {
+            EXPECT_EQ(blockUnit->Color(), nullptr);
+        }
+        // From 28 on the wireframes have records and data files of their own.
+        if (v >= 28) {
+            EXPECT_EQ(wireframe->Identifier(), North::kBlockUnitWireframe);
+            EXPECT_EQ(edges->Identifier(), North::kSideEdges);
+            EXPECT_EQ(edges->StrovaBusinessOwner(model), side);
+            EXPECT_EQ(loop->Identifier(), North::kSideLoop);
+            EXPECT_EQ(edge->Identifier(), North::kTrimEdge);
+            EXPECT_EQ(volume->TopEdges()->Identifier(), North::kTopEdges);
+            EXPECT_EQ(volume->TopEdges()->StrovaBusinessOwner(model), volume);
+            EXPECT_EQ(wireframe->EdgeSetCount(), 3);
+            EXPECT_EQ(wireframe->TrimLoopCount(), 0);
+            // The bounds as stored.
+            EXPECT_EQ(wireframe->X1(), 100.0f);
+            EXPECT_EQ(wireframe->X4(), 115.25f);
+            EXPECT_EQ(wireframe->Y3(), 200.0f);
+            EXPECT_EQ(wireframe->Y4(), 300.0f);
+            EXPECT_EQ(wireframe->Z2(), 1010.0f);
+            ASSERT_NE(section->Edges(), nullptr);
+            ASSERT_NE(section->Edges()->Owner(), nullptr);
+            EXPECT_EQ(section->Edges()->Owner()->Identifier(), North::kSectionWireframe);
+            EXPECT_EQ(section->Edges()->Identifier(), North::kSectionEdges);
+        }
+        ASSERT_NO_FATAL_FAILURE(CheckLaterSections(model, v, section, blockUnit, unit));
+    }
+
+    // The geobody (from 20), event and fault intersection (from 24), rotation
+    // (from 25) and reservoir (from 29).
+    void CheckLaterSections(StrovaModel *model, int v, StrovaSection *section, StrovaBlockUnit *blockUnit,
+                            StrovaUnit *unit)
+    {
+        if (v < 20) {
+            EXPECT_EQ(model->GeobodyCount(), 0);
+            EXPECT_EQ(blockUnit->CountOfGeobodies(), 0);
+            return;
+        }
+        StrovaReferenceSurface *reference = model->NthStrovaReferenceSurface(0);
+        ASSERT_EQ(model->GeobodyCount(), 1);
+        StrovaGeobody *body = model->NthStrovaGeobody(0);
+        EXPECT_EQ(body->Identifier(), North::kGeobody);
+        EXPECT_TRUE(IsText(body->BodyName(), "Lens"));
+        ASSERT_EQ(body->GeobodyPartCount(), 1);
+        StrovaGeobodyPart *part = body->NthBodyPart(0);
+        EXPECT_EQ(part->Identifier(), North::kGeobodyPart);
+        EXPECT_EQ(part->Body(), body);
+        EXPECT_EQ(part->GeometryCount(), 0);
+        EXPECT_EQ(part->Color(), nullptr);
+        ASSERT_EQ(part->BlockUnitCount(), 1);
+        EXPECT_EQ(part->NthBlockUnit(0), blockUnit);
+        ASSERT_EQ(blockUnit->CountOfGeobodies(), 1);
+        EXPECT_EQ(blockUnit->NthPart(0), part);
+        ASSERT_EQ(part->CountOfVolumes(), 1);
+        StrovaGeobodyVolume *volume = part->NthGeobodyVolume(0);
+        EXPECT_EQ(volume->Identifier(), North::kGeobodyVolume);
+        EXPECT_EQ(volume->ParentPart(), part);
+        EXPECT_EQ(volume->KLayerEdgeCount(), 0);
+        ASSERT_EQ(volume->SurfaceCount(), 1);
+        StrovaGeobodySurface *bounding = volume->NthGeobodySurface(0);
+        EXPECT_EQ(bounding->Identifier(), North::kGeobodySurface);
+        EXPECT_EQ(bounding->Surface(), reference);
+        EXPECT_EQ(bounding->SurfaceRole(), StrovaGeobodySurface::BOTTOM);
+        EXPECT_EQ(model->GeobodySurfaceIdentifiedBy(North::kGeobodySurface), bounding);
+        // Its edge set came with the wireframe file.
+        ASSERT_NE(bounding->Edges(), nullptr);
+        EXPECT_EQ(bounding->Edges()->CountOfBoundaryLoop(), 0);
+
+        if (v < 24) {
+            EXPECT_EQ(model->EventDescrCount(), 0);
+            EXPECT_EQ(model->FaultIntersectionCount(), 0);
+        } else {
+            ASSERT_EQ(model->EventDescrCount(), 1);
+            StrovaEventDescr *event = model->NthStrovaEventDescr(0);
+            EXPECT_EQ(event->Identifier(), North::kEvent);
+            // Names came with version 25.
+            if (v > 24) {
+                EXPECT_TRUE(IsText(event->EventDescrName(), "Slide"));
+            } else {
+                EXPECT_FALSE(IsText(event->EventDescrName(), "Slide"));
+            }
+            ASSERT_EQ(event->SectionCount(), 1);
+            EXPECT_EQ(event->NthSection(0), section);
+
+            // The section's outline holds the loop the intersection names.
+            ASSERT_NE(section->Edges(), nullptr);
+            ASSERT_EQ(section->Edges()->CountOfBoundaryLoop(), 1);
+            EXPECT_EQ(section->Edges()->NthBoundaryLoop(0)->Identifier(), North::kLoop);
+            EXPECT_TRUE(IsText(section->Edges()->NthBoundaryLoop(0)->LoopClass(), "fault"));
+
+            ASSERT_EQ(model->FaultIntersectionCount(), 1);
+            StrovaFaultIntersection *intersection = model->NthStrovaFaultIntersection(0);
+            EXPECT_EQ(intersection->Identifier(), North::kFaultIntersection);
+            EXPECT_EQ(intersection->MajorSection(), section);
+            EXPECT_EQ(intersection->MinorSection(), nullptr);
+            // The old entry's loop becomes an edge set of the intersection's own.
+            StrovaEdgeSet *traced = intersection->Edges();
+            ASSERT_NE(traced, nullptr);
+            EXPECT_NE(traced, section->Edges());
+            ASSERT_EQ(traced->CountOfBoundaryLoop(), 1);
+            EXPECT_TRUE(IsText(traced->NthBoundaryLoop(0)->LoopClass(), "fault"));
+            EXPECT_EQ(traced->NthBoundaryLoop(0)->CountOfLoopEdge(), 0);
+        }
+        EXPECT_EQ(model->Rotation(), v > 24 ? 12.5f : 0.0f);
+
+        if (v < 29) {
+            EXPECT_EQ(model->ReservoirCount(), 0);
+        } else {
+            ASSERT_EQ(model->ReservoirCount(), 1);
+            StrovaReservoir *reservoir = model->NthStrovaReservoir(0);
+            EXPECT_EQ(reservoir->Identifier(), North::kReservoir);
+            EXPECT_TRUE(IsText(reservoir->ReservoirName(), "Main"));
+            ASSERT_EQ(reservoir->UnitCount(), 1);
+            EXPECT_EQ(reservoir->NthUnit(model, 0), unit);
+        }
     }
 };
 
