@@ -8,6 +8,7 @@
 #include "old_files.hpp"
 
 #include "SKVString.h"
+#include "StrovaArrayFloat.h"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnit.h"
 #include "StrovaBlockUnitHorizonSurface.h"
@@ -28,11 +29,15 @@
 #include "StrovaIJSurface.h"
 #include "StrovaLogicalOrder.h"
 #include "StrovaMacroVolume.h"
+#include "StrovaModelPropertyGroup.h"
 #include "StrovaPolyLine.h"
 #include "StrovaPolyLineNode.h"
+#include "StrovaProperty.h"
+#include "StrovaPropertyGroup.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaReservoir.h"
 #include "StrovaSection.h"
+#include "StrovaTimeStepGroup.h"
 #include "StrovaTrimEdge.h"
 #include "StrovaTrimLoop.h"
 #include "StrovaTrimVertex.h"
@@ -56,7 +61,8 @@ struct OldCase
 
 const OldCase kOldCases[] = {{false, 5}, {false, 4},  {true, 12}, {true, 17},  {true, 5},   {true, 4},
                              {false, 12}, {false, 17}, {true, 22}, {false, 22}, {true, 24}, {false, 24},
-                             {true, 27},  {false, 27}, {true, 29},  {false, 29}};
+                             {true, 27},  {false, 27}, {true, 29},  {false, 29}, {false, 10}, {true, 11},
+                             {true, 13},  {false, 13}, {true, 15},  {false, 15}};
 
 std::string CaseName(const OldCase &c)
 {
@@ -121,7 +127,9 @@ protected:
     {
         ASSERT_NE(model, nullptr);
         EXPECT_TRUE(IsText(model->ModelName(), "North"));
-        EXPECT_EQ(model->AnyFileTruncated(), 0);
+        // From 13 on the test looks past the model file for side files that
+        // version 13 does not have yet.
+        EXPECT_EQ(model->AnyFileTruncated(), v == 13 ? 1 : 0);
         EXPECT_EQ(model->Version(0), v >= 14 ? North::kSaveCounter : 0);
         EXPECT_EQ(model->IsWireframeLoaded(), v >= 14 && delayed ? 0 : 1);
         if (!model->IsWireframeLoaded()) {
@@ -150,6 +158,13 @@ protected:
         EXPECT_TRUE(IsText(section->SectionName(), "F1"));
         // An old fault flag, the section's own type and the surface's kind all say fault.
         EXPECT_EQ(section->Type(), StrovaSurface::FAULT);
+        // Surfaces hold colours from 15 on; the section has one at 15.
+        if (v == 15) {
+            ASSERT_NE(section->Color(), nullptr);
+            EXPECT_STREQ(section->Color()->ColorName(), "ochre");
+        } else {
+            EXPECT_EQ(section->Color(), nullptr);
+        }
         ASSERT_EQ(section->IJSurfaceCount(), 1);
         float x = 0, y = 0, z = 0;
         ASSERT_NO_FATAL_FAILURE(Loaded(section->NthIJSurface(0)->Geometry(), v, delayed));
@@ -215,6 +230,8 @@ protected:
         EXPECT_EQ(geometry->KLayerID(1), v >= 5 ? 8 : 0);
         EXPECT_EQ(geometry->LapType(), v >= 5 ? StrovaGeometry::S_OFFLAP : StrovaGeometry::S_ONLAP);
 
+        ASSERT_NO_FATAL_FAILURE(CheckProperties(model, v, unit, blockUnit, geometry));
+
         // The macro volume: read whole from 6 on, made by the reader before.
         ASSERT_EQ(blockUnit->CountOfVolumes(), 1);
         StrovaMacroVolume *volume = blockUnit->NthMacroVolume(0);
@@ -227,31 +244,24 @@ protected:
 
         StrovaWireframe *wireframe = blockUnit->Wireframe();
         ASSERT_NE(wireframe, nullptr);
-        StrovaEdgeSet *edges = side->Edges();
-        ASSERT_NE(edges, nullptr);
-        EXPECT_EQ(edges->Owner(), wireframe);
-        ASSERT_EQ(edges->CountOfBoundaryLoop(), 1);
-        // Up to 5 the edges are made into one boundary and one interior loop.
-        EXPECT_EQ(edges->CountOfInteriorLoop(), v <= 5 ? 1 : 0);
-        StrovaTrimLoop *loop = edges->NthBoundaryLoop(0);
-        ASSERT_EQ(loop->CountOfLoopEdge(), 1);
-        StrovaTrimEdge *edge = loop->NthLoopEdge(0);
-        StrovaPolyLine *line = edge->PolyLine(model);
-        ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->Identifier(), North::kPolyLine);
-        EXPECT_EQ(line->Owner(), wireframe);
-        ASSERT_EQ(line->InnerNodeCount(), 1);
-        EXPECT_EQ(line->NthInnerNode(0)->X(), 125.5);
-        EXPECT_EQ(line->NthInnerNode(0)->Y(), 210.25);
-        ASSERT_NE(edge->StartingPoint(model), nullptr);
-        EXPECT_EQ(edge->StartingPoint(model)->Identifier(), North::kLeftVertex);
-        ASSERT_NE(edge->EndingPoint(model), nullptr);
-        EXPECT_EQ(edge->EndingPoint(model)->Identifier(), North::kRightVertex);
-        EXPECT_EQ(edge->EndingPoint(model)->Z(), 1010.0);
-        EXPECT_EQ(wireframe->PolyLineCount(), 1);
-        EXPECT_EQ(wireframe->VertexCount(), 2);
+        // A file of 13 holds the edge sets neither inline nor in a wireframe
+        // file: the side's comes back empty, and the old lists, which no edge
+        // uses, go with no wireframe to take them.
+        if (v == 13) {
+            ASSERT_NE(side->Edges(), nullptr);
+            EXPECT_EQ(side->Edges()->CountOfBoundaryLoop(), 0);
+            EXPECT_EQ(side->Edges()->CountOfInteriorLoop(), 0);
+            EXPECT_EQ(wireframe->PolyLineCount(), 0);
+            EXPECT_EQ(wireframe->VertexCount(), 0);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(CheckSideEdges(model, v, side, wireframe));
+        }
 
-        if (v <= 5) {
+        if (v == 13) {
+            EXPECT_EQ(volume->TopEdges(), nullptr);
+            EXPECT_EQ(volume->BottomEdges(), nullptr);
+            EXPECT_EQ(volume->NthKLayerEdge(0), nullptr);
+        } else if (v <= 5) {
             // The horizon surface's inline edge set tops the block unit below it.
             ASSERT_NE(volume->TopEdges(), nullptr);
             EXPECT_EQ(volume->TopEdges()->CountOfBoundaryLoop(), 1);
@@ -299,8 +309,9 @@ protected:
             EXPECT_EQ(model->NthStrovaReferenceSurface(0)->NthIJSurface(0)->Identifier(),
                       North::kReferenceIJSurface);
         }
-        // The block unit's colour: its own from 22 on, none in these older files.
-        if (v > 21) {
+        // The block unit's colour: its own from 22 on; at 15 its geometry's
+        // data hold it; none in the other older files.
+        if (v > 21 || v == 15) {
             ASSERT_NE(blockUnit->Color(), nullptr);
             EXPECT_STREQ(blockUnit->Color()->ColorName(), "ochre");
             float red = 0, green = 0, blue = 0;
@@ -313,6 +324,9 @@ protected:
         }
         // From 28 on the wireframes have records and data files of their own.
         if (v >= 28) {
+            StrovaEdgeSet *edges = side->Edges();
+            StrovaTrimLoop *loop = edges->NthBoundaryLoop(0);
+            StrovaTrimEdge *edge = loop->NthLoopEdge(0);
             EXPECT_EQ(wireframe->Identifier(), North::kBlockUnitWireframe);
             EXPECT_EQ(edges->Identifier(), North::kSideEdges);
             EXPECT_EQ(edges->StrovaBusinessOwner(model), side);
@@ -334,6 +348,103 @@ protected:
             EXPECT_EQ(section->Edges()->Identifier(), North::kSectionEdges);
         }
         ASSERT_NO_FATAL_FAILURE(CheckLaterSections(model, v, section, blockUnit, unit));
+    }
+
+    // The side's edge set: one boundary loop of one edge along the polyline
+    // between the two trim vertices, all in the block unit's wireframe.
+    void CheckSideEdges(StrovaModel *model, int v, StrovaBlockUnitSide *side, StrovaWireframe *wireframe)
+    {
+        StrovaEdgeSet *edges = side->Edges();
+        ASSERT_NE(edges, nullptr);
+        EXPECT_EQ(edges->Owner(), wireframe);
+        ASSERT_EQ(edges->CountOfBoundaryLoop(), 1);
+        // Up to 5 the edges are made into one boundary and one interior loop.
+        EXPECT_EQ(edges->CountOfInteriorLoop(), v <= 5 ? 1 : 0);
+        StrovaTrimLoop *loop = edges->NthBoundaryLoop(0);
+        ASSERT_EQ(loop->CountOfLoopEdge(), 1);
+        StrovaTrimEdge *edge = loop->NthLoopEdge(0);
+        StrovaPolyLine *line = edge->PolyLine(model);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->Identifier(), North::kPolyLine);
+        EXPECT_EQ(line->Owner(), wireframe);
+        ASSERT_EQ(line->InnerNodeCount(), 1);
+        EXPECT_EQ(line->NthInnerNode(0)->X(), 125.5);
+        EXPECT_EQ(line->NthInnerNode(0)->Y(), 210.25);
+        ASSERT_NE(edge->StartingPoint(model), nullptr);
+        EXPECT_EQ(edge->StartingPoint(model)->Identifier(), North::kLeftVertex);
+        ASSERT_NE(edge->EndingPoint(model), nullptr);
+        EXPECT_EQ(edge->EndingPoint(model)->Identifier(), North::kRightVertex);
+        EXPECT_EQ(edge->EndingPoint(model)->Z(), 1010.0);
+        EXPECT_EQ(wireframe->PolyLineCount(), 1);
+        EXPECT_EQ(wireframe->VertexCount(), 2);
+    }
+
+    // Versions 10 and 11 hold the unit's group and the porosity on the
+    // block unit's geometry, its values inline; at 10 inside the group, at 11
+    // beside the geometry with a time step naming it and a model group.
+    void CheckProperties(StrovaModel *model, int v, StrovaUnit *unit, StrovaBlockUnit *blockUnit,
+                         StrovaGeometry *geometry)
+    {
+        if (v != 10 && v != 11) {
+            EXPECT_EQ(unit->PropertyGroupCount(), 0);
+            EXPECT_EQ(geometry->PropertyCount(), 0);
+            EXPECT_EQ(model->NthStrovaModelPropertyGroup(0), nullptr);
+            return;
+        }
+        ASSERT_EQ(geometry->PropertyCount(), 1);
+        StrovaProperty *property = geometry->NthStrovaProperty(0);
+        EXPECT_EQ(property->Geometry(), geometry);
+        EXPECT_EQ(property->ParentBlockUnit(), blockUnit);
+        EXPECT_EQ(property->HowApplies(), StrovaProperty::NA);
+        EXPECT_EQ(property->PropertyAttachedTo(), StrovaProperty::CELL_CENTERED);
+        // Records before 11 hold no identifier: the reader's counter gives one.
+        if (v == 11) {
+            EXPECT_EQ(property->Identifier(), North::kProperty);
+        } else {
+            EXPECT_NE(property->Identifier(), 0);
+            EXPECT_NE(property->Identifier(), North::kGroup);
+        }
+        StrovaArray *array = property->Data();
+        ASSERT_NE(array, nullptr);
+        ASSERT_TRUE(array->IsOfType(S_StrovaArrayFloat));
+        EXPECT_TRUE(IsText(array->PropertyName(), "Porosity"));
+        EXPECT_EQ(array->CellCentered(), 1);
+        EXPECT_EQ(array->Grid(), geometry->Grid());
+        // Inline values are in memory at once, delayed loading or not.
+        EXPECT_EQ(array->IsLoaded(), 1);
+        StrovaArrayFloat *values = static_cast<StrovaArrayFloat *>(array);
+        EXPECT_EQ(values->NullValue(), -1.0f);
+        ASSERT_EQ(values->ValueLength(), 2);
+        ASSERT_NE(values->Value(), nullptr);
+        EXPECT_EQ(values->Value()[0], 0.25f);
+        EXPECT_EQ(values->Value()[1], 0.125f);
+
+        ASSERT_EQ(unit->PropertyGroupCount(), 1);
+        StrovaPropertyGroup *group = unit->NthStrovaPropertyGroup(0);
+        EXPECT_EQ(group->Identifier(), North::kGroup);
+        EXPECT_TRUE(IsText(group->GroupName(), "Rock"));
+        ASSERT_EQ(group->TimeStepCount(), 1);
+        StrovaTimeStepGroup *step = group->NthTimeStepGroup(0);
+        // The old record's properties go to a time step of the reader's.
+        EXPECT_TRUE(IsText(step->TimeStepName(), v == 10 ? "Default Group" : "Initial"));
+        if (v == 11) {
+            EXPECT_EQ(step->Identifier(), North::kTimeStep);
+        }
+        ASSERT_EQ(step->StrovaPropertyCount(), 1);
+        EXPECT_EQ(step->NthStrovaProperty(0), property);
+
+        // The model's groups are read from 11 on.
+        if (v == 10) {
+            EXPECT_EQ(model->NthStrovaModelPropertyGroup(0), nullptr);
+            return;
+        }
+        StrovaModelPropertyGroup *all = model->NthStrovaModelPropertyGroup(0);
+        ASSERT_NE(all, nullptr);
+        EXPECT_EQ(model->NthStrovaModelPropertyGroup(1), nullptr);
+        EXPECT_EQ(all->Identifier(), North::kModelGroup);
+        EXPECT_TRUE(IsText(all->GroupName(), "Everything"));
+        ASSERT_EQ(all->GroupCount(), 1);
+        EXPECT_EQ(all->NthGroup(0), group);
     }
 
     // The geobody (from 20), event and fault intersection (from 24), rotation
