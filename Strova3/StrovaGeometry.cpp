@@ -2143,6 +2143,9 @@ STROVABOOL StrovaGeometry::FileTruncated()
         return 1;
     if (parentModel->currentPathName == nullptr)
         return 1;
+    // Before the geometry files, the data lie in the model file itself.
+    if (Before(parentModel->currentFileVersion, kGeometryFilesFrom))
+        return 0;
     // The context's public test would vet the name into the model file's.
     char *name = DataFileName(parentModel->currentPathName);
     STROVABOOL truncated = StrovaContextState::FileTruncated(parentModel->Context(), name);

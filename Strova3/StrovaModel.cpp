@@ -1748,7 +1748,9 @@ STROVABOOL StrovaModel::AnyFileTruncated()
         return 1;
     if (Before(context->readFileVersion, kSideFilesCheckedFrom))
         return 0;
-    return WireframeFileTruncated() || Kind::AnyFileTruncated(*this) || wireframes->AnyFileTruncated() ? 1 : 0;
+    // A file of a version before the wireframe file has none to be cut.
+    bool wireframeFileCut = Since(currentFileVersion, kWireframeFileFrom) && WireframeFileTruncated();
+    return wireframeFileCut || Kind::AnyFileTruncated(*this) || wireframes->AnyFileTruncated() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------

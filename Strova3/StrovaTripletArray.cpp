@@ -468,6 +468,9 @@ STROVABOOL StrovaTripletArray::FileTruncated()
 {
     if (parentModel == nullptr || parentModel->currentPathName == nullptr)
         return 1;
+    // Before the geometry files, the values lie in the model file itself.
+    if (Before(parentModel->currentFileVersion, kGeometryFilesFrom))
+        return 0;
     std::string name = SideFileName(parentModel->currentPathName, uniqueID);
     return context->FileTruncatedPrimitive(&name[0]);
 }

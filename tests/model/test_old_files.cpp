@@ -127,9 +127,9 @@ protected:
     {
         ASSERT_NE(model, nullptr);
         EXPECT_TRUE(IsText(model->ModelName(), "North"));
-        // From 13 on the test looks past the model file for side files that
-        // version 13 does not have yet.
-        EXPECT_EQ(model->AnyFileTruncated(), v == 13 ? 1 : 0);
+        // A complete file is not truncated, also at 13, which has no geometry
+        // or wireframe file yet.
+        EXPECT_EQ(model->AnyFileTruncated(), 0);
         EXPECT_EQ(model->Version(0), v >= 14 ? North::kSaveCounter : 0);
         EXPECT_EQ(model->IsWireframeLoaded(), v >= 14 && delayed ? 0 : 1);
         if (!model->IsWireframeLoaded()) {
