@@ -1,4 +1,5 @@
 #include "StrovaGeobodyVolume.h"
+#include "EdgeSetStubs.hpp"
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
@@ -119,21 +120,12 @@ void StrovaGeobodyVolume::AddKLayerEdge(StrovaEdgeSet *existingEdgeSet)
 
 STROVABOOL StrovaGeobodyVolume::DeleteKLayerEdge(StrovaEdgeSet *existingEdgeSet)
 {
-    if (existingEdgeSet == nullptr)
-        return 0;
-    for (int i = 0; i < kLayerEdges->Count(); i++) {
-        StrovaEdgeSetStub *stub = kLayerEdges->NthObject(i);
-        if (stub != nullptr && stub->Equals(existingEdgeSet))
-            return *kLayerEdges -= i;
-    }
-    return 0;
+    return EdgeSetStubs::Delete(kLayerEdges, EdgeSetStubs::Naming(kLayerEdges, existingEdgeSet));
 }
 
 STROVABOOL StrovaGeobodyVolume::DeleteKLayerEdge(StrovaEdgeSetStub *existingEdgeSet)
 {
-    if (existingEdgeSet == nullptr)
-        return 0;
-    return *kLayerEdges -= existingEdgeSet;
+    return EdgeSetStubs::Delete(kLayerEdges, existingEdgeSet);
 }
 
 StrovaEdgeSetStub *StrovaGeobodyVolume::NthKLayerEdge(int zeroBasedOrdinal)

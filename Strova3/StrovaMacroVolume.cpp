@@ -1,4 +1,5 @@
 #include "StrovaMacroVolume.h"
+#include "EdgeSetStubs.hpp"
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
@@ -18,30 +19,6 @@
 #include "cSetStrovaEdgeSet.h"
 #include "cSetStrovaEdgeSetStub.h"
 #include "cSetStrovaWireframe.h"
-
-namespace {
-
-// The first stub of the layer that names the edge set; null when none does.
-StrovaEdgeSetStub *StubNaming(cSetStrovaEdgeSetStub *layer, StrovaEdgeSet *edgeSet)
-{
-    if (edgeSet == nullptr)
-        return nullptr;
-    for (int n = 0; n < layer->Count(); n++) {
-        StrovaEdgeSetStub *stub = layer->NthObject(n);
-        if (stub != nullptr && stub->Equals(edgeSet))
-            return stub;
-    }
-    return nullptr;
-}
-
-STROVABOOL DeleteStub(cSetStrovaEdgeSetStub *layer, StrovaEdgeSetStub *stub)
-{
-    if (stub == nullptr)
-        return 0;
-    return *layer -= stub;
-}
-
-}  // namespace
 
 StrovaMacroVolume::StrovaMacroVolume(StrovaBlockUnit *parentBUin)
     : StrovaHistoryObject(parentBUin->ParentModel()->Context()),
@@ -215,12 +192,12 @@ void StrovaMacroVolume::AddKLayerEdge(StrovaEdgeSet *existingEdgeSet)
 
 STROVABOOL StrovaMacroVolume::DeleteKLayerEdge(StrovaEdgeSet *existingEdgeSet)
 {
-    return DeleteStub(kLayerEdges, StubNaming(kLayerEdges, existingEdgeSet));
+    return EdgeSetStubs::Delete(kLayerEdges, EdgeSetStubs::Naming(kLayerEdges, existingEdgeSet));
 }
 
 STROVABOOL StrovaMacroVolume::DeleteKLayerEdge(StrovaEdgeSetStub *existingEdgeSet)
 {
-    return DeleteStub(kLayerEdges, existingEdgeSet);
+    return EdgeSetStubs::Delete(kLayerEdges, existingEdgeSet);
 }
 
 StrovaEdgeSetStub *StrovaMacroVolume::NthKLayerEdge(int zeroBasedOrdinal)
@@ -236,12 +213,12 @@ void StrovaMacroVolume::AddILayerEdge(StrovaEdgeSet *existingEdgeSet)
 
 STROVABOOL StrovaMacroVolume::DeleteILayerEdge(StrovaEdgeSet *existingEdgeSet)
 {
-    return DeleteStub(iLayerEdges, StubNaming(iLayerEdges, existingEdgeSet));
+    return EdgeSetStubs::Delete(iLayerEdges, EdgeSetStubs::Naming(iLayerEdges, existingEdgeSet));
 }
 
 STROVABOOL StrovaMacroVolume::DeleteILayerEdge(StrovaEdgeSetStub *existingEdgeSet)
 {
-    return DeleteStub(iLayerEdges, existingEdgeSet);
+    return EdgeSetStubs::Delete(iLayerEdges, existingEdgeSet);
 }
 
 StrovaEdgeSetStub *StrovaMacroVolume::NthILayerEdge(int zeroBasedOrdinal)
@@ -257,12 +234,12 @@ void StrovaMacroVolume::AddJLayerEdge(StrovaEdgeSet *existingEdgeSet)
 
 STROVABOOL StrovaMacroVolume::DeleteJLayerEdge(StrovaEdgeSet *existingEdgeSet)
 {
-    return DeleteStub(jLayerEdges, StubNaming(jLayerEdges, existingEdgeSet));
+    return EdgeSetStubs::Delete(jLayerEdges, EdgeSetStubs::Naming(jLayerEdges, existingEdgeSet));
 }
 
 STROVABOOL StrovaMacroVolume::DeleteJLayerEdge(StrovaEdgeSetStub *existingEdgeSet)
 {
-    return DeleteStub(jLayerEdges, existingEdgeSet);
+    return EdgeSetStubs::Delete(jLayerEdges, existingEdgeSet);
 }
 
 StrovaEdgeSetStub *StrovaMacroVolume::NthJLayerEdge(int zeroBasedOrdinal)
