@@ -135,6 +135,9 @@ std::string JavaTypeFor(std::string_view type, TypeSide side)
         return pointer ? "byte[]" : "byte";
     if (BeginsWith(type, "unsigned short"))
         return pointer ? "char[]" : "char";
+    // The only other unsigned type of the interface crosses as the Java int of its bits.
+    if (type == "unsigned int")
+        return "int";
 
     if (side == TypeSide::Java) {
         size_t cut = type.find('*');

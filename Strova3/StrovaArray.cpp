@@ -150,6 +150,9 @@ STROVABOOL StrovaArray::FileTruncated()
 {
     if (parentModel == nullptr || parentModel->currentPathName == nullptr)
         return 1;
+    // Before the data files, the values lie in the model file itself.
+    if (Before(parentModel->currentFileVersion, kPropertyFilesFrom))
+        return 0;
     std::string name = DataFileName(parentModel->currentPathName, uniqueID);
     return StrovaContextState::FileTruncated(parentModel->Context(), &name[0]);
 }

@@ -2283,7 +2283,10 @@ STROVABOOL StrovaGeometry::Load()
         if (!ReadData(parentModel->currentPathName, 0))
             return 0;
     }
+    // Stair-steps, surface cells and surface-to-grid records each look their IJ surface up.
+    bool indexed = parentModel->BeginIndexedLookups();
     RelinkGeometryData();
+    parentModel->EndIndexedLookups(indexed);
     hasChanged = 0;
     loaded = 1;
     // The top surface is also the single one.

@@ -11,6 +11,7 @@
 #include "StrovaIJSurface.h"
 #include "StrovaMacroVolume.h"
 #include "StrovaGeobody.h"
+#include "StrovaGeobodyPart.h"
 #include "StrovaFaultIntersection.h"
 #include "StrovaBlockUnit.h"
 #include "StrovaColorTableList.h"
@@ -895,18 +896,6 @@ StrovaProperty *StrovaModel::PropertyIdentifiedBy(int id)
     return nullptr;
 }
 
-// The properties of sections and reference surfaces are their own, not a
-// geometry's.
-StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
-{
-    StrovaProperty *found = PropertyIdentifiedBy(identifer);
-    for (int i = 0; found == nullptr && i < sections->Count(); i++)
-        found = sections->NthObject(i)->PropertyIdentifiedBy(identifer);
-    for (int i = 0; found == nullptr && i < referenceSurfaces->Count(); i++)
-        found = referenceSurfaces->NthObject(i)->PropertyIdentifiedBy(identifer);
-    return found;
-}
-
 int StrovaModel::StrovaPropertyGroupCount() { return localGroups->Count(); }
 StrovaPropertyGroup *StrovaModel::NthStrovaPropertyGroup(int zeroBasedOrdinal) { return localGroups->NthObject(zeroBasedOrdinal); }
 StrovaPropertyGroup *StrovaModel::PropertyGroupIdentifiedBy(int identifier) { return localGroups->ObjectIdentifiedBy(identifier); }
@@ -981,6 +970,8 @@ struct StrovaModel::RelinkIndex
     Map<StrovaIJSurface> sectionIJSurfaces;
     Map<StrovaTriangulatedSurface> horizonTriangulated;
     Map<StrovaTriangulatedSurface> sectionTriangulated;
+    Map<StrovaProperty> globalProperties;
+    Map<StrovaProperty> anyProperties;
 };
 
 // Indexes the deep lookups for as long as it lives; nested scopes share the
@@ -1025,7 +1016,94 @@ template <class Surface, class Add> void AddIJSurfaces(Surface *surface, Add &ad
         add(surface->NthIJSurface(k));
 }
 
+// A geometry's properties, then its refinements', depth first: the order of its own search.
+template <class Add> void AddGeometryProperties(StrovaGeometry *geometry, Add &add)
+{
+    if (geometry == nullptr)
+        return;
+    for (int p = 0; p < geometry->PropertyCount(); p++)
+        add(geometry->NthStrovaProperty(p));
+    for (int n = 0; n < geometry->LGRCount(); n++)
+        AddGeometryProperties(geometry->NthLGR(n), add);
+}
+
+template <class Surface, class Add> void AddSurfaceProperties(Surface *surface, Add &add)
+{
+    for (int p = 0; surface != nullptr && p < surface->PropertyCount(); p++)
+        add(surface->NthStrovaProperty(p));
+}
+
+template <class Owner, class Add> void AddOwnerGeometryProperties(Owner *owner, Add &add)
+{
+    for (int g = 0; owner != nullptr && g < owner->GeometryCount(); g++)
+        AddGeometryProperties(owner->GridGeometry(g), add);
+}
+
 } // namespace
+
+// The properties of sections and reference surfaces are their own, not a
+// geometry's.
+StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
+{
+    if (relinkIndex != nullptr)
+        return relinkIndex->globalProperties.Find(identifer, [this](auto add) {
+            for (int i = 0; i < gridGeometries->Count(); i++)
+                AddGeometryProperties(gridGeometries->NthObject(i), add);
+            for (int i = 0; i < sections->Count(); i++)
+                AddSurfaceProperties(sections->NthObject(i), add);
+            for (int i = 0; i < referenceSurfaces->Count(); i++)
+                AddSurfaceProperties(referenceSurfaces->NthObject(i), add);
+        });
+    StrovaProperty *found = PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < sections->Count(); i++)
+        found = sections->NthObject(i)->PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < referenceSurfaces->Count(); i++)
+        found = referenceSurfaces->NthObject(i)->PropertyIdentifiedBy(identifer);
+    return found;
+}
+
+bool StrovaModel::IndexedPropertyIdentifiedBy(int identifier, StrovaProperty **found)
+{
+    if (relinkIndex == nullptr)
+        return false;
+    // The walk of a group's search for a property of another owner.
+    *found = relinkIndex->anyProperties.Find(identifier, [this](auto add) {
+        for (int i = 0; i < gridGeometries->Count(); i++)
+            AddGeometryProperties(gridGeometries->NthObject(i), add);
+        for (int i = 0; i < sections->Count(); i++)
+            AddSurfaceProperties(sections->NthObject(i), add);
+        for (int i = 0; i < referenceSurfaces->Count(); i++)
+            AddSurfaceProperties(referenceSurfaces->NthObject(i), add);
+        for (int i = 0; i < blocks->Count(); i++) {
+            StrovaBlock *block = blocks->NthObject(i);
+            for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++)
+                AddOwnerGeometryProperties(block->NthStrovaBlockUnit(j), add);
+        }
+        for (int i = 0; i < geoBodies->Count(); i++) {
+            StrovaGeobody *geobody = geoBodies->NthObject(i);
+            for (int j = 0; geobody != nullptr && j < geobody->GeobodyPartCount(); j++)
+                AddOwnerGeometryProperties(geobody->NthBodyPart(j), add);
+        }
+        EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddSurfaceProperties(surface, add); });
+    });
+    return true;
+}
+
+bool StrovaModel::BeginIndexedLookups()
+{
+    if (relinkIndex != nullptr)
+        return false;
+    relinkIndex = new RelinkIndex();
+    return true;
+}
+
+void StrovaModel::EndIndexedLookups(bool made)
+{
+    if (made) {
+        delete relinkIndex;
+        relinkIndex = nullptr;
+    }
+}
 
 StrovaBlockUnitHorizonSurface *StrovaModel::HorizonSurfaceIdentifiedBy(int identifier)
 {

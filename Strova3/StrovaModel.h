@@ -272,6 +272,14 @@ private:
     struct RelinkIndex;
     class RelinkScope;
     RelinkIndex *relinkIndex = nullptr;
+    // A geometry's or wireframe's load relinks many records at once: it indexes the deep
+    // lookups meanwhile, as a model relink does. Begin gives whether this call made the index;
+    // End with that answer drops it again.
+    bool BeginIndexedLookups();
+    void EndIndexedLookups(bool made);
+    // The first property of that identifier in the whole model, in the order a group's
+    // property search walks it, from the index; false when no index is in place.
+    bool IndexedPropertyIdentifiedBy(int identifier, StrovaProperty **found);
     // Objects naming a surface or section about to be dropped let go of it.
     void ForgetSurface(StrovaSurface *surface);
     void ForgetSection(StrovaSection *section);

@@ -572,7 +572,10 @@ StrovaProperty *StrovaPropertyGroup::FindProperty(StrovaModel *modelIn, int iden
 {
     if (modelIn == nullptr)
         return nullptr;
-    StrovaProperty *found = modelIn->GlobalPropertyIdentifiedBy(identifier);
+    StrovaProperty *found = nullptr;
+    if (modelIn->IndexedPropertyIdentifiedBy(identifier, &found))
+        return found;
+    found = modelIn->GlobalPropertyIdentifiedBy(identifier);
     for (int i = 0; found == nullptr && i < modelIn->BlockCount(); i++) {
         StrovaBlock *block = modelIn->NthStrovaBlock(i);
         for (int j = 0; found == nullptr && block != nullptr && j < block->BlockUnitCount(); j++) {

@@ -572,10 +572,14 @@ void StrovaWireframe::UnArchiveWireframeData(StrovaModel *modelIn, FILE *archive
     trimLoops->UnArchive(context, archiveFile);
     // Objects of a read that failed are dropped unlinked.
     if (!myfreadfailed(context)) {
+        // Every parameterised node looks its IJ surface up.
+        bool indexed = told != nullptr && told->BeginIndexedLookups();
         polyLines->Relink(this);
         trimVertexes->Relink(this);
         edgeSets->Relink(this);
         trimLoops->Relink(this);
+        if (told != nullptr)
+            told->EndIndexedLookups(indexed);
     }
     loadNo++;
 }

@@ -3,8 +3,13 @@
 // header; a model that opens is saved again and asked for its counters and
 // its truncation test. The same bytes also serve as the model wireframe file
 // of a good model with a surface outline in a wireframe, which then loads its
-// wireframe data and resolves the outline.
+// wireframe data and resolves the outline. Every model that opens is also
+// classified against the standard flavours, which walk and load all of it.
 
+#include "SKVString.h"
+#include "StrovaClassificationContext.h"
+#include "StrovaClassifier.h"
+#include "StrovaReporter.h"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaLogicalOrder.h"
@@ -15,6 +20,7 @@
 #include "StrovaTrimEdge.h"
 #include "StrovaTrimLoop.h"
 #include "StrovaTrimVertex.h"
+#include "cSetString.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +37,25 @@ const std::string &Directory()
     return ScratchDirectory("fuzz_model");
 }
 
+// Takes the report and drops it.
+class NullReporter : public StrovaReporter
+{
+protected:
+    void print(const SKVString &) override {}
+    void print(const char *) override {}
+};
+
+void Classify(StrovaModel *model, std::string &path)
+{
+    NullReporter reporter;
+    StrovaClassificationContext context(model, path.c_str(), &reporter);
+    StrovaClassifier classifier(nullptr, 0);
+    (void)classifier.apply(&context, 1);
+    cSetString failed;
+    for (int i = 0; i < classifier.Flavours()->Count(); i++)
+        (void)classifier.IsFlavour(&context, classifier.Flavours()->NthObject(i)->getName(), &failed);
+}
+
 void Open(const std::string &bytes, bool saveAgain)
 {
     std::string path = Directory() + "/input.bin";
@@ -45,6 +70,7 @@ void Open(const std::string &bytes, bool saveAgain)
     (void)model->WireframeVersion(1);
     (void)model->AnyFileTruncated();
     (void)model->LogicalOrder()->Count();
+    Classify(model, path);
     if (saveAgain) {
         std::string copy = Directory() + "/copy.bin";
         (void)model->ArchiveModel(&copy[0], context.BinaryFlag(), 36);
@@ -89,6 +115,7 @@ void LoadAsWireframeFile(const std::string &bytes)
     StrovaEdgeSet *outline = surface != nullptr ? surface->Edges() : nullptr;
     if (outline != nullptr && outline->NthBoundaryLoop(0) != nullptr)
         (void)outline->NthBoundaryLoop(0)->IsLoop(model);
+    Classify(model, path);
     delete model;
 }
 

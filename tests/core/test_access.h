@@ -165,6 +165,10 @@ struct StrovaTestAccess
 
     // The validator's owning set.
     template <class T> static inline int MySetAllocated(cMySet<T> &set) { return set.allocated; }
+    // A flavour's rules and a classifier's standard factories, in their order (templates, so
+    // this header needs no validator class).
+    template <class F> static inline auto &FlavourRules(F &flavour) { return flavour._rules; }
+    template <class C> static inline auto &StandardFactories(C &classifier) { return classifier._standardFlavourFactories; }
 
     // Coordinate systems, axes, vertices and colours: their records, which
     // the model and the colour holders write and read, and their registration.

@@ -3,6 +3,7 @@
 // copies. The program is started directly (no shell) with temporary directories.
 
 #include "Generator.h"
+#include "Writers.h"
 #include "generator_test_support.h"
 
 #include <gtest/gtest.h>
@@ -218,7 +219,7 @@ TEST(QuillonProgram, MissingHeaderDirectory)
     ASSERT_TRUE(WriteFile(work / "base/SjniBaseClass.java", "class SjniBaseClass {}\n"));
     ProgramRun run = RunQuillon({work / "no-headers", work / "out", work / "base", "T", work / "log"}, scratch);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(ReadFile(work / "out/sjniStrova.cpp"), WrapperHead());
+    EXPECT_EQ(ReadFile(work / "out/sjniStrova.cpp"), WrapperHead() + SupportFunctionsText());
     EXPECT_EQ(ReadFile(work / "out/jhClasses.bat"), "T\\javac -classpath . org\\Strova\\sjni\\*.java\n");
     EXPECT_EQ(ReadFile(work / "log"), "");
     EXPECT_EQ(run.console, "Looking for base classes on " + (work / "base/*.java") + "\n" +
@@ -308,7 +309,11 @@ TEST_F(QuillonFullRun, WrapperSourceHasHeadAndTwoIncludesPerHeader)
                             "StrovaLoneCr", "Zeta", "zeta"})
         expected += std::string("#include \"org_Strova_sjni_") + cls + ".h\"\n" +
                     "#include \"" + cls + ".h\"\n";
-    EXPECT_EQ(ReadFile(work / "out/sjniStrova.cpp"), expected);
+    // Then the support functions, then the classes' native functions.
+    expected += SupportFunctionsText();
+    const std::string wrapper = ReadFile(work / "out/sjniStrova.cpp");
+    EXPECT_EQ(wrapper.substr(0, expected.size()), expected);
+    EXPECT_EQ(wrapper.compare(expected.size(), 11, "extern \"C\" "), 0);
 }
 
 TEST_F(QuillonFullRun, BatchHasJavacThenOneJavahPerClass)

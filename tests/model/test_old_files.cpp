@@ -43,11 +43,18 @@
 #include "StrovaTrimVertex.h"
 #include "StrovaTripletArray.h"
 #include "StrovaUnit.h"
+#include "StrovaWellbore.h"
+#include "StrovaWellboreProperty.h"
+#include "StrovaWellboreSampling.h"
+#include "StrovaWellboreSurface.h"
+#include "StrovaQuadrupletArray.h"
 #include "StrovaWireframe.h"
 
+#include <cfloat>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,7 +69,17 @@ struct OldCase
 const OldCase kOldCases[] = {{false, 5}, {false, 4},  {true, 12}, {true, 17},  {true, 5},   {true, 4},
                              {false, 12}, {false, 17}, {true, 22}, {false, 22}, {true, 24}, {false, 24},
                              {true, 27},  {false, 27}, {true, 29},  {false, 29}, {false, 10}, {true, 11},
-                             {true, 13},  {false, 13}, {true, 15},  {false, 15}};
+                             {true, 13},  {false, 13}, {true, 15},  {false, 15}, {true, 10}};
+
+// Built like the others, but no text file of version 11 is a model file.
+const OldCase kUnreadableCases[] = {{false, 11}};
+
+std::vector<OldCase> StoredCases()
+{
+    std::vector<OldCase> cases(std::begin(kOldCases), std::end(kOldCases));
+    cases.insert(cases.end(), std::begin(kUnreadableCases), std::end(kUnreadableCases));
+    return cases;
+}
 
 std::string CaseName(const OldCase &c)
 {
@@ -112,11 +129,12 @@ protected:
     }
 
     // Side data are in memory at once when delayed loading is off, and
-    // after Load when it is on; old files hold them in the model file.
-    template <typename Data> void Loaded(Data *data, int v, bool delayed)
+    // after Load when it is on; files before filesFrom (geometry data and
+    // coordinates 14, property values 12) hold them in the model file.
+    template <typename Data> void Loaded(Data *data, int v, bool delayed, int filesFrom = 14)
     {
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ(data->IsLoaded(), v >= 14 && delayed ? 0 : 1);
+        EXPECT_EQ(data->IsLoaded(), v >= filesFrom && delayed ? 0 : 1);
         if (!data->IsLoaded()) {
             EXPECT_EQ(data->Load(), 1);
         }
@@ -230,7 +248,7 @@ protected:
         EXPECT_EQ(geometry->KLayerID(1), v >= 5 ? 8 : 0);
         EXPECT_EQ(geometry->LapType(), v >= 5 ? StrovaGeometry::S_OFFLAP : StrovaGeometry::S_ONLAP);
 
-        ASSERT_NO_FATAL_FAILURE(CheckProperties(model, v, unit, blockUnit, geometry));
+        ASSERT_NO_FATAL_FAILURE(CheckProperties(model, v, delayed, unit, blockUnit, geometry));
 
         // The macro volume: read whole from 6 on, made by the reader before.
         ASSERT_EQ(blockUnit->CountOfVolumes(), 1);
@@ -296,7 +314,7 @@ protected:
             EXPECT_EQ(geometry->IsReferenced(), 0);
         }
         EXPECT_EQ(model->LookupCount(), 0);
-        EXPECT_EQ(model->WellboreCount(), 0);
+        ASSERT_NO_FATAL_FAILURE(CheckWellbore(model, v, delayed, section));
 
         // Sides and volumes keep their identifiers from 20 on; IJ surfaces from 23.
         if (v >= 20) {
@@ -379,13 +397,14 @@ protected:
         EXPECT_EQ(wireframe->VertexCount(), 2);
     }
 
-    // Versions 10 and 11 hold the unit's group and the porosity on the
-    // block unit's geometry, its values inline; at 10 inside the group, at 11
-    // beside the geometry with a time step naming it and a model group.
-    void CheckProperties(StrovaModel *model, int v, StrovaUnit *unit, StrovaBlockUnit *blockUnit,
+    // Versions 10 to 27 hold the porosity on the block unit's geometry: at 10
+    // inside the unit's group; from 11 beside the geometry, at 11 with a time
+    // step naming it and a model group. Its values are inline up to 11, in
+    // its data file from 12.
+    void CheckProperties(StrovaModel *model, int v, bool delayed, StrovaUnit *unit, StrovaBlockUnit *blockUnit,
                          StrovaGeometry *geometry)
     {
-        if (v != 10 && v != 11) {
+        if (v < 10 || v > 27) {
             EXPECT_EQ(unit->PropertyGroupCount(), 0);
             EXPECT_EQ(geometry->PropertyCount(), 0);
             EXPECT_EQ(model->NthStrovaModelPropertyGroup(0), nullptr);
@@ -397,8 +416,10 @@ protected:
         EXPECT_EQ(property->ParentBlockUnit(), blockUnit);
         EXPECT_EQ(property->HowApplies(), StrovaProperty::NA);
         EXPECT_EQ(property->PropertyAttachedTo(), StrovaProperty::CELL_CENTERED);
+        EXPECT_EQ(property->TestLock(), 0);
+        EXPECT_EQ(property->ColorTable(), nullptr);
         // Records before 11 hold no identifier: the reader's counter gives one.
-        if (v == 11) {
+        if (v >= 11) {
             EXPECT_EQ(property->Identifier(), North::kProperty);
         } else {
             EXPECT_NE(property->Identifier(), 0);
@@ -408,17 +429,26 @@ protected:
         ASSERT_NE(array, nullptr);
         ASSERT_TRUE(array->IsOfType(S_StrovaArrayFloat));
         EXPECT_TRUE(IsText(array->PropertyName(), "Porosity"));
+        EXPECT_TRUE(IsText(array->UnitOfMeasure(), "frac"));
         EXPECT_EQ(array->CellCentered(), 1);
         EXPECT_EQ(array->Grid(), geometry->Grid());
-        // Inline values are in memory at once, delayed loading or not.
-        EXPECT_EQ(array->IsLoaded(), 1);
+        if (v >= 12) {
+            EXPECT_EQ(array->Identifier(), North::kPorosityArray);
+        }
+        ASSERT_NO_FATAL_FAILURE(Loaded(array, v, delayed, 12));
         StrovaArrayFloat *values = static_cast<StrovaArrayFloat *>(array);
         EXPECT_EQ(values->NullValue(), -1.0f);
         ASSERT_EQ(values->ValueLength(), 2);
         ASSERT_NE(values->Value(), nullptr);
         EXPECT_EQ(values->Value()[0], 0.25f);
         EXPECT_EQ(values->Value()[1], 0.125f);
+        EXPECT_EQ(property->AnyFileTruncated(), 0);
 
+        if (v >= 12) {
+            EXPECT_EQ(unit->PropertyGroupCount(), 0);
+            EXPECT_EQ(model->NthStrovaModelPropertyGroup(0), nullptr);
+            return;
+        }
         ASSERT_EQ(unit->PropertyGroupCount(), 1);
         StrovaPropertyGroup *group = unit->NthStrovaPropertyGroup(0);
         EXPECT_EQ(group->Identifier(), North::kGroup);
@@ -445,6 +475,94 @@ protected:
         EXPECT_TRUE(IsText(all->GroupName(), "Everything"));
         ASSERT_EQ(all->GroupCount(), 1);
         EXPECT_EQ(all->NthGroup(0), group);
+    }
+
+    // The wellbore: its trajectory (inline up to 13, in its triplet file
+    // later, no measured depths before 30), a sampling by three measured
+    // depths with the gamma-ray log (inline up to 11), a regular sampling of
+    // five and one crossing of the section's IJ surface.
+    void CheckWellbore(StrovaModel *model, int v, bool delayed, StrovaSection *section)
+    {
+        ASSERT_EQ(model->WellboreCount(), 1);
+        StrovaWellbore *wellbore = model->NthStrovaWellbore(0);
+        EXPECT_EQ(wellbore->Identifier(), North::kWellbore);
+        EXPECT_EQ(model->WellboreIdentifiedBy(North::kWellbore), wellbore);
+        EXPECT_EQ(wellbore->ParentModel(), model);
+        EXPECT_TRUE(IsText(wellbore->WellboreName(), "W-1"));
+        StrovaGrid *grid = wellbore->WellboreGrid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->Identifier(), North::kWellboreGrid);
+        ASSERT_EQ(grid->Dimensions(), 1);
+        EXPECT_EQ(grid->Axis(0)->Count(), 3);
+
+        StrovaQuadrupletArray *track = wellbore->WellboreGeometry();
+        ASSERT_NE(track, nullptr);
+        EXPECT_EQ(track->Grid(), grid);
+        EXPECT_EQ(track->ParentModel(), model);
+        EXPECT_EQ(track->MissingValue(), -999.25f);
+        if (v >= 14) {
+            EXPECT_EQ(track->Identifier(), North::kTrajectory);
+        }
+        ASSERT_NO_FATAL_FAILURE(Loaded(track, v, delayed));
+        float x = 0, y = 0, z = 0, md = 0;
+        track->XYZMDAt(2, x, y, z, md);
+        EXPECT_EQ(x, 120.0f);
+        EXPECT_EQ(y, 210.0f);
+        EXPECT_EQ(z, 1100.0f);
+        EXPECT_EQ(md, FLT_MAX);
+        EXPECT_EQ(track->MDValue(), nullptr);
+
+        ASSERT_EQ(wellbore->WellboreSamplingCount(), 2);
+        StrovaWellboreSampling *byDepths = wellbore->NthStrovaWellboreSampling(0);
+        EXPECT_EQ(byDepths->ParentWellbore(), wellbore);
+        EXPECT_EQ(byDepths->SampleGrid()->Identifier(), North::kDepthGrid);
+        ASSERT_EQ(byDepths->Count(), 3);
+        EXPECT_EQ(byDepths->MeasuredDepthAt(0), 1000.0f);
+        EXPECT_EQ(byDepths->MeasuredDepthAt(2), 1100.5f);
+        ASSERT_EQ(byDepths->WellborePropertyCount(), 1);
+        StrovaWellboreProperty *log = byDepths->NthStrovaWellboreProperty(0);
+        EXPECT_EQ(log->ParentWellboreSampling(), byDepths);
+        EXPECT_EQ(log->ParentWellbore(), wellbore);
+        EXPECT_TRUE(log->IsOfType(S_StrovaWellboreProperty));
+        // The record holds the log's identifier from 20 on, its array's from 12.
+        if (v >= 20) {
+            EXPECT_EQ(log->Identifier(), North::kLog);
+        }
+        StrovaArray *array = log->Data();
+        ASSERT_NE(array, nullptr);
+        ASSERT_TRUE(array->IsOfType(S_StrovaArrayFloat));
+        if (v >= 12) {
+            EXPECT_EQ(array->Identifier(), North::kLogArray);
+        }
+        EXPECT_TRUE(IsText(array->PropertyName(), "GR"));
+        EXPECT_TRUE(IsText(array->PropertyType(), "gamma ray"));
+        EXPECT_TRUE(IsText(array->UnitOfMeasure(), "API"));
+        EXPECT_EQ(array->CellCentered(), 0);
+        EXPECT_EQ(array->Grid(), byDepths->SampleGrid());
+        EXPECT_EQ(array->ParentModel(), model);
+        ASSERT_NO_FATAL_FAILURE(Loaded(array, v, delayed, 12));
+        StrovaArrayFloat *values = static_cast<StrovaArrayFloat *>(array);
+        EXPECT_EQ(values->NullValue(), -1.0f);
+        ASSERT_EQ(values->ValueLength(), 3);
+        ASSERT_NE(values->Value(), nullptr);
+        EXPECT_EQ(values->Value()[0], 45.5f);
+        EXPECT_EQ(values->Value()[2], 60.25f);
+
+        StrovaWellboreSampling *regular = wellbore->NthStrovaWellboreSampling(1);
+        EXPECT_EQ(regular->SampleGrid()->Identifier(), North::kRegularGrid);
+        ASSERT_EQ(regular->Count(), 5);
+        EXPECT_EQ(regular->MeasuredDepthAt(4), 1002.0f);
+        EXPECT_EQ(regular->WellborePropertyCount(), 0);
+
+        ASSERT_EQ(wellbore->WellboreSurfaceCount(), 1);
+        StrovaWellboreSurface *crossing = wellbore->NthStrovaWellboreSurface(0);
+        EXPECT_EQ(crossing->Wellbore(), wellbore);
+        EXPECT_EQ(crossing->Surface(), section->NthIJSurface(0));
+        EXPECT_EQ(crossing->U(), 0.25f);
+        EXPECT_EQ(crossing->V(), 0.75f);
+        EXPECT_EQ(crossing->MD(), 1050.0f);
+
+        EXPECT_EQ(wellbore->AnyFileTruncated(), 0);
     }
 
     // The geobody (from 20), event and fault intersection (from 24), rotation
@@ -540,7 +658,7 @@ protected:
 // The stored files are what the builders make.
 TEST_F(OldFileTest, StoredFilesAreTheBuiltOnes)
 {
-    for (const OldCase &c : kOldCases) {
+    for (const OldCase &c : StoredCases()) {
         SCOPED_TRACE(CaseName(c));
         for (const auto &file : oldfiles::NorthFiles(c.binary, c.version)) {
             std::string stored = StoredPath(c, file.first);
@@ -553,7 +671,7 @@ TEST_F(OldFileTest, StoredFilesAreTheBuiltOnes)
 // Writes the stored files again from the builders (run by hand).
 TEST_F(OldFileTest, DISABLED_StoreFiles)
 {
-    for (const OldCase &c : kOldCases) {
+    for (const OldCase &c : StoredCases()) {
         std::filesystem::create_directories(std::filesystem::path(StoredPath(c)).parent_path());
         for (const auto &file : oldfiles::NorthFiles(c.binary, c.version))
             WriteFileBytes(StoredPath(c, file.first), file.second);
@@ -598,6 +716,112 @@ TEST_F(OldFileTest, EveryPrefixFailsCleanly)
                 EXPECT_EQ(opened, nullptr) << "size " << size;
             } else if (opened != nullptr) {
                 EXPECT_EQ(opened->AnyFileTruncated(), 1) << "size " << size;
+            }
+        }
+    }
+}
+
+// No text file of version 11 is a model file: neither with the old header
+// that text files below 11 have nor with the one of 12 and later.
+TEST_F(OldFileTest, TextFilesOfVersion11DoNotOpen)
+{
+    for (const OldCase &c : kUnreadableCases) {
+        SCOPED_TRACE(CaseName(c));
+        EXPECT_EQ(Open(StoredPath(c), true), nullptr);
+        std::string bytes = oldfiles::NorthModel(c.binary, c.version);
+        std::string records = bytes.substr(bytes.find('\n') + 1);
+        std::string path = Path("north.mdl");
+        for (const char *header : {"File Version 11\n", "Strova Model File Version 11\n"}) {
+            SCOPED_TRACE(header);
+            WriteFileBytes(path, header + records);
+            for (bool delayed : {true, false})
+                EXPECT_EQ(Open(path, delayed), nullptr);
+        }
+    }
+}
+
+// Every side file's data loaded again; false when any load fails. Geometry
+// data, coordinates and wireframes have files from 14, property values from
+// 12, each wireframe its own from 28.
+bool LoadsEverySideFile(StrovaModel *model, int v)
+{
+    StrovaBlockUnit *blockUnit = model->NthStrovaBlock(0)->NthStrovaBlockUnit(0);
+    StrovaSection *section = model->NthStrovaSection(0);
+    StrovaWellbore *wellbore = model->NthStrovaWellbore(0);
+    bool loaded = true;
+    if (v >= 14) {
+        loaded = model->LoadWireframe() == 1 && loaded;
+        loaded = blockUnit->GridGeometry(0)->Load() == 1 && loaded;
+        StrovaSurface *surfaces[] = {model->NthStrovaHorizon(0)->NthStrovaBlockUnitHorizonSurface(0), section,
+                                     model->NthStrovaReferenceSurface(0)};
+        for (StrovaSurface *surface : surfaces)
+            loaded = surface->NthIJSurface(0)->Geometry()->Load() == 1 && loaded;
+        loaded = wellbore->WellboreGeometry()->Load() == 1 && loaded;
+    }
+    if (v >= 28) {
+        for (StrovaWireframeOwner *owner : {static_cast<StrovaWireframeOwner *>(blockUnit),
+                                            static_cast<StrovaWireframeOwner *>(section)}) {
+            StrovaWireframe *wireframe = owner->Wireframe();
+            loaded = wireframe != nullptr && wireframe->LoadWireframe() == 1 && loaded;
+        }
+    }
+    if (v >= 12) {
+        if (v <= 27)
+            loaded = blockUnit->GridGeometry(0)->NthStrovaProperty(0)->Data()->Load() == 1 && loaded;
+        loaded = wellbore->NthStrovaWellboreSampling(0)->NthStrovaWellboreProperty(0)->Data()->Load() == 1 && loaded;
+    }
+    return loaded;
+}
+
+// The truncation tests that see a cut side file: the model's from 13 on;
+// before, the property's and the wellbore's own.
+bool CutReported(StrovaModel *model, int v)
+{
+    if (v >= 13)
+        return model->AnyFileTruncated() == 1;
+    StrovaProperty *property = model->NthStrovaBlock(0)->NthStrovaBlockUnit(0)->GridGeometry(0)->NthStrovaProperty(0);
+    return property->AnyFileTruncated() == 1 || model->NthStrovaWellbore(0)->AnyFileTruncated() == 1;
+}
+
+// Each side file cut at its start, after one byte, halfway and before its
+// last byte, the other files whole: the model opens with delayed loading
+// (with it off it may also fail), the truncation test tells, and a cut before
+// the end marker makes a load fail.
+TEST_F(OldFileTest, CutSideFilesFailCleanly)
+{
+    for (const OldCase &c : kOldCases) {
+        // The end marker string value: 2 length bytes, the text, a zero byte; a line in text.
+        size_t marker = c.binary ? 24 : 22;
+        for (const auto &file : oldfiles::NorthFiles(c.binary, c.version)) {
+            // Nothing reads the geometry wireframe file (".23.wireframe").
+            bool geometryWireframe = file.first != ".wireframe" && file.first.find(".wireframe") != std::string::npos;
+            if (file.first.empty() || geometryWireframe)
+                continue;
+            const std::string &bytes = file.second;
+            for (size_t size : {size_t{0}, size_t{1}, bytes.size() / 2, bytes.size() - 1}) {
+                for (bool delayed : {true, false}) {
+                    SCOPED_TRACE(CaseName(c) + ", north.mdl" + file.first + " cut to " + std::to_string(size) +
+                                 (delayed ? ", delayed" : ", at once"));
+                    std::string path = WriteNorth(c);
+                    WriteFileBytes(path + file.first, bytes.substr(0, size));
+                    std::unique_ptr<StrovaModel> model = Open(path, delayed);
+                    if (delayed) {
+                        ASSERT_NE(model, nullptr);
+                    } else if (model == nullptr) {
+                        continue;
+                    }
+                    // The model learns its wireframes from the model wireframe file: with
+                    // delayed loading its test sees their data files once that is loaded.
+                    bool wireframeData = file.first == "." + std::to_string(North::kBlockUnitWireframe) ||
+                                         file.first == "." + std::to_string(North::kSectionWireframe);
+                    if (delayed && wireframeData) {
+                        ASSERT_EQ(model->LoadWireframe(), 1);
+                    }
+                    EXPECT_TRUE(CutReported(model.get(), c.version));
+                    if (size < bytes.size() - marker) {
+                        EXPECT_FALSE(LoadsEverySideFile(model.get(), c.version));
+                    }
+                }
             }
         }
     }

@@ -1,0 +1,1259 @@
+// The native side of every bound declaration: one exported function per constructor,
+// destructor and member, appended to the wrapper source while the Java class is written.
+//
+// Each member function runs in three phases. First every JNI conversion that may call into
+// the virtual machine: the object's own handle, object arguments, strings, value records,
+// row references of two-dimensional arrays and every array length, with the checks of the
+// argument tables (WrapperTables.h). Then the critical section: the primitive arrays are
+// pinned, the library is called and the arrays are released, with no other JNI call in
+// between. Last what needs the virtual machine again: strings released, filled records
+// copied back, the result converted. Guards give back whatever was taken on every way out,
+// also when the library throws, before a Java exception is raised.
+
+#include "BindingManifest.h"
+#include "TypeRules.h"
+#include "WrapperTables.h"
+#include "Writers.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class ArgumentKind
+{
+    Object,
+    String,
+    StringObject,
+    Enumeration,
+    YesNo,
+    UnsignedShort,
+    UnsignedChar,
+    TwoDimensional,
+    OneDimensional,
+    Record,
+    RecordArray,
+    Number,
+};
+
+ArgumentKind ArgumentKindFor(const std::string &type)
+{
+    if (IsLibraryObjectType(type))
+        return ArgumentKind::Object;
+    if (IsCharPointer(type))
+        return ArgumentKind::String;
+    if (IsSKVStringPointer(type))
+        return ArgumentKind::StringObject;
+    if (IsEnumType(type))
+        return ArgumentKind::Enumeration;
+    if (type == "STROVABOOL")
+        return ArgumentKind::YesNo;
+    if (type == "unsigned short")
+        return ArgumentKind::UnsignedShort;
+    if (type == "unsigned char")
+        return ArgumentKind::UnsignedChar;
+    if (IsPrimitivePointerPointer(type))
+        return ArgumentKind::TwoDimensional;
+    if (IsPrimitivePointer(type))
+        return ArgumentKind::OneDimensional;
+    if (IsValueStruct(type))
+        return ArgumentKind::Record;
+    if (IsValueStructPointer(type))
+        return ArgumentKind::RecordArray;
+    return ArgumentKind::Number;
+}
+
+enum class ResultKind
+{
+    None,
+    Object,
+    YesNo,
+    StringList,
+    String,
+    Enumeration,
+    Record,
+    RecordArray,
+    PrimitiveArray,
+    UnsignedShort,
+    Number,
+};
+
+ResultKind ResultKindFor(const std::string &type)
+{
+    if (type == "void")
+        return ResultKind::None;
+    if (IsLibraryObjectType(type))
+        return ResultKind::Object;
+    if (type == "STROVABOOL")
+        return ResultKind::YesNo;
+    if (type == "char **")
+        return ResultKind::StringList;
+    if (IsCharPointer(type) || IsSKVStringPointer(type))
+        return ResultKind::String;
+    if (IsEnumType(type))
+        return ResultKind::Enumeration;
+    if (IsValueStruct(type))
+        return ResultKind::Record;
+    if (IsValueStructPointer(type))
+        return ResultKind::RecordArray;
+    if (IsPrimitivePointer(type))
+        return ResultKind::PrimitiveArray;
+    if (type == "unsigned short")
+        return ResultKind::UnsignedShort;
+    return ResultKind::Number;
+}
+
+// The JNI type of a plain number: "j" followed by the type, an unsigned int as jint.
+std::string JniNumberType(const std::string &type)
+{
+    if (type == "unsigned int")
+        return "jint";
+    return "j" + type;
+}
+
+// jfloat, jint, jdouble, jchar, jbyte.
+std::string JniElement(const std::string &type)
+{
+    return "j" + PrimitiveElementType(type);
+}
+
+std::string JniResultType(ResultKind kind, const std::string &type)
+{
+    switch (kind) {
+    case ResultKind::None:
+        return "void";
+    case ResultKind::Object:
+        return "jlong";
+    case ResultKind::YesNo:
+        return "jboolean";
+    case ResultKind::StringList:
+    case ResultKind::RecordArray:
+        return "jobjectArray";
+    case ResultKind::String:
+        return "jstring";
+    case ResultKind::Enumeration:
+        return "jint";
+    case ResultKind::Record:
+        return "jobject";
+    case ResultKind::PrimitiveArray:
+        return JniElement(type) + "Array";
+    case ResultKind::UnsignedShort:
+        return "jchar";
+    case ResultKind::Number:
+        return JniNumberType(type);
+    }
+    return "void";
+}
+
+// The names one argument is known by in its native function, each unique in the function:
+// an argument that happens to be called like another's derived name or like a fixed local
+// gets underscores appended instead of hiding it.
+struct ArgumentNames
+{
+    std::string local;  // the library-side value (a plain number's JNI parameter)
+    std::string param;  // the JNI parameter
+    std::string length; // the Java array's length
+    std::string text;   // the UTF characters of a string
+    std::string owned;  // a string object made from it
+    std::string rows;   // the rows of a two-dimensional array
+    std::string records;     // a value-record array
+    std::string recordClass; // a value record's class
+    bool needsLength = false;
+};
+
+const char *const kFixedLocals[] = {
+    "env",         "obj",       "cls",         "nativeNdx",  "objNdx",     "myObject",
+    "myObj",       "myReturn",  "myReturnCpp", "myReturnCPP", "myData",    "valuesFit",
+    "critical",    "failureText", "errorText", "howMany",    "objClass",   "returnCount",
+    "returnArray",
+};
+
+class NameSet
+{
+public:
+    NameSet()
+    {
+        for (const char *name : kFixedLocals)
+            used.push_back(name);
+    }
+    std::string Take(std::string name)
+    {
+        while (Used(name))
+            name += "_";
+        used.push_back(name);
+        return name;
+    }
+
+private:
+    bool Used(const std::string &name) const
+    {
+        for (const std::string &taken : used)
+            if (taken == name)
+                return true;
+        return false;
+    }
+    std::vector<std::string> used;
+};
+
+const char *ParameterSuffix(ArgumentKind kind)
+{
+    switch (kind) {
+    case ArgumentKind::Object:
+        return "Ndx";
+    case ArgumentKind::String:
+    case ArgumentKind::StringObject:
+        return "Str";
+    case ArgumentKind::Enumeration:
+        return "Int";
+    case ArgumentKind::YesNo:
+        return "Bool";
+    case ArgumentKind::UnsignedShort:
+    case ArgumentKind::UnsignedChar:
+    case ArgumentKind::Record:
+    case ArgumentKind::RecordArray:
+        return "J";
+    case ArgumentKind::TwoDimensional:
+    case ArgumentKind::OneDimensional:
+        return "Array";
+    case ArgumentKind::Number:
+        return "";
+    }
+    return "";
+}
+
+std::vector<ArgumentNames> NamesFor(const MethodRecord &record)
+{
+    NameSet names;
+    std::vector<ArgumentNames> result(record.arguments.size());
+    for (size_t i = 0; i < result.size(); ++i)
+        result[i].local = names.Take(record.arguments[i].name);
+    for (size_t i = 0; i < result.size(); ++i) {
+        const std::string &n = record.arguments[i].name;
+        const ArgumentKind kind = ArgumentKindFor(record.arguments[i].type);
+        ArgumentNames &a = result[i];
+        a.param = kind == ArgumentKind::Number ? a.local : names.Take(n + ParameterSuffix(kind));
+        a.length = names.Take(n + "Length");
+        a.text = names.Take(n + "Text");
+        a.owned = names.Take(n + "Owned");
+        a.rows = names.Take(n + "Rows");
+        a.records = names.Take(n + "Records");
+        a.recordClass = names.Take(n + "Class");
+    }
+    return result;
+}
+
+std::string JniParameter(const MethodArgument &argument, const ArgumentNames &names)
+{
+    const std::string &p = names.param;
+    switch (ArgumentKindFor(argument.type)) {
+    case ArgumentKind::Object:
+        return "jlong " + p;
+    case ArgumentKind::String:
+    case ArgumentKind::StringObject:
+        return "jstring " + p;
+    case ArgumentKind::Enumeration:
+        return "jint " + p;
+    case ArgumentKind::YesNo:
+        return "jboolean " + p;
+    case ArgumentKind::UnsignedShort:
+        return "jchar " + p;
+    case ArgumentKind::UnsignedChar:
+        return "jbyte " + p;
+    case ArgumentKind::TwoDimensional:
+        return "jobjectArray " + p;
+    case ArgumentKind::OneDimensional:
+        return JniElement(argument.type) + "Array " + p;
+    case ArgumentKind::Record:
+        return "jobject " + p;
+    case ArgumentKind::RecordArray:
+        return "jobjectArray " + p;
+    case ArgumentKind::Number:
+        return JniNumberType(argument.type) + " " + p;
+    }
+    return std::string();
+}
+
+bool BeginsWith(const std::string &text, const char *prefix)
+{
+    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+// The record type of a value-record argument or result: its first word.
+std::string RecordType(const std::string &type)
+{
+    return PrimitiveElementType(type);
+}
+
+// The member name in the exception text: the class for a constructor, "~" and the class for
+// the destructor, otherwise as declared (operators as operators).
+std::string DeclaredName(const ClassDescriptor &descriptor, const MethodRecord &record)
+{
+    if (record.IsConstructor())
+        return descriptor.Name();
+    return record.name;
+}
+
+// Everything one function is built from, gathered argument by argument.
+struct FunctionParts
+{
+    std::string refuse;      // statements that raise the failure and return the neutral value
+    std::string conversions; // phase one
+    std::string lengths;     // the table checks, still in phase one
+    std::string pins;        // phase two, before the call
+    std::string arguments;   // the call's argument list
+    std::string afterCall;   // phase two, after the call (property values)
+    std::string releases;    // phase three
+    std::string nullValue;   // a property constructor's null value, for its data array
+};
+
+const char *const kIndent = "        ";
+
+std::string Refusal(const std::string &neutral)
+{
+    return "{\n            sjniFail(env, failureText);\n            " + neutral + "\n        }\n";
+}
+
+// The Java length of an array argument, or empty when the argument is no array.
+std::string LengthOf(const MethodArgument &argument, const ArgumentNames &names)
+{
+    switch (ArgumentKindFor(argument.type)) {
+    case ArgumentKind::OneDimensional:
+        return names.length;
+    case ArgumentKind::TwoDimensional:
+        return names.rows + ".Length()";
+    case ArgumentKind::RecordArray:
+        return names.records + ".Length()";
+    default:
+        return std::string();
+    }
+}
+
+const char *CopyHelperFor(const std::string &type)
+{
+    if (type == "int *")
+        return "copyIntArray";
+    if (type == "float *")
+        return "copyFloatArray";
+    if (type == "short *")
+        return "copyShortArray";
+    if (type == "double *")
+        return "copyDoubleArray";
+    if (type == "unsigned char *")
+        return "copyByteArray";
+    return nullptr;
+}
+
+// The typed array class of a property's data for a value element type.
+std::string DataArrayClass(const std::string &type)
+{
+    std::string element = CapitalisedElementType(type);
+    if (element == "Char")
+        element = "Short";
+    return "StrovaArray" + element;
+}
+
+// The rows of the table of required lengths that apply to this declaration, each with the
+// position of the array argument it checks.
+std::vector<std::pair<const RequiredLength *, int>> ApplicableLengths(const ClassDescriptor &descriptor,
+                                                                       const MethodRecord &record)
+{
+    std::vector<std::pair<const RequiredLength *, int>> rows;
+    const std::string member = DeclaredName(descriptor, record);
+    auto hasArgument = [&](const std::string &name) {
+        for (const MethodArgument &argument : record.arguments)
+            if (argument.name == name)
+                return true;
+        return false;
+    };
+    for (const RequiredLength &row : RequiredLengths()) {
+        if (descriptor.Name() != row.className || member != row.member)
+            continue;
+        if (*row.offset && !hasArgument(row.offset))
+            continue;
+        for (int i = 0; i < record.ArgCount(); ++i) {
+            const ArgumentKind kind = ArgumentKindFor(record.arguments[i].type);
+            const bool array = kind == ArgumentKind::OneDimensional || kind == ArgumentKind::TwoDimensional ||
+                               kind == ArgumentKind::RecordArray;
+            if (array && (std::string(row.argument) == "*" || record.arguments[i].name == row.argument))
+                rows.emplace_back(&row, i);
+        }
+    }
+    return rows;
+}
+
+std::string LocalOf(const MethodRecord &record, const std::vector<ArgumentNames> &names, const std::string &argument)
+{
+    for (int i = 0; i < record.ArgCount(); ++i)
+        if (record.arguments[i].name == argument)
+            return names[i].local;
+    return argument;
+}
+
+void AddLengthChecks(FunctionParts &parts, const ClassDescriptor &descriptor, const MethodRecord &record,
+                     const std::vector<ArgumentNames> &names)
+{
+    for (const auto &entry : ApplicableLengths(descriptor, record)) {
+        const RequiredLength &row = *entry.first;
+        const MethodArgument &argument = record.arguments[entry.second];
+        const ArgumentNames &a = names[entry.second];
+        const std::string offset = *row.offset ? "(jlong)" + LocalOf(record, names, row.offset) : "0";
+        parts.lengths += kIndent + std::string("if (") + a.param + " != 0 && !sjniFits(" + offset + ", (jlong)(" +
+                         row.count + "), " + LengthOf(argument, a) + "))\n" + kIndent + parts.refuse;
+    }
+}
+
+void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const MethodRecord &record,
+                 const MethodArgument &argument, const ArgumentNames &a, int mode, bool first)
+{
+    const std::string &n = a.local;
+    const std::string &p = a.param;
+    const std::string &t = argument.type;
+    const std::string q = QualifiedEnumType(descriptor, t);
+    const bool nullable = MayBeNull(descriptor.Name(), DeclaredName(descriptor, record), argument.name);
+    std::string &c = parts.conversions;
+    std::string value = n;
+
+    switch (ArgumentKindFor(t)) {
+    case ArgumentKind::Object: {
+        if (!nullable)
+            c += kIndent + std::string("if (") + p + " == 0)\n" + kIndent + parts.refuse;
+        const size_t reference = t.find(" &");
+        if (reference != std::string::npos) {
+            const std::string target = t.substr(0, reference);
+            c += kIndent + target + " &" + n + " = *reinterpret_cast<" + target +
+                 " *>(static_cast<intptr_t>(" + p + "));\n";
+        } else {
+            c += kIndent + t + " " + n + " = reinterpret_cast<" + t + ">(static_cast<intptr_t>(" + p + "));\n";
+        }
+        break;
+    }
+    case ArgumentKind::String:
+    case ArgumentKind::StringObject: {
+        if (!nullable)
+            c += kIndent + std::string("if (") + p + " == 0)\n" + kIndent + parts.refuse;
+        c += kIndent + std::string("SjniUtfText ") + a.text + "(env, " + p + ");\n";
+        c += kIndent + std::string("if (") + a.text + ".Failed())\n" + kIndent + parts.refuse;
+        if (ArgumentKindFor(t) == ArgumentKind::String) {
+            c += kIndent + std::string("const char *") + n + " = " + a.text + ".Chars();\n";
+            parts.releases += kIndent + a.text + ".Release();\n";
+        } else {
+            // The string set keeps what it is given; every other member only reads it.
+            const bool kept = record.name == "operator+=";
+            c += kIndent + std::string("SjniOwnedString ") + a.owned + "(" + a.text + ".Chars(), " +
+                 (kept ? "false" : "true") + ");\n";
+            c += kIndent + a.text + ".Release();\n";
+            c += kIndent + std::string("SKVString *") + n + " = " + a.owned + ".String();\n";
+        }
+        break;
+    }
+    case ArgumentKind::Enumeration:
+        c += kIndent + q + " " + n + " = (" + q + ")" + p + ";\n";
+        break;
+    case ArgumentKind::YesNo:
+        c += kIndent + std::string("STROVABOOL ") + n + " = (" + p + " == JNI_TRUE) ? TRUE : FALSE;\n";
+        break;
+    case ArgumentKind::UnsignedShort:
+        c += kIndent + std::string("unsigned short ") + n + " = (unsigned short)" + p + ";\n";
+        break;
+    case ArgumentKind::UnsignedChar:
+        c += kIndent + std::string("unsigned char ") + n + " = (unsigned char)" + p + ";\n";
+        break;
+    case ArgumentKind::TwoDimensional: {
+        const std::string element = JniElement(t);
+        c += kIndent + std::string("SjniRows ") + a.rows + "(env, " + p + ");\n";
+        c += kIndent + std::string("if (!") + a.rows + ".Fetch())\n" + kIndent + parts.refuse;
+        c += kIndent + element + " **" + n + " = 0;\n";
+        parts.pins += kIndent + n + " = (" + element + " **)" + a.rows + ".Pin(critical);\n";
+        break;
+    }
+    case ArgumentKind::OneDimensional: {
+        const std::string element = JniElement(t);
+        if (a.needsLength)
+            c += kIndent + std::string("jsize ") + a.length + " = (" + p + " != 0) ? env->GetArrayLength(" + p +
+                 ") : 0;\n";
+        c += kIndent + element + " *" + n + " = 0;\n";
+        parts.pins += kIndent + n + " = (" + element + " *)critical.Pin(" + p + ");\n";
+        if (mode == kPropertyValuesAfterwards &&
+            (BeginsWith(argument.name, "value") || BeginsWith(argument.name, "table"))) {
+            value = "0";
+        } else if (mode == kPrimitiveCopiesHandedOver && CopyHelperFor(t)) {
+            const std::string source = t == "float *" ? n : "(" + t + ")" + n;
+            value = "(" + p + " == 0) ? 0 : " + CopyHelperFor(t) + "(" + source + ", (int)" + a.length + ")";
+        }
+        if (mode == kPropertyValuesAfterwards) {
+            // The property's data array takes the values once the property exists; a short
+            // Java array is refused rather than read past its end.
+            parts.afterCall += kIndent + std::string("if (") + p + " != 0 && myData != 0)\n";
+            parts.afterCall += kIndent + std::string("{\n");
+            parts.afterCall += kIndent + std::string("    if (") + a.length +
+                               " < (myData->Grid() != 0 ? (jlong)myData->Grid()->NodeCount(myData->CellCentered()) : (jlong)0))\n";
+            parts.afterCall += kIndent + std::string("        valuesFit = false;\n");
+            parts.afterCall += kIndent + std::string("    else\n");
+            parts.afterCall += kIndent + std::string("        ((") + DataArrayClass(t) + " *)myData)->SetValue(" +
+                               parts.nullValue + ", (" + t + ")" + n + ");\n";
+            parts.afterCall += kIndent + std::string("}\n");
+        }
+        break;
+    }
+    case ArgumentKind::Record: {
+        const std::string r = RecordType(t);
+        if (!nullable)
+            c += kIndent + std::string("if (") + p + " == 0)\n" + kIndent + parts.refuse;
+        c += kIndent + std::string("SjniRecordClass<") + r + "> " + a.recordClass + "(env);\n";
+        c += kIndent + std::string("if (!") + a.recordClass + ".Open())\n" + kIndent + parts.refuse;
+        c += kIndent + r + " " + n + " = " + r + "();\n";
+        c += kIndent + a.recordClass + ".Read(" + p + ", " + n + ");\n";
+        break;
+    }
+    case ArgumentKind::RecordArray: {
+        const std::string r = RecordType(t);
+        const bool handedOver = BeginsWith(record.name, "Accept") || mode == kValueRecordsHandedOver;
+        c += kIndent + std::string("SjniRecordArray<") + r + "> " + a.records + "(env, " + p + ");\n";
+        c += kIndent + std::string("if (!") + a.records + ".Read())\n" + kIndent + parts.refuse;
+        if (handedOver) {
+            // The library keeps the records; if the call fails, they are not freed twice.
+            c += kIndent + r + " *" + n + " = " + a.records + ".HandOver();\n";
+        } else {
+            c += kIndent + r + " *" + n + " = " + a.records + ".Values();\n";
+            parts.releases += kIndent + std::string("if (!") + a.records + ".WriteBack())\n" + kIndent +
+                              parts.refuse;
+        }
+        break;
+    }
+    case ArgumentKind::Number:
+        break;
+    }
+
+    if (!first)
+        parts.arguments += ",\n                ";
+    parts.arguments += "(" + q + ")" + (value == n ? n : "(" + value + ")");
+}
+
+std::string FunctionHead(const std::string &resultType, const std::string &exportName,
+                         const std::string &fixedParameters, const MethodRecord &record,
+                         const std::vector<ArgumentNames> &names)
+{
+    std::string text = "extern \"C\" JNIEXPORT " + resultType + " JNICALL " + exportName + "(JNIEnv *env, " +
+                       fixedParameters;
+    for (int i = 0; i < record.ArgCount(); ++i)
+        text += "\n  , " + JniParameter(record.arguments[i], names[i]);
+    return text + ")\n{\n";
+}
+
+std::string Handlers(const std::string &neutral)
+{
+    const std::string dummy = neutral == "return;" ? "" : " // Dummy return prevents compiler warning.";
+    std::string text = "    catch (const char *errorText)\n"
+                       "    {\n"
+                       "        sjniFail(env, errorText);\n";
+    if (neutral != "return;")
+        text += "        " + neutral + dummy + "\n";
+    text += "    }\n"
+            "    catch (...)\n"
+            "    {\n"
+            "        sjniFail(env, failureText);\n";
+    if (neutral != "return;")
+        text += "        " + neutral + dummy + "\n";
+    text += "    }\n";
+    return text;
+}
+
+std::string DestructorFunction(const ClassDescriptor &descriptor, int position)
+{
+    const std::string &cls = descriptor.Name();
+    std::string text = "extern \"C\" JNIEXPORT void JNICALL " + ExportedNativeName(descriptor, position) +
+                       "(JNIEnv *env, jobject obj, jlong objNdx)\n{\n";
+    text += "    (void)obj;\n";
+    text += "    const char *const failureText = \"Unexpected error in " + cls + "_~" + cls + "\";\n";
+    text += "    if (objNdx == 0)\n"
+            "        return;\n";
+    text += "    try\n"
+            "    {\n";
+    text += "        " + cls + " *myObj = reinterpret_cast<" + cls + " *>(static_cast<intptr_t>(objNdx));\n";
+    text += "        delete myObj;\n";
+    text += "    }\n";
+    text += Handlers("return;");
+    return text + "}\n\n";
+}
+
+// The statements after the releases that turn the result into the Java value.
+std::string ResultConversion(ResultKind kind, const MethodRecord &record, const std::string &refuse,
+                             bool cellPair)
+{
+    const std::string &type = record.returnType;
+    std::string text;
+    switch (kind) {
+    case ResultKind::None:
+        break;
+    case ResultKind::Object:
+        text += kIndent + std::string("return static_cast<jlong>(reinterpret_cast<intptr_t>(myReturn));\n");
+        break;
+    case ResultKind::YesNo:
+        text += kIndent + std::string("return (myReturn == FALSE) ? JNI_FALSE : JNI_TRUE;\n");
+        break;
+    case ResultKind::StringList:
+        text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + "    return 0;\n";
+        text += kIndent + std::string("int returnCount = myObject->TypeCount();\n");
+        text += kIndent + std::string("jobjectArray returnArray = sjniStringList(env, myReturn, returnCount);\n");
+        text += kIndent + std::string("if (returnArray == 0)\n") + kIndent + refuse;
+        text += kIndent + std::string("return returnArray;\n");
+        break;
+    case ResultKind::String:
+        if (IsSKVStringPointer(type))
+            text += kIndent + std::string("if (myReturn == 0 || myReturn->String() == 0)\n") + kIndent +
+                    "    return 0;\n" + kIndent + "return env->NewStringUTF(myReturn->String());\n";
+        else
+            text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + "    return 0;\n" + kIndent +
+                    "return env->NewStringUTF(myReturn);\n";
+        break;
+    case ResultKind::Enumeration:
+        text += kIndent + std::string("return (jint)myReturn;\n");
+        break;
+    case ResultKind::Record: {
+        const std::string r = RecordType(type);
+        if (cellPair)
+            text += kIndent + std::string("if (myReturnCPP == 0)\n") + kIndent + "    return 0;\n";
+        text += kIndent + std::string("SjniRecordClass<") + r + "> objClass(env);\n";
+        text += kIndent + std::string("if (!objClass.Open())\n") + kIndent + refuse;
+        text += kIndent + std::string("jobject myReturn = objClass.Make(") + (cellPair ? "*" : "") +
+                "myReturnCPP);\n";
+        text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + refuse;
+        text += kIndent + std::string("return myReturn;\n");
+        break;
+    }
+    case ResultKind::RecordArray: {
+        const std::string r = RecordType(type);
+        text += kIndent + std::string("if (myReturnCPP == 0)\n") + kIndent + "    return 0;\n";
+        text += kIndent + std::string("jint howMany = myObject->ValueLength();\n");
+        text += kIndent + std::string("SjniRecordClass<") + r + "> objClass(env);\n";
+        text += kIndent + std::string("if (!objClass.Open())\n") + kIndent + refuse;
+        text += kIndent + std::string("jobjectArray myReturn = objClass.MakeArray(myReturnCPP, howMany);\n");
+        text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + refuse;
+        text += kIndent + std::string("return myReturn;\n");
+        break;
+    }
+    case ResultKind::PrimitiveArray: {
+        const std::string element = CapitalisedElementType(type);
+        text += kIndent + std::string("if (myReturnCpp == 0)\n") + kIndent + "    return 0;\n";
+        text += kIndent + std::string("jint howMany = myObject->") + ArrayLengthAccessor(record.name) + "();\n";
+        text += kIndent + std::string("if (howMany < 0)\n") + kIndent + "    howMany = 0;\n";
+        text += kIndent + JniElement(type) + "Array myReturn = env->New" + element + "Array(howMany);\n";
+        text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + refuse;
+        text += kIndent + std::string("env->Set") + element + "ArrayRegion(myReturn, 0, howMany, myReturnCpp);\n";
+        text += kIndent + std::string("return myReturn;\n");
+        break;
+    }
+    case ResultKind::UnsignedShort:
+        text += kIndent + std::string("return (jchar)myReturn;\n");
+        break;
+    case ResultKind::Number:
+        text += kIndent + std::string("return (") + JniNumberType(type) + ")myReturn;\n";
+        break;
+    }
+    return text;
+}
+
+// The holder that receives the call's result, written in front of the call.
+std::string ResultHolder(ResultKind kind, const ClassDescriptor &descriptor, const MethodRecord &record,
+                         bool cellPair)
+{
+    const std::string &type = record.returnType;
+    const std::string q = QualifiedEnumType(descriptor, type);
+    switch (kind) {
+    case ResultKind::None:
+        return std::string();
+    case ResultKind::PrimitiveArray:
+        return JniElement(type) + " *myReturnCpp = (" + JniElement(type) + " *)";
+    case ResultKind::Record:
+        if (cellPair)
+            return "StrovaIJKCellPair *myReturnCPP = ";
+        return q + " myReturnCPP = ";
+    case ResultKind::RecordArray:
+        return q + " myReturnCPP = ";
+    default:
+        return q + " myReturn = ";
+    }
+}
+
+std::string Neutral(const std::string &resultType)
+{
+    if (resultType == "void")
+        return "return;";
+    return "return (" + resultType + ")0;";
+}
+
+std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int position)
+{
+    const MethodRecord &record = *descriptor.NthMethod(position);
+    const std::string &cls = descriptor.Name();
+    const bool constructor = record.IsConstructor();
+    const bool cellPair = cls == "StrovaStairSteppedFault" && record.name == "NthCellPair";
+    const ResultKind kind = constructor ? ResultKind::Object : ResultKindFor(record.returnType);
+    const std::string resultType = constructor ? "jlong" : JniResultType(kind, record.returnType);
+    const std::string neutral = Neutral(resultType);
+    const int mode = ArrayArgumentMode(descriptor, position);
+
+    FunctionParts parts;
+    parts.refuse = Refusal(neutral);
+
+    std::string fixed;
+    if (constructor)
+        fixed = "jobject obj";
+    else if (record.isStatic)
+        fixed = "jclass cls";
+    else
+        fixed = "jobject obj, jlong nativeNdx";
+
+    std::vector<ArgumentNames> names = NamesFor(record);
+    for (const auto &entry : ApplicableLengths(descriptor, record))
+        names[entry.second].needsLength = true;
+    for (int i = 0; i < record.ArgCount(); ++i)
+        if (mode == kPropertyValuesAfterwards ||
+            (mode == kPrimitiveCopiesHandedOver && CopyHelperFor(record.arguments[i].type)))
+            names[i].needsLength = true;
+    parts.nullValue = LocalOf(record, names, "nullValue");
+
+    std::string text = FunctionHead(resultType, ExportedNativeName(descriptor, position), fixed, record, names);
+    text += record.isStatic && !constructor ? "    (void)cls;\n" : "    (void)obj;\n";
+    text += "    const char *const failureText = \"Unexpected error in " + cls + "_" +
+            DeclaredName(descriptor, record) + "\";\n";
+    text += "    try\n"
+            "    {\n";
+    if (!constructor && !record.isStatic) {
+        text += std::string(kIndent) + "if (nativeNdx == 0)\n" + kIndent + parts.refuse;
+        text += std::string(kIndent) + cls + " *myObject = reinterpret_cast<" + cls +
+                " *>(static_cast<intptr_t>(nativeNdx));\n";
+    }
+    for (int i = 0; i < record.ArgCount(); ++i)
+        AddArgument(parts, descriptor, record, record.arguments[i], names[i], mode, i == 0);
+    AddLengthChecks(parts, descriptor, record, names);
+    text += parts.conversions + parts.lengths;
+
+    // The critical section: pins, the call, the property values, the releases.
+    text += std::string(kIndent) + "SjniCritical critical(env);\n";
+    text += parts.pins;
+    text += std::string(kIndent) + "if (critical.Failed())\n";
+    text += std::string(kIndent) + "{\n";
+    text += std::string(kIndent) + "    critical.ReleaseAll();\n";
+    text += std::string(kIndent) + "    sjniFail(env, failureText);\n";
+    text += std::string(kIndent) + "    " + neutral + "\n";
+    text += std::string(kIndent) + "}\n";
+    if (constructor) {
+        text += std::string(kIndent) + cls + " *myReturn = new " + cls + "(" + parts.arguments + ");\n";
+    } else {
+        text += std::string(kIndent) + ResultHolder(kind, descriptor, record, cellPair);
+        text += record.isStatic ? cls + "::" + record.name : "myObject->" + record.name;
+        text += "(" + parts.arguments + ");\n";
+    }
+    if (!parts.afterCall.empty()) {
+        text += std::string(kIndent) + "StrovaArray *myData = myReturn->Data();\n";
+        text += std::string(kIndent) + "bool valuesFit = true;\n";
+        text += parts.afterCall;
+    }
+    text += std::string(kIndent) + "critical.ReleaseAll();\n";
+    if (!parts.afterCall.empty())
+        text += std::string(kIndent) + "if (!valuesFit)\n" + kIndent + parts.refuse;
+    text += parts.releases;
+    text += ResultConversion(kind, record, parts.refuse, cellPair);
+    text += "    }\n";
+    text += Handlers(neutral);
+    return text + "}\n\n";
+}
+
+} // namespace
+
+std::string NativeFunctionText(const ClassDescriptor &descriptor, int position)
+{
+    const MethodRecord *record = descriptor.NthMethod(position);
+    if (!record)
+        return std::string();
+    if (record->IsDestructor())
+        return DestructorFunction(descriptor, position);
+    return MemberOrConstructorFunction(descriptor, position);
+}
+
+std::string SupportFunctionsText()
+{
+    return R"SJNI(
+#include <jni.h>
+#include <stdint.h>
+#include <vector>
+#include "SKVString.h"
+#include "Strova2dVector.hpp"
+#include "Strova3dVector.hpp"
+#include "StrovaIJKCellPair.hpp"
+
+// Raises a Java exception of the named class with the text msg.
+static void throwByName(JNIEnv *env, const char *name, const char *msg)
+{
+    jclass cls = env->FindClass(name);
+    if (cls != 0)
+        env->ThrowNew(cls, msg);
+    env->DeleteLocalRef(cls);
+}
+
+// Heap copies of Java arrays for library members that keep their arrays; the receiving
+// object owns the copy and frees it with delete[].
+float *copyFloatArray(float *arrayIn, int arrayLength)
+{
+    float *copy = new float[arrayLength > 0 ? arrayLength : 0];
+    if (arrayLength > 0)
+        memcpy(copy, arrayIn, arrayLength * sizeof(float));
+    return copy;
+}
+
+int *copyIntArray(int *arrayIn, int arrayLength)
+{
+    int *copy = new int[arrayLength > 0 ? arrayLength : 0];
+    if (arrayLength > 0)
+        memcpy(copy, arrayIn, arrayLength * sizeof(int));
+    return copy;
+}
+
+short *copyShortArray(short *arrayIn, int arrayLength)
+{
+    short *copy = new short[arrayLength > 0 ? arrayLength : 0];
+    if (arrayLength > 0)
+        memcpy(copy, arrayIn, arrayLength * sizeof(short));
+    return copy;
+}
+
+double *copyDoubleArray(double *arrayIn, int arrayLength)
+{
+    double *copy = new double[arrayLength > 0 ? arrayLength : 0];
+    if (arrayLength > 0)
+        memcpy(copy, arrayIn, arrayLength * sizeof(double));
+    return copy;
+}
+
+unsigned char *copyByteArray(unsigned char *arrayIn, int arrayLength)
+{
+    unsigned char *copy = new unsigned char[arrayLength > 0 ? arrayLength : 0];
+    if (arrayLength > 0)
+        memcpy(copy, arrayIn, arrayLength * sizeof(unsigned char));
+    return copy;
+}
+
+namespace {
+
+// Raises a RuntimeException with the text, unless a Java exception is already pending (which
+// then reaches the caller instead).
+void sjniFail(JNIEnv *env, const char *text)
+{
+    if (!env->ExceptionCheck())
+        throwByName(env, "java/lang/RuntimeException", text);
+}
+
+// True when count entries from offset on lie inside an array of length entries.
+bool sjniFits(jlong offset, jlong count, jlong length)
+{
+    return offset >= 0 && count >= 0 && offset <= length && count <= length - offset;
+}
+
+// A product of counts that stays past every array length instead of wrapping around;
+// negative when a factor is negative.
+jlong sjniTimes(jlong a, jlong b)
+{
+    if (a < 0 || b < 0)
+        return -1;
+    const jlong big = (jlong)1 << 40;
+    if (a > big || b > big || (a != 0 && b > big / a))
+        return big;
+    return a * b;
+}
+
+// The UTF characters of a Java string for one call.
+class SjniUtfText
+{
+public:
+    SjniUtfText(JNIEnv *envIn, jstring strIn) : env(envIn), str(strIn), chars(0)
+    {
+        if (str != 0) {
+            jboolean isCopy;
+            chars = env->GetStringUTFChars(str, &isCopy);
+        }
+    }
+    ~SjniUtfText() { Release(); }
+    // A string was given but its characters could not be had (a Java exception is pending).
+    bool Failed() const { return str != 0 && chars == 0; }
+    const char *Chars() const { return chars; }
+    void Release()
+    {
+        if (chars != 0)
+            env->ReleaseStringUTFChars(str, chars);
+        chars = 0;
+    }
+
+private:
+    SjniUtfText(const SjniUtfText &);
+    SjniUtfText &operator=(const SjniUtfText &);
+    JNIEnv *env;
+    jstring str;
+    const char *chars;
+};
+
+// A string object made from a Java string; deleted after the call unless the member keeps it.
+class SjniOwnedString
+{
+public:
+    SjniOwnedString(const char *text, bool deleteAfterIn)
+        : string(text != 0 ? new SKVString(text) : 0), deleteAfter(deleteAfterIn)
+    {
+    }
+    ~SjniOwnedString()
+    {
+        if (deleteAfter)
+            delete string;
+    }
+    SKVString *String() { return string; }
+
+private:
+    SjniOwnedString(const SjniOwnedString &);
+    SjniOwnedString &operator=(const SjniOwnedString &);
+    SKVString *string;
+    bool deleteAfter;
+};
+
+// The primitive arrays pinned for one library call, released (mode 0: copied back) in the
+// order they were pinned. No other JNI function may be called while any is pinned.
+class SjniCritical
+{
+public:
+    explicit SjniCritical(JNIEnv *envIn) : env(envIn), failed(false) {}
+    ~SjniCritical() { ReleaseAll(); }
+    void *Pin(jarray array)
+    {
+        if (array == 0 || failed)
+            return 0;
+        void *elements = env->GetPrimitiveArrayCritical(array, 0);
+        if (elements == 0)
+            failed = true;
+        else
+            pinned.push_back(Entry(array, elements));
+        return elements;
+    }
+    bool Failed() const { return failed; }
+    void ReleaseAll()
+    {
+        for (size_t i = 0; i < pinned.size(); ++i)
+            env->ReleasePrimitiveArrayCritical(pinned[i].array, pinned[i].elements, 0);
+        pinned.clear();
+    }
+
+private:
+    struct Entry
+    {
+        Entry(jarray a, void *e) : array(a), elements(e) {}
+        jarray array;
+        void *elements;
+    };
+    SjniCritical(const SjniCritical &);
+    SjniCritical &operator=(const SjniCritical &);
+    JNIEnv *env;
+    bool failed;
+    std::vector<Entry> pinned;
+};
+
+// The rows of a Java array of primitive arrays: fetched before the critical section, each
+// pinned with its own row reference, and the row pointers handed to the library as one list.
+class SjniRows
+{
+public:
+    SjniRows(JNIEnv *envIn, jobjectArray arrayIn) : env(envIn), array(arrayIn) {}
+    ~SjniRows()
+    {
+        for (size_t i = 0; i < rows.size(); ++i)
+            env->DeleteLocalRef(rows[i]);
+    }
+    // False for a null row or when a Java exception is pending.
+    bool Fetch()
+    {
+        if (array == 0)
+            return true;
+        jsize count = env->GetArrayLength(array);
+        if (env->EnsureLocalCapacity(count + 16) != 0)
+            return false;
+        rows.reserve(count);
+        for (jsize i = 0; i < count; ++i) {
+            jarray row = (jarray)env->GetObjectArrayElement(array, i);
+            if (row == 0)
+                return false;
+            rows.push_back(row);
+        }
+        pointers.assign(count > 0 ? count : 1, (void *)0);
+        return true;
+    }
+    jsize Length() const { return (jsize)rows.size(); }
+    void **Pin(SjniCritical &critical)
+    {
+        if (array == 0)
+            return 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            pointers[i] = critical.Pin(rows[i]);
+        return &pointers[0];
+    }
+
+private:
+    SjniRows(const SjniRows &);
+    SjniRows &operator=(const SjniRows &);
+    JNIEnv *env;
+    jobjectArray array;
+    std::vector<jarray> rows;
+    std::vector<void *> pointers;
+};
+
+// The value records and their Java fields, by field name.
+template <class R> struct SjniRecordFields;
+
+template <> struct SjniRecordFields<Strova2dVector>
+{
+    enum { kCount = 2 };
+    static const char *ClassName() { return "org/Strova/sjni/Strova2dVector"; }
+    static const char *Name(int i)
+    {
+        static const char *const names[kCount] = {"coord1", "coord2"};
+        return names[i];
+    }
+    static const char *Signature() { return "F"; }
+    static void Get(JNIEnv *env, jobject o, const jfieldID *ids, Strova2dVector &r)
+    {
+        r.coord1 = env->GetFloatField(o, ids[0]);
+        r.coord2 = env->GetFloatField(o, ids[1]);
+    }
+    static void Set(JNIEnv *env, jobject o, const jfieldID *ids, const Strova2dVector &r)
+    {
+        env->SetFloatField(o, ids[0], r.coord1);
+        env->SetFloatField(o, ids[1], r.coord2);
+    }
+};
+
+template <> struct SjniRecordFields<Strova3dVector>
+{
+    enum { kCount = 3 };
+    static const char *ClassName() { return "org/Strova/sjni/Strova3dVector"; }
+    static const char *Name(int i)
+    {
+        static const char *const names[kCount] = {"coord1", "coord2", "coord3"};
+        return names[i];
+    }
+    static const char *Signature() { return "F"; }
+    static void Get(JNIEnv *env, jobject o, const jfieldID *ids, Strova3dVector &r)
+    {
+        r.coord1 = env->GetFloatField(o, ids[0]);
+        r.coord2 = env->GetFloatField(o, ids[1]);
+        r.coord3 = env->GetFloatField(o, ids[2]);
+    }
+    static void Set(JNIEnv *env, jobject o, const jfieldID *ids, const Strova3dVector &r)
+    {
+        env->SetFloatField(o, ids[0], r.coord1);
+        env->SetFloatField(o, ids[1], r.coord2);
+        env->SetFloatField(o, ids[2], r.coord3);
+    }
+};
+
+template <> struct SjniRecordFields<StrovaIJKCellPair>
+{
+    enum { kCount = 8 };
+    static const char *ClassName() { return "org/Strova/sjni/StrovaIJKCellPair"; }
+    static const char *Name(int i)
+    {
+        static const char *const names[kCount] = {"i1", "j1", "k1", "face1", "i2", "j2", "k2", "face2"};
+        return names[i];
+    }
+    static const char *Signature() { return "I"; }
+    static void Get(JNIEnv *env, jobject o, const jfieldID *ids, StrovaIJKCellPair &r)
+    {
+        r.i1 = env->GetIntField(o, ids[0]);
+        r.j1 = env->GetIntField(o, ids[1]);
+        r.k1 = env->GetIntField(o, ids[2]);
+        r.face1 = env->GetIntField(o, ids[3]);
+        r.i2 = env->GetIntField(o, ids[4]);
+        r.j2 = env->GetIntField(o, ids[5]);
+        r.k2 = env->GetIntField(o, ids[6]);
+        r.face2 = env->GetIntField(o, ids[7]);
+    }
+    static void Set(JNIEnv *env, jobject o, const jfieldID *ids, const StrovaIJKCellPair &r)
+    {
+        env->SetIntField(o, ids[0], r.i1);
+        env->SetIntField(o, ids[1], r.j1);
+        env->SetIntField(o, ids[2], r.k1);
+        env->SetIntField(o, ids[3], r.face1);
+        env->SetIntField(o, ids[4], r.i2);
+        env->SetIntField(o, ids[5], r.j2);
+        env->SetIntField(o, ids[6], r.k2);
+        env->SetIntField(o, ids[7], r.face2);
+    }
+};
+
+// A value record's Java class with its field identifiers, looked up once per call.
+template <class R> class SjniRecordClass
+{
+public:
+    typedef SjniRecordFields<R> Fields;
+    explicit SjniRecordClass(JNIEnv *envIn) : env(envIn), cls(0) {}
+    ~SjniRecordClass()
+    {
+        if (cls != 0)
+            env->DeleteLocalRef(cls);
+    }
+    // False when the class or a field cannot be found (a Java exception is pending).
+    bool Open()
+    {
+        if (cls != 0)
+            return true;
+        cls = env->FindClass(Fields::ClassName());
+        if (cls == 0)
+            return false;
+        for (int i = 0; i < Fields::kCount; ++i) {
+            ids[i] = env->GetFieldID(cls, Fields::Name(i), Fields::Signature());
+            if (ids[i] == 0)
+                return false;
+        }
+        return true;
+    }
+    void Read(jobject o, R &r) { Fields::Get(env, o, ids, r); }
+    void Write(jobject o, const R &r) { Fields::Set(env, o, ids, r); }
+    // A new Java record made without running a constructor; null when that fails.
+    jobject Make(const R &r)
+    {
+        jobject o = env->AllocObject(cls);
+        if (o != 0)
+            Write(o, r);
+        return o;
+    }
+    // A new Java array of count distinct records; null when that fails.
+    jobjectArray MakeArray(const R *records, jint count)
+    {
+        if (count < 0)
+            count = 0;
+        jobjectArray array = env->NewObjectArray(count, cls, 0);
+        if (array == 0)
+            return 0;
+        for (jint i = 0; i < count; ++i) {
+            jobject o = Make(records[i]);
+            if (o == 0) {
+                env->DeleteLocalRef(array);
+                return 0;
+            }
+            env->SetObjectArrayElement(array, i, o);
+            env->DeleteLocalRef(o);
+            if (env->ExceptionCheck()) {
+                env->DeleteLocalRef(array);
+                return 0;
+            }
+        }
+        return array;
+    }
+
+private:
+    SjniRecordClass(const SjniRecordClass &);
+    SjniRecordClass &operator=(const SjniRecordClass &);
+    JNIEnv *env;
+    jclass cls;
+    jfieldID ids[Fields::kCount];
+};
+
+// A Java array of value records copied into a native array for one call; copied back after
+// a call that fills it, and freed unless the library keeps it.
+template <class R> class SjniRecordArray
+{
+public:
+    SjniRecordArray(JNIEnv *envIn, jobjectArray arrayIn)
+        : env(envIn), array(arrayIn), records(envIn), values(0), length(0), owned(true)
+    {
+    }
+    ~SjniRecordArray()
+    {
+        if (owned)
+            delete[] values;
+    }
+    // False for a null element or when a Java exception is pending. A null or empty Java
+    // array leaves the native array null.
+    bool Read()
+    {
+        if (array == 0)
+            return true;
+        length = env->GetArrayLength(array);
+        if (length <= 0)
+            return true;
+        if (!records.Open())
+            return false;
+        values = new R[length];
+        for (jsize i = 0; i < length; ++i) {
+            jobject element = env->GetObjectArrayElement(array, i);
+            if (element == 0)
+                return false;
+            records.Read(element, values[i]);
+            env->DeleteLocalRef(element);
+        }
+        return true;
+    }
+    bool WriteBack()
+    {
+        if (values == 0)
+            return true;
+        for (jsize i = 0; i < length; ++i) {
+            jobject element = env->GetObjectArrayElement(array, i);
+            if (element == 0)
+                return false;
+            records.Write(element, values[i]);
+            env->DeleteLocalRef(element);
+        }
+        return true;
+    }
+    R *Values() { return values; }
+    R *HandOver()
+    {
+        owned = false;
+        return values;
+    }
+    jsize Length() const { return length; }
+
+private:
+    SjniRecordArray(const SjniRecordArray &);
+    SjniRecordArray &operator=(const SjniRecordArray &);
+    JNIEnv *env;
+    jobjectArray array;
+    SjniRecordClass<R> records;
+    R *values;
+    jsize length;
+    bool owned;
+};
+
+// A new Java array of count strings from texts (a null text stays an empty string).
+jobjectArray sjniStringList(JNIEnv *env, char **texts, int count)
+{
+    if (count < 0)
+        count = 0;
+    jclass stringClass = env->FindClass("java/lang/String");
+    if (stringClass == 0)
+        return 0;
+    jstring empty = env->NewStringUTF("");
+    if (empty == 0) {
+        env->DeleteLocalRef(stringClass);
+        return 0;
+    }
+    jobjectArray array = env->NewObjectArray(count, stringClass, empty);
+    env->DeleteLocalRef(empty);
+    env->DeleteLocalRef(stringClass);
+    if (array == 0)
+        return 0;
+    for (int i = 0; i < count; ++i) {
+        if (texts[i] == 0)
+            continue;
+        jstring text = env->NewStringUTF(texts[i]);
+        if (text == 0) {
+            env->DeleteLocalRef(array);
+            return 0;
+        }
+        env->SetObjectArrayElement(array, i, text);
+        env->DeleteLocalRef(text);
+    }
+    return array;
+}
+
+} // namespace
+
+)SJNI";
+}
