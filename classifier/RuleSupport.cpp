@@ -3,12 +3,15 @@
 #include "StrovaBlock.h"
 #include "StrovaBlockUnit.h"
 #include "StrovaGeometry.h"
+#include "SKVString.h"
 #include "StrovaIJSurface.h"
+#include "StrovaMacroVolume.h"
 #include "StrovaModel.h"
 #include "StrovaProperty.h"
 #include "StrovaReporter.h"
 #include "StrovaSection.h"
 #include "StrovaSurface.h"
+#include "StrovaUnit.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <typeindex>
+#include <unordered_set>
 
 namespace StrovaRules {
 
@@ -64,6 +68,35 @@ STROVABOOL WalkGrids(StrovaModel *model, const std::function<STROVABOOL(StrovaGe
         }
     }
     return 1;
+}
+
+STROVABOOL WalkMacroVolumes(StrovaModel *model, const std::function<STROVABOOL(StrovaMacroVolume *)> &visit)
+{
+    StrovaUnit *unit;
+    for (int u = 0; (unit = model->NthStrovaUnit(u)) != nullptr; u++) {
+        StrovaBlockUnit *blockUnit;
+        for (int b = 0; (blockUnit = unit->NthBlockUnit(b)) != nullptr; b++) {
+            StrovaMacroVolume *volume;
+            for (int v = 0; (volume = blockUnit->NthMacroVolume(v)) != nullptr; v++) {
+                if (!visit(volume))
+                    return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+STROVABOOL NamesRepeat(const std::function<bool(int, SKVString **)> &nth)
+{
+    // Hashed, so that models of many names stay linear.
+    std::unordered_set<std::string> seen;
+    SKVString *name = nullptr;
+    for (int i = 0; nth(i, &name); i++) {
+        const char *text = name != nullptr ? name->String() : nullptr;
+        if (text != nullptr && !seen.insert(text).second)
+            return 1;
+    }
+    return 0;
 }
 
 std::vector<StrovaSection *> FaultSections(StrovaModel *model)

@@ -7,7 +7,9 @@
 #include <typeinfo>
 #include <vector>
 
+class SKVString;
 class StrovaGeometry;
+class StrovaMacroVolume;
 class StrovaModel;
 class StrovaProperty;
 class StrovaReporter;
@@ -27,6 +29,14 @@ void PrintNumber(StrovaReporter *reporter, int value);
 // Visits the model's own grid geometries, then each grid geometry of each block unit of each
 // block. Stops at the first visit that gives 0 and then gives 0; gives 1 after a full walk.
 STROVABOOL WalkGrids(StrovaModel *model, const std::function<STROVABOOL(StrovaGeometry *)> &visit);
+
+// Visits the macro volumes of each block unit of each unit, in model order; stops as
+// WalkGrids does.
+STROVABOOL WalkMacroVolumes(StrovaModel *model, const std::function<STROVABOOL(StrovaMacroVolume *)> &visit);
+
+// 1 when a name of a list equals one before it, character for character; a name without
+// text equals none. nth(i, &name) gives false past the last entry.
+STROVABOOL NamesRepeat(const std::function<bool(int, SKVString **)> &nth);
 
 // The model's fault sections, in model order.
 std::vector<StrovaSection *> FaultSections(StrovaModel *model);

@@ -1,5 +1,7 @@
 #include "StrovaBlockNameRule.h"
 
+#include "RuleSupport.hpp"
+
 #include "SKVString.h"
 #include "StrovaClassificationContext.h"
 #include "StrovaBlock.h"
@@ -26,16 +28,11 @@ STVERR StrovaBlockNameRule::apply(StrovaClassificationContext *context)
     StrovaModel *model = context->model();
     if (model == nullptr)
         return 0;
-    // Hashed, so that models of many blocks stay linear; a name without text equals none.
-    std::unordered_set<std::string> seen;
-    StrovaBlock *item;
-    for (int i = 0; (item = model->NthStrovaBlock(i)) != nullptr; i++) {
-        SKVString *name = item->BlockName();
-        const char *text = name != nullptr ? name->String() : nullptr;
-        if (text == nullptr)
-            continue;
-        if (!seen.insert(text).second)
-            return -1;
-    }
-    return 0;
+    return StrovaRules::NamesRepeat([model](int i, SKVString **name) {
+               StrovaBlock *item = model->NthStrovaBlock(i);
+               *name = item != nullptr ? item->BlockName() : nullptr;
+               return item != nullptr;
+           })
+               ? -1
+               : 0;
 }

@@ -35,20 +35,14 @@ STVERR StrovaFaultLimitRule::apply(StrovaClassificationContext *context)
     // The sections the sides lie on, gathered once: each fault is then one look-up instead of a
     // walk of every side. Which fault fails first does not matter, only whether one does.
     std::unordered_set<StrovaSection *> bounding;
-    StrovaUnit *unit;
-    for (int u = 0; (unit = model->NthStrovaUnit(u)) != nullptr; u++) {
-        StrovaBlockUnit *blockUnit;
-        for (int b = 0; (blockUnit = unit->NthBlockUnit(b)) != nullptr; b++) {
-            StrovaMacroVolume *volume;
-            for (int v = 0; (volume = blockUnit->NthMacroVolume(v)) != nullptr; v++) {
-                StrovaBlockUnitSide *side;
-                for (int s = 0; (side = volume->NthBlockUnitSide(s)) != nullptr; s++) {
-                    if (side->Section() != nullptr)
-                        bounding.insert(side->Section());
-                }
-            }
+    StrovaRules::WalkMacroVolumes(model, [&bounding](StrovaMacroVolume *volume) {
+        StrovaBlockUnitSide *side;
+        for (int s = 0; (side = volume->NthBlockUnitSide(s)) != nullptr; s++) {
+            if (side->Section() != nullptr)
+                bounding.insert(side->Section());
         }
-    }
+        return STROVABOOL(1);
+    });
     for (StrovaSection *fault : faults) {
         if (bounding.count(fault) == 0)
             return -1;

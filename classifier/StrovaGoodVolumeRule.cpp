@@ -49,18 +49,11 @@ STVERR StrovaGoodVolumeRule::apply(StrovaClassificationContext *context)
     if (model == nullptr)
         return 0;
     StrovaRules::NeedWireframe(model);
-    StrovaUnit *unit;
-    for (int u = 0; (unit = model->NthStrovaUnit(u)) != nullptr; u++) {
-        StrovaBlockUnit *blockUnit;
-        for (int b = 0; (blockUnit = unit->NthBlockUnit(b)) != nullptr; b++) {
-            StrovaMacroVolume *volume;
-            for (int v = 0; (volume = blockUnit->NthMacroVolume(v)) != nullptr; v++) {
-                if (TestVolume(model, volume) != 0)
-                    return -1;
-            }
-        }
-    }
-    return 0;
+    return StrovaRules::WalkMacroVolumes(model, [this, model](StrovaMacroVolume *volume) {
+               return STROVABOOL(TestVolume(model, volume) == 0);
+           })
+               ? 0
+               : -1;
 }
 
 STVERR StrovaGoodVolumeRule::TestVolume(StrovaModel *model, StrovaMacroVolume *volume)

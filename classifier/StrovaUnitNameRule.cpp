@@ -1,5 +1,7 @@
 #include "StrovaUnitNameRule.h"
 
+#include "RuleSupport.hpp"
+
 #include "SKVString.h"
 #include "StrovaClassificationContext.h"
 #include "StrovaUnit.h"
@@ -26,16 +28,11 @@ STVERR StrovaUnitNameRule::apply(StrovaClassificationContext *context)
     StrovaModel *model = context->model();
     if (model == nullptr)
         return 0;
-    // Hashed, so that models of many units stay linear; a name without text equals none.
-    std::unordered_set<std::string> seen;
-    StrovaUnit *item;
-    for (int i = 0; (item = model->NthStrovaUnit(i)) != nullptr; i++) {
-        SKVString *name = item->UnitName();
-        const char *text = name != nullptr ? name->String() : nullptr;
-        if (text == nullptr)
-            continue;
-        if (!seen.insert(text).second)
-            return -1;
-    }
-    return 0;
+    return StrovaRules::NamesRepeat([model](int i, SKVString **name) {
+               StrovaUnit *item = model->NthStrovaUnit(i);
+               *name = item != nullptr ? item->UnitName() : nullptr;
+               return item != nullptr;
+           })
+               ? -1
+               : 0;
 }
