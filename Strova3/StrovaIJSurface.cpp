@@ -1,4 +1,6 @@
 #include "StrovaIJSurface.h"
+
+#include "SurfaceForms.hpp"
 #include "StrovaStairSteppedFault.h"
 #include "StrovaWellboreSurface.h"
 
@@ -97,12 +99,14 @@ StrovaIJSurface::StrovaIJSurface(StrovaContext *context, FILE *archiveFile)
     surfaceGrid = new StrovaGrid(context, archiveFile);
     surfaceGeometry = new StrovaTripletArray(context, archiveFile);
     surfaceGeometry->SetGrid(surfaceGrid);
+    StrovaSurfaceFormsChanged();
 }
 
 // The cells belong to geometries that may outlive the IJ surface (a reference
 // surface dropped from the model): they must not reach it afterwards.
 StrovaIJSurface::~StrovaIJSurface()
 {
+    StrovaSurfaceFormsChanged();
     ForgetSurfaceCells();
     // Stair-stepped faults keep the surface's identifier and lose the surface.
     for (int i = 0; stairSteps != nullptr && i < stairSteps->Count(); i++) {
@@ -132,6 +136,7 @@ void StrovaIJSurface::MakeCoordinates(float missingValue)
 
 void StrovaIJSurface::JoinSurface()
 {
+    StrovaSurfaceFormsChanged();
     if (parentSurface != nullptr && parentSurface->ijSurfaces != nullptr)
         *parentSurface->ijSurfaces += this;
 }

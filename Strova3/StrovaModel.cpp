@@ -1,5 +1,9 @@
 #include "StrovaModel.h"
 
+#include "SurfaceForms.hpp"
+
+#include <atomic>
+
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
@@ -523,6 +527,7 @@ void StrovaModel::CommonInitialization(StrovaContext *contextIn, const char *nam
 
 StrovaModel::~StrovaModel()
 {
+    DropFormIndex();
     // The context remembers the model it read last; it must not keep a
     // deleted one.
     if (context != nullptr && context->unarchivingModel == this)
@@ -1089,6 +1094,37 @@ bool StrovaModel::IndexedPropertyIdentifiedBy(int identifier, StrovaProperty **f
     return true;
 }
 
+namespace {
+std::atomic<unsigned> surfaceForms{0};
+} // namespace
+
+unsigned StrovaSurfaceFormsGeneration()
+{
+    return surfaceForms.load();
+}
+
+void StrovaSurfaceFormsChanged()
+{
+    surfaceForms++;
+}
+
+void StrovaModel::DropFormIndex()
+{
+    delete formIndex;
+    formIndex = nullptr;
+}
+
+StrovaModel::RelinkIndex *StrovaModel::FormIndex()
+{
+    unsigned now = StrovaSurfaceFormsGeneration();
+    if (formIndex == nullptr || formGeneration != now) {
+        delete formIndex;
+        formIndex = new RelinkIndex();
+        formGeneration = now;
+    }
+    return formIndex;
+}
+
 bool StrovaModel::BeginIndexedLookups()
 {
     if (relinkIndex != nullptr)
@@ -1139,68 +1175,36 @@ StrovaBlockUnit *StrovaModel::BlockUnitIdentifiedBy(int identifier)
 
 StrovaIJSurface *StrovaModel::HorizonIJSurfaceIdentifiedBy(int identifier)
 {
-    if (relinkIndex != nullptr) {
-        return relinkIndex->horizonIJSurfaces.Find(identifier, [this](auto add) {
-            EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddIJSurfaces(surface, add); });
-        });
-    }
-    for (int i = 0; i < horizons->Count(); i++) {
-        StrovaIJSurface *found = horizons->NthObject(i)->SurfaceIJIdentifiedBy(identifier);
-        if (found != nullptr)
-            return found;
-    }
-    return nullptr;
+    return FormIndex()->horizonIJSurfaces.Find(identifier, [this](auto add) {
+        EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddIJSurfaces(surface, add); });
+    });
 }
 
 StrovaTriangulatedSurface *StrovaModel::HorizonTriangulatedSurfaceIdentifiedBy(int identifier)
 {
-    if (relinkIndex != nullptr) {
-        return relinkIndex->horizonTriangulated.Find(identifier, [this](auto add) {
-            EachHorizonSurface(horizons,
-                               [&add](StrovaBlockUnitHorizonSurface *surface) { add(surface->TriangulatedSurface()); });
-        });
-    }
-    for (int i = 0; i < horizons->Count(); i++) {
-        StrovaTriangulatedSurface *found = horizons->NthObject(i)->SurfaceTriangulatedIdentifiedBy(identifier);
-        if (found != nullptr)
-            return found;
-    }
-    return nullptr;
+    return FormIndex()->horizonTriangulated.Find(identifier, [this](auto add) {
+        EachHorizonSurface(horizons,
+                           [&add](StrovaBlockUnitHorizonSurface *surface) { add(surface->TriangulatedSurface()); });
+    });
 }
 
 StrovaIJSurface *StrovaModel::SectionIJSurfaceIdentifiedBy(int identifier)
 {
-    if (relinkIndex != nullptr) {
-        return relinkIndex->sectionIJSurfaces.Find(identifier, [this](auto add) {
-            for (int i = 0; i < sections->Count(); i++)
-                AddIJSurfaces(sections->NthObject(i), add);
-        });
-    }
-    for (int i = 0; i < sections->Count(); i++) {
-        StrovaIJSurface *found = sections->NthObject(i)->SurfaceIJIdentifiedBy(identifier);
-        if (found != nullptr)
-            return found;
-    }
-    return nullptr;
+    return FormIndex()->sectionIJSurfaces.Find(identifier, [this](auto add) {
+        for (int i = 0; i < sections->Count(); i++)
+            AddIJSurfaces(sections->NthObject(i), add);
+    });
 }
 
 StrovaTriangulatedSurface *StrovaModel::SectionTriangulatedSurfaceIdentifiedBy(int identifier)
 {
-    if (relinkIndex != nullptr) {
-        return relinkIndex->sectionTriangulated.Find(identifier, [this](auto add) {
-            for (int i = 0; i < sections->Count(); i++) {
-                StrovaSection *section = sections->NthObject(i);
-                if (section != nullptr)
-                    add(section->TriangulatedSurface());
-            }
-        });
-    }
-    for (int i = 0; i < sections->Count(); i++) {
-        StrovaTriangulatedSurface *found = sections->NthObject(i)->SurfaceTriangulatedIdentifiedBy(identifier);
-        if (found != nullptr)
-            return found;
-    }
-    return nullptr;
+    return FormIndex()->sectionTriangulated.Find(identifier, [this](auto add) {
+        for (int i = 0; i < sections->Count(); i++) {
+            StrovaSection *section = sections->NthObject(i);
+            if (section != nullptr)
+                add(section->TriangulatedSurface());
+        }
+    });
 }
 
 StrovaGeobodyVolume *StrovaModel::GeobodyVolumeIdentifiedBy(int identifier)

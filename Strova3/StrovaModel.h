@@ -280,6 +280,12 @@ private:
     // The first property of that identifier in the whole model, in the order a group's
     // property search walks it, from the index; false when no index is in place.
     bool IndexedPropertyIdentifiedBy(int identifier, StrovaProperty **found);
+    // IJ surfaces and triangulated surfaces by identifier, kept while no such form is made
+    // or deleted (SurfaceForms.hpp).
+    RelinkIndex *FormIndex();
+    void DropFormIndex();
+    RelinkIndex *formIndex = nullptr;
+    unsigned formGeneration = 0;
     // Objects naming a surface or section about to be dropped let go of it.
     void ForgetSurface(StrovaSurface *surface);
     void ForgetSection(StrovaSection *section);

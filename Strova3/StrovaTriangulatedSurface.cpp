@@ -1,5 +1,7 @@
 #include "StrovaTriangulatedSurface.h"
 
+#include "SurfaceForms.hpp"
+
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
@@ -50,6 +52,7 @@ StrovaTriangulatedSurface::StrovaTriangulatedSurface(StrovaContext *contextIn, S
       loaded(1),
       context(contextIn)
 {
+    StrovaSurfaceFormsChanged();
 }
 
 StrovaTriangulatedSurface::StrovaTriangulatedSurface(StrovaContext *contextIn, FILE *archiveFile)
@@ -66,11 +69,13 @@ StrovaTriangulatedSurface::StrovaTriangulatedSurface(StrovaContext *contextIn, F
       loaded(0),
       context(contextIn)
 {
+    StrovaSurfaceFormsChanged();
     ReadId(contextIn, archiveFile);
 }
 
 StrovaTriangulatedSurface::~StrovaTriangulatedSurface()
 {
+    StrovaSurfaceFormsChanged();
     delete octTrees;
     delete vertices;
     delete faces;

@@ -21,6 +21,7 @@
 #include "StrovaBitArray.h"
 #include "cNameValuePair.h"
 #include "cMySet.h"
+#include "SurfaceForms.hpp"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaCoordinateSystemAxis.h"
 #include "StrovaVertex.h"
@@ -63,7 +64,12 @@ struct StrovaTestAccess
     static inline int StringListAllocated(cSetString &list) { return list.allocated; }
     // Object core and change history.
     static inline int &IdCounter(StrovaContext &context) { return context.uniqueIDCounter; }
-    static inline void SetIdentifier(StrovaObject &object, int identifier) { object.uniqueID = identifier; }
+    // Models index their IJ and triangulated surfaces by identifier: a changed one is news.
+    static inline void SetIdentifier(StrovaObject &object, int identifier)
+    {
+        object.uniqueID = identifier;
+        StrovaSurfaceFormsChanged();
+    }
     static inline void ReadId(StrovaObject &object, StrovaContext &context, FILE *file) { object.ReadId(&context, file); }
     // The identifier tree a load files objects of that type code in; null for any other code.
     static inline StrovaIdTree **ContextTree(StrovaContext &context, _StrovaObjectType type)

@@ -1094,3 +1094,29 @@ TEST_F(StairStepTest, FaultsRelinkAfterReopenFromVersion30On)
 }
 
 }  // namespace
+
+// The model looks IJ surfaces up through an index: it must follow every surface made or
+// deleted after it was built, in either model.
+TEST_F(SectionsTest, IJSurfaceLookupFollowsSurfacesMadeAndDropped)
+{
+    StrovaSection *first = NewSection("F1");
+    int firstIJ = first->NthIJSurface(0)->Identifier();
+    EXPECT_EQ(model->IJSurfaceIdentifiedBy(firstIJ), first->NthIJSurface(0));
+
+    StrovaSection *second = NewSection("F2");
+    StrovaIJSurface *extra = new StrovaIJSurface(second, StrovaCoordinateSystem::LUF, 0, 3, 0, 3, -999.0f);
+    EXPECT_EQ(model->IJSurfaceIdentifiedBy(second->NthIJSurface(0)->Identifier()), second->NthIJSurface(0));
+    EXPECT_EQ(model->IJSurfaceIdentifiedBy(extra->Identifier()), extra);
+
+    ASSERT_EQ(model->DropStrovaSection(first), 1);
+    EXPECT_EQ(model->IJSurfaceIdentifiedBy(firstIJ), nullptr);
+    EXPECT_EQ(model->IJSurfaceIdentifiedBy(extra->Identifier()), extra);
+
+    // A surface of another model is not this model's, and making it keeps the index right.
+    std::unique_ptr<StrovaModel> other(NewNorth("Other"));
+    StrovaSection *foreign =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F9"), other.get(), StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
+    EXPECT_EQ(model->IJSurfaceIdentifiedBy(foreign->NthIJSurface(0)->Identifier()), nullptr);
+    EXPECT_EQ(other->IJSurfaceIdentifiedBy(foreign->NthIJSurface(0)->Identifier()), foreign->NthIJSurface(0));
+    EXPECT_EQ(model->IJSurfaceIdentifiedBy(extra->Identifier()), extra);
+}
