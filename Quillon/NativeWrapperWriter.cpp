@@ -159,6 +159,7 @@ struct ArgumentNames
     std::string rows;   // the rows of a two-dimensional array
     std::string records;     // a value-record array
     std::string recordClass; // a value record's class
+    std::string copy;        // a heap copy handed to the library
     bool needsLength = false;
 };
 
@@ -239,6 +240,7 @@ std::vector<ArgumentNames> NamesFor(const MethodRecord &record)
         a.rows = names.Take(n + "Rows");
         a.records = names.Take(n + "Records");
         a.recordClass = names.Take(n + "Class");
+        a.copy = names.Take(n + "Copy");
     }
     return result;
 }
@@ -302,6 +304,7 @@ struct FunctionParts
     std::string lengths;     // the table checks, still in phase one
     std::string pins;        // phase two, before the call
     std::string arguments;   // the call's argument list
+    std::string handOver;    // right after the call: what the library now owns
     std::string afterCall;   // phase two, after the call (property values)
     std::string releases;    // phase three
     std::string nullValue;   // a property constructor's null value, for its data array
@@ -350,6 +353,8 @@ std::string DataArrayClass(const std::string &type)
     std::string element = CapitalisedElementType(type);
     if (element == "Char")
         element = "Short";
+    if (BeginsWith(element, "Strova"))
+        element = element.substr(6);
     return "StrovaArray" + element;
 }
 
@@ -367,7 +372,7 @@ std::vector<std::pair<const RequiredLength *, int>> ApplicableLengths(const Clas
         return false;
     };
     for (const RequiredLength &row : RequiredLengths()) {
-        if (descriptor.Name() != row.className || member != row.member)
+        if (descriptor.Name() != row.className || !MemberMatches(row.member, member, record.ArgCount()))
             continue;
         if (*row.offset && !hasArgument(row.offset))
             continue;
@@ -401,6 +406,51 @@ void AddLengthChecks(FunctionParts &parts, const ClassDescriptor &descriptor, co
         parts.lengths += kIndent + std::string("if (") + a.param + " != 0 && !sjniFits(" + offset + ", (jlong)(" +
                          row.count + "), " + LengthOf(argument, a) + "))\n" + kIndent + parts.refuse;
     }
+    const std::string member = DeclaredName(descriptor, record);
+    for (const RequiredArray &row : RequiredArrays()) {
+        if (descriptor.Name() != row.className || !MemberMatches(row.member, member, record.ArgCount()))
+            continue;
+        for (int i = 0; i < record.ArgCount(); ++i)
+            if (record.arguments[i].name == row.argument)
+                parts.lengths += kIndent + std::string("if (") + names[i].param + " == 0 && (" + row.condition +
+                                 "))\n" + kIndent + parts.refuse;
+    }
+    for (const RequiredRows &row : RequiredRowLengths()) {
+        if (descriptor.Name() != row.className || !MemberMatches(row.member, member, record.ArgCount()))
+            continue;
+        int rows = -1, counts = -1;
+        for (int i = 0; i < record.ArgCount(); ++i) {
+            if (record.arguments[i].name == row.rows)
+                rows = i;
+            if (record.arguments[i].name == row.counts)
+                counts = i;
+        }
+        if (rows < 0 || counts < 0)
+            continue;
+        parts.lengths += kIndent + std::string("if (!") + names[rows].rows + ".Fit(" + names[counts].param +
+                         ", (jlong)" + LocalOf(record, names, row.parentCount) + "))\n" + kIndent + parts.refuse;
+    }
+}
+
+// The row of the table of arrays handed over that names this argument, if any.
+const HandedOverArray *HandOverOf(const ClassDescriptor &descriptor, const MethodRecord &record,
+                                  const std::string &argument)
+{
+    for (const HandedOverArray &row : HandedOverArrays())
+        if (descriptor.Name() == row.className &&
+            MemberMatches(row.member, DeclaredName(descriptor, record), record.ArgCount()) && argument == row.argument)
+            return &row;
+    return nullptr;
+}
+
+// What hands an array over once the call has returned: always, or while the row's condition holds.
+std::string HandOverStatement(const HandedOverArray *row, const std::string &holder)
+{
+    if (row == nullptr || std::string(row->kept) == "true")
+        return kIndent + holder + ".HandOver();\n";
+    if (std::string(row->kept) == "false")
+        return std::string();
+    return kIndent + std::string("if (") + row->kept + ")\n" + kIndent + "    " + holder + ".HandOver();\n";
 }
 
 void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const MethodRecord &record,
@@ -477,9 +527,13 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
         if (mode == kPropertyValuesAfterwards &&
             (BeginsWith(argument.name, "value") || BeginsWith(argument.name, "table"))) {
             value = "0";
-        } else if (mode == kPrimitiveCopiesHandedOver && CopyHelperFor(t)) {
+        } else if (CopyHelperFor(t) && (mode == kPrimitiveCopiesHandedOver || HandOverOf(descriptor, record, argument.name))) {
+            // The copy is the native method's until the library has taken it.
             const std::string source = t == "float *" ? n : "(" + t + ")" + n;
-            value = "(" + p + " == 0) ? 0 : " + CopyHelperFor(t) + "(" + source + ", (int)" + a.length + ")";
+            c += kIndent + std::string("SjniHeapCopy<") + t.substr(0, t.size() - 2) + "> " + a.copy + ";\n";
+            value = a.copy + ".Hold((" + p + " == 0) ? 0 : " + CopyHelperFor(t) + "(" + source + ", (int)" + a.length +
+                    "))";
+            parts.handOver += HandOverStatement(HandOverOf(descriptor, record, argument.name), a.copy);
         }
         if (mode == kPropertyValuesAfterwards) {
             // The property's data array takes the values once the property exists; a short
@@ -508,10 +562,29 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
     }
     case ArgumentKind::RecordArray: {
         const std::string r = RecordType(t);
+        const HandedOverArray *row = HandOverOf(descriptor, record, argument.name);
+        // A property takes its records afterwards, once its array can say how many it reads.
+        const bool valuesAfterwards = mode == kValueRecordsHandedOver && record.IsConstructor() &&
+                                      BeginsWith(argument.name, "value");
         const bool handedOver = BeginsWith(record.name, "Accept") || mode == kValueRecordsHandedOver;
         c += kIndent + std::string("SjniRecordArray<") + r + "> " + a.records + "(env, " + p + ");\n";
         c += kIndent + std::string("if (!") + a.records + ".Read())\n" + kIndent + parts.refuse;
-        if (handedOver) {
+        if (valuesAfterwards) {
+            c += kIndent + r + " *" + n + " = " + a.records + ".Values();\n";
+            value = "0";
+            parts.afterCall += kIndent + std::string("if (") + n + " != 0 && myData != 0)\n";
+            parts.afterCall += kIndent + std::string("{\n");
+            parts.afterCall += kIndent + std::string("    if (") + a.records +
+                               ".Length() < (myData->Grid() != 0 ? (jlong)myData->Grid()->NodeCount(myData->CellCentered()) : (jlong)0))\n";
+            parts.afterCall += kIndent + std::string("        valuesFit = false;\n");
+            parts.afterCall += kIndent + std::string("    else\n");
+            parts.afterCall += kIndent + std::string("        ((") + DataArrayClass(t) + " *)myData)->SetValue(" +
+                               parts.nullValue + ", " + n + ");\n";
+            parts.afterCall += kIndent + std::string("}\n");
+        } else if (row != nullptr) {
+            c += kIndent + r + " *" + n + " = " + a.records + ".Values();\n";
+            parts.handOver += HandOverStatement(row, a.records);
+        } else if (handedOver) {
             // The library keeps the records; if the call fails, they are not freed twice.
             c += kIndent + r + " *" + n + " = " + a.records + ".HandOver();\n";
         } else {
@@ -568,6 +641,9 @@ std::string DestructorFunction(const ClassDescriptor &descriptor, int position)
     text += "    const char *const failureText = \"Unexpected error in " + cls + "_~" + cls + "\";\n";
     text += "    if (objNdx == 0)\n"
             "        return;\n";
+    for (const std::string &owned : OwnedOnlyClasses())
+        if (owned == cls)
+            return text + "    // Only its owner deletes it.\n    sjniFail(env, failureText);\n}\n\n";
     text += "    try\n"
             "    {\n";
     text += "        " + cls + " *myObj = reinterpret_cast<" + cls + " *>(static_cast<intptr_t>(objNdx));\n";
@@ -579,10 +655,14 @@ std::string DestructorFunction(const ClassDescriptor &descriptor, int position)
 
 // The statements after the releases that turn the result into the Java value.
 std::string ResultConversion(ResultKind kind, const MethodRecord &record, const std::string &refuse,
-                             bool cellPair)
+                             bool cellPair, const char *release)
 {
     const std::string &type = record.returnType;
     std::string text;
+    // A result handed to the caller is freed once copied, also when the copy fails.
+    const std::string freed = release == nullptr ? std::string()
+                              : std::string(release) == "free" ? "free(myReturn);\n"
+                                                               : "delete[] myReturnCpp;\n";
     switch (kind) {
     case ResultKind::None:
         break;
@@ -603,6 +683,10 @@ std::string ResultConversion(ResultKind kind, const MethodRecord &record, const 
         if (IsSKVStringPointer(type))
             text += kIndent + std::string("if (myReturn == 0 || myReturn->String() == 0)\n") + kIndent +
                     "    return 0;\n" + kIndent + "return env->NewStringUTF(myReturn->String());\n";
+        else if (!freed.empty())
+            text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + "    return 0;\n" + kIndent +
+                    "jstring myText = env->NewStringUTF(myReturn);\n" + kIndent + freed + kIndent +
+                    "return myText;\n";
         else
             text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + "    return 0;\n" + kIndent +
                     "return env->NewStringUTF(myReturn);\n";
@@ -639,8 +723,13 @@ std::string ResultConversion(ResultKind kind, const MethodRecord &record, const 
         text += kIndent + std::string("jint howMany = myObject->") + ArrayLengthAccessor(record.name) + "();\n";
         text += kIndent + std::string("if (howMany < 0)\n") + kIndent + "    howMany = 0;\n";
         text += kIndent + JniElement(type) + "Array myReturn = env->New" + element + "Array(howMany);\n";
-        text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + refuse;
+        if (!freed.empty())
+            text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + "{\n" + kIndent + "    " + freed +
+                    kIndent + "    sjniFail(env, failureText);\n" + kIndent + "    return 0;\n" + kIndent + "}\n";
+        else
+            text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + refuse;
         text += kIndent + std::string("env->Set") + element + "ArrayRegion(myReturn, 0, howMany, myReturnCpp);\n";
+        text += freed.empty() ? std::string() : kIndent + freed;
         text += kIndent + std::string("return myReturn;\n");
         break;
     }
@@ -710,7 +799,8 @@ std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int p
         names[entry.second].needsLength = true;
     for (int i = 0; i < record.ArgCount(); ++i)
         if (mode == kPropertyValuesAfterwards ||
-            (mode == kPrimitiveCopiesHandedOver && CopyHelperFor(record.arguments[i].type)))
+            (CopyHelperFor(record.arguments[i].type) &&
+             (mode == kPrimitiveCopiesHandedOver || HandOverOf(descriptor, record, record.arguments[i].name))))
             names[i].needsLength = true;
     parts.nullValue = LocalOf(record, names, "nullValue");
 
@@ -746,6 +836,7 @@ std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int p
         text += record.isStatic ? cls + "::" + record.name : "myObject->" + record.name;
         text += "(" + parts.arguments + ");\n";
     }
+    text += parts.handOver;
     if (!parts.afterCall.empty()) {
         text += std::string(kIndent) + "StrovaArray *myData = myReturn->Data();\n";
         text += std::string(kIndent) + "bool valuesFit = true;\n";
@@ -755,7 +846,11 @@ std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int p
     if (!parts.afterCall.empty())
         text += std::string(kIndent) + "if (!valuesFit)\n" + kIndent + parts.refuse;
     text += parts.releases;
-    text += ResultConversion(kind, record, parts.refuse, cellPair);
+    const char *release = nullptr;
+    for (const OwnedResult &row : OwnedResults())
+        if (cls == row.className && MemberMatches(row.member, record.name, record.ArgCount()))
+            release = row.release;
+    text += ResultConversion(kind, record, parts.refuse, cellPair, release);
     text += "    }\n";
     text += Handlers(neutral);
     return text + "}\n\n";
@@ -862,6 +957,36 @@ jlong sjniTimes(jlong a, jlong b)
         return big;
     return a * b;
 }
+
+// The node count of a grid's axis n, 0 without a grid or that axis.
+template <class G> jlong sjniAxisNodes(G *grid, int n)
+{
+    if (grid == 0 || grid->Axis(n) == 0)
+        return 0;
+    const jlong count = grid->Axis(n)->Count();
+    return count > 0 ? count : 0;
+}
+
+// A heap copy made for a library member that takes its array over: freed here unless the
+// library has taken it (HandOver after the call), so a refused or failed call loses nothing.
+template <class T> class SjniHeapCopy
+{
+public:
+    SjniHeapCopy() : copy(0) {}
+    ~SjniHeapCopy() { delete[] copy; }
+    T *Hold(T *made)
+    {
+        delete[] copy;
+        copy = made;
+        return copy;
+    }
+    void HandOver() { copy = 0; }
+
+private:
+    SjniHeapCopy(const SjniHeapCopy &);
+    SjniHeapCopy &operator=(const SjniHeapCopy &);
+    T *copy;
+};
 
 // The UTF characters of a Java string for one call.
 class SjniUtfText
@@ -985,6 +1110,28 @@ public:
         return true;
     }
     jsize Length() const { return (jsize)rows.size(); }
+    // True when every row that the library reads is there and long enough: for each parent
+    // cell c below parentCount, a count n >= 1 at index c of counts makes it read n - 1
+    // values of row c. Without counts or rows nothing is read.
+    bool Fit(jintArray counts, jlong parentCount)
+    {
+        if (counts == 0 || array == 0 || parentCount <= 0)
+            return true;
+        const jsize known = env->GetArrayLength(counts);
+        if (known < parentCount)
+            return false;
+        std::vector<jint> n((size_t)parentCount);
+        env->GetIntArrayRegion(counts, 0, (jsize)parentCount, &n[0]);
+        if (env->ExceptionCheck())
+            return false;
+        for (jlong c = 0; c < parentCount; ++c) {
+            if (n[(size_t)c] < 1)
+                continue;
+            if (c >= (jlong)rows.size() || env->GetArrayLength(rows[(size_t)c]) < (jlong)n[(size_t)c] - 1)
+                return false;
+        }
+        return true;
+    }
     void **Pin(SjniCritical &critical)
     {
         if (array == 0)

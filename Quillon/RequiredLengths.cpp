@@ -10,6 +10,12 @@ namespace {
 #define GRID_NODES(cellCentered) \
     "(myObject->Grid() != 0 ? (jlong)myObject->Grid()->NodeCount(" cellCentered ") : (jlong)0)"
 
+// Counts of 0 or less read nothing.
+#define AT_LEAST_ZERO(count) "(" count " > 0 ? (jlong)" count " : (jlong)0)"
+
+// The node count of a geometry's third axis, K.
+#define GEOMETRY_K(geometry) "sjniAxisNodes(" geometry "->Grid(), 2)"
+
 } // namespace
 
 const std::vector<RequiredLength> &RequiredLengths()
@@ -68,9 +74,28 @@ const std::vector<RequiredLength> &RequiredLengths()
         {"StrovaSurface", "CreateTriangulatedSurface", "coordinates", "", "3 * (jlong)vertexCount"},
         {"StrovaSurface", "CreateTriangulatedSurface", "faceNdxs", "", "3 * (jlong)faceCount"},
         // Grid geometries.
-        {"StrovaGeometry", "SetSurfaceIntersection", "iList", "", "listLength"},
-        {"StrovaGeometry", "SetSurfaceIntersection", "jList", "", "listLength"},
+        {"StrovaGeometry", "SetSurfaceIntersection", "iList", "", AT_LEAST_ZERO("listLength")},
+        {"StrovaGeometry", "SetSurfaceIntersection", "jList", "", AT_LEAST_ZERO("listLength")},
         {"StrovaGeometry", "SetSurfaceIntersection", "uvs", "", "8"},
+        {"StrovaGeometry", "SetStairSteppedSurface", "cellPairs", "", AT_LEAST_ZERO("arrayLength")},
+        // Column layouts: the whole grid I x J x K, a Z stack K, a coordinate line's middle
+        // depths K - 2, a coordinate polyline 3 x K.
+        {"StrovaGeometry", "SetZValue/1", "value", "", GRID_NODES("0")},
+        {"StrovaGeometry", "SetZValue/3", "value", "", GEOMETRY_K("myObject")},
+        {"StrovaGeometry", "SetCoordinateLine", "middleZvalues", "",
+         "(" GEOMETRY_K("myObject") " > 2 ? " GEOMETRY_K("myObject") " - 2 : (jlong)0)"},
+        {"StrovaGeometry", "SetCoordinatePolyLine", "values", "", "3 * " GEOMETRY_K("myObject")},
+        {"StrovaPillar", "ZStack", "newZValues", "", GEOMETRY_K("geometry")},
+        // Refinements: a count per parent cell of each axis, or the weights given.
+        {"StrovaGeometry", "StrovaGeometry", "refinedICountArrayin", "", AT_LEAST_ZERO("parentICountin")},
+        {"StrovaGeometry", "StrovaGeometry", "refinedJCountArrayin", "", AT_LEAST_ZERO("parentJCountin")},
+        {"StrovaGeometry", "StrovaGeometry", "refinedKCountArrayin", "", AT_LEAST_ZERO("parentKCountin")},
+        {"StrovaGeometry", "StrovaGeometry", "xWeightsIn", "", AT_LEAST_ZERO("xWeightLengthIn")},
+        {"StrovaGeometry", "StrovaGeometry", "yWeightsIn", "", AT_LEAST_ZERO("yWeightLengthIn")},
+        {"StrovaGeometry", "StrovaGeometry", "zWeightsIn", "", AT_LEAST_ZERO("zWeightLengthIn")},
+        {"StrovaGeometry", "StrovaGeometry", "xWeightLengthin", "", AT_LEAST_ZERO("parentICountin")},
+        {"StrovaGeometry", "StrovaGeometry", "yWeightLengthin", "", AT_LEAST_ZERO("parentJCountin")},
+        {"StrovaGeometry", "StrovaGeometry", "zWeightLengthin", "", AT_LEAST_ZERO("parentKCountin")},
         {"StrovaGeometry", "XWeight", "buffer", "offset", "bufferLength"},
         {"StrovaGeometry", "YWeight", "buffer", "offset", "bufferLength"},
         {"StrovaGeometry", "ZWeight", "buffer", "offset", "bufferLength"},
@@ -106,8 +131,59 @@ const std::vector<RequiredLength> &RequiredLengths()
         {"StrovaUnstructuredGrid", "SetCells", "cellCenterNdxIn", "", "cellCountIn"},
         {"StrovaUnstructuredGrid", "SetCells", "kLayerIn", "", "cellCountIn"},
         {"StrovaUnstructuredGrid", "SetCells", "faceListIn", "", "faceListCountIn"},
+        // Face rows and parent-cell entries of an interface surface; refined-cell rows and
+        // parent entries of a refinement map; nodes and well centres of a radial grid.
+        {"StrovaInterfaceSurfaceDesc", "Set", "faceIndxIn", "", AT_LEAST_ZERO("faceCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "faceJndxIn", "", AT_LEAST_ZERO("faceCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "faceKndxIn", "", AT_LEAST_ZERO("faceCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "faceNdxIn", "", AT_LEAST_ZERO("faceCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "cellNdxIn", "", AT_LEAST_ZERO("faceCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "cellCountIn", "", AT_LEAST_ZERO("faceCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "cellRefIn", "", AT_LEAST_ZERO("cellMapCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "cellIndxIn", "", AT_LEAST_ZERO("cellMapCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "cellJndxIn", "", AT_LEAST_ZERO("cellMapCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "cellKndxIn", "", AT_LEAST_ZERO("cellMapCountIn")},
+        {"StrovaInterfaceSurfaceDesc", "Set", "faceRowNdxIn", "", AT_LEAST_ZERO("cellMapCountIn")},
+        {"StrovaParametricLGRMap", "Set", "lgrIndxIn", "", AT_LEAST_ZERO("cellToCellCountIn")},
+        {"StrovaParametricLGRMap", "Set", "lgrJndxIn", "", AT_LEAST_ZERO("cellToCellCountIn")},
+        {"StrovaParametricLGRMap", "Set", "lgrKndxIn", "", AT_LEAST_ZERO("cellToCellCountIn")},
+        {"StrovaParametricLGRMap", "Set", "parentNdxIn", "", AT_LEAST_ZERO("cellToCellCountIn")},
+        {"StrovaParametricLGRMap", "Set", "parentCountIn", "", AT_LEAST_ZERO("cellToCellCountIn")},
+        {"StrovaParametricLGRMap", "Set", "parentIndxIn", "", AT_LEAST_ZERO("parentMapCountIn")},
+        {"StrovaParametricLGRMap", "Set", "parentJndxIn", "", AT_LEAST_ZERO("parentMapCountIn")},
+        {"StrovaParametricLGRMap", "Set", "parentKndxIn", "", AT_LEAST_ZERO("parentMapCountIn")},
+        {"StrovaParametricLGRMap", "Set", "lgrNdxIn", "", AT_LEAST_ZERO("parentMapCountIn")},
+        {"StrovaRadialGrid", "Set", "vertexXin", "", "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "vertexYin", "", "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "vertexZin", "", "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "centerXin", "", "(jlong)StrovaRadialGrid::MaxK(kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "centerYin", "", "(jlong)StrovaRadialGrid::MaxK(kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "centerZin", "", "(jlong)StrovaRadialGrid::MaxK(kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "centerMDin", "", "(jlong)StrovaRadialGrid::MaxK(kLayersIn)"},
         {"StrovaRadialGrid", "CopyArrays", "*", "offset", "count"},
         {"StrovaRadialGrid", "CopyCenter", "*", "offset", "count"},
+    };
+    return table;
+}
+
+const std::vector<RequiredRows> &RequiredRowLengths()
+{
+    static const std::vector<RequiredRows> table = {
+        {"StrovaGeometry", "StrovaGeometry", "xWeightsin", "xWeightLengthin", "parentICountin"},
+        {"StrovaGeometry", "StrovaGeometry", "yWeightsin", "yWeightLengthin", "parentJCountin"},
+        {"StrovaGeometry", "StrovaGeometry", "zWeightsin", "zWeightLengthin", "parentKCountin"},
+    };
+    return table;
+}
+
+const std::vector<RequiredArray> &RequiredArrays()
+{
+    static const std::vector<RequiredArray> table = {
+        // The record and the cell keep what they are given and read it later.
+        {"StrovaGeometry", "SetSurfaceIntersection", "iList", "listLength > 0"},
+        {"StrovaGeometry", "SetSurfaceIntersection", "jList", "listLength > 0"},
+        {"StrovaGeometry", "SetSurfaceIntersection", "uvs", "true"},
+        {"StrovaGeometry", "SetStairSteppedSurface", "cellPairs", "arrayLength > 0"},
     };
     return table;
 }

@@ -1,9 +1,10 @@
 #ifndef QUILLON_WRAPPERTABLES_H
 #define QUILLON_WRAPPERTABLES_H
 
-// The two tables the native wrapper writer consults beyond the type rules: the object and
-// text arguments for which Java may pass null (0 or null means "none" to the library), and
-// the lengths that the Java arrays handed to a member must have. Everything not listed in
+// The tables the native wrapper writer consults beyond the type rules: the object and text
+// arguments for which Java may pass null (0 or null means "none" to the library), the
+// lengths that the Java arrays handed to a member must have, the arrays the library takes
+// over, the results it hands over and the objects Java may not delete. Everything not listed in
 // the first table is required: a 0 handle or a null string makes the native method raise
 // its "Unexpected error in" exception without calling the library.
 
@@ -22,6 +23,9 @@ struct NullableArgument
 };
 const std::vector<NullableArgument> &NullableArguments();
 
+// In every table below a member may be written "Name/N" to mean only its overload of N
+// arguments.
+
 // A Java array argument that must hold at least count elements, from offset on when an
 // offset argument is named. count is a C++ expression over the call's argument names
 // (their JNI parameters for plain numbers, their library values otherwise) and myObject.
@@ -34,5 +38,57 @@ struct RequiredLength
     const char *count;
 };
 const std::vector<RequiredLength> &RequiredLengths();
+
+// A Java array of primitive rows whose row c must hold what the library reads of it: for
+// every parent cell c below the parent count, a count n of 1 or more at index c of the
+// counts array makes the library read row c, n - 1 values of it.
+struct RequiredRows
+{
+    const char *className;
+    const char *member;
+    const char *rows;        // the array of rows
+    const char *counts;      // the counts per row
+    const char *parentCount; // how many counts the library reads
+};
+const std::vector<RequiredRows> &RequiredRowLengths();
+
+// An array argument that may not be null while condition (a C++ expression as above) holds.
+struct RequiredArray
+{
+    const char *className;
+    const char *member;
+    const char *argument;
+    const char *condition;
+};
+const std::vector<RequiredArray> &RequiredArrays();
+
+// An array that the library member takes over: a primitive array goes as a heap copy of the
+// whole Java array, an array of value records as a heap array of the records. After the call
+// the library owns it while kept (a C++ expression over the arguments) holds, and the native
+// method frees it otherwise, and always when the library throws.
+struct HandedOverArray
+{
+    const char *className;
+    const char *member;
+    const char *argument;
+    const char *kept;
+};
+const std::vector<HandedOverArray> &HandedOverArrays();
+
+// A result that the library hands to its caller: freed once the Java value is made.
+struct OwnedResult
+{
+    const char *className;
+    const char *member;
+    const char *release; // "free" or "delete[]"
+};
+const std::vector<OwnedResult> &OwnedResults();
+
+// Classes whose objects always belong to another object: their destructor binding refuses
+// every handle but 0 and deletes nothing.
+const std::vector<std::string> &OwnedOnlyClasses();
+
+// True when a table's member text names this declaration ("Name" or "Name/N").
+bool MemberMatches(const char *tableMember, const std::string &member, int argumentCount);
 
 #endif

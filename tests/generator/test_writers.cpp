@@ -603,9 +603,11 @@ TEST(NativeWrapper, RequiredLengthsAndUniqueNames)
         NativeOf("SKV3DArray", "    SKV3DArray(int maxIin, int maxJin, int maxKin, float *valuesIn);");
     EXPECT_TRUE(Has(grid, "!sjniFits(0, (jlong)(sjniTimes(sjniTimes(maxIin, maxJin), maxKin)), valuesInLength)"))
         << grid;
-    // The float grid keeps a heap copy of the whole Java array.
-    EXPECT_TRUE(Has(grid, "(float *)((valuesInArray == 0) ? 0 : copyFloatArray(valuesIn, (int)valuesInLength))"))
+    // The float grid keeps a heap copy of the whole Java array, once the call has returned.
+    EXPECT_TRUE(Has(grid, "(float *)(valuesInCopy.Hold((valuesInArray == 0) ? 0 : copyFloatArray(valuesIn, "
+                          "(int)valuesInLength)))"))
         << grid;
+    EXPECT_LT(grid.find("new SKV3DArray("), grid.find("valuesInCopy.HandOver();")) << grid;
 
     const std::string records =
         NativeOf("StrovaArray2dVector", "    void AllValues(Strova2dVector *buffer, int offset, int valueCount);");
@@ -616,6 +618,133 @@ TEST(NativeWrapper, RequiredLengthsAndUniqueNames)
     const std::string free = NativeOf("StrovaOther", "    void AllValues(float *buffer, int offset, int valueCount);");
     EXPECT_FALSE(Has(free, "sjniFits")) << free;
     EXPECT_FALSE(Has(free, "GetArrayLength")) << free;
+}
+
+// Who owns an array after the call: the library (handed over at once, or while a count says
+// it keeps it), or the native method, which frees its copy; nothing is handed over before the
+// call has returned, so a throwing member loses nothing.
+TEST(NativeWrapper, ArraysHandedOverFromTheTable)
+{
+    struct Case
+    {
+        const char *cls;
+        const char *declaration;
+        const char *made;       // how the array reaches the call
+        const char *handedOver; // what follows the call ("" for nothing)
+    };
+    const Case cases[] = {
+        {"StrovaGeometry", "    void SetZValue(int i, int j, float *value);",
+         "(float *)(valueCopy.Hold((valueArray == 0) ? 0 : copyFloatArray(value, (int)valueLength))));\n",
+         "        valueCopy.HandOver();\n"},
+        {"StrovaGeometry",
+         "    void SetCoordinateLine(int i, int j, float xTop, float yTop, float zTop, float xBottom, float yBottom,\n"
+         "                           float zBottom, float *middleZvalues);",
+         "(float *)(middleZvaluesCopy.Hold((middleZvaluesArray == 0) ? 0 : copyFloatArray(middleZvalues, "
+         "(int)middleZvaluesLength))));\n",
+         ""},
+        {"StrovaGeometry",
+         "    void SetSurfaceIntersection(StrovaIJSurface *surface, int *iList, int *jList, int listLength);",
+         "(int *)(jListCopy.Hold((jListArray == 0) ? 0 : copyIntArray((int *)jList, (int)jListLength))),\n",
+         "        if (listLength > 0)\n            iListCopy.HandOver();\n"
+         "        if (listLength > 0)\n            jListCopy.HandOver();\n"},
+        {"StrovaGeometry",
+         "    void SetStairSteppedSurface(StrovaIJSurface *surface, StrovaIJKCellPair *cellPairs, int arrayLength);",
+         "        StrovaIJKCellPair *cellPairs = cellPairsRecords.Values();\n",
+         "        if (arrayLength > 0)\n            cellPairsRecords.HandOver();\n"},
+        // The whole-grid setter copies: the Java array is lent.
+        {"StrovaGeometry", "    void SetZValue(float *value);", "        myObject->SetZValue((float *)value);\n", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const std::string text = NativeOf(c.cls, c.declaration);
+        EXPECT_TRUE(Has(text, c.made)) << text;
+        const size_t call = text.find(");\n", text.find("myObject->Set"));
+        const size_t release = text.find("        critical.ReleaseAll();\n    }");
+        ASSERT_NE(call, std::string::npos);
+        EXPECT_EQ(text.substr(call + 3, release - call - 3), c.handedOver) << text;
+    }
+    EXPECT_FALSE(Has(NativeOf("StrovaGeometry", "    void SetZValue(float *value);"), "Copy")) << "no copy";
+}
+
+// The lengths the geometry's column setters and refinements read, and the rows of the
+// weights per parent cell.
+TEST(NativeWrapper, GeometryLengthsAndRows)
+{
+    struct Case
+    {
+        const char *declaration;
+        const char *check;
+    };
+    const Case cases[] = {
+        {"    void SetZValue(float *value);",
+         "!sjniFits(0, (jlong)((myObject->Grid() != 0 ? (jlong)myObject->Grid()->NodeCount(0) : (jlong)0)), "
+         "valueLength)"},
+        {"    void SetZValue(int i, int j, float *value);",
+         "!sjniFits(0, (jlong)(sjniAxisNodes(myObject->Grid(), 2)), valueLength)"},
+        {"    void SetCoordinatePolyLine(int i, int j, float *values);",
+         "!sjniFits(0, (jlong)(3 * sjniAxisNodes(myObject->Grid(), 2)), valuesLength)"},
+        {"    void SetSurfaceIntersection(StrovaIJSurface *surface, int *iList, int *jList, int listLength);",
+         "if (iListArray == 0 && (listLength > 0))"},
+        {"    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,\n"
+         "                   int *refinedICountArrayin, int parentJLowBoundin, int parentJCountin,\n"
+         "                   int *refinedJCountArrayin, int parentKLowBoundin, int parentKCountin,\n"
+         "                   int *refinedKCountArrayin);",
+         "!sjniFits(0, (jlong)((parentKCountin > 0 ? (jlong)parentKCountin : (jlong)0)), refinedKCountArrayinLength)"},
+        {"    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,\n"
+         "                   int *xWeightLengthin, double **xWeightsin, int parentJLowBoundin, int parentJCountin,\n"
+         "                   int *yWeightLengthin, double **yWeightsin, int parentKLowBoundin, int parentKCountin,\n"
+         "                   int *zWeightLengthin, double **zWeightsin);",
+         "        if (!yWeightsinRows.Fit(yWeightLengthinArray, (jlong)parentJCountin))\n"
+         "        {\n            sjniFail(env, failureText);\n            return (jlong)0;\n        }\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const std::string text = NativeOf("StrovaGeometry", c.declaration);
+        EXPECT_TRUE(Has(text, c.check)) << text;
+        EXPECT_LT(text.find(c.check), text.find("SjniCritical critical(env);")) << text;
+    }
+}
+
+// Results the library hands over are freed once Java has its copy; an axis is never deleted
+// from Java.
+TEST(NativeWrapper, OwnedResultsAndOwnedOnlyObjects)
+{
+    const std::string lock =
+        NativeOf("StrovaContext", "    char *GetLock(char *strovaFileName, STROVABOOL needWrite, STROVABOOL forceLock);");
+    EXPECT_TRUE(Has(lock, "        jstring myText = env->NewStringUTF(myReturn);\n        free(myReturn);\n"
+                          "        return myText;\n"))
+        << lock;
+    const std::string node = NativeOf("StrovaGeometry", "    float *NodeValues(int i, int j, int k);");
+    EXPECT_TRUE(Has(node, "        if (myReturn == 0)\n        {\n            delete[] myReturnCpp;\n"
+                          "            sjniFail(env, failureText);\n"))
+        << node;
+    EXPECT_TRUE(Has(node, "env->SetFloatArrayRegion(myReturn, 0, howMany, myReturnCpp);\n"
+                          "        delete[] myReturnCpp;\n        return myReturn;\n"))
+        << node;
+    // The geometry's own weights stay its own.
+    EXPECT_FALSE(Has(NativeOf("StrovaGeometry", "    double *XWeight();"), "delete[]"));
+    EXPECT_FALSE(Has(NativeOf("StrovaOther", "    char *Name();"), "free("));
+
+    const std::string axis = NativeOf("StrovaCoordinateSystemAxis", "    ~StrovaCoordinateSystemAxis();");
+    EXPECT_TRUE(Has(axis, "    if (objNdx == 0)\n        return;\n    // Only its owner deletes it.\n"
+                          "    sjniFail(env, failureText);\n}\n"))
+        << axis;
+    EXPECT_FALSE(Has(axis, "delete myObj")) << axis;
+}
+
+TEST(WrapperTables, MemberNamesAnOverloadByItsArgumentCount)
+{
+    EXPECT_TRUE(MemberMatches("SetZValue", "SetZValue", 1));
+    EXPECT_TRUE(MemberMatches("SetZValue/3", "SetZValue", 3));
+    EXPECT_FALSE(MemberMatches("SetZValue/3", "SetZValue", 1));
+    EXPECT_FALSE(MemberMatches("SetZValue/3", "SetZValues", 3));
+    EXPECT_FALSE(MemberMatches("SetZ/3", "SetZValue", 3));
+    EXPECT_FALSE(MemberMatches("SetZValue", "SetZValues", 1));
+    // Every row of the tables names a member that way, and a condition where one is needed.
+    for (const HandedOverArray &row : HandedOverArrays())
+        EXPECT_TRUE(*row.kept) << row.member;
+    for (const RequiredArray &row : RequiredArrays())
+        EXPECT_TRUE(*row.condition) << row.member;
 }
 
 TEST(NativeWrapper, PropertyConstructorTakesItsValuesAfterwards)
@@ -631,12 +760,17 @@ TEST(NativeWrapper, PropertyConstructorTakesItsValuesAfterwards)
     EXPECT_FALSE(Has(text, "if (lookupTableInNdx == 0)")) << text;
     EXPECT_LT(text.find("SetValue"), text.find("critical.ReleaseAll();\n        if (!valuesFit)")) << text;
 
-    // A vector property hands its records over: neither written back nor freed.
+    // A vector property takes its records the same way, so that a short array is refused
+    // before its array reads past the end; they are neither written back nor handed over.
     const std::string vectors = NativeOf(
         "StrovaProperty",
         "    StrovaProperty(StrovaGeometry *geometryIn, Strova2dVector nullValue, Strova2dVector *valueArray);");
-    EXPECT_TRUE(Has(vectors, "Strova2dVector *valueArray = valueArrayRecords.HandOver();")) << vectors;
+    EXPECT_TRUE(Has(vectors, "Strova2dVector *valueArray = valueArrayRecords.Values();")) << vectors;
+    EXPECT_TRUE(Has(vectors, "                (Strova2dVector *)(0));\n")) << vectors;
+    EXPECT_TRUE(Has(vectors, "if (valueArrayRecords.Length() < (myData->Grid() != 0 ?")) << vectors;
+    EXPECT_TRUE(Has(vectors, "((StrovaArray2dVector *)myData)->SetValue(nullValue, valueArray);")) << vectors;
     EXPECT_FALSE(Has(vectors, "WriteBack")) << vectors;
+    EXPECT_FALSE(Has(vectors, "HandOver")) << vectors;
 }
 
 TEST(NativeWrapper, StairStepCellPairIsOneRecordOrNull)

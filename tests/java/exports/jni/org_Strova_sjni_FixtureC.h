@@ -1,0 +1,2 @@
+/* This class declares no native methods. */
+#include <jni.h>
