@@ -415,6 +415,15 @@ void AddLengthChecks(FunctionParts &parts, const ClassDescriptor &descriptor, co
                 parts.lengths += kIndent + std::string("if (") + names[i].param + " == 0 && (" + row.condition +
                                  "))\n" + kIndent + parts.refuse;
     }
+    for (const IndexRange &row : IndexRanges()) {
+        if (descriptor.Name() != row.className || !MemberMatches(row.member, member, record.ArgCount()))
+            continue;
+        for (int i = 0; i < record.ArgCount(); ++i)
+            if (record.arguments[i].name == row.argument)
+                parts.lengths += kIndent + std::string("if ((jlong)") + names[i].param + " < (jlong)(" + row.first +
+                                 ") || (jlong)" + names[i].param + " >= (jlong)(" + row.end + "))\n" + kIndent +
+                                 parts.refuse;
+    }
     for (const RequiredRows &row : RequiredRowLengths()) {
         if (descriptor.Name() != row.className || !MemberMatches(row.member, member, record.ArgCount()))
             continue;
@@ -453,6 +462,39 @@ std::string HandOverStatement(const HandedOverArray *row, const std::string &hol
     return kIndent + std::string("if (") + row->kept + ")\n" + kIndent + "    " + holder + ".HandOver();\n";
 }
 
+const ZeroAnswer *ZeroAnswerOf(const ClassDescriptor &descriptor, const MethodRecord &record,
+                               const std::string &argument)
+{
+    for (const ZeroAnswer &row : ZeroAnswers())
+        if (descriptor.Name() == row.className &&
+            MemberMatches(row.member, DeclaredName(descriptor, record), record.ArgCount()) && argument == row.argument)
+            return &row;
+    return nullptr;
+}
+
+// The extents an object of the class keeps for its index checks, 0 for none.
+int ExtentsOf(const std::string &className)
+{
+    for (const ExtentKeeper &row : ExtentKeepers())
+        if (className == row.className)
+            return row.extents;
+    return 0;
+}
+
+std::string ExtentClass(const std::string &className)
+{
+    return "SjniExtents<" + className + ", " + std::to_string(ExtentsOf(className)) + ">";
+}
+
+bool IsRefused(const ClassDescriptor &descriptor, const MethodRecord &record)
+{
+    for (const RefusedMember &row : RefusedMembers())
+        if (descriptor.Name() == row.className &&
+            MemberMatches(row.member, DeclaredName(descriptor, record), record.ArgCount()))
+            return true;
+    return false;
+}
+
 void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const MethodRecord &record,
                  const MethodArgument &argument, const ArgumentNames &a, int mode, bool first)
 {
@@ -466,7 +508,10 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
 
     switch (ArgumentKindFor(t)) {
     case ArgumentKind::Object: {
-        if (!nullable)
+        const ZeroAnswer *answer = ZeroAnswerOf(descriptor, record, argument.name);
+        if (answer != nullptr)
+            c += kIndent + std::string("if (") + p + " == 0)\n" + kIndent + "    return " + answer->result + ";\n";
+        else if (!nullable)
             c += kIndent + std::string("if (") + p + " == 0)\n" + kIndent + parts.refuse;
         const size_t reference = t.find(" &");
         if (reference != std::string::npos) {
@@ -647,7 +692,10 @@ std::string DestructorFunction(const ClassDescriptor &descriptor, int position)
     text += "    try\n"
             "    {\n";
     text += "        " + cls + " *myObj = reinterpret_cast<" + cls + " *>(static_cast<intptr_t>(objNdx));\n";
-    text += "        delete myObj;\n";
+    if (ExtentsOf(cls) > 0)
+        text += "        delete static_cast<" + ExtentClass(cls) + " *>(myObj);\n";
+    else
+        text += "        delete myObj;\n";
     text += "    }\n";
     text += Handlers("return;");
     return text + "}\n\n";
@@ -808,6 +856,14 @@ std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int p
     text += record.isStatic && !constructor ? "    (void)cls;\n" : "    (void)obj;\n";
     text += "    const char *const failureText = \"Unexpected error in " + cls + "_" +
             DeclaredName(descriptor, record) + "\";\n";
+    if (IsRefused(descriptor, record)) {
+        if (!constructor && !record.isStatic)
+            text += "    (void)nativeNdx;\n";
+        for (const ArgumentNames &a : names)
+            text += "    (void)" + a.param + ";\n";
+        text += "    sjniFail(env, failureText);\n";
+        return text + "    " + neutral + "\n}\n\n";
+    }
     text += "    try\n"
             "    {\n";
     if (!constructor && !record.isStatic) {
@@ -830,7 +886,16 @@ std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int p
     text += std::string(kIndent) + "    " + neutral + "\n";
     text += std::string(kIndent) + "}\n";
     if (constructor) {
-        text += std::string(kIndent) + cls + " *myReturn = new " + cls + "(" + parts.arguments + ");\n";
+        const int extents = ExtentsOf(cls);
+        if (extents > 0 && extents <= record.ArgCount()) {
+            std::string kept;
+            for (int i = 0; i < extents; ++i)
+                kept += (i == 0 ? "(jlong)" : ", (jlong)") + names[i].param;
+            text += std::string(kIndent) + cls + " *myReturn = new " + ExtentClass(cls) + "({" + kept +
+                    "},\n                " + parts.arguments + ");\n";
+        } else {
+            text += std::string(kIndent) + cls + " *myReturn = new " + cls + "(" + parts.arguments + ");\n";
+        }
     } else {
         text += std::string(kIndent) + ResultHolder(kind, descriptor, record, cellPair);
         text += record.isStatic ? cls + "::" + record.name : "myObject->" + record.name;
@@ -956,6 +1021,35 @@ jlong sjniTimes(jlong a, jlong b)
     if (a > big || b > big || (a != 0 && b > big / a))
         return big;
     return a * b;
+}
+
+// An object of a class whose members take unchecked indices, made from Java with its first N
+// constructor arguments kept as its extents for the index checks.
+template <class T, int N> class SjniExtents : public T
+{
+public:
+    template <class... A> SjniExtents(const jlong (&extents)[N], A... arguments) : T(arguments...)
+    {
+        for (int n = 0; n < N; ++n)
+            extent[n] = extents[n];
+    }
+    jlong extent[N];
+};
+
+template <int N, class T> jlong sjniExtent(T *object, int axis)
+{
+    return static_cast<SjniExtents<T, N> *>(object)->extent[axis];
+}
+
+// True when a new grid's axes, regular and following these coordinate-system axes (either
+// may be 0), compute Z: one follows the third axis of its coordinate system.
+template <class A> bool sjniComputesZ(A *i_axis, A *j_axis)
+{
+    A *axes[2] = {i_axis, j_axis};
+    for (A *axis : axes)
+        if (axis != 0 && axis->ParentCoordinateSystem() != 0 && axis->ParentCoordinateSystem()->NdxOf(axis) == 2)
+            return true;
+    return false;
 }
 
 // The node count of a grid's axis n, 0 without a grid or that axis.

@@ -28,6 +28,12 @@ const std::vector<NullableArgument> &NullableArguments()
         {"StrovaGeometry", "LoadRefSurface", "surface"},
         // A geometry unit tied to no unit yet.
         {"StrovaGeometryUnit", "StrovaGeometryUnit", "relatedUnitIn"},
+        // A reservoir's unit list ignores no unit; a node set may belong to no polyline.
+        {"StrovaReservoir", "AddUnit", "toAdd"},
+        {"StrovaReservoir", "DeleteUnit", "toDelete"},
+        {"cSetStrovaPolyLineNode", "cSetStrovaPolyLineNode", "parentIn"},
+        // A trim vertex equals no stub and no vertex of 0.
+        {"StrovaTrimVertex", "Equals", "other"},
         // Grid axes that follow no coordinate-system axis.
         {"StrovaGrid", "StrovaGrid", "i_axis"},
         {"StrovaGrid", "StrovaGrid", "j_axis"},
@@ -93,7 +99,67 @@ const std::vector<OwnedResult> &OwnedResults()
 
 const std::vector<std::string> &OwnedOnlyClasses()
 {
-    // Every axis belongs to its coordinate system, which deletes it with itself.
-    static const std::vector<std::string> table = {"StrovaCoordinateSystemAxis"};
+    // Every axis belongs to its coordinate system, which deletes it with itself; a bit array
+    // to its geometry.
+    static const std::vector<std::string> table = {"StrovaCoordinateSystemAxis", "StrovaBitArray"};
+    return table;
+}
+
+const std::vector<ZeroAnswer> &ZeroAnswers()
+{
+    static const std::vector<ZeroAnswer> table = {
+        // No node is added to a polyline's node set.
+        {"cSetStrovaPolyLineNode", "operator+=", "newObject", "JNI_FALSE"},
+        // Nothing equals a stub, nor is an edge on no surface.
+        {"StrovaEdgeSetStub", "Equals", "other", "JNI_FALSE"},
+        {"StrovaPolyLineStub", "Equals", "other", "JNI_FALSE"},
+        {"StrovaTrimLoopStub", "Equals", "other", "JNI_FALSE"},
+        {"StrovaTrimVertexStub", "Equals", "other", "JNI_FALSE"},
+        {"StrovaPolyLine", "Equals", "other", "JNI_FALSE"},
+        {"StrovaTrimEdge", "SurfaceOnEdge", "surf", "JNI_FALSE"},
+    };
+    return table;
+}
+
+const std::vector<RefusedMember> &RefusedMembers()
+{
+    static const std::vector<RefusedMember> table = {
+        // It would read three vertex pointers at an address Java cannot have.
+        {"StrovaTriangleFace", "StrovaTriangleFace/1"},
+    };
+    return table;
+}
+
+const std::vector<IndexRange> &IndexRanges()
+{
+    static const std::vector<IndexRange> table = {
+        // Float grids store and read at unchecked indices.
+        {"SKV2DArray", "Set", "i", "0", "sjniExtent<2>(myObject, 0)"},
+        {"SKV2DArray", "Set", "j", "0", "sjniExtent<2>(myObject, 1)"},
+        {"SKV2DArray", "Value", "i", "0", "sjniExtent<2>(myObject, 0)"},
+        {"SKV2DArray", "Value", "j", "0", "sjniExtent<2>(myObject, 1)"},
+        {"SKV3DArray", "Set", "i", "0", "sjniExtent<3>(myObject, 0)"},
+        {"SKV3DArray", "Set", "j", "0", "sjniExtent<3>(myObject, 1)"},
+        {"SKV3DArray", "Set", "k", "0", "sjniExtent<3>(myObject, 2)"},
+        {"SKV3DArray", "Value", "i", "0", "sjniExtent<3>(myObject, 0)"},
+        {"SKV3DArray", "Value", "j", "0", "sjniExtent<3>(myObject, 1)"},
+        {"SKV3DArray", "Value", "k", "0", "sjniExtent<3>(myObject, 2)"},
+        // A face has three edges, a node eight leaves, a split pillar eight stacks.
+        {"StrovaTriangleFace", "CrossFace", "ordinal", "0", "3"},
+        {"StrovaSOctTreeNode", "Leaf", "which", "0", "8"},
+        {"StrovaPillar", "ZStack/3", "dir", "0", "8"},
+        // Never more coefficient records than control points.
+        {"StrovaPillar", "getXSplineCoefAt", "ndx", "0", "myObject->getNumCtrlPoints()"},
+        {"StrovaPillar", "getYSplineCoefAt", "ndx", "0", "myObject->getNumCtrlPoints()"},
+    };
+    return table;
+}
+
+const std::vector<ExtentKeeper> &ExtentKeepers()
+{
+    static const std::vector<ExtentKeeper> table = {
+        {"SKV2DArray", 2},
+        {"SKV3DArray", 3},
+    };
     return table;
 }

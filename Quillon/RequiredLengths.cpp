@@ -13,6 +13,16 @@ namespace {
 // Counts of 0 or less read nothing.
 #define AT_LEAST_ZERO(count) "(" count " > 0 ? (jlong)" count " : (jlong)0)"
 
+// The nodes of a new two-axis grid, 0 when either count is 0 or less.
+#define NEW_GRID_NODES "(i_count > 0 && j_count > 0 ? sjniTimes(i_count, j_count) : (jlong)0)"
+
+// The Z values a new grid reads, none when a regular axis of it computes Z.
+#define NEW_GRID_Z "(sjniComputesZ(i_axis, j_axis) ? (jlong)0 : " NEW_GRID_NODES ")"
+
+// A wellbore property's values: one per node of its sampling.
+#define SAMPLE_NODES \
+    "(parentSampling->SampleGrid() != 0 ? (jlong)parentSampling->SampleGrid()->NodeCount(0) : (jlong)0)"
+
 // The node count of a geometry's third axis, K.
 #define GEOMETRY_K(geometry) "sjniAxisNodes(" geometry "->Grid(), 2)"
 
@@ -73,6 +83,20 @@ const std::vector<RequiredLength> &RequiredLengths()
         // Triangulated surfaces from triples of coordinates and vertex positions.
         {"StrovaSurface", "CreateTriangulatedSurface", "coordinates", "", "3 * (jlong)vertexCount"},
         {"StrovaSurface", "CreateTriangulatedSurface", "faceNdxs", "", "3 * (jlong)faceCount"},
+        // Surfaces over a new grid: its Z values, or blocks of X, Y and Z values of a grid
+        // that follows no coordinate-system axis. Surfaces over the model's first two axes
+        // read Z values only.
+        {"StrovaSurface", "StrovaSurface/15", "values", "", NEW_GRID_Z},
+        {"StrovaIJSurface", "StrovaIJSurface/14", "values", "", NEW_GRID_Z},
+        {"StrovaReferenceSurface", "StrovaReferenceSurface/16", "values", "", NEW_GRID_Z},
+        {"StrovaReferenceSurface", "StrovaReferenceSurface/13", "values", "", NEW_GRID_NODES},
+        {"StrovaBlockUnitHorizonSurface", "StrovaBlockUnitHorizonSurface/13", "valueTriplets", "", NEW_GRID_NODES},
+        {"StrovaSurface", "StrovaSurface/9", "tripletArray", "", "3 * " NEW_GRID_NODES},
+        {"StrovaIJSurface", "StrovaIJSurface/8", "tripletArray", "", "3 * " NEW_GRID_NODES},
+        {"StrovaReferenceSurface", "StrovaReferenceSurface/9", "tripletArray", "", "3 * " NEW_GRID_NODES},
+        {"StrovaBlockUnitHorizonSurface", "StrovaBlockUnitHorizonSurface/9", "valueTriplets", "", "3 * " NEW_GRID_NODES},
+        {"StrovaSection", "StrovaSection/10", "tripletArray", "", "3 * " NEW_GRID_NODES},
+        {"StrovaWellboreProperty", "StrovaWellboreProperty", "values", "", SAMPLE_NODES},
         // Grid geometries.
         {"StrovaGeometry", "SetSurfaceIntersection", "iList", "", AT_LEAST_ZERO("listLength")},
         {"StrovaGeometry", "SetSurfaceIntersection", "jList", "", AT_LEAST_ZERO("listLength")},

@@ -88,6 +88,49 @@ const std::vector<OwnedResult> &OwnedResults();
 // every handle but 0 and deletes nothing.
 const std::vector<std::string> &OwnedOnlyClasses();
 
+// A 0 handle for which the member has a defined answer: the native method gives result (a
+// C++ expression of the JNI result type) and calls nothing, instead of refusing the call.
+struct ZeroAnswer
+{
+    const char *className;
+    const char *member;
+    const char *argument;
+    const char *result;
+};
+const std::vector<ZeroAnswer> &ZeroAnswers();
+
+// Members that no Java argument can call soundly: their native method raises the failure
+// and calls nothing.
+struct RefusedMember
+{
+    const char *className;
+    const char *member;
+};
+const std::vector<RefusedMember> &RefusedMembers();
+
+// A number or enumeration argument that must lie from first up to but not including end
+// (C++ expressions as above); outside that range the native method refuses the call.
+struct IndexRange
+{
+    const char *className;
+    const char *member;
+    const char *argument;
+    const char *first;
+    const char *end;
+};
+const std::vector<IndexRange> &IndexRanges();
+
+// Classes whose objects only Java makes and whose index checks need their extents, the
+// first extents arguments of the constructor: the constructor binding makes the support
+// code's subclass SjniExtents that keeps them (read by sjniExtent<extents>(myObject, axis))
+// and the destructor binding deletes that subclass.
+struct ExtentKeeper
+{
+    const char *className;
+    int extents;
+};
+const std::vector<ExtentKeeper> &ExtentKeepers();
+
 // True when a table's member text names this declaration ("Name" or "Name/N").
 bool MemberMatches(const char *tableMember, const std::string &member, int argumentCount);
 

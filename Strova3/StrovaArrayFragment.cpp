@@ -1,6 +1,8 @@
 #include "StrovaArrayFragment.h"
 #include "StrovaArray.h"
 #include "StrovaModel.h"
+#include "cSetStrovaArrayFragment.h"
+#include "cSetStrova.inl"
 
 StrovaArrayFragment::StrovaArrayFragment(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn,
                                          int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn)
@@ -15,8 +17,16 @@ StrovaArrayFragment::StrovaArrayFragment(StrovaArray *parentArrayIn, int dimensi
 {
 }
 
+// The array deletes its fragments after taking them out of its set; a fragment
+// deleted any other way must not stay listed there.
 StrovaArrayFragment::~StrovaArrayFragment()
 {
+    cSetStrovaArrayFragment *set = parentArray != nullptr ? parentArray->fragments : nullptr;
+    if (set == nullptr || set->objects == nullptr)
+        return;
+    int at = StrovaOwningSet::Find(set->objects, set->count, this);
+    if (at >= 0)
+        StrovaOwningSet::Take(set->objects, set->count, at);
 }
 
 int StrovaArrayFragment::Dimensions()

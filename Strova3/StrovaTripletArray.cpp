@@ -47,6 +47,14 @@ void TakeArray(float *&target, int &length, float *values, int nodeCount)
     length = values != nullptr ? nodeCount : 0;
 }
 
+// A calculated coordinate keeps its values, but the array handed over is
+// still ours to free.
+void Refuse(const float *held, float *values)
+{
+    if (values != held)
+        delete[] values;
+}
+
 void CopyArray(float *&target, int &length, const float *values, int nodeCount)
 {
     if (values == nullptr || nodeCount <= 0)
@@ -169,18 +177,24 @@ void StrovaTripletArray::AssignXValue(float *valueArray)
 {
     if (!IsCalculated(0))
         TakeArray(xValue, xValueLength, valueArray, GridNodeCount());
+    else
+        Refuse(xValue, valueArray);
 }
 
 void StrovaTripletArray::AssignYValue(float *valueArray)
 {
     if (!IsCalculated(1))
         TakeArray(yValue, yValueLength, valueArray, GridNodeCount());
+    else
+        Refuse(yValue, valueArray);
 }
 
 void StrovaTripletArray::AssignZValue(float *valueArray)
 {
     if (!IsCalculated(2))
         TakeArray(zValue, zValueLength, valueArray, GridNodeCount());
+    else
+        Refuse(zValue, valueArray);
 }
 
 void StrovaTripletArray::SetXValue(float *valueArray)

@@ -30,16 +30,29 @@ void cSetString::operator+=(SKVString *newObject)
     objects[count++] = newObject;
 }
 
+// An entry handed back by itself leaves the set and is the caller's again.
+// Any other string names a text: the first entry holding that text leaves the
+// set and is deleted, as the set owns it.
 STROVABOOL cSetString::operator-=(SKVString *existingObject)
 {
-    for (int i = 0; i < count; i++) {
-        if (objects[i] == existingObject) {
-            memmove(objects + i, objects + i + 1, sizeof(SKVString *) * (count - i - 1));
-            count--;
-            return TRUE;
-        }
+    int found = -1;
+    for (int i = 0; i < count && found < 0; i++) {
+        if (objects[i] == existingObject)
+            found = i;
     }
-    return FALSE;
+    bool byText = found < 0;
+    for (int i = 0; byText && existingObject != nullptr && i < count && found < 0; i++) {
+        if (objects[i] != nullptr && *objects[i] == *existingObject)
+            found = i;
+    }
+    if (found < 0)
+        return FALSE;
+    SKVString *removed = objects[found];
+    memmove(objects + found, objects + found + 1, sizeof(SKVString *) * (count - found - 1));
+    count--;
+    if (byText)
+        delete removed;
+    return TRUE;
 }
 
 SKVString *cSetString::NthObject(int ordinal)

@@ -25,6 +25,8 @@ protected:
 
 private:
     friend struct StrovaTestAccess;
+    // A fragment destroyed on its own takes itself out of its array's set.
+    friend class StrovaArrayFragment;
 
     // Copies would share and double-delete the elements.
     cSetStrovaArrayFragment(const cSetStrovaArrayFragment &other) = delete;

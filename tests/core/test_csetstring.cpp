@@ -47,7 +47,7 @@ TEST(cSetString, GrowsByTenWhenFull)
     EXPECT_EQ(nullptr, list.NthObject(-1));
 }
 
-TEST(cSetString, RemovalIsByAddressContainsIsByText)
+TEST(cSetString, AnEntryHandedBackLeavesTheSetAndStaysAlive)
 {
     cSetString list;
     SKVString *held = new SKVString("lock.1");
@@ -56,9 +56,6 @@ TEST(cSetString, RemovalIsByAddressContainsIsByText)
     SKVString sameText("lock.1");
 
     EXPECT_EQ(1, list.Contains(&sameText));
-    EXPECT_EQ(0, list -= &sameText);
-    EXPECT_EQ(2, list.Count());
-
     EXPECT_EQ(1, list -= held);
     EXPECT_EQ(1, list.Count());
     EXPECT_EQ(0, list.Contains(&sameText));
@@ -66,6 +63,52 @@ TEST(cSetString, RemovalIsByAddressContainsIsByText)
     // The removed string is the caller's again.
     EXPECT_STREQ("lock.1", held->String());
     delete held;
+}
+
+// A string the set does not hold names a text: the first entry holding it
+// leaves the set and is deleted (the sanitizer build catches a leak or a
+// double free here).
+struct TextRemoval {
+    const char *text;
+    STROVABOOL removed;
+    const char *left; // the texts left, joined by '|'
+};
+
+const TextRemoval kTextRemovals[] = {
+    {"b", TRUE, "a|c|b"},     // the first of two equal entries
+    {"a", TRUE, "b|c|b"},
+    {"c", TRUE, "a|b|b"},
+    {"B", FALSE, "a|b|c|b"},  // texts compare exactly
+    {"", FALSE, "a|b|c|b"},
+    {"d", FALSE, "a|b|c|b"},
+};
+
+TEST(cSetString, RemovalByTextDeletesTheFirstEqualEntry)
+{
+    for (const TextRemoval &c : kTextRemovals) {
+        SCOPED_TRACE(c.text);
+        cSetString list;
+        for (const char *t : {"a", "b", "c", "b"})
+            list += new SKVString(t);
+        SKVString probe(c.text);
+        EXPECT_EQ(c.removed, list -= &probe);
+        std::string left;
+        for (int i = 0; i < list.Count(); i++)
+            left += (i > 0 ? "|" : "") + std::string(list.NthObject(i)->String());
+        EXPECT_EQ(c.left, left);
+        EXPECT_STREQ(c.text, probe.String());
+    }
+}
+
+TEST(cSetString, RemovalOfNullTakesOnlyANullEntry)
+{
+    cSetString list;
+    list += new SKVString("x");
+    EXPECT_EQ(0, list -= nullptr);
+    list += nullptr;
+    EXPECT_EQ(1, list -= nullptr);
+    ASSERT_EQ(1, list.Count());
+    EXPECT_STREQ("x", list.NthObject(0)->String());
 }
 
 TEST(cSetString, RemovalKeepsTheOrderAndTakesTheFirstEntry)

@@ -607,7 +607,7 @@ TEST(NativeWrapper, RequiredLengthsAndUniqueNames)
     EXPECT_TRUE(Has(grid, "(float *)(valuesInCopy.Hold((valuesInArray == 0) ? 0 : copyFloatArray(valuesIn, "
                           "(int)valuesInLength)))"))
         << grid;
-    EXPECT_LT(grid.find("new SKV3DArray("), grid.find("valuesInCopy.HandOver();")) << grid;
+    EXPECT_LT(grid.find("new SjniExtents<SKV3DArray, 3>("), grid.find("valuesInCopy.HandOver();")) << grid;
 
     const std::string records =
         NativeOf("StrovaArray2dVector", "    void AllValues(Strova2dVector *buffer, int offset, int valueCount);");
@@ -730,6 +730,108 @@ TEST(NativeWrapper, OwnedResultsAndOwnedOnlyObjects)
                           "    sjniFail(env, failureText);\n}\n"))
         << axis;
     EXPECT_FALSE(Has(axis, "delete myObj")) << axis;
+}
+
+// Unchecked indices are refused outside their range before the call; a float grid made from
+// Java keeps its extents for those checks and is deleted as what was made.
+TEST(NativeWrapper, IndexRangesAndKeptExtents)
+{
+    struct Case
+    {
+        const char *cls;
+        const char *declaration;
+        const char *check;
+    };
+    const Case cases[] = {
+        {"SKV2DArray", "    void Set(int i, int j, float value);",
+         "if ((jlong)j < (jlong)(0) || (jlong)j >= (jlong)(sjniExtent<2>(myObject, 1)))"},
+        {"SKV3DArray", "    float Value(int i, int j, int k);",
+         "if ((jlong)k < (jlong)(0) || (jlong)k >= (jlong)(sjniExtent<3>(myObject, 2)))"},
+        {"StrovaTriangleFace", "    virtual StrovaTriangleFace *CrossFace(int ordinal);",
+         "if ((jlong)ordinal < (jlong)(0) || (jlong)ordinal >= (jlong)(3))"},
+        {"StrovaSOctTreeNode", "    virtual StrovaSOctTreeNode *Leaf(OctTreeBranches which);",
+         "if ((jlong)whichInt < (jlong)(0) || (jlong)whichInt >= (jlong)(8))"},
+        {"StrovaPillar", "    void ZStack(StrovaGeometry *geometry, int dir, float *newZValues);",
+         "if ((jlong)dir < (jlong)(0) || (jlong)dir >= (jlong)(8))"},
+        {"StrovaPillar", "    StrovaSplineCoef *getXSplineCoefAt(int ndx) const;",
+         "if ((jlong)ndx < (jlong)(0) || (jlong)ndx >= (jlong)(myObject->getNumCtrlPoints()))"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const std::string text = NativeOf(c.cls, c.declaration);
+        EXPECT_TRUE(Has(text, std::string(c.check) + "\n        {\n            sjniFail(env, failureText);\n"))
+            << text;
+        EXPECT_LT(text.find(c.check), text.find("SjniCritical critical(env);")) << text;
+    }
+    // The one-stack form takes no direction.
+    EXPECT_FALSE(Has(NativeOf("StrovaPillar", "    void ZStack(StrovaGeometry *geometry, float *newZValues);"),
+                     "(jlong)(8)"));
+
+    const std::string made = NativeOf("SKV2DArray", "    SKV2DArray(int maxIin, int maxJin, float *valuesIn);");
+    EXPECT_TRUE(Has(made, "SKV2DArray *myReturn = new SjniExtents<SKV2DArray, 2>({(jlong)maxIin, (jlong)maxJin},"))
+        << made;
+    const std::string gone = NativeOf("SKV2DArray", "    ~SKV2DArray();");
+    EXPECT_TRUE(Has(gone, "delete static_cast<SjniExtents<SKV2DArray, 2> *>(myObj);")) << gone;
+    EXPECT_TRUE(Has(NativeOf("StrovaOther", "    ~StrovaOther();"), "delete myObj;"));
+}
+
+// A 0 handle with a defined answer gives it without calling; a member no handle can serve
+// refuses every call; a bit array is its geometry's to delete.
+TEST(NativeWrapper, ZeroAnswersRefusedMembersAndOwnedBitArrays)
+{
+    const std::string nodes =
+        NativeOf("cSetStrovaPolyLineNode", "    STROVABOOL operator+=(StrovaPolyLineNode *newObject);");
+    EXPECT_TRUE(Has(nodes, "if (newObjectNdx == 0)\n            return JNI_FALSE;\n")) << nodes;
+    const std::string other = NativeOf("cSetStrovaPoint", "    void operator+=(StrovaPoint *newObject);");
+    EXPECT_TRUE(Has(other, "if (newObjectNdx == 0)\n        {\n            sjniFail(env, failureText);\n")) << other;
+    const std::string edge = NativeOf("StrovaTrimEdge", "    STROVABOOL SurfaceOnEdge(StrovaIJSurface &surf);");
+    EXPECT_LT(edge.find("if (surfNdx == 0)\n            return JNI_FALSE;\n"), edge.find("StrovaIJSurface &surf = *"))
+        << edge;
+    for (const char *stub : {"StrovaEdgeSetStub", "StrovaPolyLineStub", "StrovaTrimLoopStub", "StrovaTrimVertexStub"})
+        EXPECT_TRUE(Has(NativeOf(stub, "    STROVABOOL Equals(StrovaPolyLine *other);"),
+                        "if (otherNdx == 0)\n            return JNI_FALSE;\n"))
+            << stub;
+
+    const std::string face = NativeOf("StrovaTriangleFace",
+                                      "    StrovaTriangleFace(StrovaTriangleVertex *v1, StrovaTriangleVertex *v2, "
+                                      "StrovaTriangleVertex *v3);\n    StrovaTriangleFace(StrovaTriangleVertex **v);",
+                                      1);
+    EXPECT_TRUE(Has(face, "    (void)vNdx;\n    sjniFail(env, failureText);\n    return (jlong)0;\n}\n")) << face;
+    EXPECT_FALSE(Has(face, "new StrovaTriangleFace")) << face;
+    EXPECT_TRUE(Has(NativeOf("StrovaTriangleFace",
+                             "    StrovaTriangleFace(StrovaTriangleVertex *v1, StrovaTriangleVertex *v2, "
+                             "StrovaTriangleVertex *v3);"),
+                    "new StrovaTriangleFace("));
+
+    // Where the library itself takes 0 as none, 0 passes on.
+    const std::string unit = NativeOf("StrovaReservoir", "    void AddUnit(StrovaUnit *toAdd);");
+    EXPECT_FALSE(Has(unit, "if (toAddNdx == 0)")) << unit;
+    EXPECT_TRUE(MayBeNull("cSetStrovaPolyLineNode", "cSetStrovaPolyLineNode", "parentIn"));
+    EXPECT_TRUE(MayBeNull("StrovaTrimVertex", "Equals", "other"));
+
+    const std::string bits = NativeOf("StrovaBitArray", "    virtual ~StrovaBitArray();");
+    EXPECT_TRUE(Has(bits, "    // Only its owner deletes it.\n    sjniFail(env, failureText);\n}\n")) << bits;
+}
+
+// Surfaces over a new grid read its Z values unless an axis computes them, or three blocks.
+TEST(NativeWrapper, SurfaceValuesFollowTheNewGrid)
+{
+    const std::string z = NativeOf(
+        "StrovaSurface",
+        "    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, "
+        "StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, "
+        "StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, "
+        "float missingValue, float *values, SurfaceType typeIn);");
+    EXPECT_TRUE(Has(z, "if (valuesArray != 0 && !sjniFits(0, (jlong)((sjniComputesZ(i_axis, j_axis) ? (jlong)0 : "
+                       "(i_count > 0 && j_count > 0 ? sjniTimes(i_count, j_count) : (jlong)0))), valuesLength))"))
+        << z;
+    const std::string blocks = NativeOf(
+        "StrovaSection", "    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, "
+                         "StrovaModel *parentModel, StrovaSurface::SurfaceType typeIn, int i_lowbound, int i_count, "
+                         "int j_lowbound, int j_count, float missingValue, float *tripletArray);");
+    EXPECT_TRUE(Has(blocks, "!sjniFits(0, (jlong)(3 * (i_count > 0 && j_count > 0 ? sjniTimes(i_count, j_count) : "
+                            "(jlong)0)), tripletArrayLength))"))
+        << blocks;
 }
 
 TEST(WrapperTables, MemberNamesAnOverloadByItsArgumentCount)

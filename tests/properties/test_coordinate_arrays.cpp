@@ -665,11 +665,14 @@ TEST_F(CoordinateArrayTest, CalculatedCoordinatesAreSkippedThenMadeOnRequest)
     EXPECT_EQ(z, 5.0f);
     EXPECT_EQ(array->StrovaGetXValueLength(), 0);
 
-    // The setters keep refusing a calculated coordinate, and the caller keeps its array.
+    // The setters keep refusing a calculated coordinate: a copy leaves the
+    // caller's array alone, an array handed over is freed (the sanitizer
+    // build catches a leak here).
     std::vector<float> refused = {9, 9, 9, 9, 9, 9};
     array->SetXValue(refused.data());
-    array->AssignYValue(refused.data());
+    array->AssignYValue(new float[6]{9, 9, 9, 9, 9, 9});
     EXPECT_EQ(array->StrovaGetYValueLength(), 0);
+    EXPECT_EQ(refused, std::vector<float>(6, 9.0f));
 
     float *made = array->StrovaGetXValue();
     ASSERT_NE(made, nullptr);
@@ -697,6 +700,50 @@ TEST_F(CoordinateArrayTest, CalculatedCoordinatesAreSkippedThenMadeOnRequest)
     float *madeY = array->StrovaGetYValue();
     ASSERT_NE(madeY, nullptr);
     EXPECT_EQ(std::vector<float>(madeY, madeY + 6), (std::vector<float>{200, 200, 200, 205, 205, 205}));
+}
+
+// An array handed to a calculated coordinate is freed, unless it is the one the
+// coordinate already built; a coordinate that is not calculated takes it.
+TEST_F(CoordinateArrayTest, ArraysHandedToACalculatedCoordinateAreFreedUnlessHeld)
+{
+    StrovaTripletArray *array = NewTriplet(MapGrid(3, 2));
+    using Assign = void (StrovaTripletArray::*)(float *);
+    using Get = float *(StrovaTripletArray::*)();
+    using Length = int (StrovaTripletArray::*)();
+    struct Case
+    {
+        const char *name;
+        Assign assign;
+        Get get;
+        Length length;
+        bool calculated;
+    };
+    const Case cases[] = {
+        {"X", &StrovaTripletArray::AssignXValue, &StrovaTripletArray::StrovaGetXValue,
+         &StrovaTripletArray::StrovaGetXValueLength, true},
+        {"Y", &StrovaTripletArray::AssignYValue, &StrovaTripletArray::StrovaGetYValue,
+         &StrovaTripletArray::StrovaGetYValueLength, true},
+        {"Z", &StrovaTripletArray::AssignZValue, &StrovaTripletArray::StrovaGetZValue,
+         &StrovaTripletArray::StrovaGetZValueLength, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        float *given = new float[6]{1, 2, 3, 4, 5, 6};
+        (array->*c.assign)(given);
+        if (!c.calculated) {
+            EXPECT_EQ((array->*c.get)(), given);
+            continue;
+        }
+        EXPECT_EQ((array->*c.length)(), 0);
+        float *built = (array->*c.get)();
+        ASSERT_NE(built, nullptr);
+        std::vector<float> before(built, built + 6);
+        (array->*c.assign)(built);
+        EXPECT_EQ((array->*c.get)(), built);
+        EXPECT_EQ(std::vector<float>(built, built + 6), before);
+        (array->*c.assign)(nullptr);
+        EXPECT_EQ((array->*c.length)(), 6);
+    }
 }
 
 TEST_F(CoordinateArrayTest, HeldValuesWinOverCalculatedOnes)

@@ -189,6 +189,34 @@ TEST_F(FragmentTest, BoxShapeFollowsTheGrid)
     EXPECT_EQ(Values(nodes->Create(0, 1, 0, 1)), std::vector<float>{7});
 }
 
+// A fragment deleted on its own leaves its array's set, so the array neither
+// lists nor deletes it again (the sanitizer build catches a second delete
+// when the array goes at tear-down).
+TEST_F(FragmentTest, AFragmentDeletedOnItsOwnLeavesItsArraysSet)
+{
+    Save(1);
+    FloatArray *array = Floats({});
+    StrovaArrayFragment *first = array->Create(0, 1, 0, 1);
+    StrovaArrayFragment *second = array->Create(1, 1, 0, 1);
+    StrovaArrayFragment *third = array->Create(2, 1, 0, 1, 0, 1);
+    FloatArray *other = Floats({});
+    StrovaArrayFragment *elsewhere = other->Create(0, 1, 0, 1);
+
+    delete second;
+    ASSERT_EQ(array->Fragments()->Count(), 2);
+    EXPECT_EQ(array->Fragments()->NthObject(0), first);
+    EXPECT_EQ(array->Fragments()->NthObject(1), third);
+    EXPECT_EQ(other->Fragments()->Count(), 1);
+
+    delete third;
+    delete first;
+    EXPECT_EQ(array->HasFragments(), 0);
+    EXPECT_EQ(other->Fragments()->NthObject(0), elsewhere);
+    StrovaArrayFragment *again = array->Create(0, 1, 0, 1);
+    ASSERT_EQ(array->Fragments()->Count(), 1);
+    EXPECT_EQ(array->Fragments()->NthObject(0), again);
+}
+
 TEST_F(FragmentTest, SetValueCopiesTheBoxAndAcceptValueKeepsTheArray)
 {
     Save(1);

@@ -300,6 +300,10 @@ TEST_F(SurfaceTest, ColourIsCopiedOrAdoptedAndClearedByNull)
     surface->SetColor(blue);
     EXPECT_EQ(surface->Color(), blue);
     EXPECT_STREQ(surface->Color()->ColorName(), "blue");
+    // A copy of the held colour replaces it without reading a deleted one.
+    surface->SetColor(*surface->Color());
+    ASSERT_NE(surface->Color(), nullptr);
+    EXPECT_STREQ(surface->Color()->ColorName(), "blue");
     surface->SetColor(nullptr);
     EXPECT_EQ(surface->Color(), nullptr);
 }

@@ -6,28 +6,36 @@ import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import java.io.IOException;
 import java.lang.reflect.Array;
 import java.lang.reflect.Constructor;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.net.URISyntaxException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.HashMap;
+import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.function.Function;
+import java.util.jar.JarFile;
 import java.util.stream.Stream;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.MethodSource;
 
-// Every native method of the object core, model, coordinate-system, grid-geometry, property and
-// typed-array classes called straight through reflection with what a careless or hostile Java
-// caller can hand it: a 0 handle of its own, 0 object handles, null strings, null, empty and
-// short arrays, negative and oversized counts. Each call must end in a RuntimeException or in
-// the result the binding defines for that input; a fault in native code ends the whole run.
+// Every native method of the package (the object core, model, coordinate-system, grid-geometry,
+// property and typed-array classes first, then all the others) called straight through reflection
+// with what a careless or hostile Java caller can hand it: a 0 handle of its own, 0 object
+// handles, null strings, null, empty and short arrays, negative and oversized counts. Each call
+// must end in a RuntimeException or in the result the binding defines for that input; a fault
+// in native code ends the whole run.
 class RobustnessTest
 {
   static final String[] CLASSES = {
@@ -158,9 +166,13 @@ class RobustnessTest
       assertEquals("~" + cls, member, m.getName());
       break;
     default:
-      assertTrue(!member.isEmpty() && m.getName().startsWith(member), m.getName() + ": " + member);
+      String named = OPERATOR_NATIVES.getOrDefault(member, member);
+      assertTrue(!named.isEmpty() && m.getName().startsWith(named), m.getName() + ": " + member);
     }
   }
+
+  // The set operators are bound under names of their own.
+  static final Map<String, String> OPERATOR_NATIVES = Map.of("operator+=", "AddTo", "operator-=", "RemoveFrom");
 
   static String describe(Outcome outcome)
   {
@@ -327,6 +339,17 @@ class RobustnessTest
     for (String link : new String[] {"AddObjectChanged1", "AddRelatedObject2", "AddRelatedHistory3",
                                      "RemoveObjectChanged4", "RemoveRelatedObject5", "RemoveRelatedHistory6"})
       DEFINED_FOR_NONE.put("StrovaHistory." + link, returns(null));
+    DEFINED_FOR_NONE.put("StrovaLookup.SetNthItem8", returns(null));
+    // Nothing equals a polyline, no edge lies on no surface, and no node joins a node set.
+    DEFINED_FOR_NONE.put("StrovaPolyLine.Equals2", returns(false));
+    DEFINED_FOR_NONE.put("StrovaPolyLine.Equals3", returns(false));
+    DEFINED_FOR_NONE.put("StrovaTrimEdge.SurfaceOnEdge12", returns(false));
+    DEFINED_FOR_NONE.put("cSetStrovaPolyLineNode.AddTo2", returns(false));
+    DEFINED_FOR_NONE.put("StrovaReservoir.AddUnit3", returns(null));
+    DEFINED_FOR_NONE.put("StrovaReservoir.DeleteUnit4", returns(null));
+    DEFINED_FOR_NONE.put("StrovaTrimVertex.Equals5", returns(false));
+    DEFINED_FOR_NONE.put("StrovaTrimVertex.Equals6", returns(false));
+    DEFINED_WITHOUT_OBJECT.put("cSetStrovaPolyLineNode.Create_cSetStrovaPolyLineNode0", NEW_HANDLE);
   }
 
   // ---------------------------------------------------------------------------------------
@@ -372,6 +395,18 @@ class RobustnessTest
       handles.put("StrovaArrayShort", data(property(15, 0L, (char) 65535, new char[NODES])));
       handles.put("StrovaArray2dVector", data(property(16, new Strova2dVector(), some(Strova2dVector[].class, NODES))));
       handles.put("StrovaArray3dVector", data(property(17, new Strova3dVector(), some(Strova3dVector[].class, NODES))));
+      for (Map.Entry<String, Function<Fixture, Object[]>> made : MADE_FROM_FIXTURE.entrySet()) {
+        Object[] numberAndArguments = made.getValue().apply(this);
+        handles.put(made.getKey(), handle(made.getKey(), "Create_" + made.getKey() + numberAndArguments[0],
+                                          Arrays.copyOfRange(numberAndArguments, 1, numberAndArguments.length)));
+      }
+      for (String cls : packageClasses())
+        if (!handles.containsKey(cls))
+          for (Method m : nativesOf(cls))
+            if (kindOf(m) == Kind.CONSTRUCTOR && m.getParameterCount() == 0) {
+              handles.put(cls, handle(cls, m.getName()));
+              break;
+            }
     }
 
     // A node-centred geometry property of constructor n with the values given.
@@ -399,6 +434,96 @@ class RobustnessTest
     }
   }
 
+  // Live objects of the rest of the package that a few numbers, texts and the objects above
+  // make: the constructor's number, then its arguments. Classes with a constructor of no
+  // arguments get an object of it; the others are swept with a 0 handle only.
+  static final Map<String, Function<Fixture, Object[]>> MADE_FROM_FIXTURE = new LinkedHashMap<>();
+
+  static {
+    MADE_FROM_FIXTURE.put("SKV2DArray", f -> args(0, 3, 2, new float[6]));
+    MADE_FROM_FIXTURE.put("SKV3DArray", f -> args(0, 2, 3, 2, new float[12]));
+    MADE_FROM_FIXTURE.put("StrovaPoint", f -> args(0, 1f, 2f, 3f));
+    MADE_FROM_FIXTURE.put("StrovaTriangleVertex", f -> args(0, f.context, 1f, 2f, 3f));
+    MADE_FROM_FIXTURE.put("StrovaPolyLineNode", f -> args(2, f.context, 1f, 2f, 3f));
+    MADE_FROM_FIXTURE.put("StrovaLookupString", f -> args(1, f.context, "x"));
+    MADE_FROM_FIXTURE.put("StrovaLogicalOrderEntry", f -> args(0, f.context));
+    MADE_FROM_FIXTURE.put("StrovaReservoir", f -> args(1, f.model, "r"));
+    MADE_FROM_FIXTURE.put("StrovaColorTableList", f -> args(0, f.context, 2));
+    MADE_FROM_FIXTURE.put("StrovaColorTable", f -> args(0, f.model, 2, 0));
+    MADE_FROM_FIXTURE.put("StrovaLookup", f -> args(0, "l", 2, f.model));
+    MADE_FROM_FIXTURE.put("StrovaLookupTable", f -> args(0, f.context, 2, new float[4]));
+    MADE_FROM_FIXTURE.put("StrovaBlock", f -> args(0, "b", f.model));
+    MADE_FROM_FIXTURE.put("StrovaUnit", f -> args(0, "u", f.model));
+    MADE_FROM_FIXTURE.put("StrovaBlockUnit", f -> args(0, f.of("StrovaBlock"), f.of("StrovaUnit")));
+    MADE_FROM_FIXTURE.put("StrovaHorizon", f -> args(0, "h", f.model));
+    MADE_FROM_FIXTURE.put("StrovaGeobody", f -> args(0, "g", f.model));
+    MADE_FROM_FIXTURE.put("StrovaGeobodyPart", f -> args(0, f.of("StrovaGeobody")));
+    MADE_FROM_FIXTURE.put("StrovaModelPropertyGroup", f -> args(0, "m", f.model));
+    MADE_FROM_FIXTURE.put("StrovaPropertyGroup", f -> args(3, "pg", f.model));
+    MADE_FROM_FIXTURE.put("StrovaTimeStepGroup", f -> args(0, "t", f.of("StrovaPropertyGroup")));
+    MADE_FROM_FIXTURE.put("StrovaSurface", f -> args(2, f.model, 0, 0, I, 0, J, 0f, 0));
+    MADE_FROM_FIXTURE.put("StrovaIJSurface", f -> args(2, f.of("StrovaSurface"), 0, 0, I, 0, J, 0f));
+    MADE_FROM_FIXTURE.put("StrovaSection", f -> args(2, 0, "s", f.model, 0, 0f));
+    MADE_FROM_FIXTURE.put("StrovaBlockUnitSide", f -> args(0, f.of("StrovaSection")));
+    MADE_FROM_FIXTURE.put("StrovaReferenceSurface", f -> args(3, f.model, 0, 0f, 0));
+    MADE_FROM_FIXTURE.put("StrovaTripletArray", f -> args(0, f.context, f.freeGrid, -1f, f.model));
+    MADE_FROM_FIXTURE.put("StrovaQuadrupletArray", f -> args(0, f.context, f.freeGrid, -1f, f.model));
+    MADE_FROM_FIXTURE.put("StrovaTrimVertex", f -> args(1, f.of("StrovaSurface"), 0f, 0f, 0f));
+    MADE_FROM_FIXTURE.put("StrovaPolyLine", f -> args(1, f.of("StrovaSurface"), f.of("StrovaTrimVertex"),
+                                                      handle("StrovaTrimVertex", "Create_StrovaTrimVertex1", f.of("StrovaSurface"), 1f, 1f, 1f)));
+    MADE_FROM_FIXTURE.put("cSetStrovaPolyLineNode", f -> args(0, f.of("StrovaPolyLine")));
+    MADE_FROM_FIXTURE.put("StrovaTrimEdge", f -> args(1, f.of("StrovaPolyLine"), 0));
+    MADE_FROM_FIXTURE.put("StrovaTrimLoop", f -> args(0, f.of("StrovaSurface"), "loop"));
+    MADE_FROM_FIXTURE.put("StrovaEdgeSet", f -> args(0, f.of("StrovaSurface")));
+    MADE_FROM_FIXTURE.put("StrovaTriangleFace", f -> args(0, f.of("StrovaTriangleVertex"),
+                                                          handle("StrovaTriangleVertex", "Create_StrovaTriangleVertex0", f.context, 2f, 2f, 3f),
+                                                          handle("StrovaTriangleVertex", "Create_StrovaTriangleVertex0", f.context, 1f, 3f, 3f)));
+  }
+
+  // Every class of the package that has native methods, from the jar or directory of its
+  // classes.
+  static List<String> packageClasses()
+  {
+    if (packageClassList != null)
+      return packageClassList;
+    List<String> names = new ArrayList<>();
+    try {
+      Path where = Paths.get(StrovaObject.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+      String folder = "org/Strova/sjni/";
+      if (Files.isDirectory(where)) {
+        try (Stream<Path> files = Files.list(where.resolve(folder))) {
+          files.forEach(file -> names.add(folder + file.getFileName()));
+        }
+      } else {
+        try (JarFile jar = new JarFile(where.toFile())) {
+          jar.stream().forEach(entry -> names.add(entry.getName()));
+        }
+      }
+    } catch (IOException | URISyntaxException e) {
+      throw new AssertionError("classes of the package", e);
+    }
+    List<String> classes = new ArrayList<>();
+    for (String name : names)
+      if (name.startsWith("org/Strova/sjni/") && name.endsWith(".class") && !name.contains("$") &&
+          name.indexOf('/', "org/Strova/sjni/".length()) < 0) {
+        String cls = name.substring("org/Strova/sjni/".length(), name.length() - ".class".length());
+        if (!nativesOf(cls).isEmpty())
+          classes.add(cls);
+      }
+    classes.sort(Comparator.naturalOrder());
+    packageClassList = classes;
+    return classes;
+  }
+
+  static List<String> packageClassList;
+
+  // The classes beyond those of the object core, model, grid, property and typed arrays.
+  static Stream<String> otherClasses()
+  {
+    List<String> core = Arrays.asList(CLASSES);
+    return packageClasses().stream().filter(cls -> !core.contains(cls));
+  }
+
   // ---------------------------------------------------------------------------------------
   // The sweeps
 
@@ -424,6 +549,13 @@ class RobustnessTest
   @MethodSource("classes")
   void withoutAnObjectEveryNativeRefusesOrGivesItsDefinedResult(String cls)
   {
+    sweepWithoutObject(cls, false);
+  }
+
+  // A constructor or static member of the rest of the package that takes no object and no
+  // text may run without one; everything else is refused as above.
+  static void sweepWithoutObject(String cls, boolean plainMayRun)
+  {
     for (Method m : nativesOf(cls)) {
       Outcome outcome = invoke(m, arguments(m, 0L, Fill.NOTHING));
       Check defined = DEFINED_WITHOUT_OBJECT.get(cls + "." + m.getName());
@@ -431,6 +563,8 @@ class RobustnessTest
         defined.accept(outcome);
       else if (kindOf(m) == Kind.DESTRUCTOR)
         RETURNS_NORMALLY.accept(outcome); // a 0 handle deletes nothing
+      else if (plainMayRun && kindOf(m) != Kind.MEMBER && !takesObjectOrText(m))
+        assertTrue(outcome.thrown == null || outcome.refused(), m.getName() + ": " + describe(outcome));
       else
         assertRefusedAsMember(cls, m, outcome);
       disposeIfMade(cls, m, outcome);
@@ -448,6 +582,11 @@ class RobustnessTest
   @ParameterizedTest(name = "{0}")
   @MethodSource("classes")
   void withNothingInTheArgumentsEveryMemberRefusesOrGivesItsDefinedResult(String cls)
+  {
+    sweepWithNothing(cls);
+  }
+
+  static void sweepWithNothing(String cls)
   {
     Fixture fixture = new Fixture();
     long own = fixture.of(cls);
@@ -469,11 +608,48 @@ class RobustnessTest
     }
   }
 
+  @Test
+  void everyNativeOfThePackageIsSwept()
+  {
+    int total = 0;
+    for (String cls : packageClasses())
+      total += nativesOf(cls).size();
+    assertEquals(2261, total);
+    assertTrue(packageClasses().containsAll(Arrays.asList(CLASSES)));
+  }
+
+  // The same three sweeps over the rest of the package.
+  @ParameterizedTest(name = "{0}")
+  @MethodSource("otherClasses")
+  void withoutAnObjectEveryOtherNativeRefusesOrGivesItsDefinedResult(String cls)
+  {
+    sweepWithoutObject(cls, true);
+  }
+
+  @ParameterizedTest(name = "{0}")
+  @MethodSource("otherClasses")
+  void withNothingInTheArgumentsEveryOtherMemberRefusesOrGivesItsDefinedResult(String cls)
+  {
+    sweepWithNothing(cls);
+  }
+
+  @ParameterizedTest(name = "{0}")
+  @MethodSource("otherClasses")
+  void badArraysAndCountsNeverReachPastAnArrayOfAnotherClass(String cls)
+  {
+    sweepBadArrays(cls);
+  }
+
   // A live object of its own and arrays that are empty, too short for the counts given, or
   // windows at negative offsets: whatever the member answers, it answers in Java.
   @ParameterizedTest(name = "{0}")
   @MethodSource("classes")
   void badArraysAndCountsNeverReachPastAnArray(String cls)
+  {
+    sweepBadArrays(cls);
+  }
+
+  static void sweepBadArrays(String cls)
   {
     Fixture fixture = new Fixture();
     long own = fixture.of(cls);
@@ -599,7 +775,139 @@ class RobustnessTest
                f -> args(f.geometry, "p", "t", "u", 0f, new float[NODES], 2)),
         length("short property values", "StrovaProperty", "Create_StrovaProperty15",
                f -> args(f.geometry, "p", "t", "u", 0L, (char) 0, new char[NODES - 1], 2),
-               f -> args(f.geometry, "p", "t", "u", 0L, (char) 0, new char[NODES], 2)));
+               f -> args(f.geometry, "p", "t", "u", 0L, (char) 0, new char[NODES], 2)),
+        length("surface Z values", "StrovaSurface", "Create_StrovaSurface1",
+               f -> args(f.model, 0, 0L, 0f, 1f, 0, I, 0L, 0f, 1f, 0, J, -1f, new float[I * J - 1], 0),
+               f -> args(f.model, 0, 0L, 0f, 1f, 0, I, 0L, 0f, 1f, 0, J, -1f, new float[I * J], 0)),
+        length("surface coordinate blocks", "StrovaSurface", "Create_StrovaSurface3",
+               f -> args(f.model, 0, 0, I, 0, J, -1f, new float[3 * I * J - 1], 0),
+               f -> args(f.model, 0, 0, I, 0, J, -1f, new float[3 * I * J], 0)),
+        length("IJ surface Z values", "StrovaIJSurface", "Create_StrovaIJSurface1",
+               f -> args(f.of("StrovaSurface"), 0, 0L, 0f, 1f, 0, I, 0L, 0f, 1f, 0, J, -1f, new float[I * J - 1]),
+               f -> args(f.of("StrovaSurface"), 0, 0L, 0f, 1f, 0, I, 0L, 0f, 1f, 0, J, -1f, new float[I * J])),
+        length("IJ surface coordinate blocks", "StrovaIJSurface", "Create_StrovaIJSurface3",
+               f -> args(f.of("StrovaSurface"), 0, 0, I, 0, J, -1f, new float[3 * I * J - 1]),
+               f -> args(f.of("StrovaSurface"), 0, 0, I, 0, J, -1f, new float[3 * I * J])),
+        length("reference surface Z values", "StrovaReferenceSurface", "Create_StrovaReferenceSurface1",
+               f -> args(f.model, 0, 0f, 1f, 0, I, 0f, 1f, 0, J, -1f, new float[I * J - 1], 0),
+               f -> args(f.model, 0, 0f, 1f, 0, I, 0f, 1f, 0, J, -1f, new float[I * J], 0)),
+        length("section coordinate blocks", "StrovaSection", "Create_StrovaSection3",
+               f -> args(0, "s", f.model, 0, 0, I, 0, J, -1f, new float[3 * I * J - 1]),
+               f -> args(0, "s", f.model, 0, 0, I, 0, J, -1f, new float[3 * I * J])));
+  }
+
+  // A surface's axis that follows the third coordinate-system axis computes Z: the surface
+  // reads no Z values, so an empty array is enough.
+  @Test
+  void aSurfaceWhoseAxisComputesZReadsNoZValues()
+  {
+    Fixture f = new Fixture();
+    long zAxis = handle("StrovaCoordinateSystem", "Axis2", f.coordinateSystem, 2);
+    long surface = handle("StrovaSurface", "Create_StrovaSurface1", f.model, 0, 0L, 0f, 1f, 0, I, zAxis, 5f, 2f, 0, J,
+                          -1f, new float[0], 0);
+    assertNotEquals(0L, surface);
+    Method plain = nativeNamed("StrovaSurface", "Create_StrovaSurface1");
+    assertRefusedAsMember("StrovaSurface", plain,
+                          invoke(plain, f.model, 0, 0L, 0f, 1f, 0, I, 0L, 5f, 2f, 0, J, -1f, new float[0], 0));
+  }
+
+  // Indices the library would use unchecked: the first one outside the range is refused, the
+  // last one inside runs.
+  static Stream<LengthCase> indexCases()
+  {
+    return Stream.of(
+        length("float grid column past I", "SKV2DArray", "Set1",
+               f -> args(f.of("SKV2DArray"), 3, 0, 1f), f -> args(f.of("SKV2DArray"), 2, 0, 1f)),
+        length("float grid row past J", "SKV2DArray", "Value2",
+               f -> args(f.of("SKV2DArray"), 0, 2), f -> args(f.of("SKV2DArray"), 0, 1)),
+        length("float grid negative column", "SKV2DArray", "Value2",
+               f -> args(f.of("SKV2DArray"), -1, 1), f -> args(f.of("SKV2DArray"), 0, 1)),
+        length("float box layer past K", "SKV3DArray", "Set1",
+               f -> args(f.of("SKV3DArray"), 0, 0, 2, 1f), f -> args(f.of("SKV3DArray"), 1, 2, 1, 1f)),
+        length("float box row past J", "SKV3DArray", "Value2",
+               f -> args(f.of("SKV3DArray"), 0, 3, 0), f -> args(f.of("SKV3DArray"), 1, 2, 1)),
+        length("fourth edge of a face", "StrovaTriangleFace", "CrossFace4",
+               f -> args(f.of("StrovaTriangleFace"), 3), f -> args(f.of("StrovaTriangleFace"), 2)),
+        length("edge before the first", "StrovaTriangleFace", "CrossFace4",
+               f -> args(f.of("StrovaTriangleFace"), -1), f -> args(f.of("StrovaTriangleFace"), 0)),
+        length("ninth stack of a split pillar", "StrovaPillar", "ZStack12",
+               f -> args(f.of("StrovaPillar"), f.geometry, 8, new float[K]),
+               f -> args(f.of("StrovaPillar"), f.geometry, 7, new float[K])),
+        length("negative stack of a split pillar", "StrovaPillar", "ZStack12",
+               f -> args(f.of("StrovaPillar"), f.geometry, -1, new float[K]),
+               f -> args(f.of("StrovaPillar"), f.geometry, 0, new float[K])),
+        length("coefficient past the control points", "StrovaPillar", "getYSplineCoefAt30",
+               f -> args(pillarWithPoints(f, 2), 2), f -> args(pillarWithPoints(f, 2), 1)),
+        length("negative coefficient", "StrovaPillar", "getXSplineCoefAt29",
+               f -> args(pillarWithPoints(f, 1), -1), f -> args(pillarWithPoints(f, 1), 0)));
+  }
+
+  static long pillarWithPoints(Fixture f, int points)
+  {
+    long pillar = handle("StrovaPillar", "Create_StrovaPillar0");
+    for (int n = 0; n < points; n++)
+      call("StrovaPillar", "AddControlPoint19", pillar, 0f, 0f, (float) n);
+    call("StrovaPillar", "rebuildSplineCoeffs20", pillar);
+    return pillar;
+  }
+
+  @ParameterizedTest(name = "{0}")
+  @MethodSource("indexCases")
+  void anIndexOutsideItsRangeIsRefused(LengthCase c)
+  {
+    anArrayShortOfWhatTheLibraryReadsIsRefused(c);
+  }
+
+  @Test
+  void floatGridsStoreAndReadAtTheirIndices()
+  {
+    long grid = handle("SKV2DArray", "Create_SKV2DArray0", 3, 2, new float[] {0, 1, 2, 3, 4, 5});
+    assertEquals(5f, call("SKV2DArray", "Value2", grid, 2, 1));
+    call("SKV2DArray", "Set1", grid, 0, 1, 9f);
+    assertEquals(9f, call("SKV2DArray", "Value2", grid, 0, 1));
+    call("SKV2DArray", "Delete_SKV2DArray", grid);
+    long box = handle("SKV3DArray", "Create_SKV3DArray0", 2, 3, 2, null);
+    call("SKV3DArray", "Set1", box, 1, 2, 1, 7f);
+    assertEquals(7f, call("SKV3DArray", "Value2", box, 1, 2, 1));
+    assertEquals(12, call("SKV3DArray", "ArrayLength4", box));
+    call("SKV3DArray", "Delete_SKV3DArray", box);
+  }
+
+  // Natives that refuse every handle they are given without reading behind it: a face made
+  // from an address of vertex pointers, which no Java value is, and deleting a bit array,
+  // which its geometry owns.
+  static Stream<String[]> refusedWhateverTheHandle()
+  {
+    return Stream.of(new String[] {"StrovaTriangleFace", "Create_StrovaTriangleFace1"},
+                     new String[] {"StrovaBitArray", "Delete_StrovaBitArray"});
+  }
+
+  @ParameterizedTest(name = "{1}")
+  @MethodSource("refusedWhateverTheHandle")
+  void aNativeThatNoHandleCanServeRefusesEveryOne(String cls, String name)
+  {
+    Fixture f = new Fixture();
+    Method m = nativeNamed(cls, name);
+    for (long handle : new long[] {f.of("StrovaTriangleVertex"), f.geometry, 1L, -1L})
+      assertRefusedAsMember(cls, m, invoke(m, handle));
+    assertEquals(1f, (Float) call("StrovaTriangleVertex", "X3", f.of("StrovaTriangleVertex")));
+  }
+
+  // A 0 handle where none has a defined answer: false, and the object is left as it was.
+  @Test
+  void zeroHandlesWithADefinedAnswer()
+  {
+    Fixture f = new Fixture();
+    long nodes = f.of("cSetStrovaPolyLineNode");
+    assertEquals(false, call("cSetStrovaPolyLineNode", "AddTo2", nodes, 0L));
+    assertEquals(0, call("cSetStrovaPolyLineNode", "Count8", nodes));
+    assertEquals(true, call("cSetStrovaPolyLineNode", "AddTo2", nodes,
+                            handle("StrovaPolyLineNode", "Create_StrovaPolyLineNode2", f.context, 1f, 2f, 3f)));
+    assertEquals(1, call("cSetStrovaPolyLineNode", "Count8", nodes));
+    long line = f.of("StrovaPolyLine");
+    assertEquals(true, call("StrovaPolyLine", "Equals3", line, line));
+    assertEquals(false, call("StrovaPolyLine", "Equals3", line, 0L));
+    assertEquals(false, call("StrovaTrimEdge", "SurfaceOnEdge12", f.of("StrovaTrimEdge"), 0L));
   }
 
   @ParameterizedTest(name = "{0}")
