@@ -578,7 +578,14 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
             c += kIndent + std::string("SjniHeapCopy<") + t.substr(0, t.size() - 2) + "> " + a.copy + ";\n";
             value = a.copy + ".Hold((" + p + " == 0) ? 0 : " + CopyHelperFor(t) + "(" + source + ", (int)" + a.length +
                     "))";
-            parts.handOver += HandOverStatement(HandOverOf(descriptor, record, argument.name), a.copy);
+            if (record.IsConstructor() && ExtentsOf(descriptor.Name()) > 0 && t == "float *") {
+                // The float grids do not own the values they are made with: the Java-made
+                // object keeps the copy and frees it with itself.
+                parts.handOver += std::string(kIndent) + "static_cast<" + ExtentClass(descriptor.Name()) +
+                                  " *>(myReturn)->heldValues = " + a.copy + ".Release();\n";
+            } else {
+                parts.handOver += HandOverStatement(HandOverOf(descriptor, record, argument.name), a.copy);
+            }
         }
         if (mode == kPropertyValuesAfterwards) {
             // The property's data array takes the values once the property exists; a short
@@ -1028,12 +1035,15 @@ jlong sjniTimes(jlong a, jlong b)
 template <class T, int N> class SjniExtents : public T
 {
 public:
-    template <class... A> SjniExtents(const jlong (&extents)[N], A... arguments) : T(arguments...)
+    template <class... A> SjniExtents(const jlong (&extents)[N], A... arguments) : T(arguments...), heldValues(0)
     {
         for (int n = 0; n < N; ++n)
             extent[n] = extents[n];
     }
+    ~SjniExtents() { delete[] heldValues; }
     jlong extent[N];
+    // The copy of the Java values the object was made with, which the library does not own.
+    float *heldValues;
 };
 
 template <int N, class T> jlong sjniExtent(T *object, int axis)
@@ -1075,6 +1085,12 @@ public:
         return copy;
     }
     void HandOver() { copy = 0; }
+    T *Release()
+    {
+        T *made = copy;
+        copy = 0;
+        return made;
+    }
 
 private:
     SjniHeapCopy(const SjniHeapCopy &);

@@ -603,11 +603,16 @@ TEST(NativeWrapper, RequiredLengthsAndUniqueNames)
         NativeOf("SKV3DArray", "    SKV3DArray(int maxIin, int maxJin, int maxKin, float *valuesIn);");
     EXPECT_TRUE(Has(grid, "!sjniFits(0, (jlong)(sjniTimes(sjniTimes(maxIin, maxJin), maxKin)), valuesInLength)"))
         << grid;
-    // The float grid keeps a heap copy of the whole Java array, once the call has returned.
+    // The float grid reads a heap copy of the whole Java array, which it does not own: the
+    // Java-made object keeps it, once the call has returned, and frees it with itself.
     EXPECT_TRUE(Has(grid, "(float *)(valuesInCopy.Hold((valuesInArray == 0) ? 0 : copyFloatArray(valuesIn, "
                           "(int)valuesInLength)))"))
         << grid;
-    EXPECT_LT(grid.find("new SjniExtents<SKV3DArray, 3>("), grid.find("valuesInCopy.HandOver();")) << grid;
+    const size_t made = grid.find("new SjniExtents<SKV3DArray, 3>(");
+    const size_t kept = grid.find("static_cast<SjniExtents<SKV3DArray, 3> *>(myReturn)->heldValues = valuesInCopy.Release();");
+    ASSERT_NE(kept, std::string::npos) << grid;
+    EXPECT_LT(made, kept) << grid;
+    EXPECT_FALSE(Has(grid, "valuesInCopy.HandOver();")) << grid;
 
     const std::string records =
         NativeOf("StrovaArray2dVector", "    void AllValues(Strova2dVector *buffer, int offset, int valueCount);");
