@@ -1,12 +1,16 @@
-// The C++ side of the Java property-load benchmark: builds and saves the model the
-// benchmark reads, and times the same load the Java side makes (the whole-array Load and
-// a copy of every value into a reused buffer) on its own copy of the library, so that
-// both run in one process over the same files in the same cache.
+// The C++ side of the Java benchmarks: builds and saves the models they read, and times
+// the same work the Java side makes (the whole-array Load and a copy of every value into a
+// reused buffer; the Load of a box and the copy of its values) on its own copy of the
+// library, so that both run in one process over the same files in the same cache.
 
+#include "org_Strova_bench_FragmentBench.h"
 #include "org_Strova_bench_PropertyLoadBench.h"
 
+#include "Strova3dVector.hpp"
 #include "StrovaArray.h"
 #include "StrovaArrayFloat.h"
+#include "StrovaArrayFragment.h"
+#include "StrovaArrayFragmentFloat.h"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaGeometry.h"
@@ -110,6 +114,32 @@ int64_t Hash(const float *values, size_t count)
     return static_cast<int64_t>(hash);
 }
 
+// Records hash as their components in order, as the Java side reads them.
+static_assert(sizeof(Strova3dVector) == 3 * sizeof(float), "a record is three packed floats");
+
+int64_t Hash(const Strova3dVector *records, size_t count)
+{
+    return Hash(reinterpret_cast<const float *>(records), 3 * count);
+}
+
+// Records shaped like a velocity field: a smooth flow with noise on every component.
+Strova3dVector *Records(int iCount, int jCount, int kCount)
+{
+    size_t count = static_cast<size_t>(iCount) * jCount * kCount;
+    Strova3dVector *records = new Strova3dVector[count];
+    size_t n = 0;
+    for (int k = 0; k < kCount; k++) {
+        for (int j = 0; j < jCount; j++) {
+            for (int i = 0; i < iCount; i++, n++) {
+                records[n].coord1 = static_cast<float>(std::cos(j / 37.0) + 0.1 * Noise(3 * n));
+                records[n].coord2 = static_cast<float>(std::sin(i / 23.0) + 0.1 * Noise(3 * n + 1));
+                records[n].coord3 = static_cast<float>(-0.01 * k + 0.1 * Noise(3 * n + 2));
+            }
+        }
+    }
+    return records;
+}
+
 // A model opened by the C++ side and kept open between timed runs.
 struct Opened
 {
@@ -117,6 +147,8 @@ struct Opened
     StrovaModel *model = nullptr;
     StrovaArrayFloat *array = nullptr;
     std::vector<float> buffer;
+    // Values the last box run copied into the buffer.
+    int lastCount = 0;
 
     ~Opened() { delete model; }
 };
@@ -126,18 +158,17 @@ Opened *FromHandle(jlong handle)
     return reinterpret_cast<Opened *>(static_cast<intptr_t>(handle));
 }
 
-} // namespace
-
-extern "C" JNIEXPORT jboolean JNICALL Java_org_Strova_bench_PropertyLoadBench_saveModel(JNIEnv *env, jclass,
-                                                                                       jstring path, jint iCount,
-                                                                                       jint jCount, jint kCount)
+// Builds a model of one grid geometry of iCount x jCount x kCount cells, lets addProperty
+// put its one property on the geometry and saves the model, binary, at path.
+template <class AddProperty>
+bool SaveModel(JNIEnv *env, jstring path, jint iCount, jint jCount, jint kCount, AddProperty addProperty)
 {
     std::string pathName;
     if (!PathOf(env, path, pathName))
-        return JNI_FALSE;
+        return false;
     if (iCount <= 0 || jCount <= 0 || kCount <= 0) {
         Fail(env, "no cells");
-        return JNI_FALSE;
+        return false;
     }
     try {
         StrovaContext context;
@@ -150,22 +181,32 @@ extern "C" JNIEXPORT jboolean JNICALL Java_org_Strova_bench_PropertyLoadBench_sa
                                           nullptr, 0.0f, 50.0f, 0, jCount + 1, 2000.0f, 2.0f, 0, kCount + 1);
         StrovaGeometry *geometry = new StrovaGeometry(model, grid, kNull);
         model->AddGeometry(geometry);
-        new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), kNull,
-                           Values(iCount, jCount, kCount), StrovaProperty::CELL_CENTERED);
+        addProperty(geometry);
         bool saved = model->ArchiveModel(&pathName[0], 1, 36) != 0;
         delete model;
         if (!saved)
             Fail(env, "the save of " + pathName + " failed");
-        return saved ? JNI_TRUE : JNI_FALSE;
+        return saved;
     } catch (const char *text) {
         Fail(env, text);
     } catch (...) {
         Fail(env, "the save of " + pathName + " failed");
     }
-    return JNI_FALSE;
+    return false;
 }
 
-extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_PropertyLoadBench_cppOpen(JNIEnv *env, jclass, jstring path)
+jboolean SaveFloatModel(JNIEnv *env, jstring path, jint iCount, jint jCount, jint kCount)
+{
+    bool saved = SaveModel(env, path, iCount, jCount, kCount, [&](StrovaGeometry *geometry) {
+        new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), kNull,
+                           Values(iCount, jCount, kCount), StrovaProperty::CELL_CENTERED);
+    });
+    return saved ? JNI_TRUE : JNI_FALSE;
+}
+
+// Opens the model at path and finds its float property; 0 (and a pending exception) when
+// there is none.
+jlong OpenFloatModel(JNIEnv *env, jstring path)
 {
     std::string pathName;
     if (!PathOf(env, path, pathName))
@@ -191,6 +232,33 @@ extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_PropertyLoadBench_cppOp
         return 0;
     }
     return static_cast<jlong>(reinterpret_cast<intptr_t>(opened));
+}
+
+// The hash of the values the last run copied out, for the Java side to compare with.
+jlong BufferHash(JNIEnv *env, jlong handle, int count)
+{
+    Opened *opened = FromHandle(handle);
+    if (opened == nullptr) {
+        Fail(env, "no model");
+        return 0;
+    }
+    if (count < 0 || opened->buffer.size() < static_cast<size_t>(count))
+        count = 0;
+    return static_cast<jlong>(Hash(opened->buffer.data(), static_cast<size_t>(count)));
+}
+
+} // namespace
+
+extern "C" JNIEXPORT jboolean JNICALL Java_org_Strova_bench_PropertyLoadBench_saveModel(JNIEnv *env, jclass,
+                                                                                       jstring path, jint iCount,
+                                                                                       jint jCount, jint kCount)
+{
+    return SaveFloatModel(env, path, iCount, jCount, kCount);
+}
+
+extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_PropertyLoadBench_cppOpen(JNIEnv *env, jclass, jstring path)
+{
+    return OpenFloatModel(env, path);
 }
 
 // One timed run: Load, then every value into the reused buffer. Returns nanoseconds, -1
@@ -223,17 +291,86 @@ extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_PropertyLoadBench_cppLo
 extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_PropertyLoadBench_cppHash(JNIEnv *env, jclass, jlong handle)
 {
     Opened *opened = FromHandle(handle);
-    if (opened == nullptr) {
-        Fail(env, "no model");
-        return 0;
-    }
-    int count = opened->array->ValueLength();
-    if (count < 0 || opened->buffer.size() < static_cast<size_t>(count))
-        count = 0;
-    return static_cast<jlong>(Hash(opened->buffer.data(), static_cast<size_t>(count)));
+    return BufferHash(env, handle, opened != nullptr ? opened->array->ValueLength() : 0);
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_Strova_bench_PropertyLoadBench_cppClose(JNIEnv *, jclass, jlong handle)
+{
+    delete FromHandle(handle);
+}
+
+extern "C" JNIEXPORT jboolean JNICALL Java_org_Strova_bench_FragmentBench_saveModel(JNIEnv *env, jclass, jstring path,
+                                                                                   jint iCount, jint jCount,
+                                                                                   jint kCount)
+{
+    return SaveFloatModel(env, path, iCount, jCount, kCount);
+}
+
+// Saves a model whose one property holds iCount x jCount x kCount vector records; gives the
+// hash of the records saved (0, with a pending exception, when the save failed).
+extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_FragmentBench_saveVectorModel(JNIEnv *env, jclass,
+                                                                                      jstring path, jint iCount,
+                                                                                      jint jCount, jint kCount)
+{
+    int64_t hash = 0;
+    bool saved = SaveModel(env, path, iCount, jCount, kCount, [&](StrovaGeometry *geometry) {
+        Strova3dVector *records = Records(iCount, jCount, kCount);
+        hash = Hash(records, static_cast<size_t>(iCount) * jCount * kCount);
+        Strova3dVector none = {kNull, kNull, kNull};
+        new StrovaProperty(geometry, Text("flow"), Text("velocity"), Text("m/d"), none, records,
+                           StrovaProperty::CELL_CENTERED);
+    });
+    return saved ? static_cast<jlong>(hash) : 0;
+}
+
+extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_FragmentBench_cppOpen(JNIEnv *env, jclass, jstring path)
+{
+    return OpenFloatModel(env, path);
+}
+
+// One timed run: Load of the box over all I and J and kCount layers from kLowBound, then
+// its values into the reused buffer. Returns nanoseconds, -1 when the box got no values.
+// The box goes with an Unload after the clock stops, so the runs do not pile boxes up.
+extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_FragmentBench_cppBoxNanos(JNIEnv *env, jclass, jlong handle,
+                                                                                  jint iLowBound, jint iCount,
+                                                                                  jint jLowBound, jint jCount,
+                                                                                  jint kLowBound, jint kCount)
+{
+    Opened *opened = FromHandle(handle);
+    if (opened == nullptr) {
+        Fail(env, "no model");
+        return -1;
+    }
+    try {
+        auto start = std::chrono::steady_clock::now();
+        StrovaArrayFragment *box = opened->array->Load(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
+        StrovaArrayFragmentFloat *floats = static_cast<StrovaArrayFragmentFloat *>(box);
+        int count = floats != nullptr ? floats->ValueLength() : 0;
+        if (count <= 0 || count != floats->NodeCount()) {
+            opened->array->Unload();
+            return -1;
+        }
+        if (opened->buffer.size() < static_cast<size_t>(count))
+            opened->buffer.resize(static_cast<size_t>(count));
+        floats->AllValues(opened->buffer.data(), 0, count);
+        auto end = std::chrono::steady_clock::now();
+        opened->lastCount = count;
+        opened->array->Unload();
+        return static_cast<jlong>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+    } catch (...) {
+        Fail(env, "the load of the box failed");
+        return -1;
+    }
+}
+
+// The hash of the box values the last run copied out.
+extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_FragmentBench_cppHash(JNIEnv *env, jclass, jlong handle)
+{
+    Opened *opened = FromHandle(handle);
+    return BufferHash(env, handle, opened != nullptr ? opened->lastCount : 0);
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_Strova_bench_FragmentBench_cppClose(JNIEnv *, jclass, jlong handle)
 {
     delete FromHandle(handle);
 }
