@@ -1038,6 +1038,19 @@ template <class Surface, class Add> void AddSurfaceProperties(Surface *surface, 
         add(surface->NthStrovaProperty(p));
 }
 
+// The model's own geometries' properties, then its sections', then its reference surfaces':
+// the order of GlobalPropertyIdentifiedBy's search.
+template <class Geometries, class Sections, class References, class Add>
+void AddGlobalProperties(Geometries *geometries, Sections *sections, References *references, Add &add)
+{
+    for (int i = 0; i < geometries->Count(); i++)
+        AddGeometryProperties(geometries->NthObject(i), add);
+    for (int i = 0; i < sections->Count(); i++)
+        AddSurfaceProperties(sections->NthObject(i), add);
+    for (int i = 0; i < references->Count(); i++)
+        AddSurfaceProperties(references->NthObject(i), add);
+}
+
 template <class Owner, class Add> void AddOwnerGeometryProperties(Owner *owner, Add &add)
 {
     for (int g = 0; owner != nullptr && g < owner->GeometryCount(); g++)
@@ -1052,12 +1065,7 @@ StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
 {
     if (relinkIndex != nullptr)
         return relinkIndex->globalProperties.Find(identifer, [this](auto add) {
-            for (int i = 0; i < gridGeometries->Count(); i++)
-                AddGeometryProperties(gridGeometries->NthObject(i), add);
-            for (int i = 0; i < sections->Count(); i++)
-                AddSurfaceProperties(sections->NthObject(i), add);
-            for (int i = 0; i < referenceSurfaces->Count(); i++)
-                AddSurfaceProperties(referenceSurfaces->NthObject(i), add);
+            AddGlobalProperties(gridGeometries, sections, referenceSurfaces, add);
         });
     StrovaProperty *found = PropertyIdentifiedBy(identifer);
     for (int i = 0; found == nullptr && i < sections->Count(); i++)
@@ -1073,12 +1081,8 @@ bool StrovaModel::IndexedPropertyIdentifiedBy(int identifier, StrovaProperty **f
         return false;
     // The walk of a group's search for a property of another owner.
     *found = relinkIndex->anyProperties.Find(identifier, [this](auto add) {
-        for (int i = 0; i < gridGeometries->Count(); i++)
-            AddGeometryProperties(gridGeometries->NthObject(i), add);
-        for (int i = 0; i < sections->Count(); i++)
-            AddSurfaceProperties(sections->NthObject(i), add);
-        for (int i = 0; i < referenceSurfaces->Count(); i++)
-            AddSurfaceProperties(referenceSurfaces->NthObject(i), add);
+        // The global properties first, as the search begins with them.
+        AddGlobalProperties(gridGeometries, sections, referenceSurfaces, add);
         for (int i = 0; i < blocks->Count(); i++) {
             StrovaBlock *block = blocks->NthObject(i);
             for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++)
