@@ -1,0 +1,27 @@
+#ifndef CORVEL_PROPERTYSETS_HPP
+#define CORVEL_PROPERTYSETS_HPP
+
+class StrovaSurface;
+class StrovaIJSurface;
+class StrovaGeobodyPart;
+class StrovaGeometry;
+
+// The class name Corvel gives the trim loop of a surface set's 3-D vector property.
+extern const char *const kTipLoopClass;
+
+// One property group "Test group" with one time step on the surface (cell values on its
+// first IJ surface), filed under the model grouping "Surface group": a float, a byte, a
+// short, a 2-D and a 3-D vector property, the last with a trim loop of class tipLoopClass
+// around the surface (null gives an empty class name).
+void MakeSurfacePropertySet(StrovaSurface *surface, const char *tipLoopClass = kTipLoopClass);
+
+// The same five properties as node values on one IJ surface of its parent surface, in the
+// group "Node Test group" under "Surface node group", with a history record.
+void MakeSurfaceNodePropertySet(StrovaIJSurface *ijSurface,
+                                const char *tipLoopClass = kTipLoopClass);
+
+// The five properties on a grid geometry of a geobody part, in "Test group" under
+// "Geobody group"; no trim loop.
+void MakeGeobodyPartPropertySet(StrovaGeobodyPart *part, StrovaGeometry *geometry);
+
+#endif
