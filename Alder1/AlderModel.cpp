@@ -7,7 +7,7 @@
 #include "StrovaCoordinateSystem.h"
 #include "StrovaHistory.h"
 #include "StrovaHorizon.h"
-#include "StrovaLogicalOrder.h"
+#include "LayeredModel.hpp"
 #include "StrovaModel.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaUnit.h"
@@ -29,19 +29,10 @@ int RunAlder(int argc, char **argv, const AlderVariant &variant)
     StrovaContext context;
     context.SetLoadOnDemand(0);
     context.SetLoadOnDemand2(0);
-    StrovaCoordinateSystem *system =
-        new StrovaCoordinateSystem(&context, Txt("modelA cs"), StrovaCoordinateSystem::LDF, nullptr, Txt("northing"),
-                                   Txt("m"), Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0, 0, 0, 0, 0.0,
-                                   0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    StrovaModel *model = new StrovaModel(Txt(variant.modelName), system);
-    StrovaBlock *block = new StrovaBlock(Txt("Block 1"), model);
-    StrovaUnit *unit = new StrovaUnit(Txt("Unit 1"), model);
-    StrovaHorizon *horizon1 = new StrovaHorizon(Txt("Horizon 1"), model);
-    StrovaHorizon *horizon2 = new StrovaHorizon(Txt("Horizon 2"), model);
-    StrovaLogicalOrder *order = model->LogicalOrder();
-    order->InsertAtBase(horizon2);
-    order->InsertAbove(horizon2, unit);
-    order->InsertAbove(unit, horizon1);
+    LayeredModel layered = MakeLayeredModel(&context, variant.modelName);
+    StrovaModel *model = layered.model;
+    StrovaBlock *block = layered.block;
+    StrovaUnit *unit = layered.unit;
 
     // Depth of node (i, j): 20, 21, 22 along j at i = 0, 14, 15, 16 at i = 1
     // and 13, 12, 11 at i = 2.
@@ -62,21 +53,8 @@ int RunAlder(int argc, char **argv, const AlderVariant &variant)
         history->AddObjectChanged(blockUnit->GridGeometry(0));
     }
 
-    short binary = 0;
-    char *path = Txt(variant.defaultPath);
-    if (argc > 1 && strcmp(argv[1], "-b") == 0) {
-        binary = 1;
-        if (argc > 2)
-            path = argv[2];
-    } else if (argc > 1) {
-        path = argv[1];
-    }
-    bool saved = model->ArchiveModel(path, binary, 36) == 1;
+    bool saved = SaveFromArguments(model, argc, argv, variant.defaultPath);
     delete model;
     delete depths;
-    if (!saved) {
-        printf("Unable to save the model %s\n", path);
-        return 1;
-    }
-    return 0;
+    return saved ? 0 : 1;
 }

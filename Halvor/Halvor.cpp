@@ -7,7 +7,7 @@
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaHorizon.h"
-#include "StrovaLogicalOrder.h"
+#include "LayeredModel.hpp"
 #include "StrovaModel.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaUnit.h"
@@ -18,19 +18,10 @@
 void RunBuild(char *path)
 {
     StrovaContext context;
-    StrovaCoordinateSystem *system =
-        new StrovaCoordinateSystem(&context, Txt("modelA cs"), StrovaCoordinateSystem::LDF, nullptr, Txt("northing"),
-                                   Txt("m"), Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0, 0, 0, 0, 0.0,
-                                   0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    StrovaModel *model = new StrovaModel(Txt("test model a"), system);
-    StrovaBlock *block = new StrovaBlock(Txt("Block 1"), model);
-    StrovaUnit *unit = new StrovaUnit(Txt("Unit 1"), model);
-    StrovaHorizon *horizon1 = new StrovaHorizon(Txt("Horizon 1"), model);
-    StrovaHorizon *horizon2 = new StrovaHorizon(Txt("Horizon 2"), model);
-    StrovaLogicalOrder *order = model->LogicalOrder();
-    order->InsertAtBase(horizon2);
-    order->InsertAbove(horizon2, unit);
-    order->InsertAbove(unit, horizon1);
+    LayeredModel layered = MakeLayeredModel(&context, "test model a");
+    StrovaModel *model = layered.model;
+    StrovaBlock *block = layered.block;
+    StrovaUnit *unit = layered.unit;
 
     StrovaBlockUnit *blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 0.0f, 1.0f, 0, 31, 0.0f,
                                                      1.0f, 0, 31, 0.0f, 1.0f, 0, 31, -9999.0f);

@@ -511,9 +511,14 @@ STROVABOOL StrovaGeometry::DropGeometry(StrovaGeometry *toDrop)
 {
     if (toDrop == nullptr)
         return 0;
-    if (*lgrs -= toDrop)
-        return 1;
     int children = lgrs->Count();
+    for (int n = 0; n < children; n++) {
+        if (lgrs->NthObject(n) == toDrop) {
+            // The set deletes the refinement, and its properties with it.
+            toDrop->DropTreeProperties();
+            return *lgrs -= n;
+        }
+    }
     for (int n = 0; n < children; n++) {
         StrovaGeometry *child = lgrs->NthObject(n);
         if (child != nullptr && child->DropGeometry(toDrop))
@@ -2168,8 +2173,18 @@ void StrovaGeometry::StrovaDeleteFile()
         parentModel->ScheduleDeleteFile(name);
         delete[] name;
     }
+    DropTreeProperties();
+}
+
+void StrovaGeometry::DropTreeProperties()
+{
     while (properties->Count() > 0)
         DropStrovaProperty(properties->NthObject(0));
+    for (int n = 0; n < lgrs->Count(); n++) {
+        StrovaGeometry *refinement = lgrs->NthObject(n);
+        if (refinement != nullptr)
+            refinement->DropTreeProperties();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -307,6 +307,9 @@ private:
     STROVABOOL ReadData(char *basePath, STROVABOOL versionOnly);
     void RelinkGeometryData();
     void StrovaDeleteFile();
+    // Drops the properties of this geometry and of every refinement below it, so that no
+    // group keeps one of them once the geometry is deleted.
+    void DropTreeProperties();
     void SetColor(StrovaColor &newColor);
     void SetColor(StrovaColor *newColor);
     STROVABOOL WriteWireframeData();

@@ -808,6 +808,33 @@ TEST_F(GroupModelTest, DroppedPropertiesLeaveEveryStep)
     EXPECT_EQ(unitGroup->NthTimeStepGroup(1)->StrovaPropertyCount(), 0);
 }
 
+// A dropped refinement, and a geometry dropped with its refinements, take their
+// properties out of every step; the model still saves.
+TEST_F(GroupModelTest, DroppedRefinementsLeaveEveryStep)
+{
+    StrovaPropertyGroup *unitGroup = unit->NthStrovaPropertyGroup(0);
+    StrovaTimeStepGroup *t0 = unitGroup->NthTimeStepGroup(0);
+    StrovaGeometry *lgr = new StrovaGeometry(geometry, 6, 0, 1, nullptr, 0, 1, nullptr, 0, 1, nullptr);
+    StrovaGeometry *inner = new StrovaGeometry(lgr, 7, 0, 1, nullptr, 0, 1, nullptr, 0, 1, nullptr);
+    t0->AddProperty(OnGeometry("r", lgr));
+    t0->AddProperty(OnGeometry("rr", inner));
+    ASSERT_EQ(Names(unitGroup, 0), (std::vector<std::string>{"p1", "r", "rr"}));
+
+    ASSERT_EQ(geometry->DropGeometry(inner), 1);
+    EXPECT_EQ(Names(unitGroup, 0), (std::vector<std::string>{"p1", "r"}));
+    ASSERT_NO_FATAL_FAILURE(Save("refined.bin", 1));
+
+    new StrovaGeometry(lgr, 8, 0, 1, nullptr, 0, 1, nullptr, 0, 1, nullptr);
+    t0->AddProperty(OnGeometry("rr", lgr->NthLGR(0)));
+    blockUnit->DropGeometry(geometry);
+    geometry = nullptr;
+    EXPECT_EQ(t0->StrovaPropertyCount(), 0);
+    ASSERT_NO_FATAL_FAILURE(Save("unrefined.bin", 1));
+    std::unique_ptr<StrovaModel> opened = Reopen("unrefined.bin");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->NthStrovaUnit(0)->NthStrovaPropertyGroup(0)->NthTimeStepGroup(0)->StrovaPropertyCount(), 0);
+}
+
 // A block unit or geobody part deleted by its owner takes its properties out
 // of every step, and its groups lose the link to it; the model still saves.
 TEST_F(GroupModelTest, DeletedOwnersLeaveNoReferences)

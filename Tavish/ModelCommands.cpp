@@ -1,0 +1,506 @@
+// Commands on the open model as a whole: closing and saving, horizons,
+// reference surfaces, sections, units and block units, geometries,
+// wireframe data, reservoirs and name/value pairs.
+
+#include "Console.hpp"
+
+#include <cstring>
+
+#include "Dumps.hpp"
+#include "SKVString.h"
+#include "StrovaBlock.h"
+#include "StrovaBlockUnit.h"
+#include "StrovaBlockUnitHorizonSurface.h"
+#include "StrovaColor.h"
+#include "StrovaEdgeSet.h"
+#include "StrovaEdgeSetStub.h"
+#include "StrovaGeometry.h"
+#include "StrovaGrid.h"
+#include "StrovaGridAxis.h"
+#include "StrovaHorizon.h"
+#include "StrovaIJSurface.h"
+#include "StrovaMacroVolume.h"
+#include "StrovaModel.h"
+#include "StrovaReferenceSurface.h"
+#include "StrovaReservoir.h"
+#include "StrovaSection.h"
+#include "StrovaSurface.h"
+#include "StrovaSurfaceCell.h"
+#include "StrovaSurfaceToGrid.h"
+#include "StrovaUnit.h"
+#include "StrovaWireframe.h"
+#include "cNameValuePair.h"
+
+namespace
+{
+
+// A required number word: false (the command does nothing) when it is missing.
+bool NumberWord(char *line, int n, int &value)
+{
+    char *word = GetToken(line, n);
+    if (word == nullptr)
+        return false;
+    value = ReadNumber(word);
+    return true;
+}
+
+int AxisNodes(StrovaGrid *grid, int axis)
+{
+    StrovaGridAxis *a = grid && axis < grid->Dimensions() ? grid->Axis(axis) : nullptr;
+    return a ? a->Count() : 0;
+}
+
+const char *SurfaceTypeText(int type)
+{
+    static const char *const kTypes[] = {"AUXILLIARY",  "FAULT",       "UNCONFORMITY", "LEASE_BOUNDARY",
+                                         "HORIZON",     "OIL_CONTACT", "GAS_CONTACT",  "WATER_CONTACT"};
+    return type >= 0 && type < 8 ? kTypes[type] : "UNKNOWN";
+}
+
+void Close()
+{
+    ConsoleState &c = Console();
+    delete c.model;
+    c.model = nullptr;
+    ClearSelections();
+}
+
+void SaveAs(char *line)
+{
+    char *path = GetToken(line, 3);
+    if (path == nullptr)
+        return;
+    char *versionWord = GetToken(line, 4);
+    int version = versionWord ? ReadNumber(versionWord) : 36;
+    bool binary = strstr(path, ".txt") == nullptr;
+    Console().model->ArchiveModel(path, binary ? 1 : 0, version);
+}
+
+void DropHorizon(char *line)
+{
+    int n;
+    if (!NumberWord(line, 3, n))
+        return;
+    StrovaModel *model = Console().model;
+    StrovaHorizon *horizon = model->NthStrovaHorizon(n - 1);
+    if (horizon == nullptr)
+        return;
+    for (int s = 0; horizon->NthStrovaBlockUnitHorizonSurface(s) != nullptr; s++)
+        ForgetSurface(horizon->NthStrovaBlockUnitHorizonSurface(s));
+    model->DropStrovaHorizon(horizon);
+}
+
+void ListHorizonSurfaces(char *line)
+{
+    int n;
+    if (!NumberWord(line, 4, n))
+        return;
+    StrovaHorizon *horizon = Console().model->NthStrovaHorizon(n - 1);
+    if (horizon == nullptr)
+        return;
+    for (int s = 0; horizon->NthStrovaBlockUnitHorizonSurface(s) != nullptr; s++)
+        DumpSurface(horizon->NthStrovaBlockUnitHorizonSurface(s));
+}
+
+void CellSurface()
+{
+    StrovaModel *model = Console().model;
+    for (int n = 0; model->NthStrovaSection(n) != nullptr; n++) {
+        StrovaSection *section = model->NthStrovaSection(n);
+        Print("%d - %d\n", n + 1, section->Identifier());
+        StrovaIJSurface *surface = section->NthIJSurface(0);
+        if (surface == nullptr)
+            continue;
+        for (int c = 0; surface->NthSurfaceCell(c) != nullptr; c++) {
+            StrovaSurfaceCell *cell = surface->NthSurfaceCell(c);
+            int i = 0, j = 0, k = 0;
+            int ijk[3] = {0, 0, 0};
+            cell->CellIndex(cell->Geometry(), i, j, k);
+            cell->CellIndex(cell->Geometry(), ijk, 3);
+            Print("%d(%d) %d(%d) %d(%d) %d\n", i, ijk[0], j, ijk[1], k, ijk[2], cell->Identifier());
+        }
+    }
+}
+
+void CellSList()
+{
+    StrovaModel *model = Console().model;
+    for (int n = 0; model->NthStrovaSection(n) != nullptr; n++) {
+        StrovaSection *section = model->NthStrovaSection(n);
+        Print("%d - %d\n", n + 1, section->Identifier());
+        StrovaIJSurface *surface = section->NthIJSurface(0);
+        if (surface == nullptr)
+            continue;
+        for (int r = 0; surface->NthSurfaceGrid(r) != nullptr; r++) {
+            StrovaSurfaceToGrid *record = surface->NthSurfaceGrid(r);
+            int *is = record->IList();
+            int *js = record->JList();
+            int length = record->ListLength();
+            // Entries beyond either list's own length are not there to print.
+            if (is == nullptr || js == nullptr || length > record->IListLength() || length > record->JListLength())
+                length = 0;
+            for (int p = 1; p <= length; p++)
+                Print("%d - %d, %d\n", p, is[p - 1], js[p - 1]);
+        }
+    }
+}
+
+void ListSections()
+{
+    StrovaModel *model = Console().model;
+    for (int n = 0; model->NthStrovaSection(n) != nullptr; n++) {
+        StrovaSection *section = model->NthStrovaSection(n);
+        StrovaEdgeSet *edges = section->Edges();
+        Print("%d - %d %s (%s) (has %d properties) %s triangulatedSurface %d boundary loops\n", n + 1,
+              section->Identifier(), TextOf(section->SectionName()), SurfaceTypeText(section->Type()),
+              section->PropertyCount(), section->TriangulatedSurface() ? "yes" : "no",
+              edges ? edges->CountOfBoundaryLoop() : 0);
+    }
+}
+
+void DropReferenceSurface(char *line)
+{
+    int n;
+    if (!NumberWord(line, 3, n))
+        return;
+    StrovaModel *model = Console().model;
+    StrovaReferenceSurface *surface = model->NthStrovaReferenceSurface(n - 1);
+    if (surface == nullptr)
+        return;
+    ForgetSurface(surface);
+    model->DropStrovaReferenceSurface(surface);
+}
+
+void DropSection(char *line)
+{
+    int n;
+    if (!NumberWord(line, 3, n))
+        return;
+    StrovaModel *model = Console().model;
+    StrovaSection *section = model->NthStrovaSection(n - 1);
+    if (section == nullptr)
+        return;
+    ForgetSurface(section);
+    model->DropStrovaSection(section);
+}
+
+void ListUnits()
+{
+    StrovaModel *model = Console().model;
+    for (int n = 0; model->NthStrovaUnit(n) != nullptr; n++)
+        Print("%d %s\n", n + 1, TextOf(model->NthStrovaUnit(n)->UnitName()));
+}
+
+void GetUnit(char *line)
+{
+    int n;
+    if (!NumberWord(line, 3, n))
+        return;
+    ConsoleState &c = Console();
+    c.unit = c.model->NthStrovaUnit(n - 1);
+    c.blockUnit = nullptr;
+    c.property = nullptr;
+}
+
+void ListBlockUnits()
+{
+    StrovaUnit *unit = CurrentUnit();
+    if (unit == nullptr)
+        return;
+    for (int n = 0; unit->NthBlockUnit(n) != nullptr; n++) {
+        StrovaBlock *block = unit->NthBlockUnit(n)->Block();
+        Print("%d %s\n", n + 1, block ? TextOf(block->BlockName()) : "");
+    }
+}
+
+void GetBlockUnit(char *line)
+{
+    int n;
+    if (!NumberWord(line, 3, n))
+        return;
+    StrovaUnit *unit = CurrentUnit();
+    if (unit == nullptr)
+        return;
+    ConsoleState &c = Console();
+    c.blockUnit = unit->NthBlockUnit(n - 1);
+    c.property = nullptr;
+}
+
+void DropBlockUnit(char *line)
+{
+    int n;
+    if (!NumberWord(line, 3, n))
+        return;
+    StrovaUnit *unit = CurrentUnit();
+    if (unit == nullptr)
+        return;
+    ConsoleState &c = Console();
+    c.blockUnit = unit->NthBlockUnit(n - 1);
+    if (c.blockUnit == nullptr)
+        return;
+    unit->DeleteBlockUnit(c.blockUnit);
+    c.blockUnit = nullptr;
+    c.property = nullptr;
+}
+
+void MacroVolumes()
+{
+    StrovaBlockUnit *blockUnit = CurrentBlockUnit();
+    if (blockUnit == nullptr)
+        return;
+    StrovaModel *model = Console().model;
+    if (!model->IsWireframeLoaded())
+        model->LoadWireframe();
+    struct Layer
+    {
+        const char *label;
+        StrovaEdgeSetStub *(StrovaMacroVolume::*nth)(int);
+    };
+    static const Layer kLayers[] = {{"kLayer edge set %d\n", &StrovaMacroVolume::NthKLayerEdge},
+                                    {"iLayer edge set %d\n", &StrovaMacroVolume::NthILayerEdge},
+                                    {"jLayer edge set %d\n", &StrovaMacroVolume::NthJLayerEdge}};
+    for (int v = 0; blockUnit->NthMacroVolume(v) != nullptr; v++) {
+        StrovaMacroVolume *volume = blockUnit->NthMacroVolume(v);
+        for (const Layer &layer : kLayers) {
+            for (int n = 0;; n++) {
+                StrovaEdgeSetStub *stub = (volume->*layer.nth)(n);
+                if (stub == nullptr)
+                    break;
+                StrovaEdgeSet *edges = stub->EdgeSet(model, 1);
+                if (edges != nullptr) {
+                    Print(layer.label, n);
+                    DumpEdgeSet(model, edges);
+                } else {
+                    Print("Failed to read StrovaEdgeSet\n");
+                }
+            }
+        }
+    }
+}
+
+void BlockUnitColor()
+{
+    StrovaBlockUnit *blockUnit = Console().blockUnit;
+    if (blockUnit == nullptr) {
+        Print("get block unit first\n");
+        return;
+    }
+    StrovaColor *color = blockUnit->Color();
+    if (color == nullptr) {
+        Print("No color for block unit\n");
+        return;
+    }
+    int r = 0, g = 0, b = 0;
+    color->GetColor(r, g, b);
+    Print("%s (%d-%d-%d)\n", color->ColorName() ? color->ColorName() : "", r, g, b);
+}
+
+void SetBlockUnitColor(char *line)
+{
+    StrovaBlockUnit *blockUnit = Console().blockUnit;
+    if (blockUnit == nullptr) {
+        Print("get block unit first\n");
+        return;
+    }
+    char *name = GetToken(line, 4);
+    int r, g, b;
+    if (name == nullptr || !NumberWord(line, 5, r) || !NumberWord(line, 6, g) || !NumberWord(line, 7, b))
+        return;
+    StrovaColor color(Console().context, r, g, b, name);
+    blockUnit->SetColor(color);
+}
+
+void ListGeometries()
+{
+    StrovaBlockUnit *blockUnit = CurrentBlockUnit();
+    if (blockUnit == nullptr)
+        return;
+    for (int n = 0; blockUnit->GridGeometry(n) != nullptr; n++) {
+        StrovaGrid *grid = blockUnit->GridGeometry(n)->Grid();
+        // An axis the grid lacks counts 0.
+        Print("%d counts %d %d %d\n", n + 1, AxisNodes(grid, 0), AxisNodes(grid, 1), AxisNodes(grid, 2));
+    }
+}
+
+void LoadGeometries()
+{
+    StrovaBlockUnit *blockUnit = CurrentBlockUnit();
+    if (blockUnit == nullptr)
+        return;
+    for (int n = 0; blockUnit->GridGeometry(n) != nullptr; n++) {
+        StrovaGeometry *geometry = blockUnit->GridGeometry(n);
+        if (!geometry->IsLoaded())
+            geometry->Load();
+    }
+}
+
+void DropGlobalGeometry(char *line)
+{
+    int i;
+    if (!NumberWord(line, 4, i))
+        return;
+    StrovaModel *model = Console().model;
+    StrovaGeometry *geometry = model->GridGeometry(i);
+    if (geometry == nullptr)
+        return;
+    ForgetGeometry(geometry);
+    model->DropGeometry(geometry);
+    Print("dropped\n");
+}
+
+void DropGeometry(char *line)
+{
+    int i;
+    if (!NumberWord(line, 3, i))
+        return;
+    StrovaBlockUnit *blockUnit = CurrentBlockUnit();
+    if (blockUnit == nullptr)
+        return;
+    StrovaGeometry *geometry = blockUnit->GridGeometry(i);
+    if (geometry == nullptr)
+        return;
+    ForgetGeometry(geometry);
+    blockUnit->DropGeometry(geometry);
+    Print("dropped\n");
+}
+
+// The wireframes "show wireframe box/size" select: one (from the line's
+// twentieth character) or all.
+template <class Show> void ForWireframes(char *line, Show show)
+{
+    StrovaModel *model = Console().model;
+    if (strlen(line) > 19) {
+        int i = ReadNumber(line + 19);
+        StrovaWireframe *wireframe = model->NthStrovaWireframe(i);
+        if (wireframe != nullptr)
+            show(i, wireframe);
+        return;
+    }
+    for (int i = 0; model->NthStrovaWireframe(i) != nullptr; i++)
+        show(i, model->NthStrovaWireframe(i));
+}
+
+void ShowReservoirs(bool chop)
+{
+    StrovaModel *model = Console().model;
+    for (int n = 0; model->NthStrovaReservoir(n) != nullptr; n++) {
+        StrovaReservoir *reservoir = model->NthStrovaReservoir(n);
+        int count = reservoir->UnitCount();
+        Print("Reservoir: %s, %d units\n", TextOf(reservoir->ReservoirName()), count);
+        if (!chop) {
+            for (int u = 0; u < count; u++) {
+                StrovaUnit *unit = reservoir->NthUnit(model, u);
+                if (unit != nullptr)
+                    Print("%d) %s\n", u, TextOf(unit->UnitName()));
+                else
+                    Print("%d) null\n", u);
+            }
+            continue;
+        }
+        StrovaUnit *last = reservoir->NthUnit(model, count - 1);
+        if (last != nullptr) {
+            Print("dropping %s\n", TextOf(last->UnitName()));
+            reservoir->DeleteUnit(last);
+        } else {
+            Print("Failed to read unit\n");
+        }
+    }
+}
+
+void ShowName(char *line)
+{
+    cNameValuePair *pairs = Console().model->NameValuePairs();
+    char *value = pairs ? pairs->GetNameValuePair(RestOfLine(line, 10)) : nullptr;
+    if (value != nullptr)
+        Print("value is %s\n", value);
+    else
+        Print("not found\n");
+}
+
+} // namespace
+
+int HandleModelCommand(char *line)
+{
+    StrovaModel *model = Console().model;
+    if (model == nullptr)
+        return 1;
+    if (Exact(line, "close")) {
+        Close();
+    } else if (Exact(line, "save")) {
+        model->ArchiveModel();
+    } else if (Prefix(line, "save as ", 8)) {
+        SaveAs(line);
+    } else if (Prefix(line, "drop h", 6)) {
+        DropHorizon(line);
+    } else if (Prefix(line, "list horizon surfaces", 21)) {
+        ListHorizonSurfaces(line);
+    } else if (Prefix(line, "list h", 6)) {
+        for (int n = 0; model->NthStrovaHorizon(n) != nullptr; n++)
+            Print("%d - %s\n", n + 1, TextOf(model->NthStrovaHorizon(n)->HorizonName()));
+    } else if (Prefix(line, "list r", 6)) {
+        for (int n = 0; model->NthStrovaReferenceSurface(n) != nullptr; n++)
+            Print("%d - %d\n", n + 1, model->NthStrovaReferenceSurface(n)->Identifier());
+    } else if (Prefix(line, "drop r", 6)) {
+        DropReferenceSurface(line);
+    } else if (Prefix(line, "cell surface", 12)) {
+        CellSurface();
+    } else if (Prefix(line, "cell slist", 10)) {
+        CellSList();
+    } else if (Prefix(line, "list s", 6)) {
+        ListSections();
+    } else if (Prefix(line, "drop s", 6)) {
+        DropSection(line);
+    } else if (Prefix(line, "ver m", 5)) {
+        Print("Version %d\n", model->Version(ReadFlag(GetToken(line, 3)) ? 1 : 0));
+    } else if (Prefix(line, "ver w", 5)) {
+        Print("Version %d\n", model->WireframeVersion(ReadFlag(GetToken(line, 3)) ? 1 : 0));
+    } else if (Prefix(line, "list u", 6)) {
+        ListUnits();
+    } else if (Prefix(line, "get u", 5)) {
+        GetUnit(line);
+    } else if (Prefix(line, "list b", 6)) {
+        ListBlockUnits();
+    } else if (Prefix(line, "get b", 5)) {
+        GetBlockUnit(line);
+    } else if (Prefix(line, "macroVolume", 11)) {
+        MacroVolumes();
+    } else if (Prefix(line, "b color", 7)) {
+        BlockUnitColor();
+    } else if (Prefix(line, "b set color", 11)) {
+        SetBlockUnitColor(line);
+    } else if (Prefix(line, "drop b", 6)) {
+        DropBlockUnit(line);
+    } else if (Prefix(line, "list g", 6)) {
+        ListGeometries();
+    } else if (Prefix(line, "load g", 6)) {
+        LoadGeometries();
+    } else if (Prefix(line, "global drop g", 13)) {
+        DropGlobalGeometry(line);
+    } else if (Prefix(line, "drop g", 6)) {
+        DropGeometry(line);
+    } else if (Prefix(line, "load wireframe", 14)) {
+        model->LoadWireframe();
+    } else if (Prefix(line, "unload wireframe", 14)) {
+        model->UnloadWireframe();
+    } else if (Prefix(line, "show wireframe box", 18)) {
+        ForWireframes(line, [](int i, StrovaWireframe *w) {
+            Print("Wireframe %d\n", i + 1);
+            Print("Box 1: %lf, %lf, %lf, %lf\n", w->X1(), w->Y1(), w->X2(), w->Y2());
+            Print("Box 2: %lf, %lf, %lf, %lf\n", w->X3(), w->Y3(), w->X4(), w->Y4());
+            Print("Z ref: %lf, %lf\n", w->Z1(), w->Z2());
+        });
+    } else if (Prefix(line, "show wireframe size", 19)) {
+        ForWireframes(line, [](int i, StrovaWireframe *w) {
+            Print("Wireframe %d Size %d\n", i + 1, static_cast<int>(w->WireframeFileSize()));
+        });
+    } else if (Prefix(line, "show reservoirs", 15)) {
+        ShowReservoirs(false);
+    } else if (Prefix(line, "chop reservoirs", 15)) {
+        ShowReservoirs(true);
+    } else if (Prefix(line, "show name ", 10)) {
+        ShowName(line);
+    } else {
+        return 1;
+    }
+    return 0;
+}
