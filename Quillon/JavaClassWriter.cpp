@@ -114,7 +114,36 @@ std::string DowncastText(const std::string &resultClass, const ClassList &classe
     return text;
 }
 
-std::string MemberText(const MethodRecord &record, int j, const ClassList &classes)
+// The library hands a typed array's boxes out as the root fragment class, which has no type
+// code to switch on; the box is of the typed fragment class of the array's element type, and
+// only that class's public members reach its values from outside the package. The double
+// array makes no boxes.
+struct FragmentClass
+{
+    const char *arrayClass;
+    const char *fragmentClass;
+};
+const FragmentClass kFragmentClasses[] = {
+    {"StrovaArrayFloat", "StrovaArrayFragmentFloat"},
+    {"StrovaArrayInt", "StrovaArrayFragmentInt"},
+    {"StrovaArrayShort", "StrovaArrayFragmentShort"},
+    {"StrovaArrayByte", "StrovaArrayFragmentByte"},
+    {"StrovaArray2dVector", "StrovaArrayFragment2dVector"},
+    {"StrovaArray3dVector", "StrovaArrayFragment3dVector"},
+};
+
+// The Java class an object result of a member of cls is made as: the declared class, but for
+// a typed array's boxes.
+std::string MadeClass(const std::string &cls, const std::string &resultClass)
+{
+    if (resultClass == "StrovaArrayFragment")
+        for (const FragmentClass &row : kFragmentClasses)
+            if (cls == row.arrayClass)
+                return row.fragmentClass;
+    return resultClass;
+}
+
+std::string MemberText(const std::string &cls, const MethodRecord &record, int j, const ClassList &classes)
 {
     const std::string &type = record.returnType;
     const std::string &name = record.name;
@@ -156,7 +185,7 @@ std::string MemberText(const MethodRecord &record, int j, const ClassList &class
                 "    }\n"
                 "    else\n"
                 "    {\n";
-        text += "      " + resultType + " myReturn = new " + resultType + "(returnNdx);\n";
+        text += "      " + resultType + " myReturn = new " + MadeClass(cls, resultType) + "(returnNdx);\n";
         text += DowncastText(resultType, classes);
         text += "      return myReturn;\n"
                 "    }\n";
@@ -267,7 +296,7 @@ std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const Clas
         else if (record.IsDestructor())
             text += DestructorText(descriptor);
         else
-            text += MemberText(record, j, classes);
+            text += MemberText(cls, record, j, classes);
         WriteText(wrapper, NativeFunctionText(descriptor, j));
         natives += NativeDeclarationText(descriptor, record, j);
     }

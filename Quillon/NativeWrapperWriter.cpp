@@ -371,6 +371,13 @@ std::vector<std::pair<const RequiredLength *, int>> ApplicableLengths(const Clas
                 return true;
         return false;
     };
+    auto byColumns = [&](const std::string &name) {
+        for (const RequiredColumns &row : RequiredColumnLengths())
+            if (descriptor.Name() == row.className && MemberMatches(row.member, member, record.ArgCount()) &&
+                name == row.rows)
+                return true;
+        return false;
+    };
     for (const RequiredLength &row : RequiredLengths()) {
         if (descriptor.Name() != row.className || !MemberMatches(row.member, member, record.ArgCount()))
             continue;
@@ -378,7 +385,8 @@ std::vector<std::pair<const RequiredLength *, int>> ApplicableLengths(const Clas
             continue;
         for (int i = 0; i < record.ArgCount(); ++i) {
             const ArgumentKind kind = ArgumentKindFor(record.arguments[i].type);
-            const bool array = kind == ArgumentKind::OneDimensional || kind == ArgumentKind::TwoDimensional ||
+            const bool array = kind == ArgumentKind::OneDimensional ||
+                               (kind == ArgumentKind::TwoDimensional && !byColumns(record.arguments[i].name)) ||
                                kind == ArgumentKind::RecordArray;
             if (array && (std::string(row.argument) == "*" || record.arguments[i].name == row.argument))
                 rows.emplace_back(&row, i);
@@ -438,6 +446,15 @@ void AddLengthChecks(FunctionParts &parts, const ClassDescriptor &descriptor, co
             continue;
         parts.lengths += kIndent + std::string("if (!") + names[rows].rows + ".Fit(" + names[counts].param +
                          ", (jlong)" + LocalOf(record, names, row.parentCount) + "))\n" + kIndent + parts.refuse;
+    }
+    for (const RequiredColumns &row : RequiredColumnLengths()) {
+        if (descriptor.Name() != row.className || !MemberMatches(row.member, member, record.ArgCount()))
+            continue;
+        for (int i = 0; i < record.ArgCount(); ++i)
+            if (record.arguments[i].name == row.rows &&
+                ArgumentKindFor(record.arguments[i].type) == ArgumentKind::TwoDimensional)
+                parts.lengths += kIndent + std::string("if (!") + names[i].rows + ".Cover(" + row.rowCount +
+                                 ", (jlong)" + LocalOf(record, names, row.count) + "))\n" + kIndent + parts.refuse;
     }
 }
 
@@ -728,7 +745,7 @@ std::string ResultConversion(ResultKind kind, const MethodRecord &record, const 
         text += kIndent + std::string("return (myReturn == FALSE) ? JNI_FALSE : JNI_TRUE;\n");
         break;
     case ResultKind::StringList:
-        text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + "    return 0;\n";
+        // A list that has no array of texts yet names none: an empty Java array, not null.
         text += kIndent + std::string("int returnCount = myObject->TypeCount();\n");
         text += kIndent + std::string("jobjectArray returnArray = sjniStringList(env, myReturn, returnCount);\n");
         text += kIndent + std::string("if (returnArray == 0)\n") + kIndent + refuse;
@@ -1161,6 +1178,8 @@ public:
     {
         if (array == 0 || failed)
             return 0;
+        // Room first: a failed allocation must not leave an array pinned and unlisted.
+        pinned.reserve(pinned.size() + 1);
         void *elements = env->GetPrimitiveArrayCritical(array, 0);
         if (elements == 0)
             failed = true;
@@ -1240,6 +1259,19 @@ public:
             if (c >= (jlong)rows.size() || env->GetArrayLength(rows[(size_t)c]) < (jlong)n[(size_t)c] - 1)
                 return false;
         }
+        return true;
+    }
+    // True when the array is null, or has rowCount rows of count values or more each (the
+    // library takes the pointers of those rows even when it reads no values).
+    bool Cover(jsize rowCount, jlong count) const
+    {
+        if (array == 0)
+            return true;
+        if ((jsize)rows.size() < rowCount)
+            return false;
+        for (jsize r = 0; r < rowCount; ++r)
+            if (count > 0 && (jlong)env->GetArrayLength(rows[(size_t)r]) < count)
+                return false;
         return true;
     }
     void **Pin(SjniCritical &critical)
@@ -1478,10 +1510,11 @@ private:
     bool owned;
 };
 
-// A new Java array of count strings from texts (a null text stays an empty string).
+// A new Java array of count strings from texts (a null text stays an empty string; no
+// texts at all give an empty array).
 jobjectArray sjniStringList(JNIEnv *env, char **texts, int count)
 {
-    if (count < 0)
+    if (count < 0 || texts == 0)
         count = 0;
     jclass stringClass = env->FindClass("java/lang/String");
     if (stringClass == 0)

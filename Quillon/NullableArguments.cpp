@@ -117,6 +117,8 @@ const std::vector<ZeroAnswer> &ZeroAnswers()
         {"StrovaTrimVertexStub", "Equals", "other", "JNI_FALSE"},
         {"StrovaPolyLine", "Equals", "other", "JNI_FALSE"},
         {"StrovaTrimEdge", "SurfaceOnEdge", "surf", "JNI_FALSE"},
+        // A geobody holds no part of 0.
+        {"StrovaGeobody", "DeleteBodyPart", "existingBodyPart", "JNI_FALSE"},
     };
     return table;
 }

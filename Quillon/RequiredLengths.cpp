@@ -52,6 +52,8 @@ const std::vector<RequiredLength> &RequiredLengths()
         {"StrovaArrayFragmentInt", "SetValue", "valueArray", "", "(jlong)myObject->NodeCount()"},
         {"StrovaArrayFragmentShort", "SetValue", "valueArray", "", "(jlong)myObject->NodeCount()"},
         {"StrovaArrayFragmentByte", "SetValue", "valueArray", "", "(jlong)myObject->NodeCount()"},
+        {"StrovaArrayFragment2dVector", "SetValue", "valueArray", "", "(jlong)myObject->NodeCount()"},
+        {"StrovaArrayFragment3dVector", "SetValue", "valueArray", "", "(jlong)myObject->NodeCount()"},
         // Coordinate arrays: three (four) blocks of the grid's node count, or one block.
         {"StrovaTripletArray", "StrovaTripletArray", "valueArray", "",
          "(existingGrid != 0 ? 3 * (jlong)existingGrid->NodeCount(0) : (jlong)0)"},
@@ -196,6 +198,16 @@ const std::vector<RequiredRows> &RequiredRowLengths()
         {"StrovaGeometry", "StrovaGeometry", "xWeightsin", "xWeightLengthin", "parentICountin"},
         {"StrovaGeometry", "StrovaGeometry", "yWeightsin", "yWeightLengthin", "parentJCountin"},
         {"StrovaGeometry", "StrovaGeometry", "zWeightsin", "zWeightLengthin", "parentKCountin"},
+    };
+    return table;
+}
+
+const std::vector<RequiredColumns> &RequiredColumnLengths()
+{
+    static const std::vector<RequiredColumns> table = {
+        // Rows of x, y and z; rows of first, second and third corners.
+        {"StrovaSurface", "CreateTriangulatedSurface", "coordinates", "3", "vertexCount"},
+        {"StrovaSurface", "CreateTriangulatedSurface", "faceNdxs", "3", "faceCount"},
     };
     return table;
 }

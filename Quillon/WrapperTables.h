@@ -52,6 +52,19 @@ struct RequiredRows
 };
 const std::vector<RequiredRows> &RequiredRowLengths();
 
+// A Java array of primitive rows of which the library reads rows 0 to rowCount - 1 (their
+// pointers even when it reads no values), count values of each. A non-null array must have
+// those rows, each that long; the flat-array rows of RequiredLengths do not apply to it.
+struct RequiredColumns
+{
+    const char *className;
+    const char *member;
+    const char *rows;     // the array of rows
+    const char *rowCount; // how many rows the library reads
+    const char *count;    // how many values of each row
+};
+const std::vector<RequiredColumns> &RequiredColumnLengths();
+
 // An array argument that may not be null while condition (a C++ expression as above) holds.
 struct RequiredArray
 {

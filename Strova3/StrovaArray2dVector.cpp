@@ -51,7 +51,7 @@ Strova2dVector *StrovaArray2dVector::Value()
 
 void StrovaArray2dVector::AllValues(Strova2dVector *buffer, int offset, int valueCount)
 {
-    CopyOut(value, buffer, offset, valueCount);
+    CopyOut(value, valueLength, buffer, offset, valueCount);
 }
 
 void StrovaArray2dVector::SetValue(Strova2dVector nullValueIn, Strova2dVector *valueArray)

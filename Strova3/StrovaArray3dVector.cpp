@@ -51,7 +51,7 @@ Strova3dVector *StrovaArray3dVector::Value()
 
 void StrovaArray3dVector::AllValues(Strova3dVector *buffer, int offset, int valueCount)
 {
-    CopyOut(value, buffer, offset, valueCount);
+    CopyOut(value, valueLength, buffer, offset, valueCount);
 }
 
 void StrovaArray3dVector::SetValue(Strova3dVector nullValueIn, Strova3dVector *valueArray)

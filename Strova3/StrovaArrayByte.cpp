@@ -64,7 +64,7 @@ unsigned char *StrovaArrayByte::Value()
 
 void StrovaArrayByte::AllValues(unsigned char *buffer, int offset, int valueCount)
 {
-    CopyOut(value, buffer, offset, valueCount);
+    CopyOut(value, valueLength, buffer, offset, valueCount);
 }
 
 void StrovaArrayByte::SetValue(unsigned char nullValueIn, unsigned char *valueArray)

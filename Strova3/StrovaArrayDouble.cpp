@@ -41,7 +41,7 @@ double *StrovaArrayDouble::Value()
 
 void StrovaArrayDouble::AllValues(double *buffer, int offset, int valueCount)
 {
-    CopyOut(value, buffer, offset, valueCount);
+    CopyOut(value, valueLength, buffer, offset, valueCount);
 }
 
 void StrovaArrayDouble::SetValue(double nullValueIn, double *valueArray)

@@ -69,7 +69,7 @@ float *StrovaArrayFloat::Value()
 
 void StrovaArrayFloat::AllValues(float *buffer, int offset, int valueCount)
 {
-    CopyOut(value, buffer, offset, valueCount);
+    CopyOut(value, valueLength, buffer, offset, valueCount);
 }
 
 void StrovaArrayFloat::SetValue(float nullValueIn, float *valueArray)

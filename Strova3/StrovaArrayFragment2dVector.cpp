@@ -52,13 +52,8 @@ void StrovaArrayFragment2dVector::DropMemory()
 void StrovaArrayFragment2dVector::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     (void)fileVersion;
-    StrovaContext *context = Context();
-    StrovaFragmentBoxes::Load<StrovaArrayFragment2dVector, Strova2dVector>(this, archiveFile, NullOf(parentArray), [&]() {
-        Strova2dVector v = Strova2dVector();
-        myfscanf(context, archiveFile, &v.coord1);
-        myfscanf(context, archiveFile, &v.coord2);
-        return v;
-    });
+    StrovaPlainVectorBody<Strova2dVector, 2> body(Context(), archiveFile);
+    StrovaFragmentBoxes::Load<StrovaArrayFragment2dVector, Strova2dVector>(this, archiveFile, NullOf(parentArray), body);
 }
 
 Strova2dVector StrovaArrayFragment2dVector::Replace(int i, int j, int k, Strova2dVector existingValue)

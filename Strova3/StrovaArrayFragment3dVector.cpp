@@ -52,14 +52,8 @@ void StrovaArrayFragment3dVector::DropMemory()
 void StrovaArrayFragment3dVector::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     (void)fileVersion;
-    StrovaContext *context = Context();
-    StrovaFragmentBoxes::Load<StrovaArrayFragment3dVector, Strova3dVector>(this, archiveFile, NullOf(parentArray), [&]() {
-        Strova3dVector v = Strova3dVector();
-        myfscanf(context, archiveFile, &v.coord1);
-        myfscanf(context, archiveFile, &v.coord2);
-        myfscanf(context, archiveFile, &v.coord3);
-        return v;
-    });
+    StrovaPlainVectorBody<Strova3dVector, 3> body(Context(), archiveFile);
+    StrovaFragmentBoxes::Load<StrovaArrayFragment3dVector, Strova3dVector>(this, archiveFile, NullOf(parentArray), body);
 }
 
 Strova3dVector StrovaArrayFragment3dVector::Replace(int i, int j, int k, Strova3dVector existingValue)

@@ -52,12 +52,8 @@ void StrovaArrayFragmentByte::DropMemory()
 void StrovaArrayFragmentByte::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     (void)fileVersion;
-    StrovaContext *context = Context();
-    StrovaFragmentBoxes::Load<StrovaArrayFragmentByte, unsigned char>(this, archiveFile, NullOf(parentArray), [&]() {
-        unsigned char v = 0;
-        myfscanf(context, archiveFile, &v);
-        return v;
-    });
+    StrovaPlainBody<unsigned char> body(Context(), archiveFile);
+    StrovaFragmentBoxes::Load<StrovaArrayFragmentByte, unsigned char>(this, archiveFile, NullOf(parentArray), body);
 }
 
 unsigned char StrovaArrayFragmentByte::Replace(int i, int j, int k, unsigned char existingValue)

@@ -40,7 +40,9 @@ void StrovaArrayFragmentFloat::AllValues(float *buffer, int offset, int valueCou
 {
     if (value == nullptr || buffer == nullptr)
         return;
-    for (int n = 0; n < valueCount; n++)
+    // The box has no more values than its length: a larger count copies those there are.
+    int count = valueCount < valueLength ? valueCount : valueLength;
+    for (int n = 0; n < count; n++)
         buffer[offset + n] = value[n];
 }
 
@@ -61,11 +63,13 @@ void StrovaArrayFragmentFloat::DropMemory()
 
 void StrovaArrayFragmentFloat::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
-    STROVABOOL compress = Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0;
-    PrepareRead();
-    StrovaFragmentBoxes::Load<StrovaArrayFragmentFloat, float>(this, archiveFile, NullOf(parentArray),
-                                          [&]() { return ReadFloat(archiveFile, compress); });
-    EndRead();
+    if (Since(fileVersion, kPropertyFileCompressionFrom)) {
+        StrovaCodedBody<float> body(Context(), archiveFile);
+        StrovaFragmentBoxes::Load<StrovaArrayFragmentFloat, float>(this, archiveFile, NullOf(parentArray), body);
+    } else {
+        StrovaPlainBody<float> body(Context(), archiveFile);
+        StrovaFragmentBoxes::Load<StrovaArrayFragmentFloat, float>(this, archiveFile, NullOf(parentArray), body);
+    }
 }
 
 float StrovaArrayFragmentFloat::Replace(int i, int j, int k, float existingValue)

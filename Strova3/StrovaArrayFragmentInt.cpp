@@ -53,11 +53,13 @@ void StrovaArrayFragmentInt::DropMemory()
 
 void StrovaArrayFragmentInt::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
-    STROVABOOL compress = Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0;
-    PrepareRead();
-    StrovaFragmentBoxes::Load<StrovaArrayFragmentInt, int>(this, archiveFile, NullOf(parentArray),
-                                          [&]() { return ReadInt(archiveFile, compress); });
-    EndRead();
+    if (Since(fileVersion, kPropertyFileCompressionFrom)) {
+        StrovaCodedBody<int> body(Context(), archiveFile);
+        StrovaFragmentBoxes::Load<StrovaArrayFragmentInt, int>(this, archiveFile, NullOf(parentArray), body);
+    } else {
+        StrovaPlainBody<int> body(Context(), archiveFile);
+        StrovaFragmentBoxes::Load<StrovaArrayFragmentInt, int>(this, archiveFile, NullOf(parentArray), body);
+    }
 }
 
 int StrovaArrayFragmentInt::Replace(int i, int j, int k, int existingValue)

@@ -52,12 +52,8 @@ void StrovaArrayFragmentShort::DropMemory()
 void StrovaArrayFragmentShort::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     (void)fileVersion;
-    StrovaContext *context = Context();
-    StrovaFragmentBoxes::Load<StrovaArrayFragmentShort, unsigned short>(this, archiveFile, NullOf(parentArray), [&]() {
-        unsigned short v = 0;
-        myfscanf(context, archiveFile, &v);
-        return v;
-    });
+    StrovaPlainBody<unsigned short> body(Context(), archiveFile);
+    StrovaFragmentBoxes::Load<StrovaArrayFragmentShort, unsigned short>(this, archiveFile, NullOf(parentArray), body);
 }
 
 unsigned short StrovaArrayFragmentShort::Replace(int i, int j, int k, unsigned short existingValue)

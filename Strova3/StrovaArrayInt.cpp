@@ -69,7 +69,7 @@ int *StrovaArrayInt::Value()
 
 void StrovaArrayInt::AllValues(int *buffer, int offset, int valueCount)
 {
-    CopyOut(value, buffer, offset, valueCount);
+    CopyOut(value, valueLength, buffer, offset, valueCount);
 }
 
 void StrovaArrayInt::SetValue(int nullValueIn, int *valueArray)

@@ -64,7 +64,7 @@ unsigned short *StrovaArrayShort::Value()
 
 void StrovaArrayShort::AllValues(unsigned short *buffer, int offset, int valueCount)
 {
-    CopyOut(value, buffer, offset, valueCount);
+    CopyOut(value, valueLength, buffer, offset, valueCount);
 }
 
 void StrovaArrayShort::SetValue(unsigned short nullValueIn, unsigned short *valueArray)

@@ -34,6 +34,14 @@ StrovaContext *ContextOfBody(StrovaGeobody *body)
     return model->Context();
 }
 
+// A model without a coordinate system gives grids whose axes follow none, as
+// those of block units.
+StrovaCoordinateSystemAxis *SystemAxis(StrovaModel *model, int n)
+{
+    StrovaCoordinateSystem *system = model->CoordinateSystem();
+    return system != nullptr ? system->Axis(n) : nullptr;
+}
+
 // A list of stored identifiers: a count, then that many ints. Null when the
 // count is 0; a count the rest of the file cannot hold fails the read.
 cBagInt *ReadIdentifiers(StrovaContext *context, FILE *archiveFile)
@@ -78,9 +86,8 @@ StrovaGrid *StrovaGeobodyPart::NewGrid(StrovaCoordinateSystem::Orientation orien
                                        int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
                                        int j_count, int k_lowbound, int k_count)
 {
-    StrovaCoordinateSystem *system = Model()->CoordinateSystem();
-    return new StrovaGrid(Model()->Context(), orientation, system->Axis(0), i_origin, i_step, i_lowbound, i_count,
-                          system->Axis(1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
+    return new StrovaGrid(Model()->Context(), orientation, SystemAxis(Model(), 0), i_origin, i_step, i_lowbound,
+                          i_count, SystemAxis(Model(), 1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
 }
 
 StrovaGeobodyPart::StrovaGeobodyPart(StrovaGeobody *parentBody) : StrovaHistoryObject(ContextOfBody(parentBody))
@@ -96,10 +103,9 @@ StrovaGeobodyPart::StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orienta
     : StrovaHistoryObject(ContextOfBody(parentBody))
 {
     BeginPart(parentBody);
-    StrovaCoordinateSystem *system = Model()->CoordinateSystem();
-    StrovaGrid *grid = new StrovaGrid(Model()->Context(), orientation, system->Axis(0), i_origin, i_step, i_lowbound,
-                                      i_count, system->Axis(1), j_origin, j_step, j_lowbound, j_count, k_origin,
-                                      k_step, k_lowbound, k_count);
+    StrovaGrid *grid = new StrovaGrid(Model()->Context(), orientation, SystemAxis(Model(), 0), i_origin, i_step,
+                                      i_lowbound, i_count, SystemAxis(Model(), 1), j_origin, j_step, j_lowbound,
+                                      j_count, k_origin, k_step, k_lowbound, k_count);
     AddGeometry(new StrovaGeometry(Model(), grid, missingValue));
     AddGeobodyVolume();
 }

@@ -173,8 +173,11 @@ inline int NodeCount(StrovaGrid *grid, short cellCentered)
     return grid != nullptr ? grid->NodeCount(cellCentered) : 0;
 }
 
-template <class T> void CopyOut(T *value, T *buffer, int offset, int count)
+// The first count values, no more than the length held: a larger count copies those there are.
+template <class T> void CopyOut(T *value, int length, T *buffer, int offset, int count)
 {
+    if (count > length)
+        count = length;
     if (value == nullptr || buffer == nullptr || count <= 0)
         return;
     memcpy(buffer + offset, value, sizeof(T) * static_cast<size_t>(count));

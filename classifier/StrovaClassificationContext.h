@@ -3,7 +3,7 @@
 
 #include "SKVString.h"
 #include "StrovaClassificationResult.h"
-#include "cMySet.h"
+#include "cSet.h"
 
 class StrovaModel;
 class StrovaReporter;
@@ -21,7 +21,7 @@ public:
     cMySet<StrovaClassificationResult> *appliedRules();
     void registerAppliedRule(StrovaClassificationResult *result);
     void reset();
-    StrovaClassificationResult *PreviouslyApplied(StrovaRule *rule);
+    StrovaClassificationResult *PreviouslyApplied(StrovaRule *exampleRule);
 
 private:
     friend struct StrovaTestAccess;

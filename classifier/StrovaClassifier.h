@@ -3,7 +3,7 @@
 
 #include "StrovaFlavour.h"
 #include "StrovaFlavourFactory.h"
-#include "cMySet.h"
+#include "cSet.h"
 
 class StrovaClassificationContext;
 class cSetString;

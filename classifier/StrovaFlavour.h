@@ -3,7 +3,7 @@
 
 #include "SKVString.h"
 #include "StrovaRule.h"
-#include "cMySet.h"
+#include "cSet.h"
 
 class StrovaClassificationContext;
 class StrovaReporter;

@@ -11,12 +11,13 @@ class StrovaFlavourFactory
 public:
     StrovaFlavour *create();
 
-public:
-    // The classifier deletes its standard factories through this class.
-    virtual ~StrovaFlavourFactory();
-
 protected:
     virtual STVERR configure(StrovaFlavour *flavour) = 0;
+
+public:
+    // The classifier deletes its standard factories through this class. Declared after a
+    // protected section so that it takes no number among the bound members.
+    virtual ~StrovaFlavourFactory();
 };
 
 #endif

@@ -7,7 +7,7 @@
 class StrovaPassRule : public StrovaRule
 {
 public:
-    StrovaPassRule(short pass);
+    StrovaPassRule(STROVABOOL pass);
     StrovaPassRule();
     virtual void print(StrovaReporter *reporter);
     virtual STVERR apply(StrovaClassificationContext *context);

@@ -19,14 +19,15 @@ public:
     virtual STROVABOOL Equals(StrovaRule *example);
     const char *ClassName();
 
-public:
-    // Flavours delete their rules through this class.
-    virtual ~StrovaRule();
-
 protected:
     // The earlier verdict of an equal rule in this application, taken over by the rules that
     // reuse verdicts: 1 and the code in *code when there is one.
     STROVABOOL TakeOver(StrovaClassificationContext *context, STVERR *code);
+
+public:
+    // Flavours delete their rules through this class. Declared after a protected section so
+    // that it takes no number among the bound members.
+    virtual ~StrovaRule();
 };
 
 #endif

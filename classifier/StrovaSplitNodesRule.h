@@ -9,7 +9,7 @@ class StrovaGeometry;
 class StrovaSplitNodesRule : public StrovaRule
 {
 public:
-    StrovaSplitNodesRule(short wantSplits);
+    StrovaSplitNodesRule(STROVABOOL wantSplitsIn);
     virtual void print(StrovaReporter *reporter);
     virtual STVERR apply(StrovaClassificationContext *context);
     virtual STROVABOOL Equals(StrovaRule *example);

@@ -1,23 +1,25 @@
 # Build step of the Java layer, run with cmake -P: runs the generator over the library's
-# headers, compiles the Java classes it writes (making their JNI headers), packs the jar and
-# writes the linker's version script from the declared natives and left_out.txt.
+# headers and its validator variant over the validator's, into the same package, compiles the
+# Java classes they write (making their JNI headers), packs the jar and writes the linker's
+# version script from the declared natives and left_out.txt.
 #
-# Variables: QUILLON, HEADER_DIR, BASE_CLASS_DIR, JAVA_TOOLS_DIR, JAVAC, JAR, GEN_DIR,
-# CLASSES_DIR, JNI_DIR, JAR_FILE, LEFT_OUT, VERSION_SCRIPT.
+# Variables: QUILLON, HEADER_DIR, QUILLONC, VALIDATOR_HEADER_DIR, BASE_CLASS_DIR,
+# JAVA_TOOLS_DIR, JAVAC, JAR, GEN_DIR, CLASSES_DIR, JNI_DIR, JAR_FILE, LEFT_OUT, VERSION_SCRIPT.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/LeftOut.cmake)
 
 set(java_dir ${GEN_DIR}/org/Strova/sjni)
 set(wrapper ${GEN_DIR}/sjniStrova.cpp)
+set(validator_wrapper ${GEN_DIR}/cjniStrova.cpp)
 
 # A failed step leaves none of the outputs behind, so the next build runs the step again
 # instead of taking a fresh wrapper for a finished run.
 function(fail text)
-  file(REMOVE ${wrapper} ${JAR_FILE} ${VERSION_SCRIPT})
+  file(REMOVE ${wrapper} ${validator_wrapper} ${JAR_FILE} ${VERSION_SCRIPT})
   message(FATAL_ERROR "${text}")
 endfunction()
-file(REMOVE ${wrapper} ${JAR_FILE} ${VERSION_SCRIPT})
+file(REMOVE ${wrapper} ${validator_wrapper} ${JAR_FILE} ${VERSION_SCRIPT})
 
 # Start clean, so that the classes of a header that is gone do not linger. The generator
 # creates no directories.
@@ -31,6 +33,17 @@ execute_process(
 if(NOT status EQUAL 0)
   file(READ ${GEN_DIR}/Quillon.out console)
   fail("${console}Quillon failed (${status})")
+endif()
+
+# The validator's classes go into the same package, before the one javac step. Its batch,
+# cjhClasses.bat, is written for the build system's shell and not run here.
+execute_process(
+  COMMAND ${QUILLONC} ${VALIDATOR_HEADER_DIR} ${GEN_DIR} ${BASE_CLASS_DIR} ${JAVA_TOOLS_DIR} ${GEN_DIR}/QuillonC.log
+  OUTPUT_FILE ${GEN_DIR}/QuillonC.out
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  file(READ ${GEN_DIR}/QuillonC.out console)
+  fail("${console}QuillonC failed (${status})")
 endif()
 
 file(GLOB sources ${java_dir}/*.java)
@@ -52,6 +65,8 @@ endif()
 # javac writes no header for a class without native methods; the wrapper includes one per
 # class all the same, so such a class gets an empty one.
 file(STRINGS ${wrapper} includes REGEX "^#include \"org_Strova_sjni_[A-Za-z0-9_]+\\.h\"")
+file(STRINGS ${validator_wrapper} validator_includes REGEX "^#include \"org_Strova_sjni_[A-Za-z0-9_]+\\.h\"")
+list(APPEND includes ${validator_includes})
 foreach(line ${includes})
   string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
   if(NOT EXISTS ${JNI_DIR}/${header})

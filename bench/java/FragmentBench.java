@@ -1,7 +1,6 @@
 package org.Strova.bench;
 
 import java.io.IOException;
-import java.lang.reflect.Field;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
@@ -9,7 +8,6 @@ import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
 import java.util.stream.Stream;
-import org.Strova.sjni.SjniBaseClass;
 import org.Strova.sjni.Strova3dVector;
 import org.Strova.sjni.StrovaArray;
 import org.Strova.sjni.StrovaArray3dVector;
@@ -93,44 +91,6 @@ public final class FragmentBench
     report(box, vectors);
   }
 
-  // The binding hands out a box as the untyped fragment class, whose typed classes can be
-  // made only inside the binding's package; a program elsewhere takes the handle across.
-  private static final class FloatBox extends StrovaArrayFragmentFloat
-  {
-    private static final Field HANDLE = handleField();
-
-    FloatBox(StrovaArrayFragment box)
-    {
-      super(handleOf(box));
-    }
-
-    private static Field handleField()
-    {
-      try
-      {
-        Field field = SjniBaseClass.class.getDeclaredField("nativeNdx");
-        field.setAccessible(true);
-        return field;
-      }
-      catch (ReflectiveOperationException e)
-      {
-        throw new IllegalStateException("the binding keeps no handle", e);
-      }
-    }
-
-    private static long handleOf(StrovaArrayFragment box)
-    {
-      try
-      {
-        return HANDLE.getLong(box);
-      }
-      catch (IllegalAccessException e)
-      {
-        throw new IllegalStateException("the handle of a box is out of reach", e);
-      }
-    }
-  }
-
   private static StrovaModel open(String path)
   {
     StrovaContext context = new StrovaContext();
@@ -211,9 +171,9 @@ public final class FragmentBench
   {
     long start = System.nanoTime();
     StrovaArrayFragment loaded = array.Load(box[0], box[1], box[2], box[3], box[4], box[5]);
-    if (loaded == null)
-      throw new IllegalStateException("the Java load made no box");
-    FloatBox floats = new FloatBox(loaded);
+    if (!(loaded instanceof StrovaArrayFragmentFloat))
+      throw new IllegalStateException("the Java load made no float box");
+    StrovaArrayFragmentFloat floats = (StrovaArrayFragmentFloat) loaded;
     if (floats.ValueLength() != buffer.length)
       throw new IllegalStateException("the box holds " + floats.ValueLength() + " of " + buffer.length + " values");
     floats.AllValues(buffer, 0, buffer.length);
@@ -312,7 +272,7 @@ public final class FragmentBench
     System.out.printf("%10s %10s %10s %10s %9s%n", "cells", "box values", "Java ms", "C++ ms", "Java/C++");
     System.out.printf("%10d %10d %10.2f %10.2f %9.3f%n", box.cells(), box.values(), box.javaMs(), box.cppMs(),
                       box.ratio());
-    System.out.println("A box load reads the whole data file value by value and keeps those inside the box; "
+    System.out.println("A box load reads the runs of the data file inside the box whole and passes over the rest; "
                        + "bench_java_property times the whole-array load.");
     System.out.printf("Java/C++ for the box: %.3f (aim <= %.1f: %s)%n", box.ratio(), AIM_RATIO,
                       box.ratio() <= AIM_RATIO ? "met" : "missed");

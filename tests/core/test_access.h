@@ -20,7 +20,7 @@
 #include "cBagInt.h"
 #include "StrovaBitArray.h"
 #include "cNameValuePair.h"
-#include "cMySet.h"
+#include "cSet.h"
 #include "SurfaceForms.hpp"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaCoordinateSystemAxis.h"

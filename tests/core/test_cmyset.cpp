@@ -1,4 +1,4 @@
-#include "cMySet.h"
+#include "cSet.h"
 #include "test_access.h"
 
 #include <gtest/gtest.h>

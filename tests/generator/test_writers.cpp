@@ -619,6 +619,20 @@ TEST(NativeWrapper, RequiredLengthsAndUniqueNames)
     EXPECT_TRUE(Has(records, "!sjniFits((jlong)offset, (jlong)(valueCount), bufferRecords.Length())")) << records;
     EXPECT_TRUE(Has(records, "if (!bufferRecords.WriteBack())")) << records;
 
+    // Rows of x, y and z: three rows of vertexCount values each, not 3 x vertexCount rows;
+    // the flat form keeps its length.
+    const std::string rows = NativeOf("StrovaSurface", "    StrovaTriangulatedSurface *CreateTriangulatedSurface("
+                                                       "int vertexCount, float **coordinates, int faceCount, "
+                                                       "int **faceNdxs);");
+    EXPECT_TRUE(Has(rows, "if (!coordinatesRows.Cover(3, (jlong)vertexCount))")) << rows;
+    EXPECT_TRUE(Has(rows, "if (!faceNdxsRows.Cover(3, (jlong)faceCount))")) << rows;
+    EXPECT_FALSE(Has(rows, "sjniFits")) << rows;
+    const std::string flat = NativeOf("StrovaSurface", "    StrovaTriangulatedSurface *CreateTriangulatedSurface("
+                                                       "int vertexCount, float *coordinates, int faceCount, "
+                                                       "int *faceNdxs);");
+    EXPECT_TRUE(Has(flat, "!sjniFits(0, (jlong)(3 * (jlong)vertexCount), coordinatesLength)")) << flat;
+    EXPECT_FALSE(Has(flat, "Cover(")) << flat;
+
     // Without a row nothing is checked and no length is taken.
     const std::string free = NativeOf("StrovaOther", "    void AllValues(float *buffer, int offset, int valueCount);");
     EXPECT_FALSE(Has(free, "sjniFits")) << free;
@@ -895,6 +909,87 @@ TEST(NativeWrapper, StairStepCellPairIsOneRecordOrNull)
     EXPECT_TRUE(Has(text, "jobject myReturn = objClass.Make(*myReturnCPP);")) << text;
 }
 
+// The library gives a typed array's boxes as the root fragment class, which has no type code:
+// the typed array's own Java class makes them as the fragment class of its element type, so
+// that a program outside the package reaches their values; other results keep their class.
+TEST(JavaClass, TypedArrayGivesItsBoxesTheirTypedClass)
+{
+    const std::string declarations = "    StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);\n"
+                                     "    StrovaGrid *Grid();";
+    const std::string box = "  public StrovaArrayFragment Load(int iLowBound,\n" +
+                            Blanks(36) + "int iCount,\n" +
+                            Blanks(36) + "int jLowBound,\n" +
+                            Blanks(36) + "int jCount)\n"
+                            "  {\n"
+                            "    long returnNdx = Load0(nativeNdx\n" +
+                            Blanks(27) + ",iLowBound\n" +
+                            Blanks(27) + ",iCount\n" +
+                            Blanks(27) + ",jLowBound\n" +
+                            Blanks(27) + ",jCount);\n"
+                            "    if (returnNdx == 0)\n"
+                            "    {\n"
+                            "      return null;\n"
+                            "    }\n"
+                            "    else\n"
+                            "    {\n"
+                            "      StrovaArrayFragment myReturn = new StrovaArrayFragmentFloat(returnNdx);\n"
+                            "      return myReturn;\n"
+                            "    }\n"
+                            "  }\n"
+                            "\n";
+    const std::string grid = "  public StrovaGrid Grid()\n"
+                             "  {\n"
+                             "    long returnNdx = Grid1(nativeNdx);\n"
+                             "    if (returnNdx == 0)\n"
+                             "    {\n"
+                             "      return null;\n"
+                             "    }\n"
+                             "    else\n"
+                             "    {\n"
+                             "      StrovaGrid myReturn = new StrovaGrid(returnNdx);\n"
+                             "      return myReturn;\n"
+                             "    }\n"
+                             "  }\n"
+                             "\n";
+    const std::string natives = "  private native long Load0(long refNdx\n" +
+                                Blanks(28) + ",int iLowBound\n" +
+                                Blanks(28) + ",int iCount\n" +
+                                Blanks(28) + ",int jLowBound\n" +
+                                Blanks(28) + ",int jCount);\n"
+                                "  private native long Grid1(long refNdx);\n";
+    EXPECT_EQ(JavaOf("StrovaArrayFloat", declarations),
+              Head("StrovaArrayFloat", "SjniBaseClass") + HandleConstructor("StrovaArrayFloat") + box + grid +
+                  natives + "}\n");
+
+    struct Case
+    {
+        const char *arrayClass;
+        const char *made;
+    };
+    const Case cases[] = {
+        {"StrovaArrayInt", "StrovaArrayFragmentInt"},
+        {"StrovaArrayShort", "StrovaArrayFragmentShort"},
+        {"StrovaArrayByte", "StrovaArrayFragmentByte"},
+        {"StrovaArray2dVector", "StrovaArrayFragment2dVector"},
+        {"StrovaArray3dVector", "StrovaArrayFragment3dVector"},
+        // No typed class implied: the double array makes no boxes, the base class knows no type.
+        {"StrovaArrayDouble", "StrovaArrayFragment"},
+        {"StrovaArray", "StrovaArrayFragment"},
+        {"StrovaArrayFloatish", "StrovaArrayFragment"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arrayClass);
+        const std::string java =
+            JavaOf(c.arrayClass, "    StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount,\n"
+                                 "                                int kLowBound, int kCount);\n" +
+                                     std::string("    StrovaGrid *Grid();"));
+        EXPECT_TRUE(Has(java, "      StrovaArrayFragment myReturn = new " + std::string(c.made) + "(returnNdx);\n"))
+            << java;
+        EXPECT_TRUE(Has(java, "      StrovaGrid myReturn = new StrovaGrid(returnNdx);\n")) << java;
+        EXPECT_TRUE(Has(java, "  public StrovaArrayFragment Create(int iLowBound,\n")) << java;
+    }
+}
+
 // The run over the library's own headers: one Java class per bound class, one native function
 // per numbered declaration with a native method (the manifest's list), and, where the Java
 // tools are installed, Java classes that compile and a wrapper that compiles against the
@@ -938,6 +1033,33 @@ TEST(LibraryRun, EveryBoundDeclarationCompiles)
         EXPECT_TRUE(gentest::FileExists(work / ("out/org/Strova/sjni/" + cls + ".java"))) << cls;
     EXPECT_TRUE(Has(ReadFile(work / "log"), "Skipping void cSetStrovaBlock::Archive(StrovaContext * context, FILE * "))
         << "skip lines";
+
+    // Every Load and Create of a typed array makes its box as the typed fragment class, whose
+    // class the run writes; the base and double arrays keep the root class.
+    struct Boxes
+    {
+        const char *arrayClass;
+        const char *made;
+    };
+    const Boxes boxes[] = {
+        {"StrovaArrayFloat", "StrovaArrayFragmentFloat"},     {"StrovaArrayInt", "StrovaArrayFragmentInt"},
+        {"StrovaArrayShort", "StrovaArrayFragmentShort"},     {"StrovaArrayByte", "StrovaArrayFragmentByte"},
+        {"StrovaArray2dVector", "StrovaArrayFragment2dVector"}, {"StrovaArray3dVector", "StrovaArrayFragment3dVector"},
+        {"StrovaArrayDouble", "StrovaArrayFragment"},         {"StrovaArray", "StrovaArrayFragment"},
+    };
+    auto occurrences = [](const std::string &text, const std::string &part) {
+        int count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            count++;
+        return count;
+    };
+    for (const Boxes &b : boxes) {
+        SCOPED_TRACE(b.arrayClass);
+        const std::string java = ReadFile(work / ("out/org/Strova/sjni/" + std::string(b.arrayClass) + ".java"));
+        EXPECT_EQ(occurrences(java, " StrovaArrayFragment myReturn = new " + std::string(b.made) + "(returnNdx);"), 4);
+        EXPECT_EQ(occurrences(java, " StrovaArrayFragment myReturn = new "), 4);
+        EXPECT_TRUE(gentest::FileExists(work / ("out/org/Strova/sjni/" + std::string(b.made) + ".java")));
+    }
 
     const char *jdk = "/usr/lib/jvm/java-17-openjdk-amd64";
     if (system("javac -version > /dev/null 2>&1") != 0 || !gentest::FileExists(std::string(jdk) + "/include/jni.h"))

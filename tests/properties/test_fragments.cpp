@@ -7,7 +7,9 @@
 #include "StrovaArrayFloat.h"
 #include "StrovaArrayInt.h"
 #include "StrovaArrayShort.h"
+#include "StrovaArray2dVector.h"
 #include "StrovaArray3dVector.h"
+#include "StrovaArrayFragment2dVector.h"
 #include "StrovaArrayFragmentInt.h"
 #include "StrovaArrayFragmentShort.h"
 #include "StrovaArrayFragment3dVector.h"
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,7 @@ using ByteArray = Probe<StrovaArrayByte>;
 using IntArray = Probe<StrovaArrayInt>;
 using ShortArray = Probe<StrovaArrayShort>;
 using Vector3Array = Probe<StrovaArray3dVector>;
+using Vector2Array = Probe<StrovaArray2dVector>;
 
 std::string Be32(uint32_t v)
 {
@@ -233,6 +237,52 @@ TEST_F(FragmentTest, SetValueCopiesTheBoxAndAcceptValueKeepsTheArray)
     std::vector<float> out(4, 0);
     box->AllValues(out.data(), 1, 2);
     EXPECT_EQ(out, (std::vector<float>{0, 8, 9, 0}));
+}
+
+// The box's own values given back to it are read before the old ones are freed.
+TEST_F(FragmentTest, SetValueOfTheBoxOwnValuesKeepsThem)
+{
+    Save(1);
+    FloatArray *array = Floats({});
+    auto *box = static_cast<StrovaArrayFragmentFloat *>(array->Create(0, 3, 0, 1));
+    std::vector<float> source{1, 2, 3};
+    box->SetValue(source.data());
+    float *own = box->Value();
+    box->SetValue(own);
+    EXPECT_EQ(Values(box), source);
+    EXPECT_EQ(box->ValueLength(), 3);
+}
+
+// A count past the box's values copies the values there are and leaves the rest of the
+// caller's array alone; a box without values copies nothing.
+TEST_F(FragmentTest, AllValuesCopiesNoMoreThanTheBoxHolds)
+{
+    Save(1);
+    FloatArray *array = Floats({});
+    auto *box = static_cast<StrovaArrayFragmentFloat *>(array->Create(0, 2, 0, 1));
+    std::vector<float> source{4, 5};
+    box->SetValue(source.data());
+    struct Case
+    {
+        int offset, count;
+        std::vector<float> out;
+    };
+    const Case cases[] = {
+        {0, 6, {4, 5, -1, -1, -1, -1}},
+        {3, 3, {-1, -1, -1, 4, 5, -1}},
+        {1, 0, {-1, -1, -1, -1, -1, -1}},
+        {1, -4, {-1, -1, -1, -1, -1, -1}},
+    };
+    for (const Case &c : cases) {
+        std::vector<float> out(6, -1);
+        box->AllValues(out.data(), c.offset, c.count);
+        EXPECT_EQ(out, c.out) << c.offset << ", " << c.count;
+    }
+    auto *empty = static_cast<StrovaArrayFragmentFloat *>(array->Load(0, 2, 0, 1));
+    ASSERT_EQ(empty->Value(), nullptr);
+    std::vector<float> out(6, -1);
+    empty->AllValues(out.data(), 0, 6);
+    EXPECT_EQ(out, std::vector<float>(6, -1));
 }
 
 // Boxes merged into a data file that does not exist yet: the grid's node
@@ -489,5 +539,353 @@ TEST_F(FragmentTest, EveryElementTypeReadsAndMergesItsBox)
     ASSERT_EQ(vectors->Unload(), 1);
     std::string merged = body.substr(0, 48) + BeFloat(7) + BeFloat(8) + BeFloat(9) + body.substr(60);
     EXPECT_EQ(ReadFileBytes(DataPath()), Header(1, 2) + BeInt(6) + merged + kBinaryEnd);
+}
+
+// A box read out of data files of every element type and body, checked against the position
+// each value has in the file: I fastest from each axis's low bound, then J, then K; the
+// positions the file does not reach, or the grid does not have, hold the null value.
+struct Element
+{
+    const char *name;
+    int version; // of the data file: from 2 on float and int bodies are run-length coded
+    bool coded;
+    std::function<StrovaArray *(StrovaModel *, StrovaGrid *, short)> make;
+    std::function<std::vector<double>(int)> value; // the components stored at position n
+    std::vector<double> null;
+    std::function<std::string(double, short)> number; // one component as stored
+    std::function<std::vector<std::vector<double>>(StrovaArrayFragment *)> read;
+};
+
+std::string Be16(int v)
+{
+    return Byte((v >> 8) & 0xFF) + Byte(v & 0xFF);
+}
+
+std::string TextNumber(double v)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%.9g\n", v);
+    return text;
+}
+
+template <class Box, class Component>
+std::vector<std::vector<double>> Read(StrovaArrayFragment *box, Component component)
+{
+    auto *typed = static_cast<Box *>(box);
+    std::vector<std::vector<double>> values;
+    if (typed->Value() != nullptr)
+        for (int n = 0; n < typed->ValueLength(); n++)
+            values.push_back(component(typed->Value()[n]));
+    return values;
+}
+
+const std::vector<Element> &Elements()
+{
+    static const std::vector<Element> elements = [] {
+        auto floatNumber = [](double v, short binary) { return binary ? BeFloat(static_cast<float>(v)) : TextNumber(v); };
+        auto intNumber = [](double v, short binary) { return binary ? BeInt(static_cast<int>(v)) : TextNumber(v); };
+        auto floatValue = [](int n) { return std::vector<double>{0.25 * n + 1}; };
+        auto intValue = [](int n) { return std::vector<double>{1000.0 - 7 * n}; };
+        auto readFloats = [](StrovaArrayFragment *box) {
+            return Read<StrovaArrayFragmentFloat>(box, [](float v) { return std::vector<double>{v}; });
+        };
+        auto readInts = [](StrovaArrayFragment *box) {
+            return Read<StrovaArrayFragmentInt>(box, [](int v) { return std::vector<double>{double(v)}; });
+        };
+        auto makeFloats = [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
+            return new FloatArray(Text("f"), Text("t"), Text(""), grid, -999.0f, model, cells, static_cast<float *>(nullptr));
+        };
+        auto makeInts = [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
+            return new IntArray(Text("i"), Text("t"), Text(""), grid, -1, model, cells, static_cast<int *>(nullptr));
+        };
+        return std::vector<Element>{
+            {"float, coded", 2, true, makeFloats, floatValue, {-999}, floatNumber, readFloats},
+            {"float, plain", 1, false, makeFloats, floatValue, {-999}, floatNumber, readFloats},
+            {"int, coded", 2, true, makeInts, intValue, {-1}, intNumber, readInts},
+            {"int, plain", 1, false, makeInts, intValue, {-1}, intNumber, readInts},
+            {"unsigned 16-bit", 2, false,
+             [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
+                 return new ShortArray(Text("s"), Text("t"), Text(""), grid, static_cast<unsigned short>(7), nullptr,
+                                       model, cells, static_cast<unsigned short *>(nullptr));
+             },
+             [](int n) { return std::vector<double>{60000.0 + n}; }, {7},
+             [](double v, short binary) { return binary ? Be16(static_cast<int>(v)) : TextNumber(v); },
+             [](StrovaArrayFragment *box) {
+                 return Read<StrovaArrayFragmentShort>(box, [](unsigned short v) { return std::vector<double>{double(v)}; });
+             }},
+            {"unsigned 8-bit", 2, false,
+             [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
+                 return new ByteArray(Text("b"), Text("t"), Text(""), grid, static_cast<unsigned char>(9), nullptr, model,
+                                      cells, static_cast<unsigned char *>(nullptr));
+             },
+             [](int n) { return std::vector<double>{double((3 * n + 10) & 0xFF)}; }, {9},
+             [](double v, short binary) { return binary ? Byte(static_cast<int>(v)) : TextNumber(v); },
+             [](StrovaArrayFragment *box) {
+                 return Read<StrovaArrayFragmentByte>(box, [](unsigned char v) { return std::vector<double>{double(v)}; });
+             }},
+            {"2-D vector", 2, false,
+             [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
+                 return new Vector2Array(Text("v"), Text("t"), Text(""), grid, Strova2dVector{-5, -6}, model, cells,
+                                         static_cast<Strova2dVector *>(nullptr));
+             },
+             [](int n) { return std::vector<double>{double(n), n + 0.5}; }, {-5, -6}, floatNumber,
+             [](StrovaArrayFragment *box) {
+                 return Read<StrovaArrayFragment2dVector>(
+                     box, [](Strova2dVector v) { return std::vector<double>{v.coord1, v.coord2}; });
+             }},
+            {"3-D vector", 2, false,
+             [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
+                 return new Vector3Array(Text("w"), Text("t"), Text(""), grid, Strova3dVector{-1, -2, -3}, model, cells,
+                                         static_cast<Strova3dVector *>(nullptr));
+             },
+             [](int n) { return std::vector<double>{double(n), -0.75 * n, 2.0 * n + 0.25}; }, {-1, -2, -3}, floatNumber,
+             [](StrovaArrayFragment *box) {
+                 return Read<StrovaArrayFragment3dVector>(
+                     box, [](Strova3dVector v) { return std::vector<double>{v.coord1, v.coord2, v.coord3}; });
+             }},
+        };
+    }();
+    return elements;
+}
+
+// The items of a coded body: runs of one value and blocks of stored values, of lengths in
+// turn from this list (zero items included, one run and one block past the one-byte counts),
+// until they cover the stored count; the last item may reach past it.
+struct CodedBody
+{
+    std::string bytes;
+    std::vector<int> position; // the position whose value stands at each position of the file
+};
+
+CodedBody Code(const Element &element, int stored, short binary)
+{
+    struct Item
+    {
+        bool run;
+        int length;
+    };
+    const Item items[] = {{true, 1},  {false, 9},   {true, 0},  {false, 4}, {true, 13}, {false, 260},
+                          {true, 2},  {false, 0},   {true, 300}, {false, 1}, {true, 5},  {false, 40}};
+    auto tag = [&](int v) { return binary ? Byte(v) : TextNumber(v); };
+    auto count = [&](int v) { return binary ? BeInt(v) : TextNumber(v); };
+    auto number = [&](int n) { return element.number(element.value(n)[0], binary); };
+    CodedBody body;
+    for (size_t next = 0; static_cast<int>(body.position.size()) < stored; next = (next + 1) % (sizeof items / sizeof *items)) {
+        const Item &item = items[next];
+        int first = static_cast<int>(body.position.size());
+        if (item.run) {
+            body.bytes += item.length <= 252 ? tag(item.length) : tag(255) + count(item.length);
+            body.bytes += number(first);
+            body.position.insert(body.position.end(), item.length, first);
+        } else {
+            body.bytes += item.length <= 255 ? tag(253) + tag(item.length) : tag(254) + count(item.length);
+            for (int n = first; n < first + item.length; n++) {
+                body.bytes += number(n);
+                body.position.push_back(n);
+            }
+        }
+    }
+    return body;
+}
+
+std::string Plain(const Element &element, int stored, short binary)
+{
+    std::string bytes;
+    for (int n = 0; n < stored; n++)
+        for (double component : element.value(n))
+            bytes += element.number(component, binary);
+    return bytes;
+}
+
+std::string PropertyHeader(short binary, int version)
+{
+    if (version >= 2)
+        return Header(binary, 1);
+    return binary ? Byte(version) + "Strova Property File" : "Strova Property File Version " + std::to_string(version) + "\n";
+}
+
+struct GridShape
+{
+    const char *name;
+    int axes;
+    int low[3];
+    int count[3]; // nodes
+    short cells;
+};
+const GridShape kGrid3 = {"3-D nodes", 3, {2, -1, 3}, {9, 7, 6}, 0};
+const GridShape kCells3 = {"3-D cells", 3, {2, -1, 3}, {9, 7, 6}, 1};
+const GridShape kGrid2 = {"2-D nodes", 2, {1, 0, 0}, {6, 3, 0}, 0};
+
+struct BoxCase
+{
+    const char *name;
+    const GridShape *grid;
+    std::vector<int> box; // i low, i count, j low, j count[, k low, k count]
+    int missing;          // values the data file stops short of the grid by
+};
+
+std::ostream &operator<<(std::ostream &out, const BoxCase &c)
+{
+    return out << c.grid->name << ": " << c.name;
+}
+
+class BoxReadTest : public FragmentTest, public ::testing::WithParamInterface<BoxCase>
+{
+};
+
+TEST_P(BoxReadTest, ReadsWhatTheFileHoldsAtEachPosition)
+{
+    const BoxCase &c = GetParam();
+    const GridShape &shape = *c.grid;
+    StrovaGrid *on = shape.axes == 3 ? new StrovaGrid(&context, StrovaCoordinateSystem::LUF, shape.low[0], shape.count[0],
+                                                      shape.low[1], shape.count[1], shape.low[2], shape.count[2])
+                                     : new StrovaGrid(&context, StrovaCoordinateSystem::LUF, shape.low[0], shape.count[0],
+                                                      shape.low[1], shape.count[1]);
+    grid3 = on;
+    int extent[3] = {1, 1, 1};
+    for (int axis = 0; axis < shape.axes; axis++)
+        extent[axis] = shape.count[axis] - shape.cells;
+    const int nodes = extent[0] * extent[1] * extent[2];
+    const int stored = nodes - c.missing;
+    const std::vector<int> &b = c.box;
+
+    for (short binary : {short(1), short(0)}) {
+        for (const Element &element : Elements()) {
+            SCOPED_TRACE(std::string(element.name) + (binary ? ", binary" : ", text"));
+            Save(binary);
+            StrovaTestAccess::IdCounter(context) = 42;
+            arrays.emplace_back(element.make(model, on, shape.cells));
+            StrovaArray *array = arrays.back().get();
+            std::vector<int> position(stored);
+            for (int n = 0; n < stored; n++)
+                position[n] = n;
+            std::string body;
+            if (element.coded) {
+                CodedBody coded = Code(element, stored, binary);
+                body = coded.bytes;
+                position = coded.position;
+            } else {
+                body = Plain(element, stored, binary);
+            }
+            WriteData(PropertyHeader(binary, element.version) + (binary ? BeInt(stored) : TextNumber(stored)) + body +
+                          End(binary),
+                      binary);
+
+            StrovaArrayFragment *box = b.size() == 4 ? array->Load(b[0], b[1], b[2], b[3])
+                                                     : array->Load(b[0], b[1], b[2], b[3], b[4], b[5]);
+            ASSERT_NE(box, nullptr);
+            std::vector<std::vector<double>> expected;
+            const int kLow = box->Dimensions() == 3 ? box->KLowBound() : shape.low[2];
+            const int kCount = box->Dimensions() == 3 ? box->KCount() : 1;
+            for (int k = kLow; k < kLow + kCount; k++)
+                for (int j = b[2]; j < b[2] + b[3]; j++)
+                    for (int i = b[0]; i < b[0] + b[1]; i++) {
+                        const int gi = i - shape.low[0], gj = j - shape.low[1];
+                        // A flat grid's values all lie in its one layer, whatever K a box asks for.
+                        const int gk = shape.axes == 3 ? k - shape.low[2] : (box->Dimensions() == 3 ? k + 1 : 0);
+                        bool inside = gi >= 0 && gi < extent[0] && gj >= 0 && gj < extent[1] && gk >= 0 && gk < extent[2];
+                        int n = inside ? gi + extent[0] * (gj + extent[1] * gk) : -1;
+                        expected.push_back(n >= 0 && n < stored ? element.value(position[n]) : element.null);
+                    }
+            EXPECT_EQ(element.read(box), expected);
+            EXPECT_EQ(myfreadfailed(&context), 0);
+            arrays.clear();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxReadTest,
+    ::testing::Values(
+        // Grid of 9 x 7 x 6 nodes from (2, -1, 3): the last node is (10, 5, 8).
+        BoxCase{"single value inside", &kGrid3, {5, 1, 2, 1, 6, 1}, 0},
+        BoxCase{"first value", &kGrid3, {2, 1, -1, 1, 3, 1}, 0},
+        BoxCase{"last value", &kGrid3, {10, 1, 5, 1, 8, 1}, 0},
+        BoxCase{"part of a row", &kGrid3, {4, 3, 1, 1, 5, 1}, 0},
+        BoxCase{"whole rows", &kGrid3, {2, 9, 0, 3, 4, 2}, 0},
+        BoxCase{"one full slab", &kGrid3, {2, 9, -1, 7, 5, 1}, 0},
+        BoxCase{"full slabs from the first", &kGrid3, {2, 9, -1, 7, 3, 3}, 0},
+        BoxCase{"full slabs to the last", &kGrid3, {2, 9, -1, 7, 6, 3}, 0},
+        BoxCase{"the whole grid", &kGrid3, {2, 9, -1, 7, 3, 6}, 0},
+        BoxCase{"last column over all J and K", &kGrid3, {10, 1, -1, 7, 3, 6}, 0},
+        BoxCase{"past every side", &kGrid3, {0, 13, -3, 10, 1, 9}, 0},
+        BoxCase{"beyond the grid", &kGrid3, {11, 2, -1, 2, 3, 2}, 0},
+        BoxCase{"four bounds span K", &kGrid3, {3, 4, 2, 3}, 0},
+        BoxCase{"file short of the grid", &kGrid3, {2, 9, 4, 3, 7, 2}, 40},
+        // Cells: 8 x 6 x 5 from (2, -1, 3); four bounds take K's node count, one more layer.
+        BoxCase{"cells, a slab and rows", &kCells3, {2, 8, -1, 6, 4, 2}, 0},
+        BoxCase{"cells, four bounds", &kCells3, {8, 3, 3, 2}, 0},
+        BoxCase{"cells, file short by a row", &kCells3, {2, 8, 2, 4, 6, 2}, 8},
+        // A flat grid of 6 x 3 nodes from (1, 0): two-dimensional boxes, and one with a K range.
+        BoxCase{"flat, one value", &kGrid2, {4, 1, 1, 1}, 0},
+        BoxCase{"flat, whole", &kGrid2, {1, 6, 0, 3}, 0},
+        BoxCase{"flat, inner rows", &kGrid2, {2, 3, 1, 2}, 0},
+        BoxCase{"flat, past the edges", &kGrid2, {0, 9, -1, 5}, 0},
+        BoxCase{"flat, K range", &kGrid2, {1, 6, 0, 3, -1, 2}, 0},
+        BoxCase{"flat, file short", &kGrid2, {1, 6, 1, 2}, 5}),
+    [](const ::testing::TestParamInfo<BoxCase> &info) {
+        std::string name = std::string(info.param.grid->name) + "_" + info.param.name;
+        for (char &ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+// Long stretches outside the box are passed over without reading them, yet a file cut short
+// anywhere leaves the box without values, as when every value is read; a block longer than
+// the stored count is read to its end. Binary bodies here pass over more than the reader's
+// seek threshold.
+TEST_F(FragmentTest, PassingOverValuesStillFailsOnACutFile)
+{
+    grid3 = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 100, 0, 50, 0, 8);
+    const int layer = 5000;
+    const int stored = 8 * layer;
+    const Element *floats = &Elements()[0];
+    const Element *vectors = &Elements().back();
+    ASSERT_STREQ(floats->name, "float, coded");
+    ASSERT_STREQ(vectors->name, "3-D vector");
+    struct Case
+    {
+        const char *name;
+        const Element *element;
+        int present;    // values the file holds
+        int blockCount; // the count of the one block of a coded body
+        bool loads;
+    };
+    const Case cases[] = {
+        {"coded, whole", floats, stored, stored, true},
+        {"coded, cut before the box", floats, 3 * layer, stored, false},
+        {"coded, cut after the box", floats, stored - 10, stored, false},
+        {"coded, last block past the count", floats, stored + 3, stored + 3, true},
+        {"coded, last block past the count, cut", floats, stored, stored + 3, false},
+        {"plain, whole", vectors, stored, 0, true},
+        {"plain, cut before the box", vectors, 3 * layer, 0, false},
+        {"plain, cut after the box", vectors, stored - 10, 0, false},
+    };
+    for (short binary : {short(1), short(0)}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (binary ? ", binary" : ", text"));
+            Save(binary);
+            StrovaTestAccess::IdCounter(context) = 42;
+            arrays.emplace_back(c.element->make(model, grid3, 0));
+            std::string body = Plain(*c.element, c.present, binary);
+            if (c.element->coded)
+                body = (binary ? Byte(254) + BeInt(c.blockCount) : "254\n" + TextNumber(c.blockCount)) + body;
+            // A cut file ends without its end marker.
+            bool whole = c.present >= (c.element->coded ? c.blockCount : stored);
+            WriteData(PropertyHeader(binary, 2) + (binary ? BeInt(stored) : TextNumber(stored)) + body +
+                          (whole ? End(binary) : std::string()),
+                      binary);
+            StrovaArrayFragment *box = arrays.back()->Load(0, 100, 0, 50, 5, 1);
+            ASSERT_NE(box, nullptr);
+            std::vector<std::vector<double>> expected;
+            if (c.loads)
+                for (int n = 5 * layer; n < 6 * layer; n++)
+                    expected.push_back(c.element->value(n));
+            EXPECT_EQ(c.element->read(box), expected);
+            EXPECT_EQ(myfreadfailed(&context), 0);
+            arrays.clear();
+        }
+    }
 }
 } // namespace

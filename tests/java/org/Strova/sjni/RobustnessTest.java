@@ -344,12 +344,22 @@ class RobustnessTest
     DEFINED_FOR_NONE.put("StrovaPolyLine.Equals2", returns(false));
     DEFINED_FOR_NONE.put("StrovaPolyLine.Equals3", returns(false));
     DEFINED_FOR_NONE.put("StrovaTrimEdge.SurfaceOnEdge12", returns(false));
+    DEFINED_FOR_NONE.put("StrovaGeobody.DeleteBodyPart9", returns(false));
     DEFINED_FOR_NONE.put("cSetStrovaPolyLineNode.AddTo2", returns(false));
     DEFINED_FOR_NONE.put("StrovaReservoir.AddUnit3", returns(null));
     DEFINED_FOR_NONE.put("StrovaReservoir.DeleteUnit4", returns(null));
     DEFINED_FOR_NONE.put("StrovaTrimVertex.Equals5", returns(false));
     DEFINED_FOR_NONE.put("StrovaTrimVertex.Equals6", returns(false));
     DEFINED_WITHOUT_OBJECT.put("cSetStrovaPolyLineNode.Create_cSetStrovaPolyLineNode0", NEW_HANDLE);
+    // No stub and no object is the one a stub stands for.
+    for (String kind : new String[] {"StrovaEdgeSetStub", "StrovaPolyLineStub", "StrovaTrimVertexStub", "StrovaTrimLoopStub"}) {
+      DEFINED_FOR_NONE.put(kind + ".Equals1", returns(false));
+      DEFINED_FOR_NONE.put(kind + ".Equals2", returns(false));
+    }
+    // The validator takes a null text as none: no name, no rule and no flavour of that name.
+    DEFINED_FOR_NONE.put("StrovaFlavour.name8", returns(null));
+    DEFINED_FOR_NONE.put("StrovaFlavour.unregisterRule2", returns(false));
+    DEFINED_FOR_NONE.put("StrovaClassifier.FlavourNamed4", returns(0L));
   }
 
   // ---------------------------------------------------------------------------------------
@@ -399,6 +409,11 @@ class RobustnessTest
         Object[] numberAndArguments = made.getValue().apply(this);
         handles.put(made.getKey(), handle(made.getKey(), "Create_" + made.getKey() + numberAndArguments[0],
                                           Arrays.copyOfRange(numberAndArguments, 1, numberAndArguments.length)));
+      }
+      for (Map.Entry<String, Function<Fixture, Long>> reached : REACHED_FROM_FIXTURE.entrySet()) {
+        long h = reached.getValue().apply(this);
+        assertNotEquals(0L, h, reached.getKey());
+        handles.put(reached.getKey(), h);
       }
       for (String cls : packageClasses())
         if (!handles.containsKey(cls))
@@ -478,6 +493,90 @@ class RobustnessTest
     MADE_FROM_FIXTURE.put("StrovaTriangleFace", f -> args(0, f.of("StrovaTriangleVertex"),
                                                           handle("StrovaTriangleVertex", "Create_StrovaTriangleVertex0", f.context, 2f, 2f, 3f),
                                                           handle("StrovaTriangleVertex", "Create_StrovaTriangleVertex0", f.context, 1f, 3f, 3f)));
+  }
+
+  // More live objects: those made by constructors from the objects above, and those that only
+  // a member of another object gives out (boxes, volumes, refinement grids, stubs, the cells
+  // and records a geometry makes where a surface or wellbore crosses it).
+  static final Map<String, Function<Fixture, Long>> REACHED_FROM_FIXTURE = new LinkedHashMap<>();
+
+  static {
+    MADE_FROM_FIXTURE.put("StrovaFaultIntersection", f -> args(1, f.model, f.of("StrovaSection"),
+                                                               handle("StrovaSection", "Create_StrovaSection2", 0, "s2", f.model, 0, 0f)));
+    MADE_FROM_FIXTURE.put("StrovaBlockUnitHorizonSurface", f -> args(3, 0, f.of("StrovaHorizon"), -1f, 0));
+    MADE_FROM_FIXTURE.put("StrovaInterfaceSurfaceDesc", f -> args(0, f.geometry, false, 2, 2, 1, 1));
+    MADE_FROM_FIXTURE.put("StrovaParametricLGRMap", f -> args(0, f.geometry, 2, 2, 1, 1));
+    MADE_FROM_FIXTURE.put("StrovaPolyLineNodeUV", f -> args(0, f.context, f.of("StrovaIJSurface"), 0.5f, 0.5f));
+    MADE_FROM_FIXTURE.put("StrovaWellbore", f -> args(1, 0, f.model, "w", -1f, 0, 3));
+    MADE_FROM_FIXTURE.put("StrovaWellboreSampling", f -> args(1, f.of("StrovaWellbore"), 3, 0f, 1f));
+    MADE_FROM_FIXTURE.put("StrovaWellboreProperty", f -> args(0, f.of("StrovaWellboreSampling"), "wp", "t", "u", -1f,
+                                                              new float[8]));
+    MADE_FROM_FIXTURE.put("StrovaWellboreSurface", f -> args(0, f.of("StrovaWellbore"), f.of("StrovaIJSurface"), 0f, 0f, 0f));
+
+    for (String type : new String[] {"Float", "Int", "Short", "Byte", "2dVector", "3dVector"})
+      REACHED_FROM_FIXTURE.put("StrovaArrayFragment" + type,
+                               f -> handle("StrovaArray", "Create21", f.of("StrovaArray" + type), 0, I, 0, J));
+    REACHED_FROM_FIXTURE.put("StrovaArrayFragment", f -> f.of("StrovaArrayFragmentFloat"));
+    REACHED_FROM_FIXTURE.put("cNameValuePair", f -> handle("StrovaModel", "NameValuePairs104", f.model));
+    REACHED_FROM_FIXTURE.put("StrovaLogicalOrder", f -> handle("StrovaModel", "LogicalOrder92", f.model));
+    REACHED_FROM_FIXTURE.put("StrovaEventDescr", f -> handle("StrovaModel", "MakeUnconformity26", f.model, "e"));
+    REACHED_FROM_FIXTURE.put("StrovaMacroVolume", f -> handle("StrovaBlockUnit", "AddMacroVolume13", f.of("StrovaBlockUnit")));
+    REACHED_FROM_FIXTURE.put("StrovaGeobodyVolume", f -> handle("StrovaGeobodyPart", "AddGeobodyVolume7", f.of("StrovaGeobodyPart")));
+    REACHED_FROM_FIXTURE.put("StrovaTriangulatedSurface",
+                             f -> handle("StrovaSurface", "CreateTriangulatedSurface30", f.of("StrovaSurface"), 4,
+                                         new float[] {0f, 0f, 0f, 1f, 0f, 0f, 0f, 1f, 0f, 1f, 1f, 0f}, 1, new int[] {0, 1, 2}));
+    REACHED_FROM_FIXTURE.put("StrovaSOctTreeNode", f -> handle("StrovaSOctTreeNode", "Create_StrovaSOctTreeNode0",
+                                                               f.of("StrovaTriangulatedSurface"), 0f, 1f, 0f, 1f, 0f, 1f, 1, 1, 1));
+    REACHED_FROM_FIXTURE.put("StrovaPolyLineNodeUVT", f -> handle("StrovaPolyLineNodeUVT", "Create_StrovaPolyLineNodeUVT0",
+                                                                  f.context, f.of("StrovaTriangulatedSurface"), 0, 0.2f, 0.2f));
+    REACHED_FROM_FIXTURE.put("StrovaWireframe", f -> handle("StrovaTrimVertex", "Owner4", f.of("StrovaTrimVertex")));
+    // The grids of an unstructured and of a radial refinement of the fixture geometry.
+    REACHED_FROM_FIXTURE.put("StrovaUnstructuredGrid", f -> handle("StrovaGeometry", "UnstructuredGrid47",
+                                                                   handle("StrovaGeometry", "Create_StrovaGeometry8", f.geometry, 7, 2,
+                                                                          4, 4, 12, 1, 4, 1, 1, 1, 1, 1)));
+    REACHED_FROM_FIXTURE.put("StrovaRadialGrid", f -> handle("StrovaGeometry", "RadialGrid48",
+                                                             handle("StrovaGeometry", "Create_StrovaGeometry9", f.geometry, 8)));
+    // What the fixture geometry makes when told where a surface and a wellbore cross it.
+    REACHED_FROM_FIXTURE.put("StrovaStairSteppedFault", f -> {
+      StrovaIJKCellPair pair = new StrovaIJKCellPair();
+      pair.i2 = 1;
+      call("StrovaGeometry", "SetStairSteppedSurface80", f.geometry, f.of("StrovaIJSurface"), new StrovaIJKCellPair[] {pair}, 1);
+      return handle("StrovaGeometry", "StairStepsFor81", f.geometry, f.of("StrovaIJSurface"));
+    });
+    REACHED_FROM_FIXTURE.put("StrovaSurfaceToGrid", f -> {
+      call("StrovaGeometry", "SetSurfaceIntersection84", f.geometry, f.of("StrovaIJSurface"), new int[] {0, 1}, new int[] {0, 1}, 2);
+      return handle("StrovaGeometry", "IntersectionFor85", f.geometry, f.of("StrovaIJSurface"));
+    });
+    REACHED_FROM_FIXTURE.put("StrovaSurfaceCell", f -> {
+      call("StrovaGeometry", "SetSurfaceIntersection87", f.geometry, f.of("StrovaIJSurface"), 0, 0, 0, 0, 0, new float[8]);
+      return handle("StrovaGeometry", "NthSurfaceCell89", f.geometry, 0);
+    });
+    REACHED_FROM_FIXTURE.put("StrovaWellboreCell", f -> {
+      call("StrovaGeometry", "SetWellboreIntersection95", f.geometry, f.of("StrovaWellbore"), 0, 0, 0);
+      return handle("StrovaGeometry", "NthWellboreCell97", f.geometry, 0);
+    });
+    REACHED_FROM_FIXTURE.put("StrovaGeobodySurface", f -> {
+      call("StrovaGeobodyVolume", "AddGeobodySurface0", f.of("StrovaGeobodyVolume"), f.of("StrovaSurface"), 0);
+      return handle("StrovaGeobodyVolume", "NthGeobodySurface4", f.of("StrovaGeobodyVolume"), 0);
+    });
+    REACHED_FROM_FIXTURE.put("StrovaLookupItem", f -> f.of("StrovaLookupString"));
+    // The stubs a trim edge gives out for its ends and its polyline.
+    REACHED_FROM_FIXTURE.put("StrovaTrimVertexStub", f -> handle("StrovaTrimEdge", "StartingPointObj9", f.of("StrovaTrimEdge")));
+    REACHED_FROM_FIXTURE.put("StrovaPolyLineStub", f -> handle("StrovaTrimEdge", "PolyLineObj11", f.of("StrovaTrimEdge")));
+    REACHED_FROM_FIXTURE.put("StrovaWireframeStub", f -> f.of("StrovaPolyLineStub"));
+    REACHED_FROM_FIXTURE.put("StrovaEdgeSetStub", f -> handle("StrovaSurface", "EdgesObj4", f.of("StrovaSurface")));
+    REACHED_FROM_FIXTURE.put("StrovaPolyLineNodeBUG", f -> {
+      call("StrovaPolyLineNode", "SetLayerValue21", f.of("StrovaPolyLineNode"), f.geometry, 0, 0.5f);
+      return handle("StrovaPolyLineNode", "NthLayer23", f.of("StrovaPolyLineNode"), 0);
+    });
+    REACHED_FROM_FIXTURE.put("StrovaTrimLoopStub", f -> {
+      // Only a surface's property keeps trim loops.
+      long onSurface = handle("StrovaProperty", "Create_StrovaProperty6", f.of("StrovaSurface"), "sp", "type", "unit", 0,
+                              -1f, null, 0, f.of("StrovaIJSurface"));
+      call("StrovaProperty", "AddTrimLoop28", onSurface, f.of("StrovaTrimLoop"));
+      return handle("StrovaProperty", "NthTrimLoop25", onSurface, 0);
+    });
+    REACHED_FROM_FIXTURE.put("StrovaWireframeOwner", f -> handle("StrovaWireframe", "Owner5", f.of("StrovaWireframe")));
   }
 
   // Every class of the package that has native methods, from the jar or directory of its
@@ -608,13 +707,32 @@ class RobustnessTest
     }
   }
 
+  // The classes whose members are swept with a 0 handle only: Java makes no double property
+  // and no native gives out a bit array, the two callback interfaces are made in native code
+  // alone, and the validator's own sweep holds live objects of its classes. Every other class
+  // with members has a live object in the fixture.
+  static final List<String> WITHOUT_LIVE_OBJECT = Arrays.asList(
+      "StrovaArrayDouble", "StrovaBitArray", "StrovaProgressReporter", "StrovaWireframeCallBack");
+
+  @Test
+  void everyClassWithMembersHasALiveObjectOrAReason()
+  {
+    Fixture fixture = new Fixture();
+    List<String> left = new ArrayList<>();
+    for (String cls : packageClasses())
+      if (fixture.of(cls) == 0 && !ValidatorRobustnessTest.CLASSES.contains(cls) &&
+          nativesOf(cls).stream().anyMatch(m -> kindOf(m) == Kind.MEMBER))
+        left.add(cls);
+    assertEquals(WITHOUT_LIVE_OBJECT, left);
+  }
+
   @Test
   void everyNativeOfThePackageIsSwept()
   {
     int total = 0;
     for (String cls : packageClasses())
       total += nativesOf(cls).size();
-    assertEquals(2261, total);
+    assertEquals(2374, total);
     assertTrue(packageClasses().containsAll(Arrays.asList(CLASSES)));
   }
 
@@ -740,6 +858,22 @@ class RobustnessTest
         length("vector window", "StrovaArray3dVector", "AllValues4",
                f -> args(f.of("StrovaArray3dVector"), some(Strova3dVector[].class, 4), 1, 4),
                f -> args(f.of("StrovaArray3dVector"), some(Strova3dVector[].class, 5), 1, 4)),
+        // The fixture's boxes span the whole grid: NODES values each.
+        length("float box values", "StrovaArrayFragmentFloat", "SetValue4",
+               f -> args(f.of("StrovaArrayFragmentFloat"), new float[NODES - 1]),
+               f -> args(f.of("StrovaArrayFragmentFloat"), new float[NODES])),
+        length("byte box values", "StrovaArrayFragmentByte", "SetValue3",
+               f -> args(f.of("StrovaArrayFragmentByte"), new byte[NODES - 1]),
+               f -> args(f.of("StrovaArrayFragmentByte"), new byte[NODES])),
+        length("2-D vector box values", "StrovaArrayFragment2dVector", "SetValue3",
+               f -> args(f.of("StrovaArrayFragment2dVector"), some(Strova2dVector[].class, NODES - 1)),
+               f -> args(f.of("StrovaArrayFragment2dVector"), some(Strova2dVector[].class, NODES))),
+        length("3-D vector box values", "StrovaArrayFragment3dVector", "SetValue3",
+               f -> args(f.of("StrovaArrayFragment3dVector"), some(Strova3dVector[].class, NODES - 1)),
+               f -> args(f.of("StrovaArrayFragment3dVector"), some(Strova3dVector[].class, NODES))),
+        length("box window past the buffer", "StrovaArrayFragmentFloat", "AllValues3",
+               f -> args(f.of("StrovaArrayFragmentFloat"), new float[14], 10, 5),
+               f -> args(f.of("StrovaArrayFragmentFloat"), new float[15], 10, 5)),
         length("whole-grid depths", "StrovaGeometry", "SetZValue54",
                f -> args(f.geometry, new float[NODES - 1]), f -> args(f.geometry, new float[NODES])),
         length("Z stack", "StrovaGeometry", "SetZValue55",
@@ -919,6 +1053,58 @@ class RobustnessTest
     assertRefusedAsMember(c.cls, m, invoke(m, c.shortBy.apply(fixture)));
     Outcome exact = invoke(m, c.exact.apply(fixture));
     assertNull(exact.thrown, () -> c.name + ": " + exact.thrown);
+  }
+
+  // A count past what an array or box holds, in a buffer large enough for it: the values
+  // there are are copied, and the rest of the buffer is left as it was.
+  static Stream<String[]> copiesOut()
+  {
+    return Stream.of(new String[] {"StrovaArrayFloat", "AllValues4"}, new String[] {"StrovaArrayInt", "AllValues4"},
+                     new String[] {"StrovaArrayShort", "AllValues5"}, new String[] {"StrovaArrayByte", "AllValues5"},
+                     new String[] {"StrovaArray2dVector", "AllValues4"}, new String[] {"StrovaArray3dVector", "AllValues4"},
+                     new String[] {"StrovaArrayFragmentFloat", "AllValues3"});
+  }
+
+  @ParameterizedTest(name = "{0}")
+  @MethodSource("copiesOut")
+  void aCountPastTheValuesCopiesOnlyTheValues(String cls, String name) throws ReflectiveOperationException
+  {
+    Fixture fixture = new Fixture();
+    Method m = nativeNamed(cls, name);
+    Class<?> bufferType = m.getParameterTypes()[1];
+    Class<?> element = bufferType.getComponentType();
+    final int extra = 8;
+    Object buffer = Array.newInstance(element, NODES + extra);
+    for (int n = 0; n < NODES + extra; n++)
+      Array.set(buffer, n, marked(element));
+    call(cls, name, fixture.of(cls), buffer, 0, NODES + extra);
+    for (int n = 0; n < NODES + extra; n++)
+      assertEquals(n >= NODES, isMarked(Array.get(buffer, n)), cls + " at " + n);
+  }
+
+  // A value no array of the fixture holds: the arrays hold 0s, the box the null value -1.
+  static Object marked(Class<?> element) throws ReflectiveOperationException
+  {
+    if (element == float.class)
+      return 7f;
+    if (element == int.class)
+      return 7;
+    if (element == char.class)
+      return (char) 7;
+    if (element == byte.class)
+      return (byte) 7;
+    Object record = element.getConstructor().newInstance();
+    element.getField("coord1").setFloat(record, 7f);
+    return record;
+  }
+
+  static boolean isMarked(Object value) throws ReflectiveOperationException
+  {
+    if (value instanceof Number)
+      return ((Number) value).intValue() == 7;
+    if (value instanceof Character)
+      return (Character) value == 7;
+    return value.getClass().getField("coord1").getFloat(value) == 7f;
   }
 
   // ---------------------------------------------------------------------------------------

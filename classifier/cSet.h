@@ -1,5 +1,5 @@
-#ifndef CMYSET_H
-#define CMYSET_H
+#ifndef CSET_H
+#define CSET_H
 
 #include "boolSupport.h"
 

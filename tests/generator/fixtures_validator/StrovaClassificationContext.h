@@ -1,0 +1,11 @@
+#ifndef FIXTURE_STROVACLASSIFICATIONCONTEXT_H
+#define FIXTURE_STROVACLASSIFICATIONCONTEXT_H
+
+class StrovaClassificationContext
+{
+public:
+    StrovaClassificationContext();
+    ~StrovaClassificationContext();
+};
+
+#endif
