@@ -9,11 +9,14 @@
 
 namespace {
 
-const char *const kWrapperFileName = "sjniStrova.cpp";
-const char *const kBatchFileName = "jhClasses.bat";
 // Where the Java sources go, below the output directory.
 const char *const kJavaSubdirectory = "org/Strova/sjni";
-const char *const kAuthorLine = "Author: Strova development team, 1 March 2024";
+
+const char *AuthorLine(Dialect dialect)
+{
+    return dialect == Dialect::Validator ? "Author: Strova development team, 12 June 2024"
+                                         : "Author: Strova development team, 1 March 2024";
+}
 
 const char *const kSkippedHeaders[] = {
     "SKVString.h",      "boolSupport.h", "StrovaGeometryObject.h",
@@ -63,12 +66,12 @@ bool IsOtherThanFile(const std::string &path)
     return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-void WriteWrapperHead(FILE *wrapper)
+void WriteWrapperHead(FILE *wrapper, const GeneratorSetup &setup)
 {
     fprintf(wrapper, "/%s\n\n", std::string(68, '*').c_str());
-    fprintf(wrapper, "  jniStrova.cpp\n\n");
-    fprintf(wrapper, "The main object for STROVA's Java hookup.\n\n");
-    fprintf(wrapper, "%s\n\n", kAuthorLine);
+    fprintf(wrapper, "  %s\n\n", setup.wrapperHeadName);
+    fprintf(wrapper, "%s\n\n", setup.wrapperDescription);
+    fprintf(wrapper, "%s\n\n", AuthorLine(setup.dialect));
     fprintf(wrapper, "%s/\n", std::string(69, '*').c_str());
     fprintf(wrapper, "#include <stdlib.h>\n");
     fprintf(wrapper, "#include <string.h>\n");
@@ -78,9 +81,11 @@ void WriteWrapperHead(FILE *wrapper)
 // Copies each hand-written Java source of baseDir into the Java output directory, behind
 // the package line, the import line and the comment block. Files that cannot be read or
 // written are passed over.
-void CopyBaseClasses(const std::string &baseDir, const std::string &outputDir)
+void CopyBaseClasses(const std::string &baseDir, const std::string &outputDir,
+                     const GeneratorSetup &setup)
 {
-    printf("Looking for base classes on %s\n", JoinPath(baseDir, "*.java").c_str());
+    if (setup.reportsBaseClasses)
+        printf("Looking for base classes on %s\n", JoinPath(baseDir, "*.java").c_str());
     const std::string javaDir = JoinPath(outputDir, kJavaSubdirectory);
     for (const std::string &fileName : ListDirectory(baseDir, ".java")) {
         FILE *source = fopen(JoinPath(baseDir, fileName).c_str(), "rb");
@@ -92,10 +97,11 @@ void CopyBaseClasses(const std::string &baseDir, const std::string &outputDir)
             fclose(source);
             continue;
         }
-        printf("Transfering %s\n", copyPath.c_str());
+        if (setup.reportsBaseClasses)
+            printf("Transfering %s\n", copyPath.c_str());
         fprintf(copy, "package org.Strova.sjni;\n");
         fprintf(copy, "import java.lang.*;\n");
-        WriteJavaCommentBlock(copy, fileName);
+        WriteJavaCommentBlock(copy, fileName, setup.dialect);
         char buffer[8192];
         size_t count;
         while ((count = fread(buffer, 1, sizeof buffer, source)) > 0)
@@ -178,8 +184,17 @@ void ScanHeaderDirectory(
     const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
     const std::function<void(const std::string &fileName, const std::string &className)> &onHeader)
 {
+    ScanHeaderDirectory(headerDir, classes, log, console, onHeader, IsSkippedHeader,
+                        Dialect::Library);
+}
+
+void ScanHeaderDirectory(
+    const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
+    const std::function<void(const std::string &fileName, const std::string &className)> &onHeader,
+    bool (*isSkippedHeader)(const std::string &fileName), Dialect dialect)
+{
     for (const std::string &fileName : ListDirectory(headerDir, ".h")) {
-        if (IsSkippedHeader(fileName))
+        if (isSkippedHeader(fileName))
             continue;
         std::string className;
         if (!ClassNameForHeader(fileName, className)) {
@@ -208,25 +223,48 @@ void ScanHeaderDirectory(
         case HeaderRead::Read:
             break;
         }
-        ParseHeader(className, text, *descriptor, log, console);
+        ParseHeader(className, text, *descriptor, log, console, dialect);
     }
 }
 
-void WriteJavaCommentBlock(FILE *out, const std::string &fileName)
+void WriteJavaCommentBlock(FILE *out, const std::string &fileName, Dialect dialect)
 {
     fprintf(out, "/%s\n", std::string(65, '*').c_str());
     fprintf(out, "\n");
     fprintf(out, "    %s\n", fileName.c_str());
     fprintf(out, "\n");
-    fprintf(out, "    %s\n", kAuthorLine);
+    fprintf(out, "    %s\n", AuthorLine(dialect));
     fprintf(out, "\n");
     fprintf(out, "%s/\n", std::string(66, '*').c_str());
 }
 
+const GeneratorSetup &LibraryGeneratorSetup()
+{
+    static const GeneratorSetup setup = {
+        Dialect::Library,
+        "Quillon",
+        "sjniStrova.cpp",
+        "jniStrova.cpp",
+        "The main object for STROVA's Java hookup.",
+        "jhClasses.bat",
+        false,
+        true,
+        IsSkippedHeader,
+        WriteSupportFunctions,
+        WriteAllClasses,
+    };
+    return setup;
+}
+
 int RunGenerator(int argc, char **argv)
 {
+    return RunGenerator(LibraryGeneratorSetup(), argc, argv);
+}
+
+int RunGenerator(const GeneratorSetup &setup, int argc, char **argv)
+{
     if (argc != 6) {
-        printf("Usage %s header_dir output_dir log_file\n", argc > 0 ? argv[0] : "Quillon");
+        printf("Usage %s header_dir output_dir log_file\n", argc > 0 ? argv[0] : setup.programName);
         return -1;
     }
     const std::string headerDir = argv[1];
@@ -243,16 +281,16 @@ int RunGenerator(int argc, char **argv)
 
     ClassList classes;
 
-    const std::string wrapperPath = JoinPath(outputDir, kWrapperFileName);
+    const std::string wrapperPath = JoinPath(outputDir, setup.wrapperFileName);
     FILE *wrapper = fopen(wrapperPath.c_str(), "w");
     if (!wrapper) {
         printf("Failed to open %s\n", wrapperPath.c_str());
         fclose(log);
         return -1;
     }
-    WriteWrapperHead(wrapper);
+    WriteWrapperHead(wrapper, setup);
 
-    const std::string batchPath = JoinPath(outputDir, kBatchFileName);
+    const std::string batchPath = JoinPath(outputDir, setup.batchFileName);
     FILE *batch = fopen(batchPath.c_str(), "w");
     if (!batch) {
         printf("Failed to open %s\n", batchPath.c_str());
@@ -261,23 +299,29 @@ int RunGenerator(int argc, char **argv)
         return -1;
     }
     // The batch runs on the build system's command shell and keeps its backslashes.
-    fprintf(batch, "%s\\javac -classpath . org\\Strova\\sjni\\*.java\n", toolsDir.c_str());
+    if (!setup.javacPerClass)
+        fprintf(batch, "%s\\javac -classpath . org\\Strova\\sjni\\*.java\n", toolsDir.c_str());
 
-    ScanHeaderDirectory(headerDir, classes, log, stdout,
-                        [&](const std::string &fileName, const std::string &className) {
-                            fprintf(wrapper, "#include \"org_Strova_sjni_%s\"\n", fileName.c_str());
-                            fprintf(wrapper, "#include \"%s\"\n", fileName.c_str());
-                            fprintf(batch, "%s\\javah -classpath . org.Strova.sjni.%s\n",
-                                    toolsDir.c_str(), className.c_str());
-                        });
+    ScanHeaderDirectory(
+        headerDir, classes, log, stdout,
+        [&](const std::string &fileName, const std::string &className) {
+            fprintf(wrapper, "#include \"org_Strova_sjni_%s\"\n", fileName.c_str());
+            fprintf(wrapper, "#include \"%s\"\n", fileName.c_str());
+            if (setup.javacPerClass)
+                fprintf(batch, "%s\\javac -classpath . org\\Strova\\sjni\\%s.java\n",
+                        toolsDir.c_str(), className.c_str());
+            fprintf(batch, "%s\\javah -classpath . org.Strova.sjni.%s\n", toolsDir.c_str(),
+                    className.c_str());
+        },
+        setup.isSkippedHeader, setup.dialect);
 
-    WriteSupportFunctions(wrapper);
-    WriteAllClasses(classes, wrapper, outputDir, log);
+    setup.writeSupportFunctions(wrapper);
+    setup.writeAllClasses(classes, wrapper, outputDir, log);
 
     fclose(wrapper);
     fclose(batch);
     fclose(log);
 
-    CopyBaseClasses(baseClassDir, outputDir);
+    CopyBaseClasses(baseClassDir, outputDir, setup);
     return 0;
 }

@@ -4,6 +4,8 @@
 // The generator's main routine and the pieces of it that the writers and tests share.
 
 #include "ClassDescriptor.h"
+#include "Dialect.h"
+#include "HeaderParser.h"
 
 #include <cstdio>
 #include <functional>
@@ -14,6 +16,27 @@
 // exit status: 0 after a completed run, -1 for a wrong argument count or an output file
 // that cannot be created.
 int RunGenerator(int argc, char **argv);
+
+// What the validator's variant (QuillonC) does otherwise in the same run: its file names,
+// skip list, parser, batch lines, progress lines and writers.
+struct GeneratorSetup
+{
+    Dialect dialect;                // the parser's and the comment block's
+    const char *programName;        // in the usage line when argv[0] is missing
+    const char *wrapperFileName;    // in the output directory
+    const char *wrapperHeadName;    // the file name its head comment gives
+    const char *wrapperDescription; // the head's description line
+    const char *batchFileName;
+    bool javacPerClass;      // a javac line before each javah line, none for all classes
+    bool reportsBaseClasses; // "Looking for base classes" and "Transfering" lines
+    bool (*isSkippedHeader)(const std::string &fileName);
+    void (*writeSupportFunctions)(FILE *wrapper);
+    void (*writeAllClasses)(ClassList &classes, FILE *wrapper, const std::string &outputDir,
+                            FILE *log);
+};
+// The library's setup, which RunGenerator(argc, argv) runs with.
+const GeneratorSetup &LibraryGeneratorSetup();
+int RunGenerator(const GeneratorSetup &setup, int argc, char **argv);
 
 // The names in directory dir that end in suffix, sorted case-insensitively with byte order
 // between names that differ only in case; directories, pipes and devices are left out.
@@ -46,9 +69,16 @@ HeaderRead ReadHeaderText(const std::string &path, std::string &text);
 void ScanHeaderDirectory(
     const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
     const std::function<void(const std::string &fileName, const std::string &className)> &onHeader);
+// The same scan with another skip list and the parser of dialect.
+void ScanHeaderDirectory(
+    const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
+    const std::function<void(const std::string &fileName, const std::string &className)> &onHeader,
+    bool (*isSkippedHeader)(const std::string &fileName), Dialect dialect);
 
 // The comment block at the head of every generated Java class and copied base class.
-void WriteJavaCommentBlock(FILE *out, const std::string &fileName);
+// The validator's carries another date.
+void WriteJavaCommentBlock(FILE *out, const std::string &fileName,
+                           Dialect dialect = Dialect::Library);
 
 // The hooks of the writers, called by RunGenerator in its steps 7 and 8.
 // Fixed support functions of the wrapper source (throwByName and the array copies).

@@ -36,6 +36,17 @@ size_t LineEndFrom(std::string_view text, size_t pos)
     return end == std::string_view::npos ? text.size() : end;
 }
 
+bool BeginsWith(const std::string &text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// An open template type of the validator: "cMySet" or "cMySet<Element" still waiting for its ">".
+bool IsOpenSetType(const std::string &type)
+{
+    return BeginsWith(type, "cMySet") && type.find('>') == std::string::npos;
+}
+
 // The value that an enumerator's "=" gives: an integer literal (decimal, octal or hex) with
 // an optional sign, or the name of an earlier constant of the same enumeration. False for
 // anything else (an expression, a suffixed literal, a value outside int).
@@ -68,12 +79,12 @@ bool EnumeratorValue(const std::string &initializer, const ClassDescriptor &desc
 // the value an "=" gives). A constant whose value cannot be read is left out, and so is
 // every one after it that counts on from it: a Java constant is never given a wrong value.
 void ReadEnumConstants(std::string_view text, size_t &pos, std::string &token,
-                       ClassDescriptor &descriptor)
+                       ClassDescriptor &descriptor, Dialect dialect)
 {
     const size_t firstConstant = descriptor.EnumConstants().size();
     long long value = 0;
     bool known = true;
-    while (NextToken(text, pos, token)) {
+    while (NextToken(text, pos, token, dialect)) {
         if (token[0] == '}')
             break;
         if (token[0] == ',')
@@ -81,10 +92,10 @@ void ReadEnumConstants(std::string_view text, size_t &pos, std::string &token,
         const std::string constantName = token;
         size_t afterName = pos;
         bool closed = false;
-        if (NextToken(text, afterName, token) && token == "=") {
+        if (NextToken(text, afterName, token, dialect) && token == "=") {
             pos = afterName;
             std::string initializer;
-            while (NextToken(text, pos, token) && token[0] != ',' && token[0] != '}')
+            while (NextToken(text, pos, token, dialect) && token[0] != ',' && token[0] != '}')
                 initializer += token;
             closed = token[0] == '}';
             known = EnumeratorValue(initializer, descriptor, firstConstant, value);
@@ -133,8 +144,11 @@ enum State
 };
 
 void ParseDeclarations(const std::string &className, std::string_view text, size_t pos,
-                       ClassDescriptor &descriptor, FILE *log)
+                       ClassDescriptor &descriptor, FILE *log, Dialect dialect)
 {
+    // The validator's headers declare const and reference results, cMySet<...> types and
+    // ArgNotUsed(...) arguments; the library's do not.
+    const bool validator = dialect == Dialect::Validator;
     MethodRecord record;
     int state = kBetween;
     std::string token;
@@ -152,7 +166,7 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
         state = kBetween;
     };
 
-    while (NextToken(text, pos, token)) {
+    while (NextToken(text, pos, token, dialect)) {
         if (state != kSkipToBrace) {
             if (token == "private:" || token == "protected:")
                 return;
@@ -172,10 +186,10 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
             } else if (token == "typedef" || token == "enum") {
                 bool isEnum = true;
                 if (token == "typedef")
-                    isEnum = NextToken(text, pos, token) && token == "enum";
-                if (isEnum && NextToken(text, pos, token) && token[0] == '{') {
-                    ReadEnumConstants(text, pos, token, descriptor);
-                    while (NextToken(text, pos, token) && token.find(';') == std::string::npos) {
+                    isEnum = NextToken(text, pos, token, dialect) && token == "enum";
+                if (isEnum && NextToken(text, pos, token, dialect) && token[0] == '{') {
+                    ReadEnumConstants(text, pos, token, descriptor, dialect);
+                    while (NextToken(text, pos, token, dialect) && token.find(';') == std::string::npos) {
                     }
                 }
             } else if (token == "virtual") {
@@ -196,17 +210,25 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
             break;
 
         case kReturnType:
-            if (token == "*") {
+            if (validator && (token[0] == '{' || token[0] == ':')) {
+                abandon();
+                state = kSkipToBrace;
+            } else if (token == "*") {
                 record.returnType += " *";
-            } else if (record.returnType == "unsigned") {
+            } else if (validator && token == "&") {
+                record.returnType += " &";
+            } else if (record.returnType == "unsigned" ||
+                       (validator && record.returnType == "const")) {
                 record.returnType += ' ';
+                record.returnType += token;
+            } else if (validator && IsOpenSetType(record.returnType)) {
                 record.returnType += token;
             } else {
                 std::string rest = token[0] == '*' ? TakeLeadingStars(token, record.returnType)
                                                    : token;
                 if (rest == "operator") {
                     std::string name = "operator";
-                    while (NextToken(text, pos, token) && token != "(")
+                    while (NextToken(text, pos, token, dialect) && token != "(")
                         name += token;
                     record.name = name;
                     record.arguments.clear();
@@ -222,6 +244,16 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
             if (token == "(") {
                 record.arguments.clear();
                 state = kArguments;
+            } else if (validator) {
+                if (token == "&" && record.IsConstructor()) {
+                    // A member returning a reference to its own class, such as the reporter's
+                    // operator<<: numbered, so that the numbers after it stay as declared.
+                    record.returnType = className + " &";
+                    record.name.clear();
+                    state = kReturnType;
+                } else {
+                    abandon();
+                }
             } else if (record.returnType == "constructor") {
                 // Began with the class name but is a member returning the class.
                 if (token[0] == '*') {
@@ -242,7 +274,7 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
             } else if (token == "=") {
                 // A default value: dropped up to the next "," or ")".
                 bool closed = false;
-                while (NextToken(text, pos, token)) {
+                while (NextToken(text, pos, token, dialect)) {
                     if (token == ",")
                         break;
                     if (token == ")") {
@@ -270,6 +302,15 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
             } else if (argument.type == "const") {
                 argument.type += ' ';
                 argument.type += token;
+            } else if (validator && IsOpenSetType(argument.type)) {
+                argument.type += token;
+            } else if (validator && token == "ArgNotUsed") {
+                // ArgNotUsed(name): the parentheses go, the name stays.
+                NextToken(text, pos, token, dialect);
+                if (NextToken(text, pos, token, dialect))
+                    argument.name = token;
+                NextToken(text, pos, token, dialect);
+                state = kArguments;
             } else if (token == "*") {
                 argument.type += " *";
             } else if (token == "&") {
@@ -300,9 +341,25 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
     // The record under construction at the end of the text is dropped.
 }
 
+// The validator's public section: the first "public:" after the head, wherever it stands;
+// only blanks and tabs may come before it on its line, so that one in a comment or behind a
+// brace is refused. The line end before that line (the head's own at the least), or npos.
+size_t IndentedPublicSection(std::string_view text, size_t from)
+{
+    size_t publicPos = text.find("public:", from);
+    if (publicPos == std::string_view::npos)
+        return publicPos;
+    size_t lineStart = publicPos;
+    while (lineStart > 0 && (text[lineStart - 1] == ' ' || text[lineStart - 1] == '\t'))
+        --lineStart;
+    if (lineStart == 0 || text[lineStart - 1] != '\n')
+        return std::string_view::npos;
+    return lineStart - 1;
+}
+
 } // namespace
 
-bool NextToken(std::string_view text, size_t &pos, std::string &token)
+bool NextToken(std::string_view text, size_t &pos, std::string &token, Dialect dialect)
 {
     const size_t size = text.size();
     if (pos > size)
@@ -310,7 +367,7 @@ bool NextToken(std::string_view text, size_t &pos, std::string &token)
     for (;;) {
         while (pos < size && IsBlank(text[pos]))
             ++pos;
-        if (HasAt(text, pos, "//<--")) {
+        if (dialect == Dialect::Library && HasAt(text, pos, "//<--")) {
             size_t end = text.find("//-->", pos + 5);
             pos = end == std::string_view::npos ? size : LineEndFrom(text, end);
         } else if (HasAt(text, pos, "//")) {
@@ -337,7 +394,7 @@ bool NextToken(std::string_view text, size_t &pos, std::string &token)
 }
 
 ParseOutcome ParseHeader(const std::string &className, std::string_view text,
-                         ClassDescriptor &descriptor, FILE *log, FILE *console)
+                         ClassDescriptor &descriptor, FILE *log, FILE *console, Dialect dialect)
 {
     size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
@@ -369,12 +426,16 @@ ParseOutcome ParseHeader(const std::string &className, std::string_view text,
     if (colon != std::string_view::npos && colon < LineEndFrom(text, nameEnd)) {
         size_t pos = colon + 1;
         std::string token;
-        if (NextToken(text, pos, token) && token == "public" && NextToken(text, pos, token))
+        if (NextToken(text, pos, token, dialect) && token == "public" &&
+            NextToken(text, pos, token, dialect))
             descriptor.SetBase(token);
     }
 
-    size_t publicPos = text.find("\npublic:", classPos);
-    if (publicPos == std::string_view::npos) {
+    // Reading starts at the line end before the public section's line.
+    const size_t sectionStart = dialect == Dialect::Library
+                                    ? text.find("\npublic:", classPos)
+                                    : IndentedPublicSection(text, nameEnd);
+    if (sectionStart == std::string_view::npos) {
         if (console)
             fprintf(console, "%s - failed to find public\n", className.c_str());
         return ParseOutcome::NoPublic;
@@ -382,14 +443,14 @@ ParseOutcome ParseHeader(const std::string &className, std::string_view text,
 
     // A file-level anonymous enumeration before the public section (the type codes).
     size_t enumPos = text.find("typedef enum");
-    if (enumPos != std::string_view::npos && enumPos < publicPos) {
+    if (enumPos != std::string_view::npos && enumPos < sectionStart) {
         size_t pos = enumPos;
         std::string token;
-        if (NextToken(text, pos, token) && NextToken(text, pos, token) &&
-            NextToken(text, pos, token) && token[0] == '{')
-            ReadEnumConstants(text, pos, token, descriptor);
+        if (NextToken(text, pos, token, dialect) && NextToken(text, pos, token, dialect) &&
+            NextToken(text, pos, token, dialect) && token[0] == '{')
+            ReadEnumConstants(text, pos, token, descriptor, dialect);
     }
 
-    ParseDeclarations(className, text, publicPos + 1, descriptor, log);
+    ParseDeclarations(className, text, sectionStart + 1, descriptor, log, dialect);
     return ParseOutcome::Parsed;
 }

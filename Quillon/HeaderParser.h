@@ -7,6 +7,7 @@
 // rules fix the native names of the whole Java layer.
 
 #include "ClassDescriptor.h"
+#include "Dialect.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -14,10 +15,12 @@
 #include <string_view>
 
 // Reads the token that follows position pos of text and moves pos past it; false at the end
-// of the text. Skips blanks, tabs, line ends, comments and the "//<--" ... "//-->" regions
-// that keep declarations out of the bindings. A token is a run of letters, digits and
+// of the text. Skips blanks, tabs, line ends, comments and, for the library, the
+// "//<--" ... "//-->" regions that keep declarations out of the bindings (the validator
+// reads them as ordinary line comments). A token is a run of letters, digits and
 // "_", ":", "~", "*", or any other single character.
-bool NextToken(std::string_view text, size_t &pos, std::string &token);
+bool NextToken(std::string_view text, size_t &pos, std::string &token,
+               Dialect dialect = Dialect::Library);
 
 enum class ParseOutcome
 {
@@ -28,8 +31,11 @@ enum class ParseOutcome
 
 // Parses text (line ends already LF) into descriptor. Every completed record is dumped to
 // log (none when null); the two failure lines go to console. The text ends at its first
-// NUL byte, as it does for the C string the header is read into.
+// NUL byte, as it does for the C string the header is read into. The library's public
+// section is the first "\npublic:"; the validator's the first "public:" after the class
+// head, taken only when nothing but blanks and tabs stands before it on its line.
 ParseOutcome ParseHeader(const std::string &className, std::string_view text,
-                         ClassDescriptor &descriptor, FILE *log, FILE *console = stdout);
+                         ClassDescriptor &descriptor, FILE *log, FILE *console = stdout,
+                         Dialect dialect = Dialect::Library);
 
 #endif

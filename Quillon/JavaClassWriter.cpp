@@ -1,6 +1,8 @@
 // The Java side of every bound class: the class text with its constants, constructors,
 // one public method per bound declaration (turning returned handles into objects, with the
-// downcast to a direct subclass), dispose(), and the private native declarations.
+// downcast to a direct subclass), dispose(), and the private native declarations. The
+// validator's classes are written by the same code with the validator's type and skip rules,
+// their own native functions, no library loading and a downcast by ClassName().
 
 #include "Generator.h"
 #include "TypeRules.h"
@@ -18,34 +20,34 @@ std::string Blanks(size_t count)
     return std::string(count, ' ');
 }
 
-std::string JavaType(const std::string &type)
+std::string JavaType(const std::string &type, Dialect dialect)
 {
-    return JavaTypeFor(type, TypeSide::Java);
+    return JavaTypeFor(type, TypeSide::Java, dialect);
 }
 
-std::string NativeType(const std::string &type)
+std::string NativeType(const std::string &type, Dialect dialect)
 {
-    return JavaTypeFor(type, TypeSide::Native);
+    return JavaTypeFor(type, TypeSide::Native, dialect);
 }
 
 // The Java expression that passes an argument to its native method: the handle of an
 // object argument (0 for null), otherwise the argument itself.
-std::string PassedArgument(const MethodArgument &argument)
+std::string PassedArgument(const MethodArgument &argument, Dialect dialect)
 {
-    if (IsLibraryObjectType(argument.type))
+    if (IsLibraryObjectType(argument.type, dialect))
         return "(" + argument.name + " == null) ? 0 : " + argument.name + ".nativeNdx";
     return argument.name;
 }
 
 // The argument list of a public method or constructor: Java types and names, every
 // argument after the first on its own line behind indent blanks.
-std::string JavaParameters(const MethodRecord &record, size_t indent)
+std::string JavaParameters(const MethodRecord &record, size_t indent, Dialect dialect)
 {
     std::string text;
     for (int i = 0; i < record.ArgCount(); ++i) {
         if (i > 0)
             text += ",\n" + Blanks(indent);
-        text += JavaType(record.arguments[i].type) + " " + record.arguments[i].name;
+        text += JavaType(record.arguments[i].type, dialect) + " " + record.arguments[i].name;
     }
     return text;
 }
@@ -62,17 +64,19 @@ void AppendSkipLine(FILE *log, const ClassDescriptor &descriptor, const MethodRe
     fprintf(log, ")\n");
 }
 
-std::string ConstructorText(const ClassDescriptor &descriptor, const MethodRecord &record, int j)
+std::string ConstructorText(const ClassDescriptor &descriptor, const MethodRecord &record, int j,
+                            Dialect dialect)
 {
     const std::string &cls = descriptor.Name();
-    std::string text = "  public " + cls + "(" + JavaParameters(record, cls.size() + 10) + ")\n";
+    std::string text =
+        "  public " + cls + "(" + JavaParameters(record, cls.size() + 10, dialect) + ")\n";
     text += "  {\n";
     text += "    nativeNdx = Create_" + cls + std::to_string(j) + "(";
     const size_t indent = cls.size() + 25 + (j > 9 ? 1 : 0);
     for (int i = 0; i < record.ArgCount(); ++i) {
         if (i > 0)
             text += ",\n" + Blanks(indent);
-        text += PassedArgument(record.arguments[i]);
+        text += PassedArgument(record.arguments[i], dialect);
     }
     text += ");\n";
     text += "  }\n\n";
@@ -92,13 +96,35 @@ std::string DestructorText(const ClassDescriptor &descriptor)
            "  }\n\n";
 }
 
+// The validator's objects have no type code: the text of ClassName() names the class.
+std::string ClassNameDowncastText(const std::string &resultClass, const ClassList &classes)
+{
+    std::string text = "      String className = myReturn.ClassName();\n";
+    bool first = true;
+    for (int i = 0; i < classes.Count(); ++i) {
+        const ClassDescriptor *candidate = classes.NthClass(i);
+        if (candidate->Base() != resultClass)
+            continue;
+        text += first ? "      if" : "      else if";
+        text += " (className.equals(\"class " + candidate->Name() + "\"))\n";
+        text += "      {\n";
+        text += "        myReturn = new " + candidate->Name() + "(returnNdx);\n";
+        text += "      }\n";
+        first = false;
+    }
+    return text;
+}
+
 // The switch that gives a returned object the class of its direct subclass, when the
 // declared class has subclasses and itself derives from a library class.
-std::string DowncastText(const std::string &resultClass, const ClassList &classes)
+std::string DowncastText(const std::string &resultClass, const ClassList &classes,
+                         Dialect dialect)
 {
     const ClassDescriptor *declared = classes.ClassNamed(resultClass);
     if (!declared || !classes.HasSubclasses(resultClass) || declared->Base() == kDefaultJavaBase)
         return std::string();
+    if (dialect == Dialect::Validator)
+        return ClassNameDowncastText(resultClass, classes);
     std::string text = "      int isA = myReturn.IsA();\n"
                        "      switch(isA)\n"
                        "      {\n";
@@ -143,18 +169,19 @@ std::string MadeClass(const std::string &cls, const std::string &resultClass)
     return resultClass;
 }
 
-std::string MemberText(const std::string &cls, const MethodRecord &record, int j, const ClassList &classes)
+std::string MemberText(const std::string &cls, const MethodRecord &record, int j, const ClassList &classes,
+                       Dialect dialect)
 {
     const std::string &type = record.returnType;
     const std::string &name = record.name;
     const std::string javaName = JavaMethodName(name);
-    const std::string resultType = JavaType(type);
+    const std::string resultType = JavaType(type, dialect);
     const bool isVoid = type == "void";
-    const bool objectResult = IsLibraryObjectType(type);
+    const bool objectResult = IsLibraryObjectType(type, dialect);
 
     std::string text = record.isStatic ? "  public static " : "  public ";
     text += resultType + " " + javaName + "(" +
-            JavaParameters(record, type.size() + name.size() + 11) + ")\n";
+            JavaParameters(record, type.size() + name.size() + 11, dialect) + ")\n";
     text += "  {\n";
     text += "    ";
     if (objectResult)
@@ -168,10 +195,10 @@ std::string MemberText(const std::string &cls, const MethodRecord &record, int j
         const MethodArgument &argument = record.arguments[i];
         text += "\n";
         const bool firstOfStatic = record.isStatic && i == 0;
-        if (IsLibraryObjectType(argument.type)) {
+        if (IsLibraryObjectType(argument.type, dialect)) {
             if (!firstOfStatic)
                 text += Blanks(indent) + ",";
-            text += PassedArgument(argument);
+            text += PassedArgument(argument, dialect);
         } else {
             text += Blanks(indent) + (firstOfStatic ? " " : ",") + argument.name;
         }
@@ -186,7 +213,7 @@ std::string MemberText(const std::string &cls, const MethodRecord &record, int j
                 "    else\n"
                 "    {\n";
         text += "      " + resultType + " myReturn = new " + MadeClass(cls, resultType) + "(returnNdx);\n";
-        text += DowncastText(resultType, classes);
+        text += DowncastText(resultType, classes, dialect);
         text += "      return myReturn;\n"
                 "    }\n";
     } else if (!isVoid) {
@@ -196,7 +223,8 @@ std::string MemberText(const std::string &cls, const MethodRecord &record, int j
     return text;
 }
 
-std::string NativeDeclarationText(const ClassDescriptor &descriptor, const MethodRecord &record, int j)
+std::string NativeDeclarationText(const ClassDescriptor &descriptor, const MethodRecord &record, int j,
+                                  Dialect dialect)
 {
     const std::string &cls = descriptor.Name();
     if (record.IsDestructor())
@@ -208,12 +236,12 @@ std::string NativeDeclarationText(const ClassDescriptor &descriptor, const Metho
         for (int i = 0; i < record.ArgCount(); ++i) {
             if (i > 0)
                 text += ",\n" + Blanks(indent);
-            text += NativeType(record.arguments[i].type) + " " + record.arguments[i].name;
+            text += NativeType(record.arguments[i].type, dialect) + " " + record.arguments[i].name;
         }
         return text + ");\n";
     }
-    const bool objectResult = IsLibraryObjectType(record.returnType);
-    const std::string resultType = objectResult ? "long" : JavaType(record.returnType);
+    const bool objectResult = IsLibraryObjectType(record.returnType, dialect);
+    const std::string resultType = objectResult ? "long" : JavaType(record.returnType, dialect);
     text = "  private ";
     if (record.isStatic)
         text += "static ";
@@ -225,7 +253,7 @@ std::string NativeDeclarationText(const ClassDescriptor &descriptor, const Metho
         text += "\n" + Blanks(indent);
         if (!(record.isStatic && i == 0))
             text += ",";
-        text += NativeType(record.arguments[i].type) + " " + record.arguments[i].name;
+        text += NativeType(record.arguments[i].type, dialect) + " " + record.arguments[i].name;
     }
     return text + ");\n";
 }
@@ -237,13 +265,13 @@ void WriteText(FILE *out, const std::string &text)
 }
 
 // The driver's comment block, taken as text.
-std::string CommentBlockText(const std::string &fileName)
+std::string CommentBlockText(const std::string &fileName, Dialect dialect)
 {
     std::string comment;
     FILE *block = tmpfile();
     if (!block)
         return comment;
-    WriteJavaCommentBlock(block, fileName);
+    WriteJavaCommentBlock(block, fileName, dialect);
     fflush(block);
     rewind(block);
     char buffer[512];
@@ -258,13 +286,21 @@ std::string CommentBlockText(const std::string &fileName)
 
 std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes, FILE *log)
 {
+    return JavaClassText(descriptor, wrapper, classes, log, Dialect::Library, NativeFunctionText);
+}
+
+std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes, FILE *log,
+                          Dialect dialect, NativeFunctionWriter nativeFunction)
+{
     const std::string &cls = descriptor.Name();
+    const bool validator = dialect == Dialect::Validator;
     std::string text = "package org.Strova.sjni;\n";
     text += "import java.lang.*;\n";
-    text += CommentBlockText(cls + ".java");
+    text += CommentBlockText(cls + ".java", dialect);
     text += "public class " + cls + " extends " + descriptor.Base() + "\n";
     text += "{\n\n";
-    if (cls == "StrovaContext")
+    // The validator's classes rely on the library's loading it.
+    if (cls == "StrovaContext" && !validator)
         text += "  static\n"
                 "  {\n"
                 "    System.loadLibrary(\"sjni\");\n"
@@ -287,18 +323,18 @@ std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const Clas
         // The member gives one cell pair, read through the returned pointer.
         if (cls == "StrovaStairSteppedFault" && record.name == "NthCellPair")
             record.returnType = "StrovaIJKCellPair";
-        if (ShouldSkipMethod(descriptor, j)) {
+        if (validator ? ShouldSkipMethod(descriptor, j, classes) : ShouldSkipMethod(descriptor, j)) {
             AppendSkipLine(log, descriptor, record);
             continue;
         }
         if (record.IsConstructor())
-            text += ConstructorText(descriptor, record, j);
+            text += ConstructorText(descriptor, record, j, dialect);
         else if (record.IsDestructor())
             text += DestructorText(descriptor);
         else
-            text += MemberText(cls, record, j, classes);
-        WriteText(wrapper, NativeFunctionText(descriptor, j));
-        natives += NativeDeclarationText(descriptor, record, j);
+            text += MemberText(cls, record, j, classes, dialect);
+        WriteText(wrapper, nativeFunction(descriptor, j));
+        natives += NativeDeclarationText(descriptor, record, j, dialect);
     }
     text += natives;
     text += "}\n";
@@ -308,6 +344,14 @@ std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const Clas
 bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir,
                 const ClassList &classes, FILE *log)
 {
+    return WriteClass(descriptor, wrapper, outputDir, classes, log, Dialect::Library,
+                      NativeFunctionText);
+}
+
+bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir,
+                const ClassList &classes, FILE *log, Dialect dialect,
+                NativeFunctionWriter nativeFunction)
+{
     std::string path = outputDir;
     if (!path.empty() && path.back() != '/')
         path += "/";
@@ -315,15 +359,21 @@ bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &o
     FILE *java = fopen(path.c_str(), "w");
     if (!java)
         return false;
-    WriteText(java, JavaClassText(descriptor, wrapper, classes, log));
+    WriteText(java, JavaClassText(descriptor, wrapper, classes, log, dialect, nativeFunction));
     fclose(java);
     return true;
 }
 
 void WriteAllClasses(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log)
 {
+    WriteAllClasses(classes, wrapper, outputDir, log, Dialect::Library, NativeFunctionText);
+}
+
+void WriteAllClasses(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log,
+                     Dialect dialect, NativeFunctionWriter nativeFunction)
+{
     for (int i = 0; i < classes.Count(); ++i)
-        WriteClass(*classes.NthClass(i), wrapper, outputDir, classes, log);
+        WriteClass(*classes.NthClass(i), wrapper, outputDir, classes, log, dialect, nativeFunction);
 }
 
 void WriteSupportFunctions(FILE *wrapper)

@@ -11,6 +11,7 @@
 // also when the library throws, before a Java exception is raised.
 
 #include "BindingManifest.h"
+#include "NativeKinds.h"
 #include "TypeRules.h"
 #include "WrapperTables.h"
 #include "Writers.h"
@@ -20,131 +21,6 @@
 #include <vector>
 
 namespace {
-
-enum class ArgumentKind
-{
-    Object,
-    String,
-    StringObject,
-    Enumeration,
-    YesNo,
-    UnsignedShort,
-    UnsignedChar,
-    TwoDimensional,
-    OneDimensional,
-    Record,
-    RecordArray,
-    Number,
-};
-
-ArgumentKind ArgumentKindFor(const std::string &type)
-{
-    if (IsLibraryObjectType(type))
-        return ArgumentKind::Object;
-    if (IsCharPointer(type))
-        return ArgumentKind::String;
-    if (IsSKVStringPointer(type))
-        return ArgumentKind::StringObject;
-    if (IsEnumType(type))
-        return ArgumentKind::Enumeration;
-    if (type == "STROVABOOL")
-        return ArgumentKind::YesNo;
-    if (type == "unsigned short")
-        return ArgumentKind::UnsignedShort;
-    if (type == "unsigned char")
-        return ArgumentKind::UnsignedChar;
-    if (IsPrimitivePointerPointer(type))
-        return ArgumentKind::TwoDimensional;
-    if (IsPrimitivePointer(type))
-        return ArgumentKind::OneDimensional;
-    if (IsValueStruct(type))
-        return ArgumentKind::Record;
-    if (IsValueStructPointer(type))
-        return ArgumentKind::RecordArray;
-    return ArgumentKind::Number;
-}
-
-enum class ResultKind
-{
-    None,
-    Object,
-    YesNo,
-    StringList,
-    String,
-    Enumeration,
-    Record,
-    RecordArray,
-    PrimitiveArray,
-    UnsignedShort,
-    Number,
-};
-
-ResultKind ResultKindFor(const std::string &type)
-{
-    if (type == "void")
-        return ResultKind::None;
-    if (IsLibraryObjectType(type))
-        return ResultKind::Object;
-    if (type == "STROVABOOL")
-        return ResultKind::YesNo;
-    if (type == "char **")
-        return ResultKind::StringList;
-    if (IsCharPointer(type) || IsSKVStringPointer(type))
-        return ResultKind::String;
-    if (IsEnumType(type))
-        return ResultKind::Enumeration;
-    if (IsValueStruct(type))
-        return ResultKind::Record;
-    if (IsValueStructPointer(type))
-        return ResultKind::RecordArray;
-    if (IsPrimitivePointer(type))
-        return ResultKind::PrimitiveArray;
-    if (type == "unsigned short")
-        return ResultKind::UnsignedShort;
-    return ResultKind::Number;
-}
-
-// The JNI type of a plain number: "j" followed by the type, an unsigned int as jint.
-std::string JniNumberType(const std::string &type)
-{
-    if (type == "unsigned int")
-        return "jint";
-    return "j" + type;
-}
-
-// jfloat, jint, jdouble, jchar, jbyte.
-std::string JniElement(const std::string &type)
-{
-    return "j" + PrimitiveElementType(type);
-}
-
-std::string JniResultType(ResultKind kind, const std::string &type)
-{
-    switch (kind) {
-    case ResultKind::None:
-        return "void";
-    case ResultKind::Object:
-        return "jlong";
-    case ResultKind::YesNo:
-        return "jboolean";
-    case ResultKind::StringList:
-    case ResultKind::RecordArray:
-        return "jobjectArray";
-    case ResultKind::String:
-        return "jstring";
-    case ResultKind::Enumeration:
-        return "jint";
-    case ResultKind::Record:
-        return "jobject";
-    case ResultKind::PrimitiveArray:
-        return JniElement(type) + "Array";
-    case ResultKind::UnsignedShort:
-        return "jchar";
-    case ResultKind::Number:
-        return JniNumberType(type);
-    }
-    return "void";
-}
 
 // The names one argument is known by in its native function, each unique in the function:
 // an argument that happens to be called like another's derived name or like a fixed local
@@ -213,6 +89,7 @@ const char *ParameterSuffix(ArgumentKind kind)
     case ArgumentKind::UnsignedChar:
     case ArgumentKind::Record:
     case ArgumentKind::RecordArray:
+    case ArgumentKind::Set:
         return "J";
     case ArgumentKind::TwoDimensional:
     case ArgumentKind::OneDimensional:
@@ -269,6 +146,7 @@ std::string JniParameter(const MethodArgument &argument, const ArgumentNames &na
     case ArgumentKind::Record:
         return "jobject " + p;
     case ArgumentKind::RecordArray:
+    case ArgumentKind::Set:
         return "jobjectArray " + p;
     case ArgumentKind::Number:
         return JniNumberType(argument.type) + " " + p;
@@ -663,6 +541,7 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
         }
         break;
     }
+    case ArgumentKind::Set: // the validator's only
     case ArgumentKind::Number:
         break;
     }
@@ -808,6 +687,7 @@ std::string ResultConversion(ResultKind kind, const MethodRecord &record, const 
     case ResultKind::UnsignedShort:
         text += kIndent + std::string("return (jchar)myReturn;\n");
         break;
+    case ResultKind::Set: // the validator's only
     case ResultKind::Number:
         text += kIndent + std::string("return (") + JniNumberType(type) + ")myReturn;\n";
         break;
@@ -957,17 +837,15 @@ std::string NativeFunctionText(const ClassDescriptor &descriptor, int position)
     return MemberOrConstructorFunction(descriptor, position);
 }
 
-std::string SupportFunctionsText()
+std::string SupportHeadText(const std::string &moreIncludes)
 {
     return R"SJNI(
 #include <jni.h>
 #include <stdint.h>
 #include <vector>
 #include "SKVString.h"
-#include "Strova2dVector.hpp"
-#include "Strova3dVector.hpp"
-#include "StrovaIJKCellPair.hpp"
-
+)SJNI" + moreIncludes +
+           R"SJNI(
 // Raises a Java exception of the named class with the text msg.
 static void throwByName(JNIEnv *env, const char *name, const char *msg)
 {
@@ -976,7 +854,15 @@ static void throwByName(JNIEnv *env, const char *name, const char *msg)
         env->ThrowNew(cls, msg);
     env->DeleteLocalRef(cls);
 }
+)SJNI";
+}
 
+std::string SupportFunctionsText()
+{
+    return SupportHeadText("#include \"Strova2dVector.hpp\"\n"
+                           "#include \"Strova3dVector.hpp\"\n"
+                           "#include \"StrovaIJKCellPair.hpp\"\n") +
+           R"SJNI(
 // Heap copies of Java arrays for library members that keep their arrays; the receiving
 // object owns the copy and frees it with delete[].
 float *copyFloatArray(float *arrayIn, int arrayLength)

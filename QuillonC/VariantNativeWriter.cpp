@@ -7,8 +7,11 @@
 // the library, gives back the Java arrays and strings, and converts the result. Both handlers
 // give back what is still held before the Java exception is raised.
 
+#include "BindingManifest.h"
+#include "NativeKinds.h"
 #include "VariantRules.h"
 #include "VariantWriters.h"
+#include "Writers.h"
 
 #include <string>
 #include <vector>
@@ -19,115 +22,21 @@ namespace {
 
 const char *const kIndent = "        ";
 
-enum class ArgumentKind
-{
-    Object,
-    String,
-    StringObject,
-    Enumeration,
-    YesNo,
-    UnsignedShort,
-    UnsignedChar,
-    TwoDimensional,
-    OneDimensional,
-    Set,
-    Number,
-};
-
-ArgumentKind ArgumentKindFor(const std::string &type)
-{
-    if (IsLibraryObjectType(type))
-        return ArgumentKind::Object;
-    if (IsCharPointer(type))
-        return ArgumentKind::String;
-    if (IsSKVStringPointer(type))
-        return ArgumentKind::StringObject;
-    if (IsEnumType(type))
-        return ArgumentKind::Enumeration;
-    if (type == "STROVABOOL")
-        return ArgumentKind::YesNo;
-    if (type == "unsigned short")
-        return ArgumentKind::UnsignedShort;
-    if (type == "unsigned char")
-        return ArgumentKind::UnsignedChar;
-    if (IsPrimitivePointerPointer(type))
-        return ArgumentKind::TwoDimensional;
-    if (IsPrimitivePointer(type))
-        return ArgumentKind::OneDimensional;
-    if (IsSetType(type))
-        return ArgumentKind::Set;
-    return ArgumentKind::Number;
-}
-
-enum class ResultKind
-{
-    None,
-    Object,
-    YesNo,
-    String,
-    Enumeration,
-    Set,
-    PrimitiveArray,
-    UnsignedShort,
-    Number,
-};
-
-ResultKind ResultKindFor(const std::string &type)
-{
-    if (type == "void")
-        return ResultKind::None;
-    if (IsLibraryObjectType(type))
-        return ResultKind::Object;
-    if (type == "STROVABOOL")
-        return ResultKind::YesNo;
-    if (IsCharPointer(type) || IsSKVStringPointer(type))
-        return ResultKind::String;
-    if (IsEnumType(type))
-        return ResultKind::Enumeration;
-    if (IsSetType(type))
-        return ResultKind::Set;
-    if (IsPrimitivePointer(type))
-        return ResultKind::PrimitiveArray;
-    if (type == "unsigned short")
-        return ResultKind::UnsignedShort;
-    return ResultKind::Number;
-}
+const Dialect kDialect = Dialect::Validator;
 
 std::string JniElement(const std::string &type)
 {
-    return "j" + PrimitiveElementType(type);
+    return ::JniElement(type, kDialect);
 }
 
-std::string JniNumberType(const std::string &type)
+ArgumentKind ArgumentKindFor(const std::string &type)
 {
-    if (type == "unsigned int")
-        return "jint";
-    return "j" + type;
+    return ::ArgumentKindFor(type, kDialect);
 }
 
-std::string JniResultType(ResultKind kind, const std::string &type)
+ResultKind ResultKindFor(const std::string &type)
 {
-    switch (kind) {
-    case ResultKind::None:
-        return "void";
-    case ResultKind::Object:
-        return "jlong";
-    case ResultKind::YesNo:
-        return "jboolean";
-    case ResultKind::String:
-        return "jstring";
-    case ResultKind::Enumeration:
-        return "jint";
-    case ResultKind::Set:
-        return "jobjectArray";
-    case ResultKind::PrimitiveArray:
-        return JniElement(type) + "Array";
-    case ResultKind::UnsignedShort:
-        return "jchar";
-    case ResultKind::Number:
-        return JniNumberType(type);
-    }
-    return "void";
+    return ::ResultKindFor(type, kDialect);
 }
 
 // The type without its pointer or reference marks: "StrovaRule" for "StrovaRule *".
@@ -167,6 +76,8 @@ std::string ParameterOf(const MethodArgument &argument)
         return "jobjectArray " + n + (ArgumentKindFor(argument.type) == ArgumentKind::Set ? "J" : "Array");
     case ArgumentKind::OneDimensional:
         return JniElement(argument.type) + "Array " + n + "Array";
+    case ArgumentKind::Record: // the library's only
+    case ArgumentKind::RecordArray:
     case ArgumentKind::Number:
         return JniNumberType(argument.type) + " " + n;
     }
@@ -383,6 +294,8 @@ std::string Conversions(const ClassDescriptor &descriptor, const MethodRecord &r
         case ArgumentKind::Set:
             text += SetArgument(argument);
             break;
+        case ArgumentKind::Record: // the library's only
+        case ArgumentKind::RecordArray:
         case ArgumentKind::Number:
             break;
         }
@@ -426,7 +339,7 @@ std::string CallArguments(const ClassDescriptor &descriptor, const MethodRecord 
 
 std::string FunctionName(const ClassDescriptor &descriptor, const std::string &member)
 {
-    return "Java_org_Strova_sjni_" + descriptor.Name() + "_" + member;
+    return kJniExportPrefix + descriptor.Name() + "_" + member;
 }
 
 std::string Handlers(const MethodRecord &record, const std::string &failureText, bool returnsValue)
@@ -542,6 +455,9 @@ std::string ResultConversion(const ClassDescriptor &descriptor, const MethodReco
     }
     case ResultKind::UnsignedShort:
         return in + "return (jchar)myReturn;\n";
+    case ResultKind::StringList: // the library's only
+    case ResultKind::Record:
+    case ResultKind::RecordArray:
     case ResultKind::Number:
         return in + "return (" + JniNumberType(type) + ")myReturn;\n";
     }
@@ -580,7 +496,7 @@ std::string MemberFunction(const ClassDescriptor &descriptor, const MethodRecord
 {
     const std::string &cls = descriptor.Name();
     const ResultKind kind = ResultKindFor(record.returnType);
-    const std::string resultType = JniResultType(kind, record.returnType);
+    const std::string resultType = JniResultType(kind, record.returnType, kDialect);
     std::string text = "extern \"C\" JNIEXPORT " + resultType + " JNICALL " +
                        FunctionName(descriptor, JavaMethodName(record.name) + std::to_string(j)) + "(JNIEnv *env, " +
                        (record.isStatic ? "jclass cls" : "jobject obj, jlong nativeNdx") + Parameters(record) +
@@ -622,14 +538,7 @@ std::string VariantNativeFunctionText(const ClassDescriptor &descriptor, int pos
 
 std::string NativeMethodName(const ClassDescriptor &descriptor, int position)
 {
-    const MethodRecord *record = descriptor.NthMethod(position);
-    if (!record)
-        return std::string();
-    if (record->IsConstructor())
-        return "Create_1" + descriptor.Name() + std::to_string(position);
-    if (record->IsDestructor())
-        return "Delete_1" + descriptor.Name();
-    return JavaMethodName(record->name) + std::to_string(position);
+    return JniEscape(::NativeMethodName(descriptor, position));
 }
 
 std::vector<std::string> JniArgumentTypes(const MethodRecord &record)
@@ -648,26 +557,12 @@ std::string JniResultTypeOf(const MethodRecord &record)
         return "jlong";
     if (record.IsDestructor())
         return "void";
-    return JniResultType(ResultKindFor(record.returnType), record.returnType);
+    return JniResultType(ResultKindFor(record.returnType), record.returnType, kDialect);
 }
 
 std::string VariantSupportFunctionsText()
 {
-    return R"CJNI(
-#include <jni.h>
-#include <stdint.h>
-#include <vector>
-#include "SKVString.h"
-
-// Raises a Java exception of the named class with the text msg.
-static void throwByName(JNIEnv *env, const char *name, const char *msg)
-{
-    jclass cls = env->FindClass(name);
-    if (cls != 0)
-        env->ThrowNew(cls, msg);
-    env->DeleteLocalRef(cls);
-}
-
+    return SupportHeadText(std::string()) + R"CJNI(
 // Heap copies of Java arrays, defined with the library's bindings.
 float *copyFloatArray(float *arrayIn, int arrayLength);
 int *copyIntArray(int *arrayIn, int arrayLength);

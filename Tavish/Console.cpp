@@ -195,6 +195,20 @@ void ForgetBlockUnit(StrovaBlockUnit *victim)
         c.property = nullptr;
 }
 
+void LoadModelWireframe(StrovaModel *model)
+{
+    if (!model->IsWireframeLoaded())
+        model->LoadWireframe();
+}
+
+StrovaWireframe *LoadedWireframe(StrovaModel *model, int w)
+{
+    StrovaWireframe *wireframe = model->NthStrovaWireframe(w);
+    if (wireframe != nullptr && !wireframe->IsWireframeLoaded())
+        wireframe->LoadWireframe();
+    return wireframe;
+}
+
 void ForgetWellbore(StrovaWellbore *victim)
 {
     if (victim != nullptr && Console().wellbore == victim)
@@ -242,6 +256,22 @@ int ReadNumber(const char *word)
 bool ReadFlag(const char *word)
 {
     return word != nullptr && (word[0] == 't' || word[0] == 'T');
+}
+
+bool NumberWords(const char *line, int first, int count, int *values)
+{
+    for (int n = 0; n < count; n++) {
+        char *word = GetToken(line, first + n);
+        if (word == nullptr)
+            return false;
+        values[n] = ReadNumber(word);
+    }
+    return true;
+}
+
+bool NumberWord(const char *line, int n, int &value)
+{
+    return NumberWords(line, n, 1, &value);
 }
 
 bool Exact(const char *line, const char *literal)

@@ -63,6 +63,11 @@ StrovaUnit *CurrentUnit();
 StrovaBlockUnit *CurrentBlockUnit(); // defaults the unit first
 StrovaWellbore *CurrentWellbore();
 
+// The model's wireframe data, read when not yet in memory.
+void LoadModelWireframe(StrovaModel *model);
+// Wireframe w of the model, its own data read when needed; null past the end.
+StrovaWireframe *LoadedWireframe(StrovaModel *model, int w);
+
 // Empty every selection (open, close).
 void ClearSelections();
 
@@ -85,6 +90,11 @@ char *GetToken(const char *line, int n);
 int ReadNumber(const char *word);
 // A reload flag: on when the word begins with "t" or "T".
 bool ReadFlag(const char *word);
+// Words first..first+count-1 read as numbers; false (the command then does
+// nothing) when one is missing.
+bool NumberWords(const char *line, int first, int count, int *values);
+// Word n read as a number, as above.
+bool NumberWord(const char *line, int n, int &value);
 
 // Whole-line match.
 bool Exact(const char *line, const char *literal);

@@ -38,19 +38,6 @@ StrovaModel *Model()
     return Console().model;
 }
 
-// The words of a command, from word first on; false when one is missing, in
-// which case the command does nothing.
-bool Words(const char *line, int first, int count, int *numbers)
-{
-    for (int n = 0; n < count; n++) {
-        char *word = GetToken(line, first + n);
-        if (word == nullptr)
-            return false;
-        numbers[n] = ReadNumber(word);
-    }
-    return true;
-}
-
 void PrintLockState(StrovaProperty *property)
 {
     Print(property->TestLock() ? "Property is locked\n" : "Property not locked\n");
@@ -73,7 +60,7 @@ void History(char *)
 StrovaModelPropertyGroup *GroupAt(const char *line, int word)
 {
     int n = 0;
-    if (!Words(line, word, 1, &n))
+    if (!NumberWord(line, word, n))
         return nullptr;
     return Model()->NthStrovaModelPropertyGroup(n - 1);
 }
@@ -150,7 +137,7 @@ StrovaGeobody *BodyAt(int b)
 StrovaGeobodyPart *PartAt(const char *line, int word, StrovaGeobody **body)
 {
     int numbers[2];
-    if (!Words(line, word, 2, numbers))
+    if (!NumberWords(line, word, 2, numbers))
         return nullptr;
     *body = BodyAt(numbers[0]);
     return *body != nullptr ? (*body)->NthBodyPart(numbers[1] - 1) : nullptr;
@@ -160,7 +147,7 @@ StrovaGeobodyPart *PartAt(const char *line, int word, StrovaGeobody **body)
 StrovaProperty *BodyPropertyAt(const char *line, int first, StrovaGeometry **geometry)
 {
     int numbers[4];
-    if (!Words(line, first, 4, numbers))
+    if (!NumberWords(line, first, 4, numbers))
         return nullptr;
     StrovaGeobody *body = BodyAt(numbers[0]);
     StrovaGeobodyPart *part = body != nullptr ? body->NthBodyPart(numbers[1] - 1) : nullptr;
@@ -171,8 +158,7 @@ StrovaProperty *BodyPropertyAt(const char *line, int first, StrovaGeometry **geo
 void Bodies(char *)
 {
     StrovaModel *model = Model();
-    if (!model->IsWireframeLoaded())
-        model->LoadWireframe();
+    LoadModelWireframe(model);
     for (int n = 0;; n++) {
         StrovaGeobody *body = model->NthStrovaGeobody(n);
         if (body == nullptr)
@@ -204,7 +190,7 @@ void ListBodyGeometries(char *line)
 void DropBodyGeometry(char *line)
 {
     int numbers[3];
-    if (!Words(line, 4, 3, numbers))
+    if (!NumberWords(line, 4, 3, numbers))
         return;
     StrovaGeobody *body = BodyAt(numbers[0]);
     StrovaGeobodyPart *part = body != nullptr ? body->NthBodyPart(numbers[1] - 1) : nullptr;
@@ -228,7 +214,7 @@ void DropBodyPart(char *line)
 void DropBodyVolume(char *line)
 {
     int numbers[3];
-    if (!Words(line, 4, 3, numbers))
+    if (!NumberWords(line, 4, 3, numbers))
         return;
     StrovaGeobody *body = BodyAt(numbers[0]);
     StrovaGeobodyPart *part = body != nullptr ? body->NthBodyPart(numbers[1] - 1) : nullptr;
@@ -240,7 +226,7 @@ void DropBodyVolume(char *line)
 void DropBodySurface(char *line)
 {
     int numbers[4];
-    if (!Words(line, 4, 4, numbers))
+    if (!NumberWords(line, 4, 4, numbers))
         return;
     StrovaGeobody *body = BodyAt(numbers[0]);
     StrovaGeobodyPart *part = body != nullptr ? body->NthBodyPart(numbers[1] - 1) : nullptr;
@@ -253,7 +239,7 @@ void DropBodySurface(char *line)
 void DropBody(char *line)
 {
     int b = 0;
-    if (!Words(line, 3, 1, &b))
+    if (!NumberWord(line, 3, b))
         return;
     StrovaGeobody *body = BodyAt(b);
     if (body == nullptr)
@@ -341,7 +327,7 @@ void ShowReferenceSurfaces(char *)
 StrovaSection *SectionByIndex(const char *line)
 {
     int i = 0;
-    if (!Words(line, 3, 1, &i))
+    if (!NumberWord(line, 3, i))
         return nullptr;
     return Model()->NthStrovaSection(i);
 }
@@ -363,7 +349,7 @@ void ShowSection(char *line)
 StrovaProperty *SelectSectionProperty(const char *line, int first, StrovaSection **sectionOut = nullptr)
 {
     int numbers[2];
-    if (!Words(line, first, 2, numbers))
+    if (!NumberWords(line, first, 2, numbers))
         return nullptr;
     StrovaSection *section = Model()->NthStrovaSection(numbers[0] - 1);
     if (section == nullptr)
@@ -415,7 +401,7 @@ void DropSectionProperty(char *line)
 StrovaProperty *SelectBlockUnitProperty(const char *line)
 {
     int numbers[2];
-    if (!Words(line, 3, 2, numbers))
+    if (!NumberWords(line, 3, 2, numbers))
         return nullptr;
     StrovaBlockUnit *blockUnit = CurrentBlockUnit();
     StrovaGeometry *geometry = blockUnit != nullptr ? blockUnit->GridGeometry(numbers[0] - 1) : nullptr;

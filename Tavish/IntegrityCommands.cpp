@@ -33,21 +33,6 @@
 namespace
 {
 
-void LoadModelWireframe(StrovaModel *model)
-{
-    if (!model->IsWireframeLoaded())
-        model->LoadWireframe();
-}
-
-// Wireframe w of the model, its data read when needed; null past the end.
-StrovaWireframe *LoadedWireframe(StrovaModel *model, int w)
-{
-    StrovaWireframe *wireframe = model->NthStrovaWireframe(w);
-    if (wireframe != nullptr && !wireframe->IsWireframeLoaded())
-        wireframe->LoadWireframe();
-    return wireframe;
-}
-
 // Wellbore property n (from 1), counted across the wellbore's samplings.
 StrovaWellboreProperty *NthWellboreProperty(StrovaWellbore *wellbore, int n)
 {
@@ -64,32 +49,32 @@ StrovaWellboreProperty *NthWellboreProperty(StrovaWellbore *wellbore, int n)
     return nullptr;
 }
 
-bool RequiredNumber(char *line, int n, int &value)
-{
-    char *word = GetToken(line, n);
-    if (word == nullptr)
-        return false;
-    value = ReadNumber(word);
-    return true;
-}
-
-} // namespace
-
-void TestEdgePointers(StrovaModel *model)
+// Each wireframe of the model, its data read, given to count with the
+// running tally, which is printed at the end.
+template <class Count> void TallyWireframes(StrovaModel *model, Count count)
 {
     int found = 0, lost = 0;
     for (int w = 0;; w++) {
         StrovaWireframe *wireframe = LoadedWireframe(model, w);
         if (wireframe == nullptr)
             break;
+        count(wireframe, lost, found);
+    }
+    Print("Found %d, Lost %d, out of %d\n", found, lost, found + lost);
+}
+
+} // namespace
+
+void TestEdgePointers(StrovaModel *model)
+{
+    TallyWireframes(model, [model](StrovaWireframe *wireframe, int &lost, int &found) {
         for (int e = 0; wireframe->NthStrovaEdgeSet(e) != nullptr; e++) {
             if (wireframe->NthStrovaEdgeSet(e)->StrovaBusinessOwner(model) != nullptr)
                 found++;
             else
                 lost++;
         }
-    }
-    Print("Found %d, Lost %d, out of %d\n", found, lost, found + lost);
+    });
 }
 
 void CountTrimEdgeVertexStubs(StrovaModel *model, StrovaTrimLoop *loop, int &lost, int &found)
@@ -122,11 +107,7 @@ void CountTrimEdgeVertexStubs(StrovaModel *model, StrovaTrimLoop *loop, int &los
 
 void TestVertexStubs(StrovaModel *model)
 {
-    int found = 0, lost = 0;
-    for (int w = 0;; w++) {
-        StrovaWireframe *wireframe = LoadedWireframe(model, w);
-        if (wireframe == nullptr)
-            break;
+    TallyWireframes(model, [model](StrovaWireframe *wireframe, int &lost, int &found) {
         for (int e = 0; wireframe->NthStrovaEdgeSet(e) != nullptr; e++) {
             StrovaEdgeSet *edges = wireframe->NthStrovaEdgeSet(e);
             for (int l = 0; l < edges->CountOfBoundaryLoop(); l++)
@@ -136,8 +117,7 @@ void TestVertexStubs(StrovaModel *model)
         }
         for (int l = 0; wireframe->NthStrovaTrimLoop(l) != nullptr; l++)
             CountTrimEdgeVertexStubs(model, wireframe->NthStrovaTrimLoop(l), lost, found);
-    }
-    Print("Found %d, Lost %d, out of %d\n", found, lost, found + lost);
+    });
 }
 
 void TestSurfaceLoops(StrovaSurface *surface)
@@ -244,7 +224,7 @@ void SurfaceLoopsCommand()
 void SectionVersionCommand(char *line)
 {
     int n;
-    if (!RequiredNumber(line, 3, n))
+    if (!NumberWord(line, 3, n))
         return;
     StrovaSection *section = Console().model->NthStrovaSection(n - 1);
     StrovaIJSurface *surface = section ? section->NthIJSurface(0) : nullptr;
@@ -261,7 +241,7 @@ void AnyTruncatedCommand()
 void GetWellboreCommand(char *line)
 {
     int n;
-    if (!RequiredNumber(line, 3, n))
+    if (!NumberWord(line, 3, n))
         return;
     Console().wellbore = Console().model->NthStrovaWellbore(n - 1);
 }
@@ -269,7 +249,7 @@ void GetWellboreCommand(char *line)
 void DropWellboreCommand(char *line)
 {
     int n;
-    if (!RequiredNumber(line, 3, n))
+    if (!NumberWord(line, 3, n))
         return;
     StrovaModel *model = Console().model;
     StrovaWellbore *wellbore = model->NthStrovaWellbore(n - 1);
@@ -281,7 +261,7 @@ void DropWellboreCommand(char *line)
 void GetWellborePropertyCommand(char *line)
 {
     int n;
-    if (!RequiredNumber(line, 3, n))
+    if (!NumberWord(line, 3, n))
         return;
     StrovaWellboreProperty *property = NthWellboreProperty(CurrentWellbore(), n);
     StrovaArray *array = property ? property->Data() : nullptr;
@@ -321,7 +301,7 @@ void GetWellborePropertyCommand(char *line)
 void DropWellborePropertyCommand(char *line)
 {
     int n;
-    if (!RequiredNumber(line, 3, n))
+    if (!NumberWord(line, 3, n))
         return;
     StrovaWellboreProperty *property = NthWellboreProperty(CurrentWellbore(), n);
     if (property != nullptr && property->ParentWellboreSampling() != nullptr)

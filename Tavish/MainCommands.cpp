@@ -26,18 +26,6 @@
 namespace
 {
 
-// Required number words first..first+count-1; false when one is missing.
-bool NumberWords(char *line, int first, int count, int *values)
-{
-    for (int n = 0; n < count; n++) {
-        char *word = GetToken(line, first + n);
-        if (word == nullptr)
-            return false;
-        values[n] = ReadNumber(word);
-    }
-    return true;
-}
-
 // Geometry g (from 1) of the current block unit (defaulted).
 StrovaGeometry *SelectedGeometry(int g)
 {

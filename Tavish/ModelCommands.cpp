@@ -34,16 +34,6 @@
 namespace
 {
 
-// A required number word: false (the command does nothing) when it is missing.
-bool NumberWord(char *line, int n, int &value)
-{
-    char *word = GetToken(line, n);
-    if (word == nullptr)
-        return false;
-    value = ReadNumber(word);
-    return true;
-}
-
 int AxisNodes(StrovaGrid *grid, int axis)
 {
     StrovaGridAxis *a = grid && axis < grid->Dimensions() ? grid->Axis(axis) : nullptr;
@@ -76,41 +66,50 @@ void SaveAs(char *line)
     Console().model->ArchiveModel(path, binary ? 1 : 0, version);
 }
 
-void DropHorizon(char *line)
+// Horizon n (from 1, in word `word`), each of its block-unit surfaces given
+// to visit; null when the word or the horizon is missing.
+template <class Visit> StrovaHorizon *ForHorizonSurfaces(char *line, int word, Visit visit)
 {
     int n;
-    if (!NumberWord(line, 3, n))
-        return;
-    StrovaModel *model = Console().model;
-    StrovaHorizon *horizon = model->NthStrovaHorizon(n - 1);
+    if (!NumberWord(line, word, n))
+        return nullptr;
+    StrovaHorizon *horizon = Console().model->NthStrovaHorizon(n - 1);
     if (horizon == nullptr)
-        return;
+        return nullptr;
     for (int s = 0; horizon->NthStrovaBlockUnitHorizonSurface(s) != nullptr; s++)
-        ForgetSurface(horizon->NthStrovaBlockUnitHorizonSurface(s));
-    model->DropStrovaHorizon(horizon);
+        visit(horizon->NthStrovaBlockUnitHorizonSurface(s));
+    return horizon;
+}
+
+void DropHorizon(char *line)
+{
+    StrovaHorizon *horizon = ForHorizonSurfaces(line, 3, [](StrovaSurface *surface) { ForgetSurface(surface); });
+    if (horizon != nullptr)
+        Console().model->DropStrovaHorizon(horizon);
 }
 
 void ListHorizonSurfaces(char *line)
 {
-    int n;
-    if (!NumberWord(line, 4, n))
-        return;
-    StrovaHorizon *horizon = Console().model->NthStrovaHorizon(n - 1);
-    if (horizon == nullptr)
-        return;
-    for (int s = 0; horizon->NthStrovaBlockUnitHorizonSurface(s) != nullptr; s++)
-        DumpSurface(horizon->NthStrovaBlockUnitHorizonSurface(s));
+    ForHorizonSurfaces(line, 4, [](StrovaBlockUnitHorizonSurface *surface) { DumpSurface(surface); });
 }
 
-void CellSurface()
+// Each section's number and identifier, then its first IJ surface (if any)
+// given to visit.
+template <class Visit> void ForSectionSurfaces(Visit visit)
 {
     StrovaModel *model = Console().model;
     for (int n = 0; model->NthStrovaSection(n) != nullptr; n++) {
         StrovaSection *section = model->NthStrovaSection(n);
         Print("%d - %d\n", n + 1, section->Identifier());
         StrovaIJSurface *surface = section->NthIJSurface(0);
-        if (surface == nullptr)
-            continue;
+        if (surface != nullptr)
+            visit(surface);
+    }
+}
+
+void CellSurface()
+{
+    ForSectionSurfaces([](StrovaIJSurface *surface) {
         for (int c = 0; surface->NthSurfaceCell(c) != nullptr; c++) {
             StrovaSurfaceCell *cell = surface->NthSurfaceCell(c);
             int i = 0, j = 0, k = 0;
@@ -119,18 +118,12 @@ void CellSurface()
             cell->CellIndex(cell->Geometry(), ijk, 3);
             Print("%d(%d) %d(%d) %d(%d) %d\n", i, ijk[0], j, ijk[1], k, ijk[2], cell->Identifier());
         }
-    }
+    });
 }
 
 void CellSList()
 {
-    StrovaModel *model = Console().model;
-    for (int n = 0; model->NthStrovaSection(n) != nullptr; n++) {
-        StrovaSection *section = model->NthStrovaSection(n);
-        Print("%d - %d\n", n + 1, section->Identifier());
-        StrovaIJSurface *surface = section->NthIJSurface(0);
-        if (surface == nullptr)
-            continue;
+    ForSectionSurfaces([](StrovaIJSurface *surface) {
         for (int r = 0; surface->NthSurfaceGrid(r) != nullptr; r++) {
             StrovaSurfaceToGrid *record = surface->NthSurfaceGrid(r);
             int *is = record->IList();
@@ -142,7 +135,7 @@ void CellSList()
             for (int p = 1; p <= length; p++)
                 Print("%d - %d, %d\n", p, is[p - 1], js[p - 1]);
         }
-    }
+    });
 }
 
 void ListSections()
@@ -158,30 +151,20 @@ void ListSections()
     }
 }
 
-void DropReferenceSurface(char *line)
+// Drops surface n (from 1, word 3) of one of the model's lists, emptying
+// the selections on it first.
+template <class Surface, class Result>
+void DropModelSurface(char *line, Surface *(StrovaModel::*nth)(int), Result (StrovaModel::*drop)(Surface *))
 {
     int n;
     if (!NumberWord(line, 3, n))
         return;
     StrovaModel *model = Console().model;
-    StrovaReferenceSurface *surface = model->NthStrovaReferenceSurface(n - 1);
+    Surface *surface = (model->*nth)(n - 1);
     if (surface == nullptr)
         return;
     ForgetSurface(surface);
-    model->DropStrovaReferenceSurface(surface);
-}
-
-void DropSection(char *line)
-{
-    int n;
-    if (!NumberWord(line, 3, n))
-        return;
-    StrovaModel *model = Console().model;
-    StrovaSection *section = model->NthStrovaSection(n - 1);
-    if (section == nullptr)
-        return;
-    ForgetSurface(section);
-    model->DropStrovaSection(section);
+    (model->*drop)(surface);
 }
 
 void ListUnits()
@@ -213,30 +196,31 @@ void ListBlockUnits()
     }
 }
 
-void GetBlockUnit(char *line)
+// Block unit n (from 1, word 3) of the current unit becomes the selection
+// (null when there is no such one); the unit, or null when the word or the
+// unit is missing and nothing was selected.
+StrovaUnit *SelectBlockUnit(char *line)
 {
     int n;
     if (!NumberWord(line, 3, n))
-        return;
+        return nullptr;
     StrovaUnit *unit = CurrentUnit();
-    if (unit == nullptr)
-        return;
-    ConsoleState &c = Console();
-    c.blockUnit = unit->NthBlockUnit(n - 1);
-    c.property = nullptr;
+    if (unit != nullptr)
+        Console().blockUnit = unit->NthBlockUnit(n - 1);
+    return unit;
+}
+
+void GetBlockUnit(char *line)
+{
+    if (SelectBlockUnit(line) != nullptr)
+        Console().property = nullptr;
 }
 
 void DropBlockUnit(char *line)
 {
-    int n;
-    if (!NumberWord(line, 3, n))
-        return;
-    StrovaUnit *unit = CurrentUnit();
-    if (unit == nullptr)
-        return;
+    StrovaUnit *unit = SelectBlockUnit(line);
     ConsoleState &c = Console();
-    c.blockUnit = unit->NthBlockUnit(n - 1);
-    if (c.blockUnit == nullptr)
+    if (unit == nullptr || c.blockUnit == nullptr)
         return;
     unit->DeleteBlockUnit(c.blockUnit);
     c.blockUnit = nullptr;
@@ -249,8 +233,7 @@ void MacroVolumes()
     if (blockUnit == nullptr)
         return;
     StrovaModel *model = Console().model;
-    if (!model->IsWireframeLoaded())
-        model->LoadWireframe();
+    LoadModelWireframe(model);
     struct Layer
     {
         const char *label;
@@ -278,13 +261,20 @@ void MacroVolumes()
     }
 }
 
-void BlockUnitColor()
+// The colour commands want an explicit selection, not a default.
+StrovaBlockUnit *SelectedBlockUnit()
 {
     StrovaBlockUnit *blockUnit = Console().blockUnit;
-    if (blockUnit == nullptr) {
+    if (blockUnit == nullptr)
         Print("get block unit first\n");
+    return blockUnit;
+}
+
+void BlockUnitColor()
+{
+    StrovaBlockUnit *blockUnit = SelectedBlockUnit();
+    if (blockUnit == nullptr)
         return;
-    }
     StrovaColor *color = blockUnit->Color();
     if (color == nullptr) {
         Print("No color for block unit\n");
@@ -297,11 +287,9 @@ void BlockUnitColor()
 
 void SetBlockUnitColor(char *line)
 {
-    StrovaBlockUnit *blockUnit = Console().blockUnit;
-    if (blockUnit == nullptr) {
-        Print("get block unit first\n");
+    StrovaBlockUnit *blockUnit = SelectedBlockUnit();
+    if (blockUnit == nullptr)
         return;
-    }
     char *name = GetToken(line, 4);
     int r, g, b;
     if (name == nullptr || !NumberWord(line, 5, r) || !NumberWord(line, 6, g) || !NumberWord(line, 7, b))
@@ -310,42 +298,51 @@ void SetBlockUnitColor(char *line)
     blockUnit->SetColor(color);
 }
 
-void ListGeometries()
+// The grid geometries of the current block unit (defaulted), with their
+// 1-based numbers.
+template <class Visit> void ForGeometries(Visit visit)
 {
     StrovaBlockUnit *blockUnit = CurrentBlockUnit();
     if (blockUnit == nullptr)
         return;
-    for (int n = 0; blockUnit->GridGeometry(n) != nullptr; n++) {
-        StrovaGrid *grid = blockUnit->GridGeometry(n)->Grid();
+    for (int n = 0; blockUnit->GridGeometry(n) != nullptr; n++)
+        visit(n + 1, blockUnit->GridGeometry(n));
+}
+
+void ListGeometries()
+{
+    ForGeometries([](int n, StrovaGeometry *geometry) {
+        StrovaGrid *grid = geometry->Grid();
         // An axis the grid lacks counts 0.
-        Print("%d counts %d %d %d\n", n + 1, AxisNodes(grid, 0), AxisNodes(grid, 1), AxisNodes(grid, 2));
-    }
+        Print("%d counts %d %d %d\n", n, AxisNodes(grid, 0), AxisNodes(grid, 1), AxisNodes(grid, 2));
+    });
 }
 
 void LoadGeometries()
 {
-    StrovaBlockUnit *blockUnit = CurrentBlockUnit();
-    if (blockUnit == nullptr)
-        return;
-    for (int n = 0; blockUnit->GridGeometry(n) != nullptr; n++) {
-        StrovaGeometry *geometry = blockUnit->GridGeometry(n);
+    ForGeometries([](int, StrovaGeometry *geometry) {
         if (!geometry->IsLoaded())
             geometry->Load();
-    }
+    });
+}
+
+// Drops geometry i (from 0) of the model or of a block unit, emptying the
+// selections inside it first.
+template <class Owner> void DropGeometryOf(Owner *owner, int i)
+{
+    StrovaGeometry *geometry = owner->GridGeometry(i);
+    if (geometry == nullptr)
+        return;
+    ForgetGeometry(geometry);
+    owner->DropGeometry(geometry);
+    Print("dropped\n");
 }
 
 void DropGlobalGeometry(char *line)
 {
     int i;
-    if (!NumberWord(line, 4, i))
-        return;
-    StrovaModel *model = Console().model;
-    StrovaGeometry *geometry = model->GridGeometry(i);
-    if (geometry == nullptr)
-        return;
-    ForgetGeometry(geometry);
-    model->DropGeometry(geometry);
-    Print("dropped\n");
+    if (NumberWord(line, 4, i))
+        DropGeometryOf(Console().model, i);
 }
 
 void DropGeometry(char *line)
@@ -354,14 +351,8 @@ void DropGeometry(char *line)
     if (!NumberWord(line, 3, i))
         return;
     StrovaBlockUnit *blockUnit = CurrentBlockUnit();
-    if (blockUnit == nullptr)
-        return;
-    StrovaGeometry *geometry = blockUnit->GridGeometry(i);
-    if (geometry == nullptr)
-        return;
-    ForgetGeometry(geometry);
-    blockUnit->DropGeometry(geometry);
-    Print("dropped\n");
+    if (blockUnit != nullptr)
+        DropGeometryOf(blockUnit, i);
 }
 
 // The wireframes "show wireframe box/size" select: one (from the line's
@@ -441,7 +432,7 @@ int HandleModelCommand(char *line)
         for (int n = 0; model->NthStrovaReferenceSurface(n) != nullptr; n++)
             Print("%d - %d\n", n + 1, model->NthStrovaReferenceSurface(n)->Identifier());
     } else if (Prefix(line, "drop r", 6)) {
-        DropReferenceSurface(line);
+        DropModelSurface(line, &StrovaModel::NthStrovaReferenceSurface, &StrovaModel::DropStrovaReferenceSurface);
     } else if (Prefix(line, "cell surface", 12)) {
         CellSurface();
     } else if (Prefix(line, "cell slist", 10)) {
@@ -449,7 +440,7 @@ int HandleModelCommand(char *line)
     } else if (Prefix(line, "list s", 6)) {
         ListSections();
     } else if (Prefix(line, "drop s", 6)) {
-        DropSection(line);
+        DropModelSurface(line, &StrovaModel::NthStrovaSection, &StrovaModel::DropStrovaSection);
     } else if (Prefix(line, "ver m", 5)) {
         Print("Version %d\n", model->Version(ReadFlag(GetToken(line, 3)) ? 1 : 0));
     } else if (Prefix(line, "ver w", 5)) {

@@ -68,14 +68,11 @@ template <class Visit> void WalkPolyLineNodes(Visit visit)
     StrovaModel *model = Console().model;
     if (model == nullptr)
         return;
-    if (!model->IsWireframeLoaded())
-        model->LoadWireframe();
+    LoadModelWireframe(model);
     for (int w = 0;; w++) {
-        StrovaWireframe *wireframe = model->NthStrovaWireframe(w);
+        StrovaWireframe *wireframe = LoadedWireframe(model, w);
         if (wireframe == nullptr)
             return;
-        if (!wireframe->IsWireframeLoaded())
-            wireframe->LoadWireframe();
         for (int l = 0;; l++) {
             StrovaPolyLine *polyLine = wireframe->NthStrovaPolyLine(l);
             if (polyLine == nullptr)
@@ -275,24 +272,9 @@ void DropLgrCommand(char *line)
 void AddUbugCommand(char *)
 {
     Print("Adding unconstrained LGRs\n");
-    StrovaModel *model = Console().model;
-    if (model == nullptr)
-        return;
-    for (int b = 0;; b++) {
-        StrovaBlock *block = model->NthStrovaBlock(b);
-        if (block == nullptr)
-            return;
-        for (int u = 0;; u++) {
-            StrovaBlockUnit *blockUnit = block->NthStrovaBlockUnit(u);
-            if (blockUnit == nullptr)
-                break;
-            StrovaGeometry *geometry = blockUnit->GridGeometry(0);
-            if (geometry != nullptr) {
-                AddUnconstrainedTestLgr(geometry);
-                return;
-            }
-        }
-    }
+    StrovaGeometry *geometry = FirstBlockUnitGrid();
+    if (geometry != nullptr)
+        AddUnconstrainedTestLgr(geometry);
 }
 
 void ListStairStepBugCommand(char *)

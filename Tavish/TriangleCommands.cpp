@@ -71,6 +71,35 @@ StrovaSection *SectionOf(const char *word)
     return model->NthStrovaSection(ReadNumber(word));
 }
 
+// The triangulated surface of that section, or null.
+StrovaTriangulatedSurface *SurfaceOf(const char *word)
+{
+    StrovaSection *section = SectionOf(word);
+    return section != nullptr ? section->TriangulatedSurface() : nullptr;
+}
+
+// Runs use on the file opened in that mode; nothing happens when it cannot be
+// opened.
+template <class Use> void WithFile(const char *path, const char *mode, Use use)
+{
+    FILE *file = std::fopen(path, mode);
+    if (file == nullptr)
+        return;
+    use(file);
+    std::fclose(file);
+}
+
+// Word 3 and the file word 4 names, opened for reading, given to use;
+// nothing happens when a word is missing or the file cannot be opened.
+template <class Use> void WithWordAndInput(char *line, Use use)
+{
+    char *word = GetToken(line, 3);
+    char *path = GetToken(line, 4);
+    if (word == nullptr || path == nullptr)
+        return;
+    WithFile(path, "r", [&](FILE *in) { use(word, in); });
+}
+
 void LoadSurface(StrovaTriangulatedSurface *surface)
 {
     if (!surface->IsLoaded())
@@ -495,8 +524,7 @@ void BoundTrianglesCommand(char *line)
 
 void IndexesSectionCommand(char *line)
 {
-    StrovaSection *section = SectionOf(GetToken(line, 3));
-    StrovaTriangulatedSurface *surface = section != nullptr ? section->TriangulatedSurface() : nullptr;
+    StrovaTriangulatedSurface *surface = SurfaceOf(GetToken(line, 3));
     if (surface == nullptr)
         return;
     LoadSurface(surface);
@@ -509,8 +537,7 @@ void IndexesSectionCommand(char *line)
 void DropIndexCommand(char *line)
 {
     char *which = GetToken(line, 4);
-    StrovaSection *section = SectionOf(GetToken(line, 3));
-    StrovaTriangulatedSurface *surface = section != nullptr ? section->TriangulatedSurface() : nullptr;
+    StrovaTriangulatedSurface *surface = SurfaceOf(GetToken(line, 3));
     if (surface == nullptr || which == nullptr)
         return;
     LoadSurface(surface);
@@ -530,8 +557,7 @@ void AddIndexCommand(char *line)
         if (words[w] == nullptr)
             return;
     }
-    StrovaSection *section = SectionOf(words[0]);
-    StrovaTriangulatedSurface *surface = section != nullptr ? section->TriangulatedSurface() : nullptr;
+    StrovaTriangulatedSurface *surface = SurfaceOf(words[0]);
     if (surface == nullptr)
         return;
     float bounds[6];
@@ -555,53 +581,38 @@ void AddIndexCommand(char *line)
 void TrianglesSectionCommand(char *line)
 {
     char *path = GetToken(line, 4);
-    StrovaSection *section = SectionOf(GetToken(line, 3));
-    StrovaTriangulatedSurface *surface = section != nullptr ? section->TriangulatedSurface() : nullptr;
+    StrovaTriangulatedSurface *surface = SurfaceOf(GetToken(line, 3));
     if (surface == nullptr || path == nullptr)
         return;
-    FILE *out = std::fopen(path, "w");
-    if (out == nullptr)
-        return;
-    LoadSurface(surface);
-    WriteTriangleFile(surface, out);
-    std::fclose(out);
+    WithFile(path, "w", [surface](FILE *out) {
+        LoadSurface(surface);
+        WriteTriangleFile(surface, out);
+    });
 }
 
 void TriangulateSectionCommand(char *line)
 {
-    char *index = GetToken(line, 3);
-    char *path = GetToken(line, 4);
-    if (index == nullptr || path == nullptr)
-        return;
-    FILE *in = std::fopen(path, "r");
-    if (in == nullptr)
-        return;
-    StrovaSection *section = SectionOf(index);
-    if (section != nullptr)
-        TriangulateFromFile(section, in);
-    std::fclose(in);
+    WithWordAndInput(line, [](char *index, FILE *in) {
+        StrovaSection *section = SectionOf(index);
+        if (section != nullptr)
+            TriangulateFromFile(section, in);
+    });
 }
 
 void MakeTrisectCommand(char *line)
 {
-    char *name = GetToken(line, 3);
-    char *path = GetToken(line, 4);
-    if (name == nullptr || path == nullptr)
-        return;
-    FILE *in = std::fopen(path, "r");
-    if (in == nullptr)
-        return;
-    StrovaModel *model = Console().model;
-    cSetStrovaTriangleVertex *vertices = nullptr;
-    cSetStrovaTriangleFace *faces = nullptr;
-    // The section is made only for a sound file.
-    if (ReadTriangleFile(in, Console().context, &vertices, &faces)) {
+    WithWordAndInput(line, [](char *name, FILE *in) {
+        StrovaModel *model = Console().model;
+        cSetStrovaTriangleVertex *vertices = nullptr;
+        cSetStrovaTriangleFace *faces = nullptr;
+        // The section is made only for a sound file.
+        if (!ReadTriangleFile(in, Console().context, &vertices, &faces))
+            return;
         auto *section = new StrovaSection(StrovaCoordinateSystem::LDF, name, model, StrovaSurface::OIL_CONTACT,
                                           -999.25f);
         StrovaTriangulatedSurface *surface = section->CreateTriangulatedSurface(vertices, faces);
         if (surface != nullptr)
             surface->Unload();
         model->ArchiveModel();
-    }
-    std::fclose(in);
+    });
 }

@@ -43,6 +43,21 @@ OutFile CreateFile(const char *path)
     return OutFile(out);
 }
 
+void WriteHeader(FILE *out)
+{
+    std::fputs("#VRML V1.0 ascii\n", out);
+    std::fputs("DEF BackgroundColor Info { string \"1 1 1\"}\n\n", out);
+}
+
+// The file created with the VRML header written, or none as CreateFile.
+OutFile CreateVrmlFile(const char *path)
+{
+    OutFile file = CreateFile(path);
+    if (file != nullptr)
+        WriteHeader(file.get());
+    return file;
+}
+
 // A text the library throws ends the export, not the program; the file is
 // closed on the way out.
 template <class Export> void Guarded(Export run)
@@ -57,12 +72,6 @@ template <class Export> void Guarded(Export run)
     }
 }
 
-void WriteHeader(FILE *out)
-{
-    std::fputs("#VRML V1.0 ascii\n", out);
-    std::fputs("DEF BackgroundColor Info { string \"1 1 1\"}\n\n", out);
-}
-
 int AxisNodes(StrovaGrid *grid, int axis)
 {
     StrovaGridAxis *a = grid != nullptr ? grid->Axis(axis) : nullptr;
@@ -73,6 +82,14 @@ int AxisLow(StrovaGrid *grid, int axis)
 {
     StrovaGridAxis *a = grid != nullptr ? grid->Axis(axis) : nullptr;
     return a != nullptr ? a->LowBound() : 0;
+}
+
+// Cells along each axis of a grid; an axis it lacks has one node, no cells.
+void CellCounts(StrovaGrid *grid, int &ci, int &cj, int &ck)
+{
+    ci = AxisNodes(grid, 0) - 1;
+    cj = AxisNodes(grid, 1) - 1;
+    ck = AxisNodes(grid, 2) - 1;
 }
 
 // The net of rows and columns of an IJ surface's nodes.
@@ -162,10 +179,8 @@ void WriteColouredCells(FILE *out, StrovaProperty *property)
     // Values dropped by an earlier command are read again first.
     if (!array->IsLoaded())
         array->Load();
-    StrovaGrid *grid = geometry->Grid();
-    int ci = AxisNodes(grid, 0) - 1;
-    int cj = AxisNodes(grid, 1) - 1;
-    int ck = AxisNodes(grid, 2) - 1;
+    int ci, cj, ck;
+    CellCounts(geometry->Grid(), ci, cj, ck);
     if (ci <= 0 || cj <= 0 || ck <= 0)
         return;
     const float *values = array->Value();
@@ -208,13 +223,11 @@ void WriteColouredCells(FILE *out, StrovaProperty *property)
 void WriteWireframes(FILE *out, StrovaModel *model)
 {
     for (int w = 0;; w++) {
-        StrovaWireframe *wireframe = model->NthStrovaWireframe(w);
-        if (wireframe == nullptr)
-            break;
         // The model's wireframe file holds the records; each wireframe's own
         // objects are read with its data.
-        if (!wireframe->IsWireframeLoaded())
-            wireframe->LoadWireframe();
+        StrovaWireframe *wireframe = LoadedWireframe(model, w);
+        if (wireframe == nullptr)
+            break;
         for (int l = 0;; l++) {
             StrovaPolyLine *polyLine = wireframe->NthStrovaPolyLine(l);
             if (polyLine == nullptr)
@@ -308,12 +321,9 @@ void VrmlSurfaceExport(char *line)
         coordinates->Load();
     if (!coordinates->IsLoaded())
         return;
-    OutFile file = CreateFile(path);
-    if (file == nullptr)
-        return;
-    FILE *out = file.get();
-    WriteHeader(out);
-    WriteSurfaceNet(out, coordinates, section->Identifier());
+    OutFile file = CreateVrmlFile(path);
+    if (file != nullptr)
+        WriteSurfaceNet(file.get(), coordinates, section->Identifier());
 }
 
 void VrmlGeometryExport(char *line)
@@ -326,18 +336,15 @@ void VrmlGeometryExport(char *line)
     StrovaGeometry *geometry = blockUnit != nullptr ? blockUnit->GridGeometry(ReadNumber(number) - 1) : nullptr;
     if (geometry == nullptr)
         return;
-    OutFile file = CreateFile(path);
+    OutFile file = CreateVrmlFile(path);
     if (file == nullptr)
         return;
     FILE *out = file.get();
-    WriteHeader(out);
     // Reading the data again would drop changes not yet saved.
     if (!geometry->IsLoaded())
         geometry->Load();
-    StrovaGrid *grid = geometry->Grid();
-    int ci = AxisNodes(grid, 0) - 1;
-    int cj = AxisNodes(grid, 1) - 1;
-    int ck = AxisNodes(grid, 2) - 1;
+    int ci, cj, ck;
+    CellCounts(geometry->Grid(), ci, cj, ck);
     for (int i = 0; i < ci; i++)
         for (int j = 0; j < cj; j++)
             for (int k = 0; k < ck; k++)
@@ -349,17 +356,15 @@ void VrmlPropertyExport(char *line)
     char *path = GetToken(line, 3);
     if (path == nullptr)
         return;
-    OutFile file = CreateFile(path);
+    OutFile file = CreateVrmlFile(path);
     if (file == nullptr)
         return;
-    FILE *out = file.get();
-    WriteHeader(out);
     StrovaProperty *property = Console().property;
     if (property != nullptr && property->Data() != nullptr) {
         if (property->Data()->IsA() != S_StrovaArrayFloat)
             Print("Property is not floating point type.");
         else
-            WriteColouredCells(out, property);
+            WriteColouredCells(file.get(), property);
     }
 }
 
@@ -369,14 +374,11 @@ void VrmlWireframeExport(char *line)
     StrovaModel *model = Console().model;
     if (path == nullptr || model == nullptr)
         return;
-    OutFile file = CreateFile(path);
+    OutFile file = CreateVrmlFile(path);
     if (file == nullptr)
         return;
-    FILE *out = file.get();
-    WriteHeader(out);
-    if (!model->IsWireframeLoaded())
-        model->LoadWireframe();
-    WriteWireframes(out, model);
+    LoadModelWireframe(model);
+    WriteWireframes(file.get(), model);
     file.reset();
     model->UnloadWireframe();
 }

@@ -6,6 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "StrovaContext.h"
+#include "StrovaCoordinateSystem.h"
+#include "StrovaModel.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -46,6 +50,46 @@ inline const std::string &Directory(const char *prefix)
         dir = pattern;
     }
     return dir;
+}
+
+// An empty model (LUF, metres) in the context, which must outlive it.
+inline StrovaModel *NewModel(StrovaContext *context)
+{
+    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
+        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
+        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    return new StrovaModel(Text("Bench"), system);
+}
+
+// x, y, z of a rows x columns lattice, and two triangles per lattice cell.
+struct Lattice
+{
+    Lattice(int rows, int columns)
+    {
+        for (int r = 0; r < rows; r++) {
+            for (int c = 0; c < columns; c++) {
+                coordinates.push_back(10.0f * static_cast<float>(c));
+                coordinates.push_back(10.0f * static_cast<float>(r));
+                coordinates.push_back(1000.0f + 0.01f * static_cast<float>((r * 7 + c * 13) % 997));
+            }
+        }
+        for (int r = 0; r + 1 < rows; r++) {
+            for (int c = 0; c + 1 < columns; c++) {
+                int v = r * columns + c;
+                corners.insert(corners.end(), {v, v + 1, v + columns, v + 1, v + columns + 1, v + columns});
+            }
+        }
+    }
+    int Vertices() const { return static_cast<int>(coordinates.size() / 3); }
+    int Faces() const { return static_cast<int>(corners.size() / 3); }
+    std::vector<float> coordinates;
+    std::vector<int> corners;
+};
+
+// The timing most file benchmarks use: the case's own clock, three runs.
+inline void ThreeTimedRuns(benchmark::internal::Benchmark *b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
 inline double Median(std::vector<double> samples)

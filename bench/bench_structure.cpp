@@ -242,9 +242,7 @@ void BM_SaveAndOpen(benchmark::State &state)
 
 BENCHMARK(BM_SaveAndOpen)
     ->ArgsProduct({{10000, 50000, 100000}, {1, 0}})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Apply(bench::ThreeTimedRuns);
 
 } // namespace
 

@@ -45,14 +45,6 @@ const std::string &Directory()
     return bench::Directory("bench_tavish");
 }
 
-StrovaModel *NewModel(StrovaContext *context)
-{
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    return new StrovaModel(Text("Bench"), system);
-}
-
 // Saves the model as directory dir (binary, version 36) and deletes it.
 bool Save(StrovaModel *model, const std::string &dir)
 {
@@ -114,12 +106,65 @@ private:
     FILE *sink = nullptr;
 };
 
+// Builds a model in a context of its own, saves it as dir and opens it
+// again in reading; null, with the case skipped, when either fails.
+template <class Build>
+StrovaModel *SavedAndReopened(benchmark::State &state, const std::string &dir, StrovaContext &reading, Build build)
+{
+    {
+        StrovaContext writing;
+        writing.SetAutoBackup(0);
+        StrovaModel *model = NewModel(&writing);
+        build(model);
+        if (!Save(model, dir)) {
+            state.SkipWithError("save failed");
+            return nullptr;
+        }
+    }
+    reading.SetAutoBackup(0);
+    StrovaModel *model = StrovaModel::UnarchiveModel(&reading, Text(dir.c_str()));
+    if (model == nullptr)
+        state.SkipWithError("reopen failed");
+    return model;
+}
+
 double Run(void (*command)(char *), const std::string &line)
 {
     std::string text = line;
     Clock::time_point start = Clock::now();
     command(&text[0]);
     return Seconds(start, Clock::now());
+}
+
+// Runs the command and the baseline (raw writes rawPath and gives its time)
+// once per iteration, checks that both wrote the same text, and records the
+// medians, the first run's time, the time per item and the extra figures.
+template <class Raw>
+void TimeAgainstBaseline(benchmark::State &state, const std::string &name, void (*command)(char *),
+                         const std::string &line, const std::string &path, const std::string &rawPath, double first,
+                         Raw raw, const char *perItem, double items, Figures figures = {})
+{
+    std::vector<double> commandTimes, rawTimes;
+    bool same = true;
+    for (auto _ : state) {
+        double t = Run(command, line);
+        double r = raw();
+        same = same && FileSize(path) == FileSize(rawPath) && SameFiles(path, rawPath);
+        remove(path.c_str());
+        remove(rawPath.c_str());
+        state.SetIterationTime(t);
+        commandTimes.push_back(t);
+        rawTimes.push_back(r);
+    }
+    if (!same)
+        state.SkipWithError("the export's text differs from the baseline's");
+    figures["cmd_ms"] = 1e3 * Median(commandTimes);
+    figures["first_ms"] = 1e3 * first;
+    figures["fprintf_ms"] = 1e3 * Median(rawTimes);
+    figures["cmd_to_fprintf"] = Median(commandTimes) / Median(rawTimes);
+    figures[perItem] = 1e9 * Median(commandTimes) / items;
+    figures["same_text"] = same ? 1.0 : 0.0;
+    Record(state, name, figures);
 }
 
 // ---------------------------------------------------------------------------
@@ -157,23 +202,16 @@ void BM_VrmlGeometry(benchmark::State &state)
 {
     const int nodes = static_cast<int>(state.range(0));
     const std::string modelDir = Directory() + "/grid" + std::to_string(nodes);
-    {
-        StrovaContext writing;
-        writing.SetAutoBackup(0);
-        StrovaModel *model = NewModel(&writing);
-        auto *unit = new StrovaUnit(Text("U"), model);
-        auto *block = new StrovaBlock(Text("B"), model);
+    StrovaContext reading;
+    StrovaModel *model = SavedAndReopened(state, modelDir, reading, [nodes](StrovaModel *made) {
+        auto *unit = new StrovaUnit(Text("U"), made);
+        auto *block = new StrovaBlock(Text("B"), made);
         new StrovaBlockUnit(StrovaCoordinateSystem::LUF, block, unit, 0.0f, 10.0f, 0, nodes, 0.0f, 12.5f, 0, nodes,
                             1000.0f, 2.5f, 0, nodes, -999.0f);
-        if (!Save(model, modelDir)) {
-            state.SkipWithError("save failed");
-            return;
-        }
-    }
-    StrovaContext reading;
-    reading.SetAutoBackup(0);
-    StrovaModel *model = StrovaModel::UnarchiveModel(&reading, Text(modelDir.c_str()));
-    StrovaUnit *unit = model != nullptr ? model->NthStrovaUnit(0) : nullptr;
+    });
+    if (model == nullptr)
+        return;
+    StrovaUnit *unit = model->NthStrovaUnit(0);
     StrovaBlockUnit *blockUnit = unit != nullptr ? unit->NthBlockUnit(0) : nullptr;
     StrovaGeometry *geometry = blockUnit != nullptr ? blockUnit->GridGeometry(0) : nullptr;
     if (geometry == nullptr) {
@@ -200,67 +238,22 @@ void BM_VrmlGeometry(benchmark::State &state)
                     corners.insert(corners.end(), {x, y, z});
                 }
 
-    std::vector<double> command, raw;
-    bool same = true;
-    for (auto _ : state) {
-        double t = Run(VrmlGeometry, line);
-        double r = RawBoxes(rawPath, corners);
-        same = same && FileSize(path) == FileSize(rawPath) && SameFiles(path, rawPath);
-        remove(path.c_str());
-        remove(rawPath.c_str());
-        state.SetIterationTime(t);
-        command.push_back(t);
-        raw.push_back(r);
-    }
+    TimeAgainstBaseline(
+        state, "vrml g " + std::to_string(nodes) + "^3", VrmlGeometry, line, path, rawPath, first,
+        [&] { return RawBoxes(rawPath, corners); }, "ns_per_cell", static_cast<double>(cells));
     delete model;
-    if (!same)
-        state.SkipWithError("the export's text differs from the baseline's");
-    Record(state, "vrml g " + std::to_string(nodes) + "^3",
-           {{"cmd_ms", 1e3 * Median(command)},
-            {"first_ms", 1e3 * first},
-            {"fprintf_ms", 1e3 * Median(raw)},
-            {"cmd_to_fprintf", Median(command) / Median(raw)},
-            {"ns_per_cell", 1e9 * Median(command) / static_cast<double>(cells)},
-            {"same_text", same ? 1.0 : 0.0}});
 }
 
 BENCHMARK(BM_VrmlGeometry)
     ->Arg(25)
     ->Arg(50)
     ->Arg(100)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Apply(bench::ThreeTimedRuns);
 
 // ---------------------------------------------------------------------------
 // "triangles section"
 
 constexpr int kColumns = 1000;
-
-// x, y, z of a rows x kColumns lattice, and two triangles per lattice cell.
-struct Lattice
-{
-    explicit Lattice(int rows)
-    {
-        for (int r = 0; r < rows; r++) {
-            for (int c = 0; c < kColumns; c++) {
-                coordinates.push_back(10.0f * static_cast<float>(c));
-                coordinates.push_back(10.0f * static_cast<float>(r));
-                coordinates.push_back(1000.0f + 0.01f * static_cast<float>((r * 7 + c * 13) % 997));
-            }
-        }
-        for (int r = 0; r + 1 < rows; r++) {
-            for (int c = 0; c + 1 < kColumns; c++) {
-                int v = r * kColumns + c;
-                corners.insert(corners.end(), {v, v + 1, v + kColumns, v + 1, v + kColumns + 1, v + kColumns});
-            }
-        }
-    }
-    int Vertices() const { return static_cast<int>(coordinates.size() / 3); }
-    int Faces() const { return static_cast<int>(corners.size() / 3); }
-    std::vector<float> coordinates;
-    std::vector<int> corners;
-};
 
 double RawTriangles(const std::string &path, const Lattice &lattice)
 {
@@ -281,26 +274,19 @@ double RawTriangles(const std::string &path, const Lattice &lattice)
 void BM_TrianglesSection(benchmark::State &state)
 {
     const int rows = static_cast<int>(state.range(0));
-    const Lattice lattice(rows);
+    const Lattice lattice(rows, kColumns);
     const std::string modelDir = Directory() + "/tsurf" + std::to_string(rows);
-    {
-        StrovaContext writing;
-        writing.SetAutoBackup(0);
-        StrovaModel *model = NewModel(&writing);
-        auto *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), model, StrovaSurface::FAULT, 0, 2,
-                                          0, 2, -999.0f);
+    StrovaContext reading;
+    StrovaModel *model = SavedAndReopened(state, modelDir, reading, [&lattice](StrovaModel *made) {
+        auto *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), made, StrovaSurface::FAULT, 0, 2, 0,
+                                          2, -999.0f);
         std::vector<float> coordinates = lattice.coordinates;
         std::vector<int> corners = lattice.corners;
         section->CreateTriangulatedSurface(lattice.Vertices(), coordinates.data(), lattice.Faces(), corners.data());
-        if (!Save(model, modelDir)) {
-            state.SkipWithError("save failed");
-            return;
-        }
-    }
-    StrovaContext reading;
-    reading.SetAutoBackup(0);
-    StrovaModel *model = StrovaModel::UnarchiveModel(&reading, Text(modelDir.c_str()));
-    StrovaSection *section = model != nullptr ? model->NthStrovaSection(0) : nullptr;
+    });
+    if (model == nullptr)
+        return;
+    StrovaSection *section = model->NthStrovaSection(0);
     if (section == nullptr || section->TriangulatedSurface() == nullptr) {
         state.SkipWithError("reopen failed");
         delete model;
@@ -318,38 +304,18 @@ void BM_TrianglesSection(benchmark::State &state)
         return;
     }
 
-    std::vector<double> command, raw;
-    bool same = true;
-    for (auto _ : state) {
-        double t = Run(TrianglesSectionCommand, line);
-        double r = RawTriangles(rawPath, lattice);
-        same = same && FileSize(path) == FileSize(rawPath) && SameFiles(path, rawPath);
-        remove(path.c_str());
-        remove(rawPath.c_str());
-        state.SetIterationTime(t);
-        command.push_back(t);
-        raw.push_back(r);
-    }
+    TimeAgainstBaseline(
+        state, "triangles " + std::to_string(lattice.Vertices()), TrianglesSectionCommand, line, path, rawPath, first,
+        [&] { return RawTriangles(rawPath, lattice); }, "ns_per_vertex", lattice.Vertices(),
+        {{"faces", static_cast<double>(lattice.Faces())}});
     delete model;
-    if (!same)
-        state.SkipWithError("the export's text differs from the baseline's");
-    Record(state, "triangles " + std::to_string(lattice.Vertices()),
-           {{"cmd_ms", 1e3 * Median(command)},
-            {"first_ms", 1e3 * first},
-            {"fprintf_ms", 1e3 * Median(raw)},
-            {"cmd_to_fprintf", Median(command) / Median(raw)},
-            {"faces", static_cast<double>(lattice.Faces())},
-            {"ns_per_vertex", 1e9 * Median(command) / lattice.Vertices()},
-            {"same_text", same ? 1.0 : 0.0}});
 }
 
 BENCHMARK(BM_TrianglesSection)
     ->Arg(250)
     ->Arg(500)
     ->Arg(1000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Apply(bench::ThreeTimedRuns);
 
 } // namespace
 

@@ -54,39 +54,6 @@ long long HeapInUse()
     return static_cast<long long>(mallinfo2().uordblks);
 }
 
-// x, y, z of a rows x kColumns lattice, and two triangles per lattice cell.
-struct Lattice
-{
-    explicit Lattice(int rows)
-    {
-        for (int r = 0; r < rows; r++) {
-            for (int c = 0; c < kColumns; c++) {
-                coordinates.push_back(10.0f * static_cast<float>(c));
-                coordinates.push_back(10.0f * static_cast<float>(r));
-                coordinates.push_back(1000.0f + 0.01f * static_cast<float>((r * 7 + c * 13) % 997));
-            }
-        }
-        for (int r = 0; r + 1 < rows; r++) {
-            for (int c = 0; c + 1 < kColumns; c++) {
-                int v = r * kColumns + c;
-                corners.insert(corners.end(), {v, v + 1, v + kColumns, v + 1, v + kColumns + 1, v + kColumns});
-            }
-        }
-    }
-    int Vertices() const { return static_cast<int>(coordinates.size() / 3); }
-    int Faces() const { return static_cast<int>(corners.size() / 3); }
-    std::vector<float> coordinates;
-    std::vector<int> corners;
-};
-
-StrovaModel *NewModel(StrovaContext *context)
-{
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    return new StrovaModel(Text("Bench"), system);
-}
-
 StrovaTriangulatedSurface *AddSurface(StrovaModel *model, const Lattice &lattice, bool withFaces,
                                       bool withOctTree = true)
 {
@@ -242,7 +209,7 @@ void HeapFigures(const std::string &path, const Lattice &lattice, double *perVer
 void BM_LoadAndUnload(benchmark::State &state)
 {
     const int rows = static_cast<int>(state.range(0));
-    const Lattice lattice(rows);
+    const Lattice lattice(rows, kColumns);
     const std::string path = Directory() + "/tsurf" + std::to_string(rows) + ".bin";
     const std::string rawPath = Directory() + "/raw" + std::to_string(rows) + ".bin";
     {
@@ -317,9 +284,7 @@ BENCHMARK(BM_LoadAndUnload)
     ->Arg(250)
     ->Arg(500)
     ->Arg(1000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Apply(bench::ThreeTimedRuns);
 
 } // namespace
 

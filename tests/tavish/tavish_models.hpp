@@ -38,6 +38,15 @@ inline char *Text(const char *text)
     return const_cast<char *>(text);
 }
 
+// An empty model (LUF, metres) in the context, which must outlive it.
+inline StrovaModel *NewModel(StrovaContext &context, const char *name)
+{
+    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
+        &context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
+        Text("z"), Text("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    return new StrovaModel(Text(name), system);
+}
+
 // What the builder made, for the extra step and for the test's expectations.
 struct Small
 {
@@ -75,10 +84,7 @@ inline bool BuildSmallModel(const std::string &dir, const std::function<void(Sma
     StrovaContext context;
     Small s;
     s.context = &context;
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        &context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    s.model = new StrovaModel(Text("Small"), system);
+    s.model = NewModel(context, "Small");
     s.unit = new StrovaUnit(Text("U1"), s.model);
     s.block = new StrovaBlock(Text("B1"), s.model);
     s.blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LUF, s.block, s.unit, 0.0f, 10.0f, 0, 3, 0.0f, 10.0f, 0,

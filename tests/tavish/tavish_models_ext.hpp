@@ -24,6 +24,7 @@
 #include "StrovaTrimVertex.h"
 #include "cSetStrovaPolyLineNode.h"
 #include "tavish_models.hpp"
+#include "tavish_run.hpp"
 
 namespace tavish_ext
 {
@@ -156,6 +157,19 @@ inline std::vector<std::string> Answers(const std::string &out)
         start = next + ready.size();
     }
     return answers;
+}
+
+// The program run in dir on a command file that opens the model "m" and then
+// has the given lines (a clean exit expected); gives the answers to those
+// lines, from 0, and fails when their number is not `lines`.
+inline std::vector<std::string> AnswersAfterOpen(const std::string &dir, const std::string &commands, int lines)
+{
+    TavishResult r = RunTavishFile(dir, "open m\n" + commands);
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> answers = Answers(r.out);
+    EXPECT_EQ(answers.size(), static_cast<size_t>(lines + 3)) << r.out;
+    answers.resize(static_cast<size_t>(lines + 3));
+    return std::vector<std::string>(answers.begin() + 2, answers.begin() + 2 + lines);
 }
 
 } // namespace tavish_ext

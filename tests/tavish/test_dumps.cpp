@@ -22,8 +22,8 @@
 #include "StrovaTrimLoop.h"
 #include "StrovaTrimVertex.h"
 #include "StrovaWireframe.h"
+#include "console_capture.hpp"
 #include "tavish_models.hpp"
-#include "test_files.hpp"
 
 using tavish_models::Text;
 
@@ -35,33 +35,16 @@ class DumpTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-            &context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-            Text("z"), Text("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-        model = new StrovaModel(Text("Mem"), system);
-        out = tmpfile();
-        ASSERT_NE(out, nullptr);
-        SetConsoleOut(out);
+        ASSERT_NE(capture.out, nullptr);
+        model = tavish_models::NewModel(context, "Mem");
     }
-    void TearDown() override
-    {
-        SetConsoleOut(nullptr);
-        fclose(out);
-        delete model;
-    }
+    void TearDown() override { delete model; }
     // Everything printed since the last call.
-    std::string Printed()
-    {
-        std::string all = StreamBytes(out);
-        std::string fresh = all.substr(seen);
-        seen = all.size();
-        return fresh;
-    }
+    std::string Printed() { return capture.Fresh(); }
 
+    ConsoleCapture capture;
     StrovaContext context;
     StrovaModel *model = nullptr;
-    FILE *out = nullptr;
-    size_t seen = 0;
 };
 
 TEST_F(DumpTest, TypeNamesAndCodesWithoutOne)

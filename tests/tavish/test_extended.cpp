@@ -21,6 +21,7 @@
 #include "StrovaModelPropertyGroup.h"
 #include "StrovaPropertyGroup.h"
 #include "StrovaTimeStepGroup.h"
+#include "console_capture.hpp"
 #include "tavish_models_ext.hpp"
 #include "tavish_run.hpp"
 
@@ -45,14 +46,8 @@ class ExtendedMatchTest : public ::testing::TestWithParam<MatchCase>
 protected:
     void SetUp() override
     {
-        out = std::tmpfile();
-        ASSERT_NE(out, nullptr);
-        SetConsoleOut(out);
-        model = new StrovaModel(Text("InMemory"),
-                                new StrovaCoordinateSystem(&context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr,
-                                                           Text("x"), Text("m"), Text("y"), Text("m"), Text("z"),
-                                                           Text("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                                                           0.0));
+        ASSERT_NE(capture.out, nullptr);
+        model = tavish_models::NewModel(context, "InMemory");
         saved = Console();
         Console().model = model;
         Console().context = &context;
@@ -64,15 +59,13 @@ protected:
     void TearDown() override
     {
         Console() = saved;
-        SetConsoleOut(nullptr);
-        std::fclose(out);
         delete model;
     }
 
+    ConsoleCapture capture;
     StrovaContext context;
     StrovaModel *model = nullptr;
     ConsoleState saved;
-    FILE *out = nullptr;
 };
 
 TEST_P(ExtendedMatchTest, TakesOnlyItsOwnLines)
@@ -142,12 +135,7 @@ protected:
     // The answers of the lines after "open m", from 0.
     std::vector<std::string> Outputs(const std::string &commands, int lines)
     {
-        TavishResult r = Run(commands);
-        EXPECT_EQ(r.status, 0);
-        std::vector<std::string> answers = Answers(r.out);
-        EXPECT_EQ(answers.size(), static_cast<size_t>(lines + 3)) << r.out;
-        answers.resize(static_cast<size_t>(lines + 3));
-        return std::vector<std::string>(answers.begin() + 2, answers.begin() + 2 + lines);
+        return tavish_ext::AnswersAfterOpen(dir.path, commands, lines);
     }
 
     TempDir dir{"tavish_ext_"};

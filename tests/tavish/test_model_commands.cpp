@@ -15,6 +15,8 @@
 #include "StrovaMacroVolume.h"
 #include "StrovaReservoir.h"
 #include "StrovaSection.h"
+#include "StrovaSurfaceCell.h"
+#include "StrovaIJSurface.h"
 #include "StrovaWireframe.h"
 #include "cNameValuePair.h"
 #include "tavish_models.hpp"
@@ -151,6 +153,44 @@ TEST_F(ModelCommandTest, HorizonsReferenceSurfacesAndSections)
                                  " F1 (FAULT) (has 0 properties) no triangulatedSurface 0 boundary loops\n"
                                  "2 - " + std::to_string(domeId) + dome,
                              "", "1 - " + std::to_string(domeId) + dome, "", ""}));
+}
+
+// Both listings head each section with its number and identifier; under it
+// "cell surface" gives the cells on its IJ surface and "cell slist" the
+// entries of its surface-to-grid records.
+TEST_F(ModelCommandTest, CellSurfaceAndCellSListPerSection)
+{
+    Build([](tavish_models::Small &s) {
+        StrovaSection *cut = new StrovaSection(StrovaCoordinateSystem::LUF, Text("Cut"), s.model, StrovaSurface::FAULT,
+                                               0, 2, 0, 2, -999.0f);
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("Bare"), s.model, StrovaSurface::FAULT, 0, 2, 0, 2,
+                          -999.0f);
+        StrovaIJSurface *ij = cut->NthIJSurface(0);
+        s.geometry->SetSurfaceIntersection(ij, StrovaSurfaceCell::FRONT, 1, 0, 1, 2, nullptr);
+        s.geometry->SetSurfaceIntersection(ij, StrovaSurfaceCell::BACK, 0, 1, 0, 3, nullptr);
+        s.geometry->SetSurfaceIntersection(ij, new int[3]{1, 2, 0}, new int[3]{0, 1, 2}, 3);
+    });
+    int cutId = 0, bareId = 0, firstCell = 0, secondCell = 0;
+    {
+        tavish_models::Reopened saved(dir.File("m"));
+        ASSERT_NE(saved.model, nullptr);
+        ASSERT_NE(saved.model->NthStrovaSection(1), nullptr);
+        cutId = saved.model->NthStrovaSection(0)->Identifier();
+        bareId = saved.model->NthStrovaSection(1)->Identifier();
+        StrovaGeometry *geometry = saved.Geometry();
+        ASSERT_NE(geometry, nullptr);
+        ASSERT_NE(geometry->NthSurfaceCell(1), nullptr);
+        firstCell = geometry->NthSurfaceCell(0)->Identifier();
+        secondCell = geometry->NthSurfaceCell(1)->Identifier();
+    }
+    // The cells and records are read with their geometry, which "load g" reads.
+    TavishResult r = RunOnModel(dir.path, "cell surface\ncell slist\nload g\ncell surface\ncell slist\n");
+    std::string cutHead = "1 - " + std::to_string(cutId) + "\n";
+    std::string bareHead = "2 - " + std::to_string(bareId) + "\n";
+    EXPECT_EQ(r.out, Expect({cutHead + bareHead, cutHead + bareHead, "",
+                             cutHead + "1(1) 0(0) 1(1) " + std::to_string(firstCell) + "\n" + "0(0) 1(1) 0(0) " +
+                                 std::to_string(secondCell) + "\n" + bareHead,
+                             cutHead + "1 - 1, 0\n2 - 2, 1\n3 - 0, 2\n" + bareHead}));
 }
 
 TEST_F(ModelCommandTest, ReservoirsNumberUnitsFromZeroAndChopTheLast)

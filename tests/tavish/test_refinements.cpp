@@ -20,6 +20,7 @@
 #include "StrovaStairSteppedFault.h"
 #include "StrovaTimeStepGroup.h"
 #include "StrovaWireframe.h"
+#include "console_capture.hpp"
 #include "tavish_models_ext.hpp"
 #include "tavish_run.hpp"
 
@@ -50,12 +51,7 @@ protected:
 
     std::vector<std::string> Outputs(const std::string &commands, int lines)
     {
-        TavishResult r = RunTavishFile(dir.path, "open m\n" + commands);
-        EXPECT_EQ(r.status, 0);
-        std::vector<std::string> answers = Answers(r.out);
-        EXPECT_EQ(answers.size(), static_cast<size_t>(lines + 3)) << r.out;
-        answers.resize(static_cast<size_t>(lines + 3));
-        return std::vector<std::string>(answers.begin() + 2, answers.begin() + 2 + lines);
+        return tavish_ext::AnswersAfterOpen(dir.path, commands, lines);
     }
 
     TempDir dir{"tavish_lgr_"};
@@ -330,41 +326,22 @@ class RefinementListingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        out = std::tmpfile();
-        ASSERT_NE(out, nullptr);
-        SetConsoleOut(out);
-        model = new StrovaModel(Text("InMemory"),
-                                new StrovaCoordinateSystem(&context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr,
-                                                           Text("x"), Text("m"), Text("y"), Text("m"), Text("z"),
-                                                           Text("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                                                           0.0));
+        ASSERT_NE(capture.out, nullptr);
+        model = tavish_models::NewModel(context, "InMemory");
         auto *unit = new StrovaUnit(Text("U"), model);
         auto *block = new StrovaBlock(Text("B"), model);
         auto *blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LUF, block, unit, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f,
                                               0, 3, 0.0f, 1.0f, 0, 3, -999.0f);
         parent = blockUnit->GridGeometry(0);
     }
-    void TearDown() override
-    {
-        SetConsoleOut(nullptr);
-        std::fclose(out);
-        delete model;
-    }
+    void TearDown() override { delete model; }
 
     // What the listing printed.
     template <class Listing> std::string Printed(Listing listing)
     {
-        std::fflush(out);
-        long start = std::ftell(out);
+        capture.Fresh();
         listing();
-        std::fflush(out);
-        long end = std::ftell(out);
-        std::string text(static_cast<size_t>(end - start), '\0');
-        std::fseek(out, start, SEEK_SET);
-        size_t got = std::fread(&text[0], 1, text.size(), out);
-        text.resize(got);
-        std::fseek(out, 0, SEEK_END);
-        return text;
+        return capture.Fresh();
     }
 
     static std::string Weights(int count, const double *values)
@@ -375,10 +352,10 @@ protected:
         return line + "\n";
     }
 
+    ConsoleCapture capture;
     StrovaContext context;
     StrovaModel *model = nullptr;
     StrovaGeometry *parent = nullptr;
-    FILE *out = nullptr;
 };
 
 TEST_F(RefinementListingTest, WeightsBeyondAHundredArePrintedInFull)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,13 +74,7 @@ class PlaneGeometryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        model = new StrovaModel(tavish_models::Text("Plane"),
-                                new StrovaCoordinateSystem(&context, tavish_models::Text("Local"),
-                                                           StrovaCoordinateSystem::LUF, nullptr, tavish_models::Text("x"),
-                                                           tavish_models::Text("m"), tavish_models::Text("y"),
-                                                           tavish_models::Text("m"), tavish_models::Text("z"),
-                                                           tavish_models::Text("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0,
-                                                           0.0, 0.0, 0.0, 0.0));
+        model = tavish_models::NewModel(context, "Plane");
         surface = tavish_ext::AddTriangulatedSection(model, "P", kPlanePoints, {})->TriangulatedSurface();
         ASSERT_NE(surface, nullptr);
         ASSERT_EQ(surface->VertexCount(), static_cast<int>(kPlanePoints.size()));
@@ -240,7 +235,28 @@ protected:
 
     std::string ModelFile() const { return dir.File("m/m.bin"); }
 
+    // Section n of the saved model read back (kept open in `saved`), the
+    // wireframe data first when asked; null when any of them is missing.
+    StrovaSection *SavedSection(int n, bool withWireframe = false)
+    {
+        saved = std::make_unique<tavish_models::Reopened>(dir.File("m"));
+        StrovaModel *model = saved->model;
+        if (model == nullptr || (withWireframe && model->LoadWireframe() != 1))
+            return nullptr;
+        return model->NthStrovaSection(n);
+    }
+
+    // The section's triangulated surface, loaded; null when it has none.
+    static StrovaTriangulatedSurface *LoadedSurface(StrovaSection *section)
+    {
+        StrovaTriangulatedSurface *surface = section->TriangulatedSurface();
+        if (surface != nullptr && !surface->IsLoaded())
+            surface->Load();
+        return surface;
+    }
+
     TempDir dir{"tavish_tri_"};
+    std::unique_ptr<tavish_models::Reopened> saved;
 };
 
 TEST_F(TriangleCommandsTest, TrianglesSectionWritesTheFileByteForByte)
@@ -266,14 +282,10 @@ TEST_F(TriangleCommandsTest, WrittenFileReadIntoAnotherSectionGivesTheSameSurfac
     TavishResult r = Run("triangles section 0 t.txt\ntriangulate section 1 t.txt\n");
     EXPECT_EQ(r.status, 0);
 
-    tavish_models::Reopened opened(dir.File("m"));
-    ASSERT_NE(opened.model, nullptr);
-    StrovaSection *target = opened.model->NthStrovaSection(1);
+    StrovaSection *target = SavedSection(1);
     ASSERT_NE(target, nullptr);
-    StrovaTriangulatedSurface *surface = target->TriangulatedSurface();
+    StrovaTriangulatedSurface *surface = LoadedSurface(target);
     ASSERT_NE(surface, nullptr);
-    if (!surface->IsLoaded())
-        surface->Load();
     ASSERT_EQ(surface->VertexCount(), 4);
     for (int n = 0; n < 4; n++) {
         StrovaTriangleVertex *v = surface->NthVertex(n);
@@ -329,16 +341,12 @@ TEST_F(TriangleCommandsTest, MakeTrisectAddsASavedSection)
     WriteAll(dir.File("tri.txt"), "1 2 3\n4 5 6\n7 8 9\nfaces\n0 1 2\n");
     TavishResult r = Run("make trisect Trisect tri.txt\n");
     EXPECT_EQ(r.status, 0);
-    tavish_models::Reopened opened(dir.File("m"));
-    ASSERT_NE(opened.model, nullptr);
-    StrovaSection *made = opened.model->NthStrovaSection(2);
+    StrovaSection *made = SavedSection(2);
     ASSERT_NE(made, nullptr);
     EXPECT_STREQ(made->SectionName()->String(), "Trisect");
     EXPECT_EQ(made->Type(), StrovaSurface::OIL_CONTACT);
-    StrovaTriangulatedSurface *surface = made->TriangulatedSurface();
+    StrovaTriangulatedSurface *surface = LoadedSurface(made);
     ASSERT_NE(surface, nullptr);
-    if (!surface->IsLoaded())
-        surface->Load();
     EXPECT_EQ(surface->VertexCount(), 3);
     EXPECT_EQ(surface->FaceCount(), 1);
 }
@@ -349,10 +357,7 @@ TEST_F(TriangleCommandsTest, BoundTrianglesOfSquareAndCentreIsTheLoopOfTheCorner
     TavishResult r = Run("bound triangles 0\n");
     EXPECT_EQ(r.status, 0);
 
-    tavish_models::Reopened opened(dir.File("m"));
-    ASSERT_NE(opened.model, nullptr);
-    ASSERT_EQ(opened.model->LoadWireframe(), 1);
-    StrovaSection *section = opened.model->NthStrovaSection(0);
+    StrovaSection *section = SavedSection(0, true);
     ASSERT_NE(section, nullptr);
     StrovaEdgeSet *edges = section->Edges();
     ASSERT_NE(edges, nullptr);
@@ -364,7 +369,7 @@ TEST_F(TriangleCommandsTest, BoundTrianglesOfSquareAndCentreIsTheLoopOfTheCorner
     StrovaTrimEdge *edge = loop->NthLoopEdge(0);
     ASSERT_NE(edge, nullptr);
     EXPECT_EQ(edge->Direction(), S_LEFT_TO_RIGHT);
-    StrovaPolyLine *line = edge->PolyLine(opened.model);
+    StrovaPolyLine *line = edge->PolyLine(saved->model);
     ASSERT_NE(line, nullptr);
     // Start and end vertices, then the two corners between them.
     const std::vector<Point> expected = {{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 4}};
@@ -399,10 +404,9 @@ TEST_F(TriangleCommandsTest, BoundTrianglesOfTwoVerticesMakesNoLoopButSaves)
     TavishResult r = Run("bound triangles 0\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(ReadAll(ModelFile()), before);
-    tavish_models::Reopened opened(dir.File("m"));
-    ASSERT_NE(opened.model, nullptr);
-    ASSERT_EQ(opened.model->LoadWireframe(), 1);
-    StrovaEdgeSet *edges = opened.model->NthStrovaSection(0)->Edges();
+    StrovaSection *section = SavedSection(0, true);
+    ASSERT_NE(section, nullptr);
+    StrovaEdgeSet *edges = section->Edges();
     EXPECT_TRUE(edges == nullptr || edges->CountOfBoundaryLoop() == 0);
 }
 
@@ -453,9 +457,8 @@ TEST_F(TriangleCommandsTest, TrianglePropertyMakesFiveFaceProperties)
     TavishResult r = Run("triangle property 0\ntriangle property node 0\nsave\n");
     EXPECT_EQ(r.status, 0);
 
-    tavish_models::Reopened opened(dir.File("m"));
-    ASSERT_NE(opened.model, nullptr);
-    StrovaSection *section = opened.model->NthStrovaSection(0);
+    StrovaSection *section = SavedSection(0);
+    ASSERT_NE(section, nullptr);
     ASSERT_EQ(section->PropertyCount(), 10);
     const char *names[5] = {"Triangulated float property", "Triangle byte property", "Triangle short property",
                             "Triangle 2dVector property", "Surface 3dVector property"};
@@ -468,10 +471,8 @@ TEST_F(TriangleCommandsTest, TrianglePropertyMakesFiveFaceProperties)
             << n;
     }
     // The arrays lie on the triangulated surface's grids, known once it is loaded.
-    StrovaTriangulatedSurface *surface = section->TriangulatedSurface();
+    StrovaTriangulatedSurface *surface = LoadedSurface(section);
     ASSERT_NE(surface, nullptr);
-    if (!surface->IsLoaded())
-        surface->Load();
     auto *floats = static_cast<StrovaArrayFloat *>(section->NthStrovaProperty(0)->Data());
     if (!floats->IsLoaded())
         floats->Load();
@@ -500,11 +501,11 @@ TEST_F(TriangleCommandsTest, TrianglePropertyMakesFiveFaceProperties)
     ASSERT_EQ(section->CountOfPropertyGroup(), 2);
     EXPECT_STREQ(section->NthPropertyGroup(0)->GroupName()->String(), "Triangle group");
     EXPECT_STREQ(section->NthPropertyGroup(1)->GroupName()->String(), "Triangle node group");
-    StrovaModelPropertyGroup *grouping = opened.model->PropertyGroupNamed(tavish_models::Text("Surface triangle group"));
+    StrovaModelPropertyGroup *grouping = saved->model->PropertyGroupNamed(tavish_models::Text("Surface triangle group"));
     ASSERT_NE(grouping, nullptr);
     EXPECT_EQ(grouping->GroupCount(), 2);
-    EXPECT_NE(opened.model->LookupNamed(tavish_models::Text("Bytes")), nullptr);
-    EXPECT_NE(opened.model->LookupNamed(tavish_models::Text("Shorts")), nullptr);
+    EXPECT_NE(saved->model->LookupNamed(tavish_models::Text("Bytes")), nullptr);
+    EXPECT_NE(saved->model->LookupNamed(tavish_models::Text("Shorts")), nullptr);
 }
 
 struct SilentCase

@@ -216,6 +216,13 @@ TEST_F(VrmlTest, MissingGeometryOrUnwritablePath)
     EXPECT_FALSE(FileExists(dir.File("s.wrl")));
 }
 
+// A surface-net file: the header, the net's points, then its rows and columns.
+std::string SurfaceNetFile(int identifier, const std::string &points, const std::string &rowsAndColumns)
+{
+    return kHeader + "DEF Refsurface" + std::to_string(identifier) + " Coordinate3 { point [ \n" + points +
+           "] }\nIndexedLineSet {\ncoordIndex [\n" + rowsAndColumns + "] }\n";
+}
+
 TEST_F(VrmlTest, SectionOfTwoByThreeNodesGivesSixPointsAndTheirRowsAndColumns)
 {
     int identifier = 0;
@@ -224,14 +231,11 @@ TEST_F(VrmlTest, SectionOfTwoByThreeNodesGivesSixPointsAndTheirRowsAndColumns)
     EXPECT_EQ(r.status, 0);
     std::string text = File("s.wrl");
     ExpectVrml(text, 1, 1);
-    EXPECT_EQ(text, kHeader + "DEF Refsurface" + std::to_string(identifier) +
-                        " Coordinate3 { point [ \n"
-                        "0.0 0.0 0.0, \n0.0 10.0 0.1, \n0.0 20.0 0.2, \n"
-                        "100.0 0.0 1.0, \n100.0 10.0 1.1, \n100.0 20.0 1.2, \n"
-                        "] }\nIndexedLineSet {\ncoordIndex [\n"
-                        "0, \n1, \n2, \n-1, \n3, \n4, \n5, \n-1, \n"
-                        "0, \n3, \n-1, \n1, \n4, \n-1, \n2, \n5, \n-1, \n"
-                        "] }\n");
+    EXPECT_EQ(text, SurfaceNetFile(identifier,
+                                   "0.0 0.0 0.0, \n0.0 10.0 0.1, \n0.0 20.0 0.2, \n"
+                                   "100.0 0.0 1.0, \n100.0 10.0 1.1, \n100.0 20.0 1.2, \n",
+                                   "0, \n1, \n2, \n-1, \n3, \n4, \n5, \n-1, \n"
+                                   "0, \n3, \n-1, \n1, \n4, \n-1, \n2, \n5, \n-1, \n"));
 }
 
 TEST_F(VrmlTest, TopSurfaceOfTheCurrentBlockUnit)
@@ -251,13 +255,10 @@ TEST_F(VrmlTest, TopSurfaceOfTheCurrentBlockUnit)
     EXPECT_EQ(r.status, 0);
     std::string text = File("t.wrl");
     ExpectVrml(text, 1, 1);
-    EXPECT_EQ(text, kHeader + "DEF Refsurface" + std::to_string(identifier) +
-                        " Coordinate3 { point [ \n"
-                        "0.0 0.0 100.0, \n0.0 5.0 102.0, \n10.0 0.0 101.0, \n10.0 5.0 103.0, \n"
-                        "] }\nIndexedLineSet {\ncoordIndex [\n"
-                        "0, \n1, \n-1, \n2, \n3, \n-1, \n"
-                        "0, \n2, \n-1, \n1, \n3, \n-1, \n"
-                        "] }\n");
+    EXPECT_EQ(text, SurfaceNetFile(identifier,
+                                   "0.0 0.0 100.0, \n0.0 5.0 102.0, \n10.0 0.0 101.0, \n10.0 5.0 103.0, \n",
+                                   "0, \n1, \n-1, \n2, \n3, \n-1, \n"
+                                   "0, \n2, \n-1, \n1, \n3, \n-1, \n"));
     EXPECT_FALSE(FileExists(dir.File("t1.wrl")));
 }
 

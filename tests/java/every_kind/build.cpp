@@ -1,31 +1,26 @@
 // BuildEveryKind: one of every object kind the library has, linked to each
 // other. The group checks and the Java group tests expect these values: change
-// them together.
+// them together. The root geometry's columns and properties are those of the
+// stored fixtures, the linked structure that of the whole-model tests.
 
 #include "every_kind.hpp"
+
+#include "linked_structure.hpp"
+#include "root_geometry.hpp"
 
 #include "SKVString.h"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnit.h"
-#include "StrovaBlockUnitHorizonSurface.h"
-#include "StrovaBlockUnitSide.h"
 #include "StrovaColor.h"
 #include "StrovaColorTable.h"
 #include "StrovaColorTableList.h"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
-#include "StrovaEdgeSet.h"
 #include "StrovaEventDescr.h"
-#include "StrovaFaultIntersection.h"
-#include "StrovaGeobody.h"
-#include "StrovaGeobodyPart.h"
-#include "StrovaGeobodySurface.h"
-#include "StrovaGeobodyVolume.h"
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
 #include "StrovaHistory.h"
 #include "StrovaHorizon.h"
-#include "StrovaIJKCellPair.hpp"
 #include "StrovaIJSurface.h"
 #include "StrovaInterfaceSurfaceDesc.h"
 #include "StrovaLogicalOrder.h"
@@ -33,30 +28,19 @@
 #include "StrovaLookup.h"
 #include "StrovaLookupString.h"
 #include "StrovaLookupTable.h"
-#include "StrovaMacroVolume.h"
-#include "StrovaModelPropertyGroup.h"
 #include "StrovaParametricLGRMap.h"
-#include "StrovaPillar.h"
 #include "StrovaPolyLine.h"
 #include "StrovaPolyLineNode.h"
-#include "StrovaProperty.h"
-#include "StrovaPropertyGroup.h"
 #include "StrovaRadialGrid.h"
 #include "StrovaReferenceSurface.h"
-#include "StrovaReservoir.h"
 #include "StrovaSOctTreeNode.h"
 #include "StrovaSection.h"
-#include "StrovaTimeStepGroup.h"
 #include "StrovaTriangulatedSurface.h"
 #include "StrovaTrimEdge.h"
 #include "StrovaTrimLoop.h"
 #include "StrovaTrimVertex.h"
 #include "StrovaUnit.h"
 #include "StrovaUnstructuredGrid.h"
-#include "StrovaWellbore.h"
-#include "StrovaWellboreProperty.h"
-#include "StrovaWellboreSampling.h"
-#include "StrovaWellboreSurface.h"
 #include "cNameValuePair.h"
 #include "cSetStrovaPolyLineNode.h"
 
@@ -72,77 +56,18 @@ void Note(const char *key, int identifier)
     keys.emplace_back(key, identifier);
 }
 
-// Red, green and blue, each owned by the table it is added to.
-void AddRows(StrovaContext *context, StrovaColorTable *table)
-{
-    StrovaColor red(context, 1.0f, 0.0f, 0.0f, Text("red"));
-    StrovaColor green(context, 0.0f, 1.0f, 0.0f, Text("green"));
-    StrovaColor blue(context, 0.0f, 0.0f, 1.0f, Text("blue"));
-    table->AddColorRow(0.5f, 2.0f, &red);
-    table->AddColorRow(0, 3.0f, 1, 9.0f, &blue, &green);
-}
-
 // The root geometry with a column of each kind, its properties and refinements.
 StrovaGeometry *BuildRoot(StrovaContext *context, StrovaModel *model, StrovaLookup *zones, StrovaLookup *ranges)
 {
-    const int cells = 8, nodes = 27;
-    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 3, nullptr, 0.0f,
-                                      10.0f, 0, 3, 1000.0f, 5.0f, 0, 3);
-    StrovaGeometry *root = new StrovaGeometry(model, grid, -999.0f);
-    model->AddGeometry(root);
+    StrovaGeometry *root = fixture::AddRoot(context, model);
     Note("root", root->Identifier());
-    root->SetZValue(0, 0, new float[3]{1001.0f, 1006.5f, 1012.25f});
-    float middleZ[1] = {1004.0f};
-    root->SetCoordinateLine(0, 1, 0.0f, 10.0f, 999.0f, 1.0f, 11.0f, 1009.0f, middleZ);
-    root->SetCoordinatePolyLine(1, 0, new float[9]{10, 10.5f, 11, 0, 0.5f, 1, 1000, 1005, 1010});
-    root->SetCornerNode(1, 1, 0, 0, 10.25f, 10.75f, 1000.5f);
-    StrovaPillar *pillar = root->DemandPillar(2, 2);
-    pillar->AddControlPoint(20.0f, 20.0f, 995.0f);
-    pillar->AddControlPoint(21.0f, 20.5f, 1015.0f);
-    float stack[3] = {1000.0f, 1005.0f, 1010.0f};
-    float shifted[3] = {1001.0f, 1006.0f, 1011.0f};
-    pillar->ZStack(root, stack);
-    pillar->ZStack(root, 3, shifted);
-    root->SetKLayerID(1, 44);
-    root->SetCellStatus(1, 0, 1, StrovaGeometry::S_INACTIVE);
-    root->SetCellStatus(0, 1, 0, StrovaGeometry::S_TRUNCATED);
-
-    float *poro = new float[cells];
-    int *facies = new int[cells];
-    unsigned char *zone = new unsigned char[cells];
-    unsigned short *rank = new unsigned short[cells];
-    Strova3dVector *dip = new Strova3dVector[cells];
-    Strova2dVector *flow = new Strova2dVector[nodes];
-    for (int n = 0; n < cells; n++) {
-        poro[n] = n == 5 ? -1.0f : 0.05f * static_cast<float>(n) + 0.125f;
-        facies[n] = n < 5 ? 3 : -2;
-        zone[n] = static_cast<unsigned char>(n < 4 ? 0 : 2);
-        rank[n] = static_cast<unsigned short>(n == 2 ? 65535 : 1000 + 7 * n);
-        dip[n] = Strova3dVector{static_cast<float>(n), -0.5f * static_cast<float>(n), 1.0f / 3.0f};
-    }
-    for (int n = 0; n < nodes; n++)
-        flow[n] = Strova2dVector{0.25f * static_cast<float>(n), n % 2 == 0 ? 1.0f : -1.0f};
-    StrovaProperty::AttachmentPoint cell = StrovaProperty::CELL_CENTERED;
-    StrovaProperty *poroProperty =
-        new StrovaProperty(root, Text("poro"), Text("porosity"), Text("frac"), -1.0f, poro, cell);
-    Note("propPoro", poroProperty->Identifier());
-    Note("propFacies",
-         (new StrovaProperty(root, Text("facies"), Text("code"), Text(""), -2, facies, cell))->Identifier());
-    Note("propZone", (new StrovaProperty(root, Text("zone"), Text("code"), Text(""), zones,
-                                         static_cast<unsigned char>(255), zone, cell))
-                         ->Identifier());
-    Note("propRank", (new StrovaProperty(root, Text("rank"), Text("index"), Text(""), ranges,
-                                         static_cast<unsigned short>(65535), rank, StrovaProperty::K1_FACE))
-                         ->Identifier());
-    Note("propDip", (new StrovaProperty(root, Text("dip"), Text("direction"), Text("deg"), Strova3dVector{0, 0, 0},
-                                        dip, cell))
-                        ->Identifier());
-    Note("propFlow", (new StrovaProperty(root, Text("flow"), Text("velocity"), Text("m/d"), Strova2dVector{0, 0},
-                                         flow, StrovaProperty::NODE_CENTERED))
-                         ->Identifier());
-    StrovaColorTable *ofProperty = new StrovaColorTable(model, 2, StrovaColorTable::GREEN);
-    AddRows(context, ofProperty);
-    poroProperty->SetColorTable(ofProperty);
+    fixture::Properties properties = fixture::AddProperties(context, model, root, zones, ranges);
+    Note("propPoro", properties.poro->Identifier());
+    Note("propFacies", properties.facies->Identifier());
+    Note("propZone", properties.zone->Identifier());
+    Note("propRank", properties.rank->Identifier());
+    Note("propDip", properties.dip->Identifier());
+    Note("propFlow", properties.flow->Identifier());
 
     // A rule-based refinement of cell (0,0,0) into 2 x 2 x 2 with its map and
     // an interface description.
@@ -318,77 +243,29 @@ StrovaModel *BuildEveryKind(StrovaContext *context)
     Note("floor", floor->Identifier());
     Note("tsurf", tsurf->Identifier());
 
-    // Block units: upper with a grid, lower without, a horizon surface between.
-    StrovaBlockUnit *upper = new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, upperUnit, 0.0f, 1.0f, 0, 3, 0.0f,
-                                                 1.0f, 0, 3, 0.0f, 1.0f, 0, 3, -999.0f);
-    StrovaBlockUnit *lower = new StrovaBlockUnit(block, lowerUnit);
-    StrovaColor red(context, 200, 10, 20, Text("red"));
-    upper->SetColor(red);
-    StrovaBlockUnitHorizonSurface *between = new StrovaBlockUnitHorizonSurface(
-        StrovaCoordinateSystem::LUF, top, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
-    between->SetBlockUnitAboveMe(upper);
-    between->SetBlockUnitBelowMe(lower);
-    upper->SetSurfaceBelowMe(between);
-    lower->SetSurfaceAboveMe(between);
+    // Block units of B1 with Top between them, their macro volume, a geobody,
+    // an intersection, a reservoir and stair steps.
+    linked::Structure linkedStructure =
+        linked::LinkStructure(context, model, block, upperUnit, lowerUnit, top, fault, lease, crest);
+    StrovaBlockUnit *upper = linkedStructure.upper;
     Note("blockUnitUpper", upper->Identifier());
     Note("blockUnitGeometry", upper->GridGeometry(0)->Identifier());
-    Note("blockUnitLower", lower->Identifier());
-    Note("horizonSurface", between->Identifier());
-
-    StrovaMacroVolume *volume = upper->NthMacroVolume(0);
-    StrovaBlockUnitSide *side = new StrovaBlockUnitSide(fault);
-    volume->AddBlockUnitSide(side);
-    side->EdgesObj();
-    volume->AddInteriorSection(lease);
-    volume->SetTopEdge(new StrovaEdgeSet(upper));
-    volume->SetBottomEdge(new StrovaEdgeSet(upper));
-    volume->AddKLayerEdge(new StrovaEdgeSet(upper));
-    volume->AddILayerEdge(new StrovaEdgeSet(upper));
-    volume->AddJLayerEdge(new StrovaEdgeSet(upper));
-    Note("macroVolume", volume->Identifier());
-    Note("side", side->Identifier());
-
-    // A geobody whose part crosses the upper block unit.
-    StrovaGeobody *geobody = new StrovaGeobody(Text("G1"), model);
-    StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f,
-                                                    0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
-    part->AddBlockUnit(upper);
-    StrovaColor blue(context, 5, 6, 250, Text("blue"));
-    part->SetColor(blue);
-    StrovaGeobodyVolume *body = part->NthGeobodyVolume(0);
-    body->AddGeobodySurface(fault, StrovaGeobodySurface::SIDE);
-    body->AddGeobodySurface(crest, StrovaGeobodySurface::TOP);
-    body->NthGeobodySurface(0)->EdgesObj();
-    body->NthGeobodySurface(1)->EdgesObj();
-    body->AddKLayerEdge(new StrovaEdgeSet(geobody));
-    Note("geobody", geobody->Identifier());
-    Note("geobodyPart", part->Identifier());
-    Note("geobodyVolume", body->Identifier());
-
-    StrovaFaultIntersection *intersection = new StrovaFaultIntersection(model, fault, lease);
-    intersection->EdgesObj();
-    StrovaReservoir *reservoir = new StrovaReservoir(model, Text("R1"));
-    reservoir->AddUnit(upperUnit);
-    reservoir->AddUnit(lowerUnit);
-    Note("intersection", intersection->Identifier());
-    Note("reservoir", reservoir->Identifier());
-
-    StrovaIJKCellPair *pairs = new StrovaIJKCellPair[2]{{0, 0, 0, 1, 1, 0, 0, 2}, {0, 1, 1, 3, 1, 1, 1, 4}};
-    upper->GridGeometry(0)->SetStairSteppedSurface(fault->NthIJSurface(0), pairs, 2);
+    Note("blockUnitLower", linkedStructure.lower->Identifier());
+    Note("horizonSurface", linkedStructure.between->Identifier());
+    Note("macroVolume", linkedStructure.volume->Identifier());
+    Note("side", linkedStructure.side->Identifier());
+    Note("geobody", linkedStructure.geobody->Identifier());
+    Note("geobodyPart", linkedStructure.part->Identifier());
+    Note("geobodyVolume", linkedStructure.body->Identifier());
+    Note("intersection", linkedStructure.intersection->Identifier());
+    Note("reservoir", linkedStructure.reservoir->Identifier());
 
     // The upper block unit's porosity in a time step of its group, which a
     // model property group names.
-    StrovaProperty *porosity = new StrovaProperty(upper->GridGeometry(0), Text("PORO"), Text("porosity"), Text("frac"),
-                                                  -1.0f, new float[8]{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f},
-                                                  StrovaProperty::CELL_CENTERED);
-    StrovaPropertyGroup *group = new StrovaPropertyGroup(Text("G1"), upper);
-    StrovaTimeStepGroup *step = new StrovaTimeStepGroup("T1", group);
-    step->AddProperty(porosity);
-    StrovaModelPropertyGroup *modelGroup = new StrovaModelPropertyGroup(Text("MG"), model);
-    modelGroup->AddGroup(group);
-    Note("propertyPoroBlockUnit", porosity->Identifier());
-    Note("propertyGroup", group->Identifier());
-    Note("modelPropertyGroup", modelGroup->Identifier());
+    linked::Group group = linked::AddPropertyGroup(model, upper);
+    Note("propertyPoroBlockUnit", group.porosity->Identifier());
+    Note("propertyGroup", group.group->Identifier());
+    Note("modelPropertyGroup", group.modelGroup->Identifier());
 
     // The model's grid geometries.
     StrovaGeometry *root = BuildRoot(context, model, zones, ranges);
@@ -400,27 +277,17 @@ StrovaModel *BuildEveryKind(StrovaContext *context)
 
     // The model's colour tables.
     StrovaColorTable *listed = new StrovaColorTable(model, 3, StrovaColorTable::BLUE);
-    AddRows(context, listed);
+    fixture::AddRows(context, listed);
     model->ColorTableList()->AddTableFor(Text("Porosity"), listed);
 
     BuildWireframe(context, crest, fault->NthIJSurface(0), tsurf, root);
 
     // A well through the upper block unit: a regular sampling with a float and
     // an int log, a listed sampling, a cell and a crossing of the fault.
-    float trajectory[12] = {0, 1, 2, 0, 1, 2, 0, 10, 20, 1000, 1010, 1020};
-    StrovaWellbore *wellbore =
-        new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text("W1"), -999.0f, trajectory, 0, 3);
-    StrovaWellboreSampling *regular = new StrovaWellboreSampling(wellbore, 4, 1000.0f, 0.5f);
-    new StrovaWellboreProperty(regular, Text("GR"), Text("gamma"), Text("API"), -999.0f,
-                               new float[4]{10.0f, 20.0f, 30.0f, 40.0f});
-    new StrovaWellboreProperty(regular, Text("FAC"), Text("facies"), Text("code"), -1, new int[4]{1, 2, 2, 3});
-    StrovaWellboreSampling *listedSampling =
-        new StrovaWellboreSampling(wellbore, 3, new float[3]{1000.0f, 1010.0f, 1020.0f});
-    upper->GridGeometry(0)->SetWellboreIntersection(wellbore, 1, 1, 0);
-    new StrovaWellboreSurface(wellbore, fault->NthIJSurface(0), 0.25f, 0.5f, 1005.0f);
-    Note("wellbore", wellbore->Identifier());
-    Note("samplingRegular", regular->Identifier());
-    Note("samplingListed", listedSampling->Identifier());
+    linked::Well well = linked::AddWell(model, upper, fault);
+    Note("wellbore", well.wellbore->Identifier());
+    Note("samplingRegular", well.regular->Identifier());
+    Note("samplingListed", well.listed->Identifier());
 
     // Two change records with fixed times, the first linked to the second.
     StrovaHistory *first = new StrovaHistory(model, Text("moved the top"), Text("move top 5"));

@@ -35,11 +35,7 @@ namespace
 
 using every_kind::Failures;
 using every_kind::Text;
-
-const char *TextOf(SKVString *text)
-{
-    return text != nullptr ? text->String() : nullptr;
-}
+using every_kind::TextOf;
 
 void ExpectValues(Failures &f, const std::string &what, const float *got, int length, const std::vector<float> &want)
 {

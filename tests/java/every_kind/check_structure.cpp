@@ -47,11 +47,7 @@ namespace
 {
 
 using every_kind::Failures;
-
-const char *Name(SKVString *text)
-{
-    return text != nullptr ? text->String() : nullptr;
-}
+using every_kind::TextOf;
 
 // Names in the model's own order.
 template <typename T, typename Nth, typename Named>
@@ -60,7 +56,7 @@ std::vector<std::string> Names(int count, Nth nth, Named named)
     std::vector<std::string> names;
     for (int n = 0; n < count; n++) {
         T *object = nth(n);
-        const char *name = object != nullptr ? Name(named(object)) : nullptr;
+        const char *name = object != nullptr ? TextOf(named(object)) : nullptr;
         names.push_back(name != nullptr ? name : "(null)");
     }
     return names;
@@ -169,7 +165,7 @@ void CheckGeobody(Failures &f, StrovaModel *model, bool changed)
     StrovaGeobody *body = model->GeobodyIdentifiedBy(EveryKindId("geobody"));
     if (!f.Expect(body != nullptr, "no geobody"))
         return;
-    f.Same("geobody name", Name(body->BodyName()), changed ? "Body" : "G1");
+    f.Same("geobody name", TextOf(body->BodyName()), changed ? "Body" : "G1");
     f.Equal("geobody parts", body->GeobodyPartCount(), 1);
     StrovaGeobodyPart *part = body->NthBodyPart(0);
     if (!f.Expect(part != nullptr && part->Identifier() == EveryKindId("geobodyPart"), "geobody part"))
@@ -275,7 +271,7 @@ int CheckStructure(StrovaModel *model, bool changed)
 {
     Failures f("structure");
     const int version = EveryKindFileVersion();
-    f.Same("model name", Name(model->ModelName()), "Every");
+    f.Same("model name", TextOf(model->ModelName()), "Every");
 
     ExpectNames(f, "units",
                 Names<StrovaUnit>(model->UnitCount(), [&](int n) { return model->NthStrovaUnit(n); },
@@ -308,7 +304,7 @@ int CheckStructure(StrovaModel *model, bool changed)
     // Reservoirs are stored from 29 on.
     f.Equal("reservoirs", model->ReservoirCount(), version >= 29 ? 1 : 0);
     if (StrovaReservoir *reservoir = model->NthStrovaReservoir(0)) {
-        f.Same("reservoir name", Name(reservoir->ReservoirName()), "R1");
+        f.Same("reservoir name", TextOf(reservoir->ReservoirName()), "R1");
         f.Equal("reservoir units", reservoir->UnitCount(), 2);
     }
     f.Equal("fault intersections", model->FaultIntersectionCount(), 1);

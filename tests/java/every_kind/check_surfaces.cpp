@@ -45,6 +45,7 @@ namespace
 {
 
 using every_kind::Failures;
+using every_kind::TextOf;
 
 void CheckReferenceSurfaces(Failures &f, StrovaModel *model)
 {
@@ -172,7 +173,7 @@ void CheckWireframe(Failures &f, StrovaModel *model, bool changed, int version)
     f.Expect((edges->StrovaBusinessOwner(model) == crest) == (version >= 29), "edge set's business owner");
     StrovaTrimLoop *loop = edges->NthBoundaryLoop(0);
     if (f.Expect(loop != nullptr && loop->Identifier() == EveryKindId("loop"), "outline loop")) {
-        f.Same("loop class", loop->LoopClass() != nullptr ? loop->LoopClass()->String() : nullptr, "outline");
+        f.Same("loop class", TextOf(loop->LoopClass()), "outline");
         f.Equal("face hint", loop->FaceHint(), 7);
         f.Equal("loop edges", loop->CountOfLoopEdge(), 3);
         f.Equal("is a loop", loop->IsLoop(model), 1);
@@ -192,13 +193,11 @@ void CheckWellbores(Failures &f, StrovaModel *model, bool changed, int version)
     StrovaWellbore *well = model->WellboreIdentifiedBy(EveryKindId("wellbore"));
     if (!f.Expect(well != nullptr, "no wellbore"))
         return;
-    f.Same("wellbore name", well->WellboreName() != nullptr ? well->WellboreName()->String() : nullptr,
-           changed ? "W9" : "W1");
+    f.Same("wellbore name", TextOf(well->WellboreName()), changed ? "W9" : "W1");
     if (changed) {
         StrovaWellbore *added = model->NthStrovaWellbore(1);
         if (f.Expect(added != nullptr, "no added wellbore")) {
-            f.Same("added wellbore", added->WellboreName() != nullptr ? added->WellboreName()->String() : nullptr,
-                   "W2");
+            f.Same("added wellbore", TextOf(added->WellboreName()), "W2");
             f.Expect(added->WellboreGrid() != nullptr, "added wellbore has no grid");
         }
     }

@@ -6,6 +6,7 @@
 // makes the model; each group's check walks the part of it that the group's
 // Java test changes.
 
+#include "SKVString.h"
 #include "StrovaModel.h"
 
 #include <cstdio>
@@ -52,6 +53,12 @@ namespace every_kind
 inline char *Text(const char *text)
 {
     return const_cast<char *>(text);
+}
+
+// A name's text; null for no name, which the checks report as "(null)".
+inline const char *TextOf(SKVString *text)
+{
+    return text != nullptr ? text->String() : nullptr;
 }
 
 // Counts failures with their text, for the checks.

@@ -6,11 +6,9 @@ import static org.junit.jupiter.api.Assertions.assertNotNull;
 import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
-import java.io.IOException;
 import java.lang.reflect.Array;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
-import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Collections;
@@ -363,11 +361,7 @@ class ArrayGroupTest
 
   static StrovaGeometry root(StrovaModel model, EveryKindModel written)
   {
-    StrovaGeometry root = model.GeometryIdentifiedBy(written.id("root"));
-    assertNotNull(root);
-    if (!root.IsLoaded())
-      assertTrue(root.Load());
-    return root;
+    return EveryKindModel.root(model, written.id("root"));
   }
 
   // Boxes are read from the data file and merged into it only while the array holds no
@@ -424,12 +418,8 @@ class ArrayGroupTest
   @ParameterizedTest(name = "binary {0}, version {1}, delayed {2}")
   @MethodSource("org.Strova.sjni.EveryKindModel#cases")
   void boxesAndCellStatusSurviveTheRoundTrip(boolean binary, int version, boolean delayed, @TempDir Path dir)
-      throws IOException
   {
-    EveryKindModel written = EveryKindModel.write(Files.createDirectories(dir.resolve("ids")), binary, version);
-    EveryKindModel.roundTrip("arrays", dir, binary, version, delayed,
-                             model -> expectArrays(model, written, false),
-                             model -> changeArrays(model, written),
-                             model -> expectArrays(model, written, true));
+    EveryKindModel.roundTrip("arrays", dir, binary, version, delayed, ArrayGroupTest::expectArrays,
+                             ArrayGroupTest::changeArrays);
   }
 }

@@ -10,11 +10,9 @@ import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
 import java.io.IOException;
-import java.io.UncheckedIOException;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.net.URI;
-import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Collections;
@@ -686,13 +684,7 @@ class ContainerGroupTest
 
   static StrovaWireframe wireframe(StrovaModel model, Ids ids)
   {
-    if (!model.IsWireframeLoaded())
-      assertTrue(model.LoadWireframe());
-    StrovaWireframe wireframe = model.ReferenceSurfaceIdentifiedBy(ids.crest()).Wireframe();
-    assertNotNull(wireframe);
-    if (!wireframe.IsWireframeLoaded())
-      assertTrue(wireframe.LoadWireframe());
-    return wireframe;
+    return EveryKindModel.crestWireframe(model, ids.crest());
   }
 
   static cSetStrovaPolyLineNode p1Nodes(StrovaModel model, Ids ids)
@@ -789,23 +781,12 @@ class ContainerGroupTest
     surface.MarkChanged();
   }
 
-  static Path directory(Path dir)
-  {
-    try {
-      return Files.createDirectories(dir);
-    } catch (IOException e) {
-      throw new UncheckedIOException(e);
-    }
-  }
-
   @ParameterizedTest(name = "binary {0}, version {1}, delayed {2}")
   @MethodSource("org.Strova.sjni.EveryKindModel#cases")
   void containersSurviveTheRoundTrip(boolean binary, int version, boolean delayed, @TempDir Path dir)
   {
-    Ids ids = Ids.of(EveryKindModel.write(directory(dir.resolve("ids")), binary, version));
     EveryKindModel.roundTrip("containers", dir, binary, version, delayed,
-                             model -> expectContainers(model, ids, false),
-                             model -> changeContainers(model, ids),
-                             model -> expectContainers(model, ids, true));
+                             (model, written, changed) -> expectContainers(model, Ids.of(written), changed),
+                             (model, written) -> changeContainers(model, Ids.of(written)));
   }
 }

@@ -1,21 +1,19 @@
 package org.Strova.sjni;
 
+import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotNull;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
-import java.io.BufferedReader;
 import java.io.IOException;
-import java.io.InputStreamReader;
 import java.io.UncheckedIOException;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
-import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
-import java.util.function.Consumer;
+import java.util.function.BiFunction;
 import java.util.stream.Stream;
+import org.junit.jupiter.api.function.Executable;
 import org.junit.jupiter.params.provider.Arguments;
 
 // The model of every object kind, written by the C++ program of
@@ -81,6 +79,30 @@ final class EveryKindModel
     return open(path, delayed);
   }
 
+  // The root geometry, loaded (its columns and properties live in its data file); the model
+  // and its grid geometries must both find it.
+  static StrovaGeometry root(StrovaModel model, int id)
+  {
+    StrovaGeometry root = model.GeometryIdentifiedBy(id);
+    assertNotNull(root, "no root geometry");
+    StrovaGeometry grid = model.GridGeometryIdentifiedBy(id);
+    assertEquals(root.nativeNdx, grid == null ? 0L : grid.nativeNdx, "the root among the grid geometries");
+    assertTrue(root.IsLoaded() || root.Load(), "root does not load");
+    return root;
+  }
+
+  // The wireframe of the crest surface with its data loaded (the model's wireframe data first).
+  static StrovaWireframe crestWireframe(StrovaModel model, int crest)
+  {
+    assertTrue(model.IsWireframeLoaded() || model.LoadWireframe(), "the wireframe data do not load");
+    StrovaReferenceSurface surface = model.ReferenceSurfaceIdentifiedBy(crest);
+    assertNotNull(surface, "no crest");
+    StrovaWireframe frame = surface.Wireframe();
+    assertNotNull(frame, "crest has no wireframe");
+    assertTrue(frame.IsWireframeLoaded() || frame.LoadWireframe(), "crest's wireframe does not load");
+    return frame;
+  }
+
   // In a context of its own with both delayed-loading flags as given; the caller
   // disposes the model.
   static StrovaModel open(Path path, boolean delayed)
@@ -100,17 +122,28 @@ final class EveryKindModel
     run("check", group, changed ? "1" : "0", path.toString());
   }
 
+  // What a group test reads of the model, as written (changed false) or as its change left
+  // it; written gives the identifiers that write printed.
+  interface Expect
+  {
+    void expect(StrovaModel model, EveryKindModel written, boolean changed);
+  }
+
+  // The group test's change, without the save.
+  interface Change
+  {
+    void change(StrovaModel model, EveryKindModel written);
+  }
+
   // Writes, opens and walks the model and has C++ check it; changes it, saves it in place
   // and into another directory in the other form at the same version, then reopens each
-  // save, compares, and has C++ check the change.
+  // save, walks it as changed, and has C++ check the change.
   static void roundTrip(String group, Path dir, boolean binary, int version, boolean delayed,
-                        Consumer<StrovaModel> walk, Consumer<StrovaModel> change,
-                        Consumer<StrovaModel> compare)
+                        Expect expect, Change change)
   {
     Path original = dir.resolve("original");
     Path elsewhere = dir.resolve("elsewhere");
     try {
-      Files.createDirectories(original);
       Files.createDirectories(elsewhere);
     } catch (IOException e) {
       throw new UncheckedIOException(e);
@@ -120,8 +153,8 @@ final class EveryKindModel
     Path copy = elsewhere.resolve("every.mdl");
     StrovaModel model = written.open(delayed);
     try {
-      walk.accept(model);
-      change.accept(model);
+      expect.expect(model, written, false);
+      change.change(model, written);
       assertTrue(model.ArchiveModel(written.path().toString(), binary, version),
                  "saving in place failed");
       assertTrue(model.ArchiveModel(copy.toString(), !binary, version),
@@ -132,7 +165,7 @@ final class EveryKindModel
     for (Path saved : new Path[] {written.path(), copy}) {
       StrovaModel reopened = open(saved, delayed);
       try {
-        compare.accept(reopened);
+        expect.expect(reopened, written, true);
       } finally {
         reopened.dispose();
       }
@@ -140,39 +173,58 @@ final class EveryKindModel
     }
   }
 
+  // An expected object's identifier, by the key that write printed for it.
+  record Key(String name)
+  {
+  }
+
+  // A value of one kind: what it reads from the opened model, as written and as changed
+  // (Keys standing for identifiers, in lists too); from is the first version that stores it.
+  // Older saves give absent, or are skipped where absent is null; a changed value of null is
+  // not read after the change.
+  record Value(String kind, BiFunction<StrovaModel, EveryKindModel, Object> read, Object written,
+               Object changed, int from, Object absent)
+  {
+    Value(String kind, BiFunction<StrovaModel, EveryKindModel, Object> read, Object written,
+          Object changed)
+    {
+      this(kind, read, written, changed, 0, null);
+    }
+  }
+
+  Object expected(Object value)
+  {
+    if (value instanceof Key key)
+      return id(key.name());
+    if (value instanceof List<?> list)
+      return list.stream().map(this::expected).toList();
+    return value;
+  }
+
+  // A check per value of the table, for a model saved at version, as written or as changed.
+  List<Executable> checks(List<Value> values, StrovaModel model, int version, boolean changed)
+  {
+    List<Executable> checks = new ArrayList<>();
+    for (Value each : values) {
+      Object want = version < each.from() ? each.absent()
+                                           : expected(changed ? each.changed() : each.written());
+      if (want == null && (version < each.from() || changed))
+        continue;
+      checks.add(() -> assertEquals(want, each.read().apply(model, this), each.kind()));
+    }
+    return checks;
+  }
+
   // Runs the program; its output lines are "name value".
   private static Map<String, String> run(String... arguments)
   {
-    String program = System.getProperty("sjni.everykind");
-    if (program == null)
-      throw new IllegalStateException("sjni.everykind names no program");
-    List<String> command = new ArrayList<>();
-    command.add(program);
-    command.addAll(List.of(arguments));
-    Map<String, String> lines = new HashMap<>();
-    StringBuilder all = new StringBuilder();
-    int status;
     try {
-      Process process = new ProcessBuilder(command).redirectErrorStream(true).start();
-      try (BufferedReader out = new BufferedReader(
-               new InputStreamReader(process.getInputStream(), StandardCharsets.UTF_8))) {
-        for (String line; (line = out.readLine()) != null;) {
-          all.append(line).append('\n');
-          int space = line.indexOf(' ');
-          if (space > 0)
-            lines.put(line.substring(0, space), line.substring(space + 1));
-        }
-      }
-      status = process.waitFor();
+      return ModelFixture.runProgram("sjni.everykind", "every_kind", arguments);
     } catch (IOException e) {
       throw new UncheckedIOException(e);
     } catch (InterruptedException e) {
       Thread.currentThread().interrupt();
       throw new IllegalStateException(e);
     }
-    if (status != 0)
-      throw new AssertionError("every_kind " + String.join(" ", arguments) + " exited " + status
-                               + ":\n" + all);
-    return lines;
   }
 }

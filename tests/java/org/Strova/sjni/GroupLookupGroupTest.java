@@ -8,9 +8,6 @@ import static org.junit.jupiter.api.Assertions.assertNull;
 import static org.junit.jupiter.api.Assertions.assertThrows;
 import static org.junit.jupiter.api.Assertions.assertTrue;
 
-import java.io.IOException;
-import java.io.UncheckedIOException;
-import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -577,7 +574,7 @@ class GroupLookupGroupTest
   // The model of every kind: walk what C++ wrote, change one object of each kind, save,
   // reopen and walk again; C++ checks both.
 
-  // The identifiers of the objects this group reads, from a write of the same model.
+  // The identifiers of the objects this group reads, as write printed them.
   record Ids(int propertyGroup, int poroOfBlockUnit, int blockUnitUpper, int root, int facies, int poro,
              int crest, int wellbore)
   {
@@ -596,11 +593,7 @@ class GroupLookupGroupTest
 
   static StrovaGeometry root(StrovaModel model, Ids ids)
   {
-    StrovaGeometry root = model.GeometryIdentifiedBy(ids.root());
-    assertNotNull(root);
-    if (!root.IsLoaded())
-      assertTrue(root.Load());
-    return root;
+    return EveryKindModel.root(model, ids.root());
   }
 
   static StrovaTripletArray crestGeometry(StrovaModel model, Ids ids)
@@ -715,23 +708,12 @@ class GroupLookupGroupTest
     path.MarkChanged();
   }
 
-  static Path directory(Path dir)
-  {
-    try {
-      return Files.createDirectories(dir);
-    } catch (IOException e) {
-      throw new UncheckedIOException(e);
-    }
-  }
-
   @ParameterizedTest(name = "binary {0}, version {1}, delayed {2}")
   @MethodSource("org.Strova.sjni.EveryKindModel#cases")
   void groupsLookupsAndArraysSurviveTheRoundTrip(boolean binary, int version, boolean delayed, @TempDir Path dir)
   {
-    Ids ids = Ids.of(EveryKindModel.write(directory(dir.resolve("ids")), binary, version));
     EveryKindModel.roundTrip("groups", dir, binary, version, delayed,
-                             model -> expectGroups(model, ids, version, false),
-                             model -> changeGroups(model, ids),
-                             model -> expectGroups(model, ids, version, true));
+                             (model, written, changed) -> expectGroups(model, Ids.of(written), version, changed),
+                             (model, written) -> changeGroups(model, Ids.of(written)));
   }
 }

@@ -125,9 +125,17 @@ final class ModelFixture implements AutoCloseable
   // Runs the C++ side of the round trip; its output lines are "name value".
   static Map<String, String> crossModel(String... arguments) throws IOException, InterruptedException
   {
-    String program = System.getProperty("sjni.crossmodel");
+    return runProgram("sjni.crossmodel", "cross_model", arguments);
+  }
+
+  // Runs the test program that the system property names; its output lines are "name value".
+  // A failing run fails with all it printed.
+  static Map<String, String> runProgram(String property, String label, String... arguments)
+      throws IOException, InterruptedException
+  {
+    String program = System.getProperty(property);
     if (program == null)
-      throw new IllegalStateException("sjni.crossmodel names no program");
+      throw new IllegalStateException(property + " names no program");
     String[] command = new String[arguments.length + 1];
     command[0] = program;
     System.arraycopy(arguments, 0, command, 1, arguments.length);
@@ -145,7 +153,7 @@ final class ModelFixture implements AutoCloseable
     }
     int status = process.waitFor();
     if (status != 0)
-      throw new AssertionError("cross_model " + String.join(" ", arguments) + " exited " + status
+      throw new AssertionError(label + " " + String.join(" ", arguments) + " exited " + status
                                + ":\n" + all);
     return lines;
   }

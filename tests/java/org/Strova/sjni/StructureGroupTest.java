@@ -17,7 +17,10 @@ import java.util.function.BiFunction;
 import java.util.function.Function;
 import java.util.function.IntFunction;
 import java.util.stream.Stream;
+import org.Strova.sjni.EveryKindModel.Key;
+import org.Strova.sjni.EveryKindModel.Value;
 import org.junit.jupiter.api.Test;
+import org.junit.jupiter.api.function.Executable;
 import org.junit.jupiter.api.io.TempDir;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.Arguments;
@@ -73,19 +76,9 @@ class StructureGroupTest
       new Names("geobodies", m -> list(m.GeobodyCount(), n -> m.NthStrovaGeobody(n).BodyName()),
                 List.of("G1"), List.of("Body")));
 
-  // A value of one kind: what it reads from the opened model (its ids by key), as written and
-  // as changed; from is the first version that stores it (older saves give absent).
-  record Value(String kind, BiFunction<StrovaModel, EveryKindModel, Object> read, Object written,
-               Object changed, int from, Object absent)
-  {
-  }
-
   static StrovaGeometry root(StrovaModel m, EveryKindModel ids)
   {
-    StrovaGeometry root = m.GridGeometryIdentifiedBy(ids.id("root"));
-    assertNotNull(root, "no root geometry");
-    assertTrue(root.IsLoaded() || root.Load(), "root does not load");
-    return root;
+    return EveryKindModel.root(m, ids.id("root"));
   }
 
   static StrovaBlockUnit upper(StrovaModel m, EveryKindModel ids)
@@ -190,32 +183,16 @@ class StructureGroupTest
       new Value("radial vertex z 15", (m, ids) -> refinement(m, ids, 23).RadialGrid()
                     .VertexZ()[15], 2015f, 2015f, 33, null));
 
-  // An expected object's identifier, by the key that write printed for it.
-  record Key(String name)
-  {
-  }
-
-  static Object expected(Object value, EveryKindModel ids)
-  {
-    return value instanceof Key key ? (Object) ids.id(key.name()) : value;
-  }
-
   static void walk(StrovaModel m, EveryKindModel ids, int version, boolean changed)
   {
     // Edge-set stubs of macro volumes live in the wireframe data, which delayed loading
     // leaves on disk.
     assertTrue(m.IsWireframeLoaded() || m.LoadWireframe(), "the wireframe data do not load");
-    List<org.junit.jupiter.api.function.Executable> checks = new ArrayList<>();
+    List<Executable> checks = new ArrayList<>();
     for (Names each : NAMES)
       checks.add(() -> assertEquals(changed ? each.changed() : each.written(),
                                     each.names().apply(m), each.kind()));
-    for (Value each : VALUES) {
-      if (version < each.from() && each.absent() == null)
-        continue;
-      Object want = version < each.from() ? each.absent()
-                                           : expected(changed ? each.changed() : each.written(), ids);
-      checks.add(() -> assertEquals(want, each.read().apply(m, ids), each.kind()));
-    }
+    checks.addAll(ids.checks(VALUES, m, version, changed));
     // The logical order from the base up, an added unit aside.
     checks.add(() -> {
       StrovaLogicalOrder order = m.LogicalOrder();
@@ -263,11 +240,9 @@ class StructureGroupTest
   @MethodSource("org.Strova.sjni.EveryKindModel#cases")
   void structureSurvivesJavaChangesAndSaves(boolean binary, int version, boolean delayed)
   {
-    // The identifiers are those of the first build in a fresh context: the same every time.
-    EveryKindModel ids = EveryKindModel.write(dir.resolve("ids"), binary, version);
-    EveryKindModel.roundTrip("structure", dir.resolve("trip"), binary, version, delayed,
-                             m -> walk(m, ids, version, false), m -> change(m, ids, version),
-                             m -> walk(m, ids, version, true));
+    EveryKindModel.roundTrip("structure", dir, binary, version, delayed,
+                             (m, ids, changed) -> walk(m, ids, version, changed),
+                             (m, ids) -> change(m, ids, version));
   }
 
   // The answers at the edges: a cell pair past the end, a section's type chain, an unset

@@ -14,11 +14,11 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
-import java.util.function.BiFunction;
 import java.util.function.Function;
 import java.util.stream.Stream;
 import org.junit.jupiter.api.Test;
-import org.junit.jupiter.api.function.Executable;
+import org.Strova.sjni.EveryKindModel.Key;
+import org.Strova.sjni.EveryKindModel.Value;
 import org.junit.jupiter.api.io.TempDir;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.Arguments;
@@ -45,11 +45,7 @@ class SurfaceGroupTest
   // Crest's wireframe with its data loaded (the model's wireframe data first).
   static StrovaWireframe frame(StrovaModel m, EveryKindModel ids)
   {
-    assertTrue(m.IsWireframeLoaded() || m.LoadWireframe(), "the wireframe data do not load");
-    StrovaWireframe frame = crest(m, ids).Wireframe();
-    assertNotNull(frame, "crest has no wireframe");
-    assertTrue(frame.IsWireframeLoaded() || frame.LoadWireframe(), "crest's wireframe does not load");
-    return frame;
+    return EveryKindModel.crestWireframe(m, ids.id("crest"));
   }
 
   static StrovaTriangulatedSurface tsurf(StrovaModel m, EveryKindModel ids)
@@ -81,18 +77,6 @@ class SurfaceGroupTest
     StrovaArrayFloat values = assertInstanceOf(StrovaArrayFloat.class, data);
     assertTrue(values.IsLoaded() || values.Load(), "the log does not load");
     return values.Value();
-  }
-
-  // A value of one kind: what it reads, as written and as changed; from is the first version
-  // that stores it (older saves give absent, or are skipped where absent is null).
-  record Value(String kind, BiFunction<StrovaModel, EveryKindModel, Object> read, Object written,
-               Object changed, int from, Object absent)
-  {
-    Value(String kind, BiFunction<StrovaModel, EveryKindModel, Object> read, Object written,
-          Object changed)
-    {
-      this(kind, read, written, changed, 0, null);
-    }
   }
 
   static final List<Value> VALUES = List.of(
@@ -237,31 +221,9 @@ class SurfaceGroupTest
       }, List.of(1, 1005f, 0.25f, new Key("sectionFault")),
                 List.of(1, 1005f, 0.25f, new Key("sectionFault"))));
 
-  // An expected object's identifier, by the key that write printed for it.
-  record Key(String name)
-  {
-  }
-
-  static Object expected(Object value, EveryKindModel ids)
-  {
-    if (value instanceof Key key)
-      return ids.id(key.name());
-    if (value instanceof List<?> list)
-      return list.stream().map(each -> expected(each, ids)).toList();
-    return value;
-  }
-
   static void walk(StrovaModel m, EveryKindModel ids, int version, boolean changed)
   {
-    List<Executable> checks = new ArrayList<>();
-    for (Value each : VALUES) {
-      Object want = version < each.from() ? each.absent()
-                                           : expected(changed ? each.changed() : each.written(), ids);
-      if (want == null && (version < each.from() || changed))
-        continue;
-      checks.add(() -> assertEquals(want, each.read().apply(m, ids), each.kind()));
-    }
-    assertAll(checks);
+    assertAll(ids.checks(VALUES, m, version, changed));
   }
 
   // One change per kind: a rename, a moved vertex, an added wellbore and trim vertex, a
@@ -288,10 +250,9 @@ class SurfaceGroupTest
   @MethodSource("org.Strova.sjni.EveryKindModel#cases")
   void surfacesSurviveJavaChangesAndSaves(boolean binary, int version, boolean delayed)
   {
-    EveryKindModel ids = EveryKindModel.write(dir.resolve("ids"), binary, version);
-    EveryKindModel.roundTrip("surfaces", dir.resolve("trip"), binary, version, delayed,
-                             m -> walk(m, ids, version, false), m -> change(m, ids),
-                             m -> walk(m, ids, version, true));
+    EveryKindModel.roundTrip("surfaces", dir, binary, version, delayed,
+                             (m, ids, changed) -> walk(m, ids, version, changed),
+                             SurfaceGroupTest::change);
   }
 
   // The flat form: the face naming position 5 is skipped, the caller's arrays left as they were.
