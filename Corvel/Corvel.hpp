@@ -5,11 +5,12 @@
 // the objects the earlier ones made; the order of the calls in BuildSampleModel fixes every
 // identifier in the written file.
 
+#include "StrovaProperty.h"
+
 class StrovaContext;
 class StrovaModel;
 class StrovaCoordinateSystem;
 class StrovaSection;
-class StrovaProperty;
 class StrovaHistory;
 
 struct SampleModel
@@ -47,6 +48,17 @@ void MakeGlobalGeometry(SampleModel &s);
 inline char *Txt(const char *text)
 {
     return const_cast<char *>(text);
+}
+
+// Hands the buffer to the property's array of the expected kind; frees it when the array is
+// of another kind, so that nothing leaks.
+template <typename ArrayType, typename T, typename Missing>
+void Accept(StrovaProperty *property, Missing missing, T *buffer)
+{
+    if (ArrayType *array = dynamic_cast<ArrayType *>(property->Data()))
+        array->AcceptValue(missing, buffer);
+    else
+        delete[] buffer;
 }
 
 #endif

@@ -2,6 +2,7 @@
 // its three properties, and the model-level property group "Global testing".
 
 #include "Corvel.hpp"
+#include "SampleColors.hpp"
 
 #include "StrovaArray2dVector.h"
 #include "StrovaArray3dVector.h"
@@ -27,54 +28,30 @@ namespace
 
 const int kN = 10; // nodes per axis of the global grid
 
-// Hands the buffer to the property's array of the expected kind; frees it otherwise.
-template <typename ArrayType, typename T, typename Missing>
-void Accept(StrovaProperty *property, Missing missing, T *buffer)
-{
-    if (ArrayType *array = dynamic_cast<ArrayType *>(property->Data()))
-        array->AcceptValue(missing, buffer);
-    else
-        delete[] buffer;
-}
-
 } // namespace
 
 void MakeGlobalGeometry(SampleModel &s)
 {
     StrovaModel *model = s.model;
     StrovaContext *context = s.context;
-    StrovaColor red(context, 255, 0, 0, Txt("red"));
-    StrovaColor orange(context, 255, 128, 0, Txt("orange"));
-    StrovaColor yellow(context, 255, 255, 0, Txt("yellow"));
-    StrovaColor green(context, 0, 255, 0, Txt("green"));
-    StrovaColor blue(context, 0, 0, 255, Txt("blue"));
-    StrovaColor indigo(context, 255, 0, 255, Txt("indigo"));
-    StrovaColor violet(context, 128, 0, 128, Txt("violet"));
+    SampleColors colors(context);
 
     StrovaColorTable *typeA = new StrovaColorTable(model, 5, StrovaColorTable::ALL);
-    typeA->AddColorRow(10.0f, 100.0f, &red);
-    typeA->AddColorRow(110.0f, 1100.0f, &orange);
-    typeA->AddColorRow(210.0f, 2100.0f, &yellow);
-    typeA->AddColorRow(310.0f, 3100.0f, &green);
-    typeA->AddColorRow(410.0f, 4100.0f, &blue);
-    typeA->AddColorRow(510.0f, 5100.0f, &indigo);
-    typeA->AddColorRow(610.0f, 6100.0f, &violet);
+    colors.AddRainbowRows(typeA);
     model->ColorTableList()->AddTableFor(Txt("type a"), typeA);
 
     StrovaColorTable *typeB = new StrovaColorTable(model, 5, StrovaColorTable::ALL);
-    typeB->AddColorRow(1, 10.0f, 0, 100.0f, &red);
-    typeB->AddColorRow(110.0f, 1100.0f, &orange, &yellow);
-    typeB->AddColorRow(0, 210.0f, 1, 2100.0f, &green, &blue);
+    colors.AddOpenEndedRows(typeB);
     model->ColorTableList()->AddTableFor(Txt("type b"), typeB);
 
     StrovaColorTable *typeC = new StrovaColorTable(model, 5, StrovaColorTable::ALL);
-    typeC->AddColorRow(1, 10.0f, 0, 100.0f, &red);
-    typeC->AddColorRow(110.0f, 1100.0f, &orange);
-    typeC->AddColorRow(210.0f, 2100.0f, &yellow);
-    typeC->AddColorRow(310.0f, 3100.0f, &green);
-    typeC->AddColorRow(410.0f, 4100.0f, &blue);
-    typeC->AddColorRow(510.0f, 5100.0f, &indigo, &violet);
-    typeC->AddColorRow(0, 610.0f, 1, 6100.0f, &blue, &indigo);
+    typeC->AddColorRow(1, 10.0f, 0, 100.0f, colors.red);
+    typeC->AddColorRow(110.0f, 1100.0f, colors.orange);
+    typeC->AddColorRow(210.0f, 2100.0f, colors.yellow);
+    typeC->AddColorRow(310.0f, 3100.0f, colors.green);
+    typeC->AddColorRow(410.0f, 4100.0f, colors.blue);
+    typeC->AddColorRow(510.0f, 5100.0f, colors.indigo, colors.violet);
+    typeC->AddColorRow(0, 610.0f, 1, 6100.0f, colors.blue, colors.indigo);
     model->ColorTableList()->AddTableFor(Txt("type c"), typeC);
 
     StrovaCoordinateSystem *cs = model->CoordinateSystem();

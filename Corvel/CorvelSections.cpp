@@ -53,17 +53,6 @@ T *ThrowBuffer(Value value)
     return buffer;
 }
 
-// Hands the buffer to the property's array of the expected kind; frees it when the array is
-// of another kind, so that nothing leaks.
-template <typename ArrayType, typename T, typename Missing>
-void Accept(StrovaProperty *property, Missing missing, T *buffer)
-{
-    if (ArrayType *array = dynamic_cast<ArrayType *>(property->Data()))
-        array->AcceptValue(missing, buffer);
-    else
-        delete[] buffer;
-}
-
 } // namespace
 
 void MakeNorthernThrows(SampleModel &s)

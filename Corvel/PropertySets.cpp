@@ -1,5 +1,7 @@
 #include "PropertySets.hpp"
 
+#include "SampleColors.hpp"
+
 #include "SKV2DArray.h"
 #include "SKV3DArray.h"
 #include "StrovaColor.h"
@@ -231,21 +233,9 @@ void BuildPropertySet(const SetSettings &s, PropertyTarget &target)
                     grid.Ndx(i, j) = FloatValue(s, i, j, 0);
         }
         step->AddProperty(target.Float(PropertyName(s, "float").c_str(), values));
-        StrovaColor red(context, 255, 0, 0, Text("red"));
-        StrovaColor orange(context, 255, 128, 0, Text("orange"));
-        StrovaColor yellow(context, 255, 255, 0, Text("yellow"));
-        StrovaColor green(context, 0, 255, 0, Text("green"));
-        StrovaColor blue(context, 0, 0, 255, Text("blue"));
-        StrovaColor indigo(context, 255, 0, 255, Text("indigo"));
-        StrovaColor violet(context, 128, 0, 128, Text("violet"));
+        SampleColors colors(context);
         StrovaColorTable *table = new StrovaColorTable(s.model, 5, StrovaColorTable::ALL);
-        table->AddColorRow(10.0f, 100.0f, &red);
-        table->AddColorRow(110.0f, 1100.0f, &orange);
-        table->AddColorRow(210.0f, 2100.0f, &yellow);
-        table->AddColorRow(310.0f, 3100.0f, &green);
-        table->AddColorRow(410.0f, 4100.0f, &blue);
-        table->AddColorRow(510.0f, 5100.0f, &indigo);
-        table->AddColorRow(610.0f, 6100.0f, &violet);
+        colors.AddRainbowRows(table);
         step->NthStrovaProperty(0)->SetColorTable(table);
     }
 
@@ -256,15 +246,9 @@ void BuildPropertySet(const SetSettings &s, PropertyTarget &target)
         FillValues(s, values, [&s](unsigned char &value, int i, int j, int k)
                    { value = static_cast<unsigned char>(CodedValue(BaseValue(s, i, j, k)) & 0xff); });
         step->AddProperty(target.Byte(PropertyName(s, "byte").c_str(), lookup, values));
-        StrovaColor red(context, 255, 0, 0, Text("red"));
-        StrovaColor orange(context, 255, 128, 0, Text("orange"));
-        StrovaColor yellow(context, 255, 255, 0, Text("yellow"));
-        StrovaColor green(context, 0, 255, 0, Text("green"));
-        StrovaColor blue(context, 0, 0, 255, Text("blue"));
+        SampleColors colors(context, 5);
         StrovaColorTable *table = new StrovaColorTable(s.model, 5, StrovaColorTable::ALL);
-        table->AddColorRow(1, 10.0f, 0, 100.0f, &red);
-        table->AddColorRow(110.0f, 1100.0f, &orange, &yellow);
-        table->AddColorRow(0, 210.0f, 1, 2100.0f, &green, &blue);
+        colors.AddOpenEndedRows(table);
         step->NthStrovaProperty(1)->SetColorTable(table);
     }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Console.hpp"
+#include "SampleColors.hpp"
 
 #include "StrovaColor.h"
 #include "StrovaColorTable.h"
@@ -359,13 +360,7 @@ void TrianglePropertyCommand(char *line)
         modelGroup = new StrovaModelPropertyGroup(Text("Surface triangle group"), model);
     modelGroup->AddGroup(group);
 
-    StrovaColor red(context, 255, 0, 0, Text("red"));
-    StrovaColor orange(context, 255, 128, 0, Text("orange"));
-    StrovaColor yellow(context, 255, 255, 0, Text("yellow"));
-    StrovaColor green(context, 0, 255, 0, Text("green"));
-    StrovaColor blue(context, 0, 0, 255, Text("blue"));
-    StrovaColor indigo(context, 255, 0, 255, Text("indigo"));
-    StrovaColor violet(context, 128, 0, 128, Text("violet"));
+    SampleColors colors(context);
 
     float *floats = new float[n];
     for (int k = 0; k < n; k++)
@@ -374,13 +369,7 @@ void TrianglePropertyCommand(char *line)
                                          Text("grams/acre"), StrovaProperty::FRONT, -9999.0f, floats, attachment));
 
     auto *first = new StrovaColorTable(model, 5, StrovaColorTable::ALL);
-    first->AddColorRow(10.0f, 100.0f, &red);
-    first->AddColorRow(110.0f, 1100.0f, &orange);
-    first->AddColorRow(210.0f, 2100.0f, &yellow);
-    first->AddColorRow(310.0f, 3100.0f, &green);
-    first->AddColorRow(410.0f, 4100.0f, &blue);
-    first->AddColorRow(510.0f, 5100.0f, &indigo);
-    first->AddColorRow(610.0f, 6100.0f, &violet);
+    colors.AddRainbowRows(first);
     step->NthStrovaProperty(0)->SetColorTable(first);
 
     char text[32];
@@ -397,9 +386,7 @@ void TrianglePropertyCommand(char *line)
                                          attachment));
 
     auto *second = new StrovaColorTable(model, 5, StrovaColorTable::ALL);
-    second->AddColorRow(1, 10.0f, 0, 100.0f, &red);
-    second->AddColorRow(110.0f, 1100.0f, &orange, &yellow);
-    second->AddColorRow(0, 210.0f, 1, 2100.0f, &green, &blue);
+    colors.AddOpenEndedRows(second);
     step->NthStrovaProperty(1)->SetColorTable(second);
 
     auto *shortsLookup = new StrovaLookup(Text("Shorts"), 999, model);
