@@ -193,18 +193,6 @@ std::string PropertyName(const SetSettings &s, const char *kind)
     return std::string(s.nameWord) + " " + kind + " property";
 }
 
-StrovaLookup *MakeLookup(StrovaModel *model, const char *name, int slots, const char *itemFormat)
-{
-    StrovaLookup *lookup = new StrovaLookup(Text(name), slots, model);
-    for (int code = 0; code < 255; code++)
-    {
-        char item[32];
-        snprintf(item, sizeof item, itemFormat, code);
-        lookup->SetNthItem(code, new StrovaLookupString(model->Context(), item));
-    }
-    return lookup;
-}
-
 void BuildPropertySet(const SetSettings &s, PropertyTarget &target)
 {
     StrovaContext *context = s.model->Context();
@@ -289,6 +277,18 @@ void BuildPropertySet(const SetSettings &s, PropertyTarget &target)
 }
 
 } // namespace
+
+StrovaLookup *MakeLookup(StrovaModel *model, const char *name, int slots, const char *itemFormat)
+{
+    StrovaLookup *lookup = new StrovaLookup(Text(name), slots, model);
+    for (int code = 0; code < 255; code++)
+    {
+        char item[32];
+        snprintf(item, sizeof item, itemFormat, code);
+        lookup->SetNthItem(code, new StrovaLookupString(model->Context(), item));
+    }
+    return lookup;
+}
 
 void MakeSurfacePropertySet(StrovaSurface *surface, const char *tipLoopClass)
 {

@@ -6,6 +6,13 @@ class StrovaIJSurface;
 class StrovaGeobodyPart;
 class StrovaGeometry;
 
+class StrovaModel;
+class StrovaLookup;
+
+// A lookup of the model with `slots` slots whose codes 0 to 254 read itemFormat with the
+// code ("Byte %d" gives "Byte 0", "Byte 1" …).
+StrovaLookup *MakeLookup(StrovaModel *model, const char *name, int slots, const char *itemFormat);
+
 // The class name Corvel gives the trim loop of a surface set's 3-D vector property.
 extern const char *const kTipLoopClass;
 

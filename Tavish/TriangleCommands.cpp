@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Console.hpp"
+#include "PropertySets.hpp"
 #include "SampleColors.hpp"
 
 #include "StrovaColor.h"
@@ -19,7 +20,6 @@
 #include "StrovaCoordinateSystem.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaLookup.h"
-#include "StrovaLookupString.h"
 #include "StrovaModel.h"
 #include "StrovaModelPropertyGroup.h"
 #include "StrovaPolyLine.h"
@@ -372,12 +372,7 @@ void TrianglePropertyCommand(char *line)
     colors.AddRainbowRows(first);
     step->NthStrovaProperty(0)->SetColorTable(first);
 
-    char text[32];
-    auto *bytesLookup = new StrovaLookup(Text("Bytes"), 255, model);
-    for (int code = 0; code < 255; code++) {
-        std::snprintf(text, sizeof text, "Byte %d", code);
-        bytesLookup->SetNthItem(code, new StrovaLookupString(context, text));
-    }
+    StrovaLookup *bytesLookup = MakeLookup(model, "Bytes", 255, "Byte %d");
     auto *bytes = new unsigned char[n];
     for (int k = 0; k < n; k++)
         bytes[k] = static_cast<unsigned char>((5 * static_cast<long long>(k)) % 256);
@@ -389,11 +384,7 @@ void TrianglePropertyCommand(char *line)
     colors.AddOpenEndedRows(second);
     step->NthStrovaProperty(1)->SetColorTable(second);
 
-    auto *shortsLookup = new StrovaLookup(Text("Shorts"), 999, model);
-    for (int code = 0; code < 255; code++) {
-        std::snprintf(text, sizeof text, "Short %d", code);
-        shortsLookup->SetNthItem(code, new StrovaLookupString(context, text));
-    }
+    StrovaLookup *shortsLookup = MakeLookup(model, "Shorts", 999, "Short %d");
     auto *shorts = new unsigned short[n];
     for (int k = 0; k < n; k++)
         shorts[k] = static_cast<unsigned short>(10 * static_cast<long long>(k));
