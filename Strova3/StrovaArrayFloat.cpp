@@ -115,16 +115,15 @@ void StrovaArrayFloat::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fi
     // Boxes without full values are merged into the old data file's values.
     StrovaContext *context = parentModel->Context();
     if (!IsLoaded() && HasFragments()) {
-        StrovaArrayFragmentFloat *first = static_cast<StrovaArrayFragmentFloat *>(fragments->NthObject(0));
-        STROVABOOL compress = Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0;
-        first->PrepareRead();
+        auto writeOne = [&](float v) { WriteFloat(archiveFile, 1, v); };
         PrepareWrite();
-        StrovaFragmentBoxes::Merge<StrovaArrayFragmentFloat, float>(
-            this, context, archiveFile, fragmentFile, nullValue,
-            [&](FILE *old) { return first->ReadFloat(old, compress); },
-            [&](float v) { WriteFloat(archiveFile, 1, v); });
+        if (Since(fileVersion, kPropertyFileCompressionFrom))
+            StrovaFragmentBoxes::MergeBody<StrovaArrayFragmentFloat, float, StrovaCodedBody<float>>(this, context, archiveFile,
+                                                                                  fragmentFile, nullValue, writeOne);
+        else
+            StrovaFragmentBoxes::MergeBody<StrovaArrayFragmentFloat, float, StrovaPlainBody<float>>(this, context, archiveFile,
+                                                                                  fragmentFile, nullValue, writeOne);
         EndWrite(archiveFile);
-        first->EndRead();
         return;
     }
     // Nothing in memory is written as an empty body.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <type_traits>
 
 // Gives each value of a data file its grid position: I fastest, then J, then
@@ -443,92 +444,6 @@ struct StrovaFragmentBoxes
         return index >= 0 && index < fragment->valueLength ? fragment->value[index] : existingValue;
     }
 
-    // Read-ahead reader of the run-length form: one value per call, one
-    // item expanded at a time. Items of length 0 are passed over; a file that
-    // ends or fails gives the default value and leaves the read marked failed.
-    template <class Fragment, class T> static T ReadAhead(Fragment *fragment, FILE *file, STROVABOOL compress)
-    {
-        StrovaContext *context = fragment->Context();
-        T single = T();
-        if (!compress) {
-            myfscanf(context, file, &single);
-            return single;
-        }
-        while (fragment->readAheadBuffer == nullptr || fragment->readAheadPos >= fragment->readAheadCount) {
-            // An item that meets the end of the file marks the read itself.
-            if (myfreadfailed(context))
-                return T();
-            unsigned char tag = 0;
-            myfscanf(context, file, &tag);
-            unsigned int n = tag;
-            bool block = false;
-            if (tag == 253) {
-                unsigned char shortCount = 0;
-                myfscanf(context, file, &shortCount);
-                n = shortCount;
-                block = true;
-            } else if (tag == 254 || tag == 255) {
-                myfscanf(context, file, &n);
-                block = tag == 254;
-            }
-            // A run holds its value even when its count is 0.
-            T repeated = T();
-            if (!block)
-                myfscanf(context, file, &repeated);
-            if (myfreadfailed(context))
-                return T();
-            if (n == 0)
-                continue;
-            if (block && !myfcountfits(context, file, n, sizeof(T), 2)) {
-                myfreadfailure(context);
-                return T();
-            }
-            // A run gives the same value to its end: no more of it is kept
-            // than the box's grid can take.
-            unsigned int kept = n;
-            if (!block) {
-                int nodes = fragment->parentArray->Grid() != nullptr
-                                ? fragment->parentArray->Grid()->NodeCount(fragment->parentArray->CellCentered())
-                                : 0;
-                if (nodes < 1)
-                    nodes = 1;
-                if (kept > static_cast<unsigned int>(nodes))
-                    kept = static_cast<unsigned int>(nodes);
-            }
-            if (fragment->readAheadBuffer == nullptr || fragment->readAheadAllocated < kept) {
-                delete[] fragment->readAheadBuffer;
-                fragment->readAheadBuffer = new T[kept];
-                fragment->readAheadAllocated = kept;
-            }
-            if (block) {
-                for (unsigned int m = 0; m < n; m++)
-                    myfscanf(context, file, &fragment->readAheadBuffer[m]);
-            } else {
-                for (unsigned int m = 0; m < kept; m++)
-                    fragment->readAheadBuffer[m] = repeated;
-            }
-            if (myfreadfailed(context))
-                return T();
-            fragment->readAheadCount = kept;
-            fragment->readAheadPos = 0;
-        }
-        return fragment->readAheadBuffer[fragment->readAheadPos++];
-    }
-
-    template <class Fragment> static void PrepareRead(Fragment *fragment)
-    {
-        fragment->readAheadBuffer = nullptr;
-        fragment->readAheadAllocated = 0;
-        fragment->readAheadCount = 0;
-        fragment->readAheadPos = 0;
-    }
-
-    template <class Fragment> static void EndRead(Fragment *fragment)
-    {
-        delete[] fragment->readAheadBuffer;
-        PrepareRead(fragment);
-    }
-
     // Reads the box out of a data file past its header: the file's values are
     // walked run by run, those inside the box are kept, the rest of the box
     // holds the null value. The runs are whole rows of I, or as many rows and
@@ -657,6 +572,22 @@ struct StrovaFragmentBoxes
         myfresetfailure(context);
         if (failedBefore)
             myfreadfailure(context);
+    }
+
+    // Merge with the old values read one at a time from a body of the old data file.
+    template <class Fragment, class T, class Body, class WriteOne>
+    static void MergeBody(StrovaArray *array, StrovaContext *context, FILE *out, FILE *old, T nullValue,
+                          WriteOne writeOne)
+    {
+        std::unique_ptr<Body> body(old != nullptr ? new Body(context, old) : nullptr);
+        Merge<Fragment, T>(
+            array, context, out, old, nullValue,
+            [&](FILE *) {
+                T v = T();
+                body->Take(&v, 1);
+                return v;
+            },
+            writeOne);
     }
 
     // Lays the boxes over values read whole, in set order.

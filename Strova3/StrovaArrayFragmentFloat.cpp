@@ -16,14 +16,13 @@ StrovaArrayFragmentFloat::StrovaArrayFragmentFloat(StrovaArray *parentArrayIn, i
         int kLowBoundIn, int kCountIn)
     : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
                           kCountIn),
-      value(nullptr), valueLength(0), readAheadBuffer(nullptr), readAheadAllocated(0), readAheadCount(0), readAheadPos(0)
+      value(nullptr), valueLength(0)
 {
 }
 
 StrovaArrayFragmentFloat::~StrovaArrayFragmentFloat()
 {
     delete[] value;
-    delete[] readAheadBuffer;
 }
 
 int StrovaArrayFragmentFloat::ValueLength()
@@ -82,17 +81,3 @@ void StrovaArrayFragmentFloat::InitializeArray()
     StrovaFragmentBoxes::Fill<StrovaArrayFragmentFloat, float>(this, NullOf(parentArray));
 }
 
-void StrovaArrayFragmentFloat::PrepareRead()
-{
-    StrovaFragmentBoxes::PrepareRead(this);
-}
-
-float StrovaArrayFragmentFloat::ReadFloat(FILE *archiveFile, STROVABOOL compress)
-{
-    return StrovaFragmentBoxes::ReadAhead<StrovaArrayFragmentFloat, float>(this, archiveFile, compress);
-}
-
-void StrovaArrayFragmentFloat::EndRead()
-{
-    StrovaFragmentBoxes::EndRead(this);
-}

@@ -31,17 +31,8 @@ private:
     float Replace(int i, int j, int k, float existingValue);
     void InitializeArray();
 
-    // Read-ahead reader of run-length encoded values, one value per call.
-    void PrepareRead();
-    float ReadFloat(FILE *archiveFile, STROVABOOL compress);
-    void EndRead();
-
     float *value;
     int valueLength;
-    float *readAheadBuffer;
-    unsigned int readAheadAllocated;
-    unsigned int readAheadCount;
-    unsigned int readAheadPos;
 };
 
 #endif

@@ -16,14 +16,13 @@ StrovaArrayFragmentInt::StrovaArrayFragmentInt(StrovaArray *parentArrayIn, int d
         int kLowBoundIn, int kCountIn)
     : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
                           kCountIn),
-      value(nullptr), valueLength(0), readAheadBuffer(nullptr), readAheadAllocated(0), readAheadCount(0), readAheadPos(0)
+      value(nullptr), valueLength(0)
 {
 }
 
 StrovaArrayFragmentInt::~StrovaArrayFragmentInt()
 {
     delete[] value;
-    delete[] readAheadBuffer;
 }
 
 int StrovaArrayFragmentInt::ValueLength()
@@ -72,17 +71,3 @@ void StrovaArrayFragmentInt::InitializeArray()
     StrovaFragmentBoxes::Fill<StrovaArrayFragmentInt, int>(this, NullOf(parentArray));
 }
 
-void StrovaArrayFragmentInt::PrepareRead()
-{
-    StrovaFragmentBoxes::PrepareRead(this);
-}
-
-int StrovaArrayFragmentInt::ReadInt(FILE *archiveFile, STROVABOOL compress)
-{
-    return StrovaFragmentBoxes::ReadAhead<StrovaArrayFragmentInt, int>(this, archiveFile, compress);
-}
-
-void StrovaArrayFragmentInt::EndRead()
-{
-    StrovaFragmentBoxes::EndRead(this);
-}

@@ -30,17 +30,8 @@ private:
     int Replace(int i, int j, int k, int existingValue);
     void InitializeArray();
 
-    // Read-ahead reader of run-length encoded values, one value per call.
-    void PrepareRead();
-    int ReadInt(FILE *archiveFile, STROVABOOL compress);
-    void EndRead();
-
     int *value;
     int valueLength;
-    int *readAheadBuffer;
-    unsigned int readAheadAllocated;
-    unsigned int readAheadCount;
-    unsigned int readAheadPos;
 };
 
 #endif

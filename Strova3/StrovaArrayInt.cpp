@@ -115,16 +115,15 @@ void StrovaArrayInt::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int file
     // Boxes without full values are merged into the old data file's values.
     StrovaContext *context = parentModel->Context();
     if (!IsLoaded() && HasFragments()) {
-        StrovaArrayFragmentInt *first = static_cast<StrovaArrayFragmentInt *>(fragments->NthObject(0));
-        STROVABOOL compress = Since(fileVersion, kPropertyFileCompressionFrom) ? 1 : 0;
-        first->PrepareRead();
+        auto writeOne = [&](int v) { WriteInt(archiveFile, 1, v); };
         PrepareWrite();
-        StrovaFragmentBoxes::Merge<StrovaArrayFragmentInt, int>(
-            this, context, archiveFile, fragmentFile, nullValue,
-            [&](FILE *old) { return first->ReadInt(old, compress); },
-            [&](int v) { WriteInt(archiveFile, 1, v); });
+        if (Since(fileVersion, kPropertyFileCompressionFrom))
+            StrovaFragmentBoxes::MergeBody<StrovaArrayFragmentInt, int, StrovaCodedBody<int>>(this, context, archiveFile,
+                                                                                  fragmentFile, nullValue, writeOne);
+        else
+            StrovaFragmentBoxes::MergeBody<StrovaArrayFragmentInt, int, StrovaPlainBody<int>>(this, context, archiveFile,
+                                                                                  fragmentFile, nullValue, writeOne);
         EndWrite(archiveFile);
-        first->EndRead();
         return;
     }
     // Nothing in memory is written as an empty body.

@@ -1,4 +1,5 @@
 #include "StrovaBlockUnit.h"
+#include "ModelAxes.hpp"
 #include "FileFormat.hpp"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnitHorizonSurface.h"
@@ -35,8 +36,7 @@ StrovaContext *ContextOfBlock(StrovaBlock *block)
 
 StrovaCoordinateSystemAxis *ModelAxis(StrovaBlock *block, int ndx)
 {
-    StrovaCoordinateSystem *system = block->ParentModel()->CoordinateSystem();
-    return system != nullptr ? system->Axis(ndx) : nullptr;
+    return ModelSystemAxis(block->ParentModel(), ndx);
 }
 
 } // namespace

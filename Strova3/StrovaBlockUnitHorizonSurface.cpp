@@ -1,5 +1,6 @@
 #include "StrovaBlockUnitHorizonSurface.h"
 
+#include "ModelAxes.hpp"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "StrovaBlockUnit.h"
@@ -15,8 +16,7 @@ namespace {
 
 StrovaCoordinateSystemAxis *SystemAxis(StrovaHorizon *horizon, int n)
 {
-    StrovaCoordinateSystem *system = horizon->ParentModel()->CoordinateSystem();
-    return system != nullptr ? system->Axis(n) : nullptr;
+    return ModelSystemAxis(horizon->ParentModel(), n);
 }
 
 StrovaMacroVolume *FirstVolume(StrovaBlockUnit *blockUnit)

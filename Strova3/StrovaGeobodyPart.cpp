@@ -1,5 +1,6 @@
 #include "StrovaGeobodyPart.h"
 
+#include "ModelAxes.hpp"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "StrovaBlockUnit.h"
@@ -32,14 +33,6 @@ StrovaContext *ContextOfBody(StrovaGeobody *body)
     if (model == nullptr)
         throw "a geobody part needs a geobody of a model";
     return model->Context();
-}
-
-// A model without a coordinate system gives grids whose axes follow none, as
-// those of block units.
-StrovaCoordinateSystemAxis *SystemAxis(StrovaModel *model, int n)
-{
-    StrovaCoordinateSystem *system = model->CoordinateSystem();
-    return system != nullptr ? system->Axis(n) : nullptr;
 }
 
 // A list of stored identifiers: a count, then that many ints. Null when the
@@ -86,8 +79,8 @@ StrovaGrid *StrovaGeobodyPart::NewGrid(StrovaCoordinateSystem::Orientation orien
                                        int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
                                        int j_count, int k_lowbound, int k_count)
 {
-    return new StrovaGrid(Model()->Context(), orientation, SystemAxis(Model(), 0), i_origin, i_step, i_lowbound,
-                          i_count, SystemAxis(Model(), 1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
+    return new StrovaGrid(Model()->Context(), orientation, ModelSystemAxis(Model(), 0), i_origin, i_step, i_lowbound,
+                          i_count, ModelSystemAxis(Model(), 1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
 }
 
 StrovaGeobodyPart::StrovaGeobodyPart(StrovaGeobody *parentBody) : StrovaHistoryObject(ContextOfBody(parentBody))
@@ -103,8 +96,8 @@ StrovaGeobodyPart::StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orienta
     : StrovaHistoryObject(ContextOfBody(parentBody))
 {
     BeginPart(parentBody);
-    StrovaGrid *grid = new StrovaGrid(Model()->Context(), orientation, SystemAxis(Model(), 0), i_origin, i_step,
-                                      i_lowbound, i_count, SystemAxis(Model(), 1), j_origin, j_step, j_lowbound,
+    StrovaGrid *grid = new StrovaGrid(Model()->Context(), orientation, ModelSystemAxis(Model(), 0), i_origin, i_step,
+                                      i_lowbound, i_count, ModelSystemAxis(Model(), 1), j_origin, j_step, j_lowbound,
                                       j_count, k_origin, k_step, k_lowbound, k_count);
     AddGeometry(new StrovaGeometry(Model(), grid, missingValue));
     AddGeobodyVolume();

@@ -1,27 +1,18 @@
 #include "StrovaReferenceSurface.h"
 
+#include "ModelAxes.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaModel.h"
 #include "cSetStrovaReferenceSurface.h"
 
-namespace {
-
-StrovaCoordinateSystemAxis *SystemAxis(StrovaModel *model, int n)
-{
-    StrovaCoordinateSystem *system = model->CoordinateSystem();
-    return system != nullptr ? system->Axis(n) : nullptr;
-}
-
-}  // namespace
-
 StrovaReferenceSurface::StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation,
                                                float i_origin, float i_step, int i_lowbound, int i_count,
                                                float j_origin, float j_step, int j_lowbound, int j_count,
                                                float missingValue, SurfaceType typeIn)
-    : StrovaSurface(model, orientation, SystemAxis(model, 0), i_origin, i_step, i_lowbound, i_count,
-                    SystemAxis(model, 1), j_origin, j_step, j_lowbound, j_count, missingValue, typeIn)
+    : StrovaSurface(model, orientation, ModelSystemAxis(model, 0), i_origin, i_step, i_lowbound, i_count,
+                    ModelSystemAxis(model, 1), j_origin, j_step, j_lowbound, j_count, missingValue, typeIn)
 {
     isA = S_StrovaReferenceSurface;
     *model->referenceSurfaces += this;
@@ -31,8 +22,8 @@ StrovaReferenceSurface::StrovaReferenceSurface(StrovaModel *model, StrovaCoordin
                                                float i_origin, float i_step, int i_lowbound, int i_count,
                                                float j_origin, float j_step, int j_lowbound, int j_count,
                                                float missingValue, float *values, SurfaceType typeIn)
-    : StrovaSurface(model, orientation, SystemAxis(model, 0), i_origin, i_step, i_lowbound, i_count,
-                    SystemAxis(model, 1), j_origin, j_step, j_lowbound, j_count, missingValue, values, typeIn)
+    : StrovaSurface(model, orientation, ModelSystemAxis(model, 0), i_origin, i_step, i_lowbound, i_count,
+                    ModelSystemAxis(model, 1), j_origin, j_step, j_lowbound, j_count, missingValue, values, typeIn)
 {
     isA = S_StrovaReferenceSurface;
     *model->referenceSurfaces += this;
