@@ -61,6 +61,21 @@ ResultKind ResultKindFor(const std::string &type, Dialect dialect)
     return ResultKind::Number;
 }
 
+const char *CopyHelperFor(const std::string &type)
+{
+    if (type == "int *")
+        return "copyIntArray";
+    if (type == "float *")
+        return "copyFloatArray";
+    if (type == "short *")
+        return "copyShortArray";
+    if (type == "double *")
+        return "copyDoubleArray";
+    if (type == "unsigned char *")
+        return "copyByteArray";
+    return nullptr;
+}
+
 std::string JniNumberType(const std::string &type)
 {
     if (type == "unsigned int")

@@ -47,6 +47,10 @@ enum class ResultKind
 
 ResultKind ResultKindFor(const std::string &type, Dialect dialect = Dialect::Library);
 
+// The support function that makes the heap copy of an array of type that the library keeps
+// ("copyIntArray" for "int *"); null for a type without one.
+const char *CopyHelperFor(const std::string &type);
+
 // The JNI type of a plain number: "j" followed by the type, an unsigned int as jint.
 std::string JniNumberType(const std::string &type);
 // jfloat, jint, jdouble, jchar, jbyte.

@@ -210,21 +210,6 @@ std::string LengthOf(const MethodArgument &argument, const ArgumentNames &names)
     }
 }
 
-const char *CopyHelperFor(const std::string &type)
-{
-    if (type == "int *")
-        return "copyIntArray";
-    if (type == "float *")
-        return "copyFloatArray";
-    if (type == "short *")
-        return "copyShortArray";
-    if (type == "double *")
-        return "copyDoubleArray";
-    if (type == "unsigned char *")
-        return "copyByteArray";
-    return nullptr;
-}
-
 // The typed array class of a property's data for a value element type.
 std::string DataArrayClass(const std::string &type)
 {

@@ -72,8 +72,9 @@ std::string ParameterOf(const MethodArgument &argument)
     case ArgumentKind::UnsignedChar:
         return "jbyte " + n + "J";
     case ArgumentKind::TwoDimensional:
+        return "jobjectArray " + n + "Array";
     case ArgumentKind::Set:
-        return "jobjectArray " + n + (ArgumentKindFor(argument.type) == ArgumentKind::Set ? "J" : "Array");
+        return "jobjectArray " + n + "J";
     case ArgumentKind::OneDimensional:
         return JniElement(argument.type) + "Array " + n + "Array";
     case ArgumentKind::Record: // the library's only
@@ -304,9 +305,9 @@ std::string Conversions(const ClassDescriptor &descriptor, const MethodRecord &r
 }
 
 // The call's argument list: each argument cast to its declared (qualified) type.
-std::string CallArguments(const ClassDescriptor &descriptor, const MethodRecord &record)
+std::string CallArguments(const ClassDescriptor &descriptor, const MethodRecord &record, int position)
 {
-    const int mode = ArrayArgumentMode(descriptor, static_cast<int>(&record - descriptor.Methods().data()));
+    const int mode = ArrayArgumentMode(descriptor, position);
     std::string text;
     for (int i = 0; i < record.ArgCount(); ++i) {
         const MethodArgument &argument = record.arguments[static_cast<size_t>(i)];
@@ -315,20 +316,11 @@ std::string CallArguments(const ClassDescriptor &descriptor, const MethodRecord 
         const std::string q = quillonc::QualifiedEnumType(descriptor, argument.type);
         const std::string &n = argument.name;
         std::string value = n;
-        if (mode == kPrimitiveCopiesHandedOver && ArgumentKindFor(argument.type) == ArgumentKind::OneDimensional) {
-            struct Copy
-            {
-                const char *type;
-                const char *routine;
-            };
-            static const Copy copies[] = {{"int *", "copyIntArray"},     {"float *", "copyFloatArray"},
-                                          {"short *", "copyShortArray"}, {"double *", "copyDoubleArray"},
-                                          {"unsigned char *", "copyByteArray"}};
-            for (const Copy &copy : copies)
-                if (argument.type == copy.type)
-                    value = "(" + n + "Array == 0) ? 0 : " + copy.routine + "((" + copy.type + ")" + n +
-                            ", (int)env->GetArrayLength(" + n + "Array))";
-        }
+        const char *copy = CopyHelperFor(argument.type);
+        if (copy && mode == kPrimitiveCopiesHandedOver &&
+            ArgumentKindFor(argument.type) == ArgumentKind::OneDimensional)
+            value = "(" + n + "Array == 0) ? 0 : " + copy + "((" + argument.type + ")" + n +
+                    ", (int)env->GetArrayLength(" + n + "Array))";
         if (IsReference(argument.type) && ArgumentKindFor(argument.type) == ArgumentKind::Object)
             text += n;
         else
@@ -366,7 +358,7 @@ std::string ConstructorFunction(const ClassDescriptor &descriptor, const MethodR
     text += "    try\n    {\n";
     text += Checks(record, false);
     text += Conversions(descriptor, record);
-    text += kIndent + cls + " *myReturn = new " + cls + "(" + CallArguments(descriptor, record) + ");\n";
+    text += kIndent + cls + " *myReturn = new " + cls + "(" + CallArguments(descriptor, record, j) + ");\n";
     text += Releases(record, kIndent);
     text += kIndent + std::string("return static_cast<jlong>(reinterpret_cast<intptr_t>(myReturn));\n");
     text += "    }\n";
@@ -474,13 +466,7 @@ std::string Holder(const ClassDescriptor &descriptor, const MethodRecord &record
     case ResultKind::Set:
         return type + " myReturnCPP = ";
     case ResultKind::PrimitiveArray: {
-        std::string element;
-        if (type.find("unsigned") != std::string::npos && type.find("char") != std::string::npos)
-            element = "jbyte";
-        else if (type.find("unsigned") != std::string::npos && type.find("short") != std::string::npos)
-            element = "jchar";
-        else
-            element = JniElement(type);
+        const std::string element = JniElement(type);
         return element + " *myReturnCpp = (" + element + " *)";
     }
     case ResultKind::String:
@@ -513,7 +499,7 @@ std::string MemberFunction(const ClassDescriptor &descriptor, const MethodRecord
         text += kIndent + cls + " *myObject = reinterpret_cast<" + cls + " *>(static_cast<intptr_t>(nativeNdx));\n";
         callee = "myObject->" + record.name;
     }
-    text += kIndent + Holder(descriptor, record, kind) + callee + "(" + CallArguments(descriptor, record) + ");\n";
+    text += kIndent + Holder(descriptor, record, kind) + callee + "(" + CallArguments(descriptor, record, j) + ");\n";
     text += Releases(record, kIndent);
     text += ResultConversion(descriptor, record, kind);
     text += "    }\n";
