@@ -320,6 +320,12 @@ int ValueIndexOf(StrovaArray *array, int i, int j, int k)
     return static_cast<int>(position);
 }
 
+int AxisNodes(StrovaGrid *grid, int axis)
+{
+    StrovaGridAxis *a = grid != nullptr ? grid->Axis(axis) : nullptr;
+    return a != nullptr ? a->Count() : 0;
+}
+
 bool EnsureLoaded(StrovaArray *array)
 {
     if (array == nullptr)

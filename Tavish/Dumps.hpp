@@ -37,6 +37,8 @@ const char *TextOf(SKVString *string);
 int ValueIndexOf(StrovaArray *array, int i, int j, int k);
 // Loads the array's values when they are not in memory; whether they are now.
 bool EnsureLoaded(StrovaArray *array);
+// The node count along axis (from 0) of the grid; 0 for no grid or no such axis.
+int AxisNodes(StrovaGrid *grid, int axis);
 
 // The class name of a type code; "" for codes without one.
 const char *TypeName(int typeCode);

@@ -3,8 +3,6 @@
 // the triangulated-surface and refined-grid commands in their places of the
 // test order.
 
-#include <exception>
-
 #include "Console.hpp"
 #include "Dumps.hpp"
 #include "PlaneGeometry.hpp"
@@ -23,7 +21,6 @@
 #include "StrovaGeobodyVolume.h"
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
-#include "StrovaGridAxis.h"
 #include "StrovaHistory.h"
 #include "StrovaModel.h"
 #include "StrovaModelPropertyGroup.h"
@@ -178,12 +175,7 @@ void ListBodyGeometries(char *line)
         if (geometry == nullptr)
             break;
         StrovaGrid *grid = geometry->Grid();
-        int counts[3] = {0, 0, 0};
-        for (int a = 0; a < 3; a++) {
-            StrovaGridAxis *axis = grid != nullptr ? grid->Axis(a) : nullptr;
-            counts[a] = axis != nullptr ? axis->Count() : 0;
-        }
-        Print("%d counts %d %d %d\n", g + 1, counts[0], counts[1], counts[2]);
+        Print("%d counts %d %d %d\n", g + 1, AxisNodes(grid, 0), AxisNodes(grid, 1), AxisNodes(grid, 2));
     }
 }
 
@@ -510,15 +502,8 @@ int HandleExtendedCommand(char *line)
     for (const Command &command : kCommands) {
         if (!Matches(line, command))
             continue;
-        // A text the library throws ends the command, not the program.
-        try {
-            command.run(line);
-        } catch (const char *text) {
-            Print("%s\n", text != nullptr ? text : "");
-        } catch (const std::exception &error) {
-            Print("%s\n", error.what());
-        } catch (...) {
-        }
+        // A text the library throws ends the command in the console loop.
+        command.run(line);
         return 0;
     }
     return 1;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Dumps.hpp"
 #include "StrovaContext.h"
 #include "StrovaEventDescr.h"
 #include "StrovaHorizon.h"
@@ -11,16 +12,9 @@
 #include "StrovaLogicalOrderEntry.h"
 #include "StrovaModel.h"
 #include "StrovaUnit.h"
-#include "SKVString.h"
 
 namespace
 {
-
-const char *NameOf(SKVString *name)
-{
-    const char *text = name ? name->String() : nullptr;
-    return text ? text : "";
-}
 
 // "lock " and "force ": word 2 the kind (write when it begins with w or W),
 // word 3 the path; without a path nothing happens.
@@ -65,15 +59,15 @@ void ListOrder()
         if (entry == nullptr)
             break;
         if (entry->IsOfType(S_StrovaUnit)) {
-            Print("%d) Unit: %s\n", n, NameOf(static_cast<StrovaUnit *>(entry)->UnitName()));
+            Print("%d) Unit: %s\n", n, TextOf(static_cast<StrovaUnit *>(entry)->UnitName()));
         } else if (entry->IsOfType(S_StrovaHorizon)) {
-            Print("%d) Horizon: %s\n", n, NameOf(static_cast<StrovaHorizon *>(entry)->HorizonName()));
+            Print("%d) Horizon: %s\n", n, TextOf(static_cast<StrovaHorizon *>(entry)->HorizonName()));
         } else if (entry->IsOfType(S_StrovaEventDescr)) {
             StrovaEventDescr *event = static_cast<StrovaEventDescr *>(entry);
             if (event->Type() == 0)
-                Print("%d) Unconformity: %s\n", n, NameOf(event->EventDescrName()));
+                Print("%d) Unconformity: %s\n", n, TextOf(event->EventDescrName()));
             else if (event->Type() == 1)
-                Print("%d) Diapir: %s\n", n, NameOf(event->EventDescrName()));
+                Print("%d) Diapir: %s\n", n, TextOf(event->EventDescrName()));
         }
     }
 }

@@ -270,9 +270,7 @@ void GetWellborePropertyCommand(char *line)
     if (!array->IsLoaded())
         array->Load();
     StrovaWellboreSampling *sampling = property->ParentWellboreSampling();
-    StrovaGrid *grid = sampling ? sampling->SampleGrid() : nullptr;
-    StrovaGridAxis *axis = grid ? grid->Axis(0) : nullptr;
-    int samples = axis ? axis->Count() : 0;
+    int samples = AxisNodes(sampling ? sampling->SampleGrid() : nullptr, 0);
     // Never past the values in memory.
     switch (array->IsA()) {
     case S_StrovaArrayByte: {

@@ -19,7 +19,6 @@
 #include "StrovaBlockUnit.h"
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
-#include "StrovaGridAxis.h"
 #include "StrovaModel.h"
 #include "StrovaProperty.h"
 
@@ -43,12 +42,6 @@ bool SelectedProperty(char *line, StrovaProperty *&property)
     StrovaGeometry *geometry = SelectedGeometry(gn[0]);
     property = geometry ? geometry->NthStrovaProperty(gn[1] - 1) : nullptr;
     return true;
-}
-
-int AxisNodes(StrovaGrid *grid, int axis)
-{
-    StrovaGridAxis *a = grid && axis < grid->Dimensions() ? grid->Axis(axis) : nullptr;
-    return a ? a->Count() : 0;
 }
 
 void LoadGeometry(StrovaGeometry *geometry)

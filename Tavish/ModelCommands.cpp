@@ -16,7 +16,6 @@
 #include "StrovaEdgeSetStub.h"
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
-#include "StrovaGridAxis.h"
 #include "StrovaHorizon.h"
 #include "StrovaIJSurface.h"
 #include "StrovaMacroVolume.h"
@@ -33,12 +32,6 @@
 
 namespace
 {
-
-int AxisNodes(StrovaGrid *grid, int axis)
-{
-    StrovaGridAxis *a = grid && axis < grid->Dimensions() ? grid->Axis(axis) : nullptr;
-    return a ? a->Count() : 0;
-}
 
 const char *SurfaceTypeText(int type)
 {

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <memory>
 
 #include "Console.hpp"
@@ -56,20 +55,6 @@ OutFile CreateVrmlFile(const char *path)
     if (file != nullptr)
         WriteHeader(file.get());
     return file;
-}
-
-// A text the library throws ends the export, not the program; the file is
-// closed on the way out.
-template <class Export> void Guarded(Export run)
-{
-    try {
-        run();
-    } catch (const char *text) {
-        Print("%s\n", text != nullptr ? text : "");
-    } catch (const std::exception &error) {
-        Print("%s\n", error.what());
-    } catch (...) {
-    }
 }
 
 int AxisNodes(StrovaGrid *grid, int axis)
@@ -277,9 +262,9 @@ void WriteWireframes(FILE *out, StrovaModel *model)
 }
 } // namespace
 
-namespace
-{
-void VrmlTriangulatedTopExport(char *line)
+// A text the library throws ends the export in the console loop; an open file
+// is closed on the way out.
+void VrmlTriangulatedTop(char *line)
 {
     char *index = GetToken(line, 3);
     char *path = GetToken(line, 4);
@@ -305,7 +290,7 @@ void VrmlTriangulatedTopExport(char *line)
     }
 }
 
-void VrmlSurfaceExport(char *line)
+void VrmlSurface(char *line)
 {
     char *number = GetToken(line, 3);
     char *path = GetToken(line, 4);
@@ -326,7 +311,7 @@ void VrmlSurfaceExport(char *line)
         WriteSurfaceNet(file.get(), coordinates, section->Identifier());
 }
 
-void VrmlGeometryExport(char *line)
+void VrmlGeometry(char *line)
 {
     char *number = GetToken(line, 3);
     char *path = GetToken(line, 4);
@@ -351,7 +336,7 @@ void VrmlGeometryExport(char *line)
                 WriteCellBox(out, geometry, i, j, k, nullptr);
 }
 
-void VrmlPropertyExport(char *line)
+void VrmlProperty(char *line)
 {
     char *path = GetToken(line, 3);
     if (path == nullptr)
@@ -368,7 +353,7 @@ void VrmlPropertyExport(char *line)
     }
 }
 
-void VrmlWireframeExport(char *line)
+void VrmlWireframe(char *line)
 {
     char *path = GetToken(line, 3);
     StrovaModel *model = Console().model;
@@ -381,30 +366,4 @@ void VrmlWireframeExport(char *line)
     WriteWireframes(file.get(), model);
     file.reset();
     model->UnloadWireframe();
-}
-} // namespace
-
-void VrmlTriangulatedTop(char *line)
-{
-    Guarded([line] { VrmlTriangulatedTopExport(line); });
-}
-
-void VrmlSurface(char *line)
-{
-    Guarded([line] { VrmlSurfaceExport(line); });
-}
-
-void VrmlGeometry(char *line)
-{
-    Guarded([line] { VrmlGeometryExport(line); });
-}
-
-void VrmlProperty(char *line)
-{
-    Guarded([line] { VrmlPropertyExport(line); });
-}
-
-void VrmlWireframe(char *line)
-{
-    Guarded([line] { VrmlWireframeExport(line); });
 }
