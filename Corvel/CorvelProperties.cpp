@@ -83,26 +83,20 @@ void MakeGroupProperties(StrovaGeometry *geometry, StrovaPropertyGroup *group)
         geometry, Txt("Property B"), Txt("Type B"), Txt("Colors"), model->LookupNamed(Txt("Colors")),
         static_cast<unsigned char>(255), static_cast<unsigned char *>(nullptr),
         StrovaProperty::CELL_CENTERED);
-    if (propertyB->Data()->IsA() == S_StrovaArrayByte)
-    {
-        // The cycle 255, 0, 1, ..., 6.
-        unsigned char *bytes = new unsigned char[kCells];
-        for (int n = 0; n < kCells; n++)
-            bytes[n] = static_cast<unsigned char>(n % 8 == 0 ? 255 : n % 8 - 1);
-        static_cast<StrovaArrayByte *>(propertyB->Data())->AcceptValue(255, bytes);
-    }
+    // The cycle 255, 0, 1, ..., 6.
+    unsigned char *bytes = new unsigned char[kCells];
+    for (int n = 0; n < kCells; n++)
+        bytes[n] = static_cast<unsigned char>(n % 8 == 0 ? 255 : n % 8 - 1);
+    Accept<StrovaArrayByte>(propertyB, static_cast<unsigned char>(255), bytes);
 
     StrovaProperty *propertyC = new StrovaProperty(
         geometry, Txt("Property C"), Txt("Type C"), Txt("Waveforms"),
         model->LookupNamed(Txt("Waveforms")), static_cast<unsigned short>(9999),
         static_cast<unsigned short *>(nullptr), StrovaProperty::CELL_CENTERED);
-    if (propertyC->Data()->IsA() == S_StrovaArrayShort)
-    {
-        unsigned short *shorts = new unsigned short[kCells];
-        for (int n = 0; n < kCells; n++)
-            shorts[n] = static_cast<unsigned short>(n % 5);
-        static_cast<StrovaArrayShort *>(propertyC->Data())->AcceptValue(9999, shorts);
-    }
+    unsigned short *shorts = new unsigned short[kCells];
+    for (int n = 0; n < kCells; n++)
+        shorts[n] = static_cast<unsigned short>(n % 5);
+    Accept<StrovaArrayShort>(propertyC, static_cast<unsigned short>(9999), shorts);
 }
 
 } // namespace

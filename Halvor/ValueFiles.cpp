@@ -125,6 +125,28 @@ bool ReadSecondFields(FILE *file, float *buffer, int count)
     return n == count;
 }
 
+// The count whole-line values of a value file, written first when absent; what
+// cannot be read is 0 and noted as a failure.
+float *ReadWholeValueFile(const char *name, bool (*writer)(), int count)
+{
+    float *buffer = new float[count];
+    bool writerFailed = false;
+    FILE *file = OpenOrWrite(name, writer, &writerFailed);
+    bool complete = false;
+    if (file != nullptr) {
+        complete = ReadWholeLines(file, buffer, count);
+        fclose(file);
+    } else {
+        memset(buffer, 0, sizeof(float) * count);
+    }
+    if (!complete) {
+        if (!writerFailed)
+            printf("Unable to open %s", name);
+        NoteFailure();
+    }
+    return buffer;
+}
+
 } // namespace
 
 void NoteFailure()
@@ -160,21 +182,7 @@ void WriteValues27000()
 
 float *ReadValues31x31()
 {
-    float *buffer = new float[k2dCount];
-    bool writerFailed = false;
-    FILE *file = OpenOrWrite("v31x31.txt", Write31x31, &writerFailed);
-    bool complete = false;
-    if (file != nullptr) {
-        complete = ReadWholeLines(file, buffer, k2dCount);
-        fclose(file);
-    } else {
-        memset(buffer, 0, sizeof(float) * k2dCount);
-    }
-    if (!complete) {
-        if (!writerFailed)
-            printf("Unable to open v31x31.txt");
-        NoteFailure();
-    }
+    float *buffer = ReadWholeValueFile("v31x31.txt", Write31x31, k2dCount);
     SKV2DArray values(kSide, kSide, buffer);
     for (int j = 0; j < kSide; j++)
         printf("0,%d = %6.0f\n", j, values.Value(0, j));
@@ -183,21 +191,7 @@ float *ReadValues31x31()
 
 float *ReadValues31x31x31()
 {
-    float *buffer = new float[k3dCount];
-    bool writerFailed = false;
-    FILE *file = OpenOrWrite("v31x31x31.txt", Write31x31x31, &writerFailed);
-    bool complete = false;
-    if (file != nullptr) {
-        complete = ReadWholeLines(file, buffer, k3dCount);
-        fclose(file);
-    } else {
-        memset(buffer, 0, sizeof(float) * k3dCount);
-    }
-    if (!complete) {
-        if (!writerFailed)
-            printf("Unable to open v31x31x31.txt");
-        NoteFailure();
-    }
+    float *buffer = ReadWholeValueFile("v31x31x31.txt", Write31x31x31, k3dCount);
     SKV3DArray values(kSide, kSide, kSide, buffer);
     for (int j = 0; j < kSide; j++)
         printf("0,0,%d = %6.0f\n", j, values.Value(0, 0, j));
