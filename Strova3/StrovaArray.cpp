@@ -183,8 +183,8 @@ STROVABOOL StrovaArray::Unload()
         return 0;
     if (parentModel == nullptr || !parentModel->ExistingModel() || !WriteData())
         return 0;
-    // The data file now holds what was in memory.
-    hasChanged = 0;
+    // The flag stays set: only a Load clears it, so boxes edited from here on
+    // still reach the data file.
     DropMemory();
     DropFragments();
     return 1;
@@ -254,11 +254,12 @@ void StrovaArray::Archive(FILE *archiveFile)
             WriteData();
     } else if (parentModel->propertyActionImmediate) {
         // Values carried over to another path or version take the boxes'
-        // edits with them.
+        // edits with them when the array is marked changed, as Unload would.
         // The boxes' edits are dropped only once the save is in place: a
         // failed one must not lose them.
         if (ReadPreviousData()) {
-            StrovaLayFragmentsOver(this);
+            if (hasChanged)
+                StrovaLayFragmentsOver(this);
             WriteData();
             DropMemory();
             DropFragmentsAfterSave();

@@ -77,15 +77,20 @@ int StrovaArrayFragment::NodeCount()
     return count > 0x7FFFFFFF ? 0 : static_cast<int>(count);
 }
 
+// Offsets into the box are taken in 64 bits: a low bound near the bottom of
+// the int range lies more than the int range away from a grid index.
 int StrovaArrayFragment::BoxIndex(int i, int j, int k)
 {
-    if (i < iLowBound || i - iLowBound >= iCount || j < jLowBound || j - jLowBound >= jCount)
+    long long di = static_cast<long long>(i) - iLowBound;
+    long long dj = static_cast<long long>(j) - jLowBound;
+    if (di < 0 || di >= iCount || dj < 0 || dj >= jCount)
         return -1;
-    long long index = (i - iLowBound) + static_cast<long long>(iCount) * (j - jLowBound);
+    long long index = di + static_cast<long long>(iCount) * dj;
     if (kCount != -1) {
-        if (k < kLowBound || k - kLowBound >= kCount)
+        long long dk = static_cast<long long>(k) - kLowBound;
+        if (dk < 0 || dk >= kCount)
             return -1;
-        index += static_cast<long long>(iCount) * jCount * (k - kLowBound);
+        index += static_cast<long long>(iCount) * jCount * dk;
     }
     return static_cast<int>(index);
 }

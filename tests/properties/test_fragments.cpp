@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -341,6 +342,11 @@ TEST_F(FragmentTest, BoxLoadReadsItsPartAndMergesBack)
         Save(binary);
         FloatArray *array = Floats({1, 2, 3, 4, 5, 6});
         ASSERT_EQ(array->Unload(), 1);
+        // Written, a new array stays changed until a Load.
+        EXPECT_EQ(array->HasChanged(), 1);
+        ASSERT_EQ(array->Load(), 1);
+        EXPECT_EQ(array->HasChanged(), 0);
+        ASSERT_EQ(array->Unload(), 1);
 
         EXPECT_EQ(Values(array->Load(1, 2, 0, 2)), (std::vector<float>{2, 3, 5, 6}));
         EXPECT_EQ(Values(array->Load(2, 2, 1, 2)), (std::vector<float>{6, -999, -999, -999}));
@@ -485,6 +491,38 @@ TEST_F(FragmentTest, SaveToANewPathWritesBoxesWithoutOldValues)
     EXPECT_EQ(ReadFileBytes(Path("copy.bin.42")),
               Header(1, 1) + BeInt(6) + Byte(1) + BeFloat(9) + Byte(5) + BeFloat(-999) + kBinaryEnd);
 }
+// Boxes whose low bounds lie at the bottom of the int range reach no grid
+// position: a merge leaves every value as it was, and a box read finds none
+// of its own in the file.
+TEST_F(FragmentTest, BoxesFromTheBottomOfTheIntRangeLieOffTheGrid)
+{
+    const int bottom = std::numeric_limits<int>::min();
+    const std::vector<std::vector<int>> boxes = {
+        {bottom, 2, 0, 2, 0, 2}, {0, 2, bottom, 2, 0, 2}, {0, 3, 0, 2, bottom, 2}, {bottom + 1, 3, bottom, 2, bottom, 3}};
+    grid3 = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, 0, 2);
+    std::vector<float> values;
+    for (int n = 1; n <= 12; n++)
+        values.push_back(static_cast<float>(n));
+    for (short binary : {short(1), short(0)}) {
+        for (const std::vector<int> &b : boxes) {
+            SCOPED_TRACE(std::to_string(b[0]) + " " + std::to_string(b[2]) + " " + std::to_string(b[4]) +
+                         (binary ? " binary" : " text"));
+            Save(binary);
+            FloatArray *array = Floats(values, grid3);
+            ASSERT_EQ(array->Unload(), 1);
+            StrovaArrayFragment *box = array->Create(b[0], b[1], b[2], b[3], b[4], b[5]);
+            Set(box, std::vector<float>(box->NodeCount(), 9.0f));
+            array->MarkChanged();
+            ASSERT_EQ(array->Unload(), 1);
+            EXPECT_EQ(Values(array->Load(b[0], b[1], b[2], b[3], b[4], b[5])),
+                      std::vector<float>(b[1] * b[3] * b[5], -999.0f));
+            ASSERT_EQ(array->Load(), 1);
+            EXPECT_EQ(std::vector<float>(array->Value(), array->Value() + array->ValueLength()), values);
+            arrays.clear();
+        }
+    }
+}
+
 // The other element types read a box and merge it in their own body: int
 // through the run-length reader, unsigned 16-bit and 3-D vectors plain.
 TEST_F(FragmentTest, EveryElementTypeReadsAndMergesItsBox)
