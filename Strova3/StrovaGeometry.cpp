@@ -90,6 +90,19 @@ bool CellAlong(int c, int nodes)
     return c >= 0 && c < CellsAlong(nodes);
 }
 
+// The one cell along an axis of one node is flat: a corner on its far side
+// is the corner on its near side, at that node.
+int FlatCorner(int corner, int iNodes, int jNodes, int kNodes)
+{
+    int layer = corner >= 4 && kNodes != 1 ? 4 : 0;
+    int c = corner % 4;
+    if (iNodes == 1)
+        c = c == 1 ? 0 : c == 2 ? 3 : c;
+    if (jNodes == 1)
+        c = c == 3 ? 0 : c == 2 ? 1 : c;
+    return layer + c;
+}
+
 double *CopyOf(double *values, int length)
 {
     if (values == nullptr || length <= 0)
@@ -1398,6 +1411,7 @@ void StrovaGeometry::Values(int i, int j, int k, int corner, float &x, float &y,
     GuardReading();
     if (corner < 0 || corner > 7 || !NodeAlong(i, iNodes) || !NodeAlong(j, jNodes) || !NodeAlong(k, kNodes))
         throw kCornerOutOfRange;
+    corner = FlatCorner(corner, iNodes, jNodes, kNodes);
     // The corner's node lies in the corner's column.
     int i2 = 0, j2 = 0, k2 = 0;
     CellToNode(i, j, k, corner, i2, j2, k2);
@@ -2297,11 +2311,12 @@ STROVABOOL StrovaGeometry::Load()
         state.SetReadVersion(parentModel->currentFileVersion);
         if (!ReadData(parentModel->currentPathName, 0))
             return 0;
+        // Stair-steps, surface cells and surface-to-grid records each look
+        // their IJ surface up, as the version the data were read at names it.
+        bool indexed = parentModel->BeginIndexedLookups();
+        RelinkGeometryData();
+        parentModel->EndIndexedLookups(indexed);
     }
-    // Stair-steps, surface cells and surface-to-grid records each look their IJ surface up.
-    bool indexed = parentModel->BeginIndexedLookups();
-    RelinkGeometryData();
-    parentModel->EndIndexedLookups(indexed);
     hasChanged = 0;
     loaded = 1;
     // The top surface is also the single one.

@@ -5,6 +5,7 @@
 #include "Extra.hpp"
 #include "test_files.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -357,6 +358,61 @@ TEST_F(ColumnTest, CornerBufferLengthsCountCellsTimesTwentyFour)
     auto flat = Root(RegularGrid(5, 1, 1));
     EXPECT_EQ(flat->AllCornerValuesLength(), 4 * 24);
     EXPECT_EQ(flat->LayerCornerValuesLength(), 4 * 24);
+}
+
+// An axis of one node counts one cell, a flat one: its far corners lie on
+// that node, from the axes and from a column object alike.
+TEST_F(ColumnTest, CornerBuffersCoverTheFlatCellOfAOneNodeAxis)
+{
+    struct Shape { int i, j, k; } shapes[] = {{3, 3, 1}, {1, 3, 3}, {3, 1, 3}, {1, 1, 1}};
+    struct Column
+    {
+        const char *what;
+        std::function<void(StrovaGeometry *)> set;
+        XYZ atOrigin;
+    } columns[] = {
+        {"empty", [](StrovaGeometry *) {}, {0, 0, 0}},
+        {"z stack", [](StrovaGeometry *g) { g->SetZValue(0, 0, 0, 7.0f); }, {0, 0, 7}},
+        {"split line", [](StrovaGeometry *g) { g->SetCornerNode(0, 0, 0, 0, 10, 20, 30); }, {10, 20, 30}},
+    };
+    for (auto &s : shapes) {
+        for (auto &c : columns) {
+            std::string what = std::to_string(s.i) + " x " + std::to_string(s.j) + " x " + std::to_string(s.k) + ", " +
+                               c.what;
+            SCOPED_TRACE(what);
+            auto g = Root(RegularGrid(s.i, s.j, s.k));
+            c.set(g.get());
+            int cells[3] = {s.i > 1 ? s.i - 1 : 1, s.j > 1 ? s.j - 1 : 1, s.k > 1 ? s.k - 1 : 1};
+            ASSERT_EQ(g->AllCornerValuesLength(), cells[0] * cells[1] * cells[2] * 24);
+            ASSERT_EQ(g->LayerCornerValuesLength(), cells[0] * cells[1] * 24);
+            std::vector<float> all(g->AllCornerValuesLength(), -7.0f);
+            ASSERT_NO_THROW(g->AllCornerValues(all.data(), 0, static_cast<int>(all.size())));
+            std::vector<float> layer(g->LayerCornerValuesLength(), -7.0f);
+            ASSERT_NO_THROW(g->LayerCornerValues(0, layer.data(), 0, static_cast<int>(layer.size())));
+            int n = 0;
+            for (int k = 0; k < cells[2]; k++)
+                for (int j = 0; j < cells[1]; j++)
+                    for (int i = 0; i < cells[0]; i++)
+                        for (int corner = 0; corner < 8; corner++, n += 3) {
+                            int i2, j2, k2;
+                            g->CellToNode(i, j, k, corner, i2, j2, k2);
+                            i2 = std::min(i2, s.i - 1);
+                            j2 = std::min(j2, s.j - 1);
+                            k2 = std::min(k2, s.k - 1);
+                            XYZ at = i2 == 0 && j2 == 0 && k2 == 0 ? c.atOrigin
+                                                                   : XYZ{float(i2), float(j2), float(k2)};
+                            std::string place = "cell " + std::to_string(i) + " " + std::to_string(j) + " " +
+                                                std::to_string(k) + " corner " + std::to_string(corner);
+                            ExpectAt({all[n], all[n + 1], all[n + 2]}, at.x, at.y, at.z, place);
+                            if (k == 0)
+                                ExpectAt({layer[n], layer[n + 1], layer[n + 2]}, at.x, at.y, at.z, "layer " + place);
+                            float *one = g->CornerValues(i, j, k, corner);
+                            ASSERT_NE(one, nullptr);
+                            ExpectAt({one[0], one[1], one[2]}, at.x, at.y, at.z, "CornerValues " + place);
+                            delete[] one;
+                        }
+        }
+    }
 }
 
 TEST_F(ColumnTest, CornerBuffersRunKThenJThenIThenCorner)

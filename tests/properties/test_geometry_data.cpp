@@ -9,7 +9,10 @@
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
 #include "StrovaModel.h"
+#include "StrovaIJSurface.h"
 #include "StrovaProperty.h"
+#include "StrovaSection.h"
+#include "StrovaSurfaceToGrid.h"
 #include "cSetString.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +179,45 @@ TEST_F(GeometryDataTest, SaveToANewPathCarriesUnloadedDataOver)
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->Load(), 1);
     ExpectFixtureData(read);
+}
+
+// Below version 23 a surface-to-grid record stores its IJ surface through the
+// surface that owns it. Unloaded and loaded again after a save at such a
+// version, the record finds its IJ surface, and the next saves keep the link.
+TEST_F(GeometryDataTest, SurfaceToGridKeepsItsSurfaceThroughAnUnloadAtAnOldVersion)
+{
+    StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0,
+                                             2, 0, 2, -999.0f);
+    StrovaIJSurface *patch = fault->NthIJSurface(0);
+    ASSERT_NE(patch, nullptr);
+    geometry->SetSurfaceIntersection(patch, new int[2]{0, 1}, new int[2]{1, 0}, 2);
+    const int faultId = fault->Identifier();
+    for (short binary : {1, 0}) {
+        for (int version : {20, 21, 22}) {
+            SCOPED_TRACE(std::string(binary ? "binary" : "text") + " at " + std::to_string(version));
+            Save(binary, version);
+            geometry->MarkChanged();
+            ASSERT_EQ(geometry->Unload(), 1);
+            ASSERT_EQ(geometry->Load(), 1);
+            ASSERT_EQ(geometry->SurfaceToGridCount(), 1);
+            EXPECT_EQ(geometry->NthSurfaceToGrid(0)->Surface(), patch);
+            ExpectFixtureData(geometry);
+
+            geometry->MarkChanged();
+            ASSERT_EQ(model->ArchiveModel(), 1);
+            std::unique_ptr<StrovaModel> reopened = Reopen(1);
+            ASSERT_NE(reopened, nullptr);
+            StrovaGeometry *read = reopened->GridGeometryIdentifiedBy(geometry->Identifier());
+            ASSERT_NE(read, nullptr);
+            ASSERT_EQ(read->Load(), 1);
+            ASSERT_EQ(read->SurfaceToGridCount(), 1);
+            StrovaSurfaceToGrid *record = read->NthSurfaceToGrid(0);
+            ASSERT_NE(reopened->SectionIdentifiedBy(faultId), nullptr);
+            EXPECT_EQ(record->Surface(), reopened->SectionIdentifiedBy(faultId)->NthIJSurface(0));
+            EXPECT_EQ(std::vector<int>(record->IList(), record->IList() + record->ListLength()),
+                      (std::vector<int>{0, 1}));
+        }
+    }
 }
 
 // Data files Load must refuse; each leaves the geometry unloaded and the
