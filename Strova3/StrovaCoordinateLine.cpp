@@ -37,14 +37,19 @@ StrovaGeometry::StrovaVertexType StrovaCoordinateLine::VertexIs()
     return StrovaGeometry::S_COORDINATE_LINE;
 }
 
-void StrovaCoordinateLine::ZStack(StrovaGeometry *, float *newZValues)
+// The caller's array holds the column's K values; a column of one node has
+// that one value at both ends.
+void StrovaCoordinateLine::ZStack(StrovaGeometry *geometry, float *newZValues)
 {
     if (newZValues == nullptr)
         return;
+    int nodes = ColumnNodeCount(geometry);
+    if (nodes < 1)
+        nodes = middleLayers + 2;
     zTop = newZValues[0];
-    for (int m = 1; m <= middleLayers; m++)
+    for (int m = 1; m <= middleLayers && m <= nodes - 2; m++)
         middleZs[m - 1] = newZValues[m];
-    zBottom = newZValues[middleLayers + 1];
+    zBottom = newZValues[nodes - 1];
 }
 
 void StrovaCoordinateLine::ZValue(int k, float newZValue)

@@ -288,6 +288,29 @@ TEST_F(VertexObjectTest, CoordinateLineIgnoresNodesOutsideTheColumn)
     EXPECT_EQ(Hex(Record(line.get(), 4, 0)), Hex(before));
 }
 
+// A column of one node: that node is both ends, so a new Z stack of one value
+// sets both, and the record holds it twice with no middle values.
+TEST_F(VertexObjectTest, CoordinateLineOfOneNodeRestacksBothEndsFromItsValue)
+{
+    StrovaGeometry *g = Geometry(1);
+    g->SetCoordinateLine(0, 0, 1.f, 2.f, 1000.f, 3.f, 4.f, 1100.f, nullptr);
+    g->SetZValue(0, 0, new float[1]{1500.0f});
+    g->SetCoordinateLine(1, 0, 1.f, 2.f, 1000.f, 3.f, 4.f, 1100.f, nullptr);
+    // The whole geometry, I fastest: the caller keeps its array.
+    float all[4 * 3] = {1600.0f, 1700.0f};
+    g->SetZValue(all);
+    struct { int i; float z; } columns[] = {{0, 1600.0f}, {1, 1700.0f}};
+    for (auto &c : columns) {
+        SCOPED_TRACE(c.i);
+        StrovaGeometryObject *line = Access::VertexTable(*g)[c.i * 3];
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->VertexIs(), StrovaGeometry::S_COORDINATE_LINE);
+        EXPECT_FLOAT_EQ(ZOf(line, 0), c.z);
+        EXPECT_POSITION(NodeOf(line, g, c.i, 0, 0), 1.0f, 2.0f, c.z);
+        EXPECT_EQ(Hex(Record(line, 1, 1)), Hex(F32(1) + F32(2) + F32(c.z) + F32(3) + F32(4) + F32(c.z) + BE32(0)));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Coordinate polylines
 
