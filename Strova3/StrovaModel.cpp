@@ -2062,6 +2062,17 @@ void StrovaModel::LoadUnloadedWireframes(char *basePathName)
     }
 }
 
+// The model wireframe file names none of the objects whose shares it holds:
+// they are read back in the order of the model's sets. A new object with a
+// share joins only once the file has been read, or the next read would hand
+// the shares to the wrong objects and fail, and a save with the data not
+// loaded would leave the file as it stands.
+void StrovaModel::LoadWireframeBeforeNewShare()
+{
+    if (!wireframeLoaded && currentPathName != nullptr && !savingModel)
+        LoadWireframe();
+}
+
 void StrovaModel::MarkWireframeChanged()
 {
     wireframeHasChanged = 1;

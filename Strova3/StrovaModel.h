@@ -355,6 +355,9 @@ private:
     STROVABOOL AnyWireframeChanged();
     // Reads the data of every wireframe that has not loaded them.
     void LoadUnloadedWireframes(char *basePathName);
+    // Called by an object that brings a share of the model wireframe file
+    // before it joins the model's sets.
+    void LoadWireframeBeforeNewShare();
 };
 
 #endif
