@@ -358,6 +358,9 @@ private:
     // Called by an object that brings a share of the model wireframe file
     // before it joins the model's sets.
     void LoadWireframeBeforeNewShare();
+    // Before a save at version v: loads the side data that no record or
+    // side file of that version holds, from the model's files.
+    void LoadWhatTheVersionCannotHold(int v);
 };
 
 #endif

@@ -4,7 +4,14 @@
 
 #include "full_model.hpp"
 
+#include "StrovaArray.h"
 #include "StrovaEdgeSet.h"
+#include "StrovaProperty.h"
+#include "StrovaGeobody.h"
+#include "StrovaGeobodyPart.h"
+#include "StrovaGeometry.h"
+#include "StrovaIJSurface.h"
+#include "StrovaWellbore.h"
 #include "StrovaEdgeSetStub.h"
 #include "StrovaFaultIntersection.h"
 #include "StrovaBlockUnitHorizonSurface.h"
@@ -14,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace
@@ -23,6 +32,21 @@ namespace
 std::string FormName(short binary)
 {
     return binary ? "binary" : "text";
+}
+
+// The endings of the files beside the model file name (".wireframe",
+// ".17", ...), the model file itself as "".
+std::set<std::string> FilesOf(const std::string &path)
+{
+    std::set<std::string> endings;
+    std::filesystem::path model(path);
+    for (const auto &entry : std::filesystem::directory_iterator(model.parent_path())) {
+        std::string name = entry.path().filename().string();
+        std::string stem = model.filename().string();
+        if (name.compare(0, stem.size(), stem) == 0)
+            endings.insert(name.substr(stem.size()));
+    }
+    return endings;
 }
 
 class WireframeSaveTest : public FullModelTest, public ::testing::WithParamInterface<short>
@@ -36,11 +60,16 @@ protected:
     {
         wireframes = model->WireframeCount();
         ASSERT_GT(wireframes, 0);
+        geometryId = upper->GridGeometry(0)->Identifier();
+        wireframeIds.clear();
+        for (int i = 0; i < wireframes; i++)
+            wireframeIds.insert(model->NthStrovaWireframe(i)->Identifier());
         ASSERT_NO_FATAL_FAILURE(Save(name, Binary()));
     }
 
     // The model at name, reopened with its wireframe data loaded, holds the
-    // wireframes the built model had.
+    // wireframes the built model had (a save in the older layout may have
+    // given an outline to a surface that had none).
     void ExpectEveryWireframe(const std::string &name)
     {
         StrovaContext checking;
@@ -50,15 +79,27 @@ protected:
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->AnyFileTruncated(), 0);
         ASSERT_EQ(opened->LoadWireframe(), 1);
-        EXPECT_EQ(opened->WireframeCount(), wireframes);
+        for (int id : wireframeIds)
+            EXPECT_NE(opened->WireframeIdentifiedBy(id), nullptr) << id;
         for (int i = 0; i < opened->WireframeCount(); i++)
             EXPECT_EQ(opened->NthStrovaWireframe(i)->LoadWireframe(), 1) << i;
+        // The property values came along.
+        StrovaGeometry *geometry = opened->GeometryIdentifiedBy(geometryId);
+        ASSERT_NE(geometry, nullptr);
+        ASSERT_EQ(geometry->PropertyCount(), 1);
+        StrovaArray *values = geometry->NthStrovaProperty(0)->Data();
+        if (!values->IsLoaded()) {
+            EXPECT_EQ(values->Load(), 1);
+        }
+        EXPECT_EQ(values->IsLoaded(), 1);
         StrovaFaultIntersection *found = opened->FaultIntersectionIdentifiedBy(intersection->Identifier());
         ASSERT_NE(found, nullptr);
         EXPECT_NE(found->Edges(), nullptr);
     }
 
     int wireframes = 0;
+    int geometryId = 0;
+    std::set<int> wireframeIds;
 };
 
 // A surface made while the wireframe data are not loaded comes after every
@@ -100,6 +141,31 @@ TEST_P(WireframeSaveTest, ASurfaceAddedWhileTheWireframeDataAreNotLoadedKeepsEve
         EXPECT_EQ(added->Edges() != nullptr, true);
         opened.reset();
         ASSERT_NO_FATAL_FAILURE(ExpectEveryWireframe(name));
+    }
+}
+
+// A save at a version that holds less than the model (9 keeps every side
+// data inline, 19 has no geobodies, colour tables or wireframe records) takes
+// nothing from the model in memory: the next save at the current version
+// writes every file the model had.
+TEST_P(WireframeSaveTest, ASaveAtAnOlderVersionLeavesTheNextSaveComplete)
+{
+    for (int old : {9, 19, 23, 27}) {
+        SCOPED_TRACE(old);
+        std::string stem = "v" + std::to_string(old);
+        ASSERT_NO_FATAL_FAILURE(SaveBuilt(Name(stem + "_first")));
+        std::set<std::string> before = FilesOf(Path(Name(stem + "_first")));
+        std::unique_ptr<StrovaModel> opened = Reopen(Name(stem + "_first"), true, false);
+        ASSERT_NE(opened, nullptr);
+        std::string oldPath = Path(Name(stem + "_old"));
+        std::string newPath = Path(Name(stem + "_new"));
+        ASSERT_EQ(opened->ArchiveModel(Text(oldPath), Binary(), old), 1);
+        ASSERT_EQ(opened->ArchiveModel(Text(newPath), Binary(), 36), 1);
+        opened.reset();
+        std::set<std::string> after = FilesOf(newPath);
+        for (const std::string &ending : before)
+            EXPECT_EQ(after.count(ending), 1u) << ending;
+        EXPECT_NO_FATAL_FAILURE(ExpectEveryWireframe(Name(stem + "_new")));
     }
 }
 
