@@ -2330,8 +2330,35 @@ STROVABOOL StrovaModel::LoadWireframe()
     return result;
 }
 
+// What the layout of the model's version holds of the wireframe data in
+// memory: up to 13 none of it (the model file holds them, and only an open
+// reads them), below the wireframe records not the wireframes themselves,
+// below 30 not a fault intersection's own edge set.
+bool StrovaModel::WireframeLayoutHoldsData()
+{
+    if (!wireframeLoaded)
+        return true;
+    int v = desiredFileVersion;
+    if (Before(v, kWireframeFileFrom))
+        return false;
+    if (Before(v, kWireframeRecordsFrom) && wireframes->Count() > 0)
+        return false;
+    if (Before(v, kFaultIntersectionEdgesFrom)) {
+        for (int i = 0; i < faultIntersections->Count(); i++) {
+            StrovaFaultIntersection *intersection = faultIntersections->NthObject(i);
+            if (intersection != nullptr && intersection->edges != nullptr)
+                return false;
+        }
+    }
+    return true;
+}
+
 STROVABOOL StrovaModel::UnloadWireframe()
 {
+    // Dropped, what the file cannot hold would be gone: it stays in memory
+    // for the next save, as changed data that cannot be written do.
+    if (!WireframeLayoutHoldsData())
+        return 0;
     wireframes->UnloadWireframe();
     // From kWireframeRecordsFrom on a wireframe still changed could not
     // write its data: they are kept, and with them the model's.

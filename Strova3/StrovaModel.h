@@ -361,6 +361,9 @@ private:
     // Before a save at version v: loads the side data that no record or
     // side file of that version holds, from the model's files.
     void LoadWhatTheVersionCannotHold(int v);
+    // Whether the model wireframe file at the model's version holds all the
+    // wireframe data in memory, so that an unload may drop them.
+    bool WireframeLayoutHoldsData();
 };
 
 #endif
