@@ -1848,20 +1848,19 @@ void StrovaGeometry::Archive(FILE *archiveFile)
     int version = context->FileVersion();
     if (Before(version, kGeometryFilesFrom)) {
         // The old layout, the only one written below kGeometryFilesFrom,
-        // holds the data inline, so they must be in memory.
-        STROVABOOL wasLoaded = loaded;
+        // holds the data inline, so they must be in memory; they stay
+        // there, since no data file of that layout gives them back.
         if (!loaded) {
             char *base = parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
             if (ReadData(base, 0)) {
                 RelinkGeometryData();
+                loaded = 1;
             } else if (parentModel->savingModel) {
                 // A record without the geometry's data would lose them.
                 parentModel->saveFailed = 1;
             }
         }
         ArchiveData(archiveFile, 1);
-        if (!wasLoaded)
-            DropMemory();
         return;
     }
     myfprintf(context, archiveFile, uniqueID);

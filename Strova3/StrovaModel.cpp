@@ -18,6 +18,8 @@
 #include "StrovaGeobodyPart.h"
 #include "StrovaFaultIntersection.h"
 #include "StrovaBlockUnit.h"
+#include "StrovaArray.h"
+#include "StrovaColorTable.h"
 #include "StrovaColorTableList.h"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
@@ -27,6 +29,7 @@
 #include "StrovaHorizon.h"
 #include "StrovaIdTree.h"
 #include "StrovaLogicalOrder.h"
+#include "StrovaProperty.h"
 #include "StrovaPropertyGroup.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaSection.h"
@@ -1381,6 +1384,8 @@ STROVABOOL StrovaModel::ArchiveModel(char *pathName, STROVABOOL binary, int file
     if (coordinateSystem == nullptr || pathName == nullptr || pathName[0] == '\0')
         return 0;
     binary = binary ? 1 : 0;
+    if (currentPathName != nullptr)
+        LoadWhatTheVersionCannotHold(fileVersionIn);
 
     SKVString vetted(pathName);
     context->VetFileName(&vetted, 1, binary);
@@ -1537,7 +1542,6 @@ void StrovaModel::Archive(FILE *archiveFile)
 {
     int v = context->fileVersion;
     STROVABOOL binary = context->binaryFlag;
-    short wireframeWasLoaded = wireframeLoaded;
 
     if (Before(v, kWireframeFileFrom)) {
         // The old layout (the only one written below kWireframeFileFrom)
@@ -1569,8 +1573,8 @@ void StrovaModel::Archive(FILE *archiveFile)
     if (Before(v, kWireframeFileFrom)) {
         wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
         wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
-        if (!wireframeWasLoaded)
-            DropWireframeMemory();
+        // The wireframe data read for the old layout stay: it holds no
+        // wireframe records to read them back from.
     }
     Kind::Write(*this, archiveFile, v, S_StrovaReferenceSurface, S_StrovaLookup);
     context->StrovaProgress("Name/Value Pairs");
@@ -1588,6 +1592,75 @@ void StrovaModel::Archive(FILE *archiveFile)
     Kind::Write(*this, archiveFile, v, S_StrovaGeometry, Kind::kTableEnd);
     if (Since(v, kLogicalOrderFrom))
         LogicalOrder()->Archive(context, archiveFile);
+}
+
+// A file of an older version holds neither the records nor the side files of
+// some objects (geobodies, model-level geometries, colour tables, some
+// properties). Their data must be in memory before such a save: once the
+// model's path is the new file's, nothing else gives them back.
+void StrovaModel::LoadWhatTheVersionCannotHold(int v)
+{
+    if (!Before(v, kWrittenVersion))
+        return;
+    auto loadProperty = [v](StrovaProperty *property, bool unheld) {
+        if (property == nullptr)
+            return;
+        StrovaArray *data = property->Data();
+        if (data != nullptr && !data->IsLoaded() && (unheld || !property->WritesRecord(v)))
+            data->Load();
+        StrovaColorTable *table = property->ColorTable();
+        if (table != nullptr && !table->IsLoaded() && (unheld || Before(v, kColorTablesFrom)))
+            table->Load();
+    };
+    std::function<void(StrovaGeometry *, bool)> loadGeometry = [&](StrovaGeometry *geometry, bool unheld) {
+        if (geometry == nullptr)
+            return;
+        if (unheld && !geometry->IsLoaded())
+            geometry->Load();
+        for (int i = 0; i < geometry->PropertyCount(); i++)
+            loadProperty(geometry->NthStrovaProperty(i), unheld);
+        for (int i = 0; i < geometry->LGRCount(); i++)
+            loadGeometry(geometry->NthLGR(i), unheld);
+    };
+    auto loadSurface = [&](StrovaSurface *surface) {
+        for (int i = 0; surface != nullptr && i < surface->PropertyCount(); i++)
+            loadProperty(surface->NthStrovaProperty(i), Before(v, kSurfacePropertiesFrom));
+    };
+
+    for (int b = 0; b < blocks->Count(); b++) {
+        StrovaBlock *block = blocks->NthObject(b);
+        for (int u = 0; block != nullptr && u < block->BlockUnitCount(); u++) {
+            StrovaBlockUnit *blockUnit = block->NthStrovaBlockUnit(u);
+            for (int g = 0; blockUnit != nullptr && g < blockUnit->GeometryCount(); g++)
+                loadGeometry(blockUnit->GridGeometry(g), false);
+        }
+    }
+    for (int i = 0; i < geoBodies->Count(); i++) {
+        StrovaGeobody *geobody = geoBodies->NthObject(i);
+        for (int p = 0; geobody != nullptr && p < geobody->GeobodyPartCount(); p++) {
+            StrovaGeobodyPart *part = geobody->NthBodyPart(p);
+            for (int g = 0; part != nullptr && g < part->GeometryCount(); g++)
+                loadGeometry(part->GridGeometry(g), Before(v, kGeobodiesFrom));
+        }
+    }
+    for (int i = 0; i < gridGeometries->Count(); i++)
+        loadGeometry(gridGeometries->NthObject(i), Before(v, kModelGeometriesFrom));
+    for (int i = 0; i < sections->Count(); i++)
+        loadSurface(sections->NthObject(i));
+    for (int i = 0; i < referenceSurfaces->Count(); i++)
+        loadSurface(referenceSurfaces->NthObject(i));
+    for (int i = 0; i < horizons->Count(); i++) {
+        StrovaHorizon *horizon = horizons->NthObject(i);
+        for (int s = 0; horizon != nullptr && s < horizon->BlockUnitHorizonSurfaceCount(); s++)
+            loadSurface(horizon->NthStrovaBlockUnitHorizonSurface(s));
+    }
+    if (Before(v, kColorTablesFrom)) {
+        for (int i = 0; i < colorTableList->count; i++) {
+            StrovaColorTable *table = colorTableList->tables[i];
+            if (table != nullptr && !table->IsLoaded())
+                table->Load();
+        }
+    }
 }
 
 // The model wireframe file during a save of the model file. Reading the
@@ -1618,7 +1691,10 @@ STROVABOOL StrovaModel::WriteModelWireframeFile()
             wireframes->DropWireframeMemory();
         }
         written = WriteWireframeData();
-        DropWireframeMemory();
+        // The older layout holds no wireframe records: what it was written
+        // from stays in memory, or the next save could not give it back.
+        if (Since(v, kWireframeRecordsFrom))
+            DropWireframeMemory();
     }
     if (!written)
         saveFailed = 1;
@@ -2062,6 +2138,17 @@ void StrovaModel::LoadUnloadedWireframes(char *basePathName)
     }
 }
 
+// The model wireframe file names none of the objects whose shares it holds:
+// they are read back in the order of the model's sets. A new object with a
+// share joins only once the file has been read, or the next read would hand
+// the shares to the wrong objects and fail, and a save with the data not
+// loaded would leave the file as it stands.
+void StrovaModel::LoadWireframeBeforeNewShare()
+{
+    if (!wireframeLoaded && currentPathName != nullptr && !savingModel)
+        LoadWireframe();
+}
+
 void StrovaModel::MarkWireframeChanged()
 {
     wireframeHasChanged = 1;
@@ -2243,8 +2330,35 @@ STROVABOOL StrovaModel::LoadWireframe()
     return result;
 }
 
+// What the layout of the model's version holds of the wireframe data in
+// memory: up to 13 none of it (the model file holds them, and only an open
+// reads them), below the wireframe records not the wireframes themselves,
+// below 30 not a fault intersection's own edge set.
+bool StrovaModel::WireframeLayoutHoldsData()
+{
+    if (!wireframeLoaded)
+        return true;
+    int v = desiredFileVersion;
+    if (Before(v, kWireframeFileFrom))
+        return false;
+    if (Before(v, kWireframeRecordsFrom) && wireframes->Count() > 0)
+        return false;
+    if (Before(v, kFaultIntersectionEdgesFrom)) {
+        for (int i = 0; i < faultIntersections->Count(); i++) {
+            StrovaFaultIntersection *intersection = faultIntersections->NthObject(i);
+            if (intersection != nullptr && intersection->edges != nullptr)
+                return false;
+        }
+    }
+    return true;
+}
+
 STROVABOOL StrovaModel::UnloadWireframe()
 {
+    // Dropped, what the file cannot hold would be gone: it stays in memory
+    // for the next save, as changed data that cannot be written do.
+    if (!WireframeLayoutHoldsData())
+        return 0;
     wireframes->UnloadWireframe();
     // From kWireframeRecordsFrom on a wireframe still changed could not
     // write its data: they are kept, and with them the model's.

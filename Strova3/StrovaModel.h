@@ -355,6 +355,15 @@ private:
     STROVABOOL AnyWireframeChanged();
     // Reads the data of every wireframe that has not loaded them.
     void LoadUnloadedWireframes(char *basePathName);
+    // Called by an object that brings a share of the model wireframe file
+    // before it joins the model's sets.
+    void LoadWireframeBeforeNewShare();
+    // Before a save at version v: loads the side data that no record or
+    // side file of that version holds, from the model's files.
+    void LoadWhatTheVersionCannotHold(int v);
+    // Whether the model wireframe file at the model's version holds all the
+    // wireframe data in memory, so that an unload may drop them.
+    bool WireframeLayoutHoldsData();
 };
 
 #endif

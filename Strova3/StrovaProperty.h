@@ -99,6 +99,8 @@ private:
     friend class StrovaBlockUnit;
     friend class StrovaGeobodyPart;
     friend class StrovaPropertyGroup;
+    // A save at an older version loads what that version leaves out.
+    friend class StrovaModel;
     friend struct StrovaTestAccess;
 
     StrovaProperty(StrovaContext *contextIn, FILE *archiveFile);

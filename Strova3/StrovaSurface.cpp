@@ -61,6 +61,8 @@ void FillTriangulation(StrovaContext *context, int vertexCount, Coordinate coord
 
 void StrovaSurface::Init(StrovaContext *context, StrovaModel *modelIn, SurfaceType typeIn)
 {
+    if (modelIn != nullptr)
+        modelIn->LoadWireframeBeforeNewShare();
     parentModel = modelIn;
     edges = nullptr;
     type = typeIn;

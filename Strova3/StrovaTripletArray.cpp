@@ -544,17 +544,16 @@ void StrovaTripletArray::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, missingValue);
     if (Before(context->FileVersion(), kGeometryFilesFrom)) {
         // The old layout, the only one written below kGeometryFilesFrom,
-        // holds the coordinates inline and has no side file.
-        bool readHere = false;
+        // holds the coordinates inline and has no side file: what is read
+        // for it stays in memory.
         if (!loaded && parentModel != nullptr) {
             char *from = parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
-            readHere = from != nullptr && ReadData(from, 0);
+            if (from != nullptr)
+                ReadData(from, 0);
         }
         WriteBlock(context, archiveFile, xValue, xValueLength, 0);
         WriteBlock(context, archiveFile, yValue, yValueLength, 0);
         WriteBlock(context, archiveFile, zValue, zValueLength, 0);
-        if (readHere)
-            DropMemory();
         return;
     }
     myfprintf(context, archiveFile, uniqueID);

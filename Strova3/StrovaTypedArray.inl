@@ -216,16 +216,15 @@ void WriteValues(StrovaContext *context, FILE *file, T *value, int length, int c
 // Writes the values inline in a model file record, as the old layout (the
 // only one written below kPropertyFilesFrom) holds them.
 // Values not in memory are read from the previous model file (readPrevious)
-// for this record only and dropped again (drop) after.
+// and stay in memory: no data file of that layout gives them back.
 template <class T, class ReadPrevious, class Drop>
 void WriteInline(StrovaContext *context, FILE *file, StrovaArray *array, T *&value, int &valueLength, T nullValue,
-                 ReadPrevious readPrevious, Drop drop)
+                 ReadPrevious readPrevious, Drop)
 {
-    bool readHere = !array->IsLoaded() && readPrevious() != 0;
+    if (!array->IsLoaded())
+        readPrevious();
     int count = array->IsLoaded() ? NodeCount(array->Grid(), array->CellCentered()) : 0;
     WriteValues(context, file, value, valueLength, count, nullValue, 0);
-    if (readHere)
-        drop();
 }
 
 // Reads a stored count and the values after it into a new array. A count

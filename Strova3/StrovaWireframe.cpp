@@ -608,7 +608,11 @@ STROVABOOL StrovaWireframe::LoadWireframe()
         return 0;
     StrovaContextState state(context);
     state.SetReadVersion(model->currentFileVersion);
-    STROVABOOL result = ReadWireframeData(model->currentPathName, 0);
+    // A save to another path or version loads on demand what still lies
+    // beside the files the model was read from (an old intersection's loop
+    // rebuilt while the wireframe file is carried over).
+    char *base = model->savingModel && model->oldPathName != nullptr ? model->oldPathName : model->currentPathName;
+    STROVABOOL result = ReadWireframeData(base, 0);
     if (result)
         wireframeHasChanged = 0;
     return result;

@@ -691,7 +691,7 @@ TEST_F(ArrayFileTest, Version9HoldsTheValuesInline)
 }
 
 // A version-9 save of an array whose values are not in memory reads them from
-// the previous model file's data file for the record and drops them again.
+// the previous model file's data file for the record and keeps them.
 TEST_F(ArrayFileTest, Version9SaveReadsUnloadedValuesFromThePreviousFile)
 {
     Save(1);
@@ -706,7 +706,9 @@ TEST_F(ArrayFileTest, Version9SaveReadsUnloadedValuesFromThePreviousFile)
     array->Archive(record);
     without->Archive(record);
     fclose(record);
-    EXPECT_EQ(array->IsLoaded(), 0);
+    // The values read for the inline record stay: no data file of that
+    // layout would give them back.
+    EXPECT_EQ(array->IsLoaded(), 1);
     std::string values;
     for (float v : {1, 1, 1, 2, 3, 3})
         values += BeFloat(v);

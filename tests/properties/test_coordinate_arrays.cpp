@@ -1056,7 +1056,8 @@ TEST_F(CoordinateArrayTest, SaveToANewPathCarriesTheFileOver)
     ASSERT_NE(file, nullptr);
     StrovaTestAccess::ArchiveObject(*array, file);
     EXPECT_EQ(StreamBytes(file).substr(4, 12), Hex("00000002 3F800000 3F800000"));
-    EXPECT_EQ(array->IsLoaded(), 0);
+    // and stay in memory: no data file of that layout would give them back.
+    EXPECT_EQ(array->IsLoaded(), 1);
     fclose(file);
 }
 

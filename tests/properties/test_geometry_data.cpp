@@ -389,8 +389,8 @@ TEST_F(GeometryDataTest, DroppingPropertiesSchedulesTheirFiles)
 }
 
 // The oldest record holds the data inline: an unloaded geometry reads them
-// from its data file for the record and drops them again; loaded or not, the
-// record is the same.
+// from its data file for the record and keeps them, since no data file of
+// that layout would give them back; loaded or not, the record is the same.
 TEST_F(GeometryDataTest, InlineRecordOfAnUnloadedGeometryReadsTheDataFile)
 {
     Save(1);
@@ -406,7 +406,7 @@ TEST_F(GeometryDataTest, InlineRecordOfAnUnloadedGeometryReadsTheDataFile)
         return ReadFileBytes(path);
     };
     std::string unloaded = record();
-    EXPECT_EQ(geometry->IsLoaded(), 0);
+    EXPECT_EQ(geometry->IsLoaded(), 1);
     EXPECT_EQ(unloaded.substr(0, 20),
               Float32(-999.0f) + Int32(2) + Int32(2) + Int32(3) + Int32(StrovaGeometry::S_UNEQUAL_AXIS));
     ASSERT_EQ(geometry->Load(), 1);
