@@ -976,7 +976,6 @@ struct StrovaModel::RelinkIndex
     Map<StrovaTriangulatedSurface> horizonTriangulated;
     Map<StrovaTriangulatedSurface> sectionTriangulated;
     Map<StrovaProperty> globalProperties;
-    Map<StrovaProperty> anyProperties;
 };
 
 // Indexes the deep lookups for as long as it lives; nested scopes share the
@@ -1038,36 +1037,56 @@ template <class Surface, class Add> void AddSurfaceProperties(Surface *surface, 
         add(surface->NthStrovaProperty(p));
 }
 
-// The model's own geometries' properties, then its sections', then its reference surfaces':
-// the order of GlobalPropertyIdentifiedBy's search.
-template <class Geometries, class Sections, class References, class Add>
-void AddGlobalProperties(Geometries *geometries, Sections *sections, References *references, Add &add)
-{
-    for (int i = 0; i < geometries->Count(); i++)
-        AddGeometryProperties(geometries->NthObject(i), add);
-    for (int i = 0; i < sections->Count(); i++)
-        AddSurfaceProperties(sections->NthObject(i), add);
-    for (int i = 0; i < references->Count(); i++)
-        AddSurfaceProperties(references->NthObject(i), add);
-}
-
 template <class Owner, class Add> void AddOwnerGeometryProperties(Owner *owner, Add &add)
 {
     for (int g = 0; owner != nullptr && g < owner->GeometryCount(); g++)
         AddGeometryProperties(owner->GridGeometry(g), add);
 }
 
+// The model's own geometries' properties, then its blocks' (block unit by block unit), its
+// geobodies' (part by part), its horizons' surfaces', its sections' and its reference
+// surfaces': the order of GlobalPropertyIdentifiedBy's search.
+template <class Add> void AddGlobalProperties(cSetStrovaGeometry *geometries, cSetStrovaBlock *blocks,
+                                              cSetStrovaGeobody *geoBodies, cSetStrovaHorizon *horizons,
+                                              cSetStrovaSection *sections,
+                                              cSetStrovaReferenceSurface *references, Add &add)
+{
+    for (int i = 0; i < geometries->Count(); i++)
+        AddGeometryProperties(geometries->NthObject(i), add);
+    for (int i = 0; i < blocks->Count(); i++) {
+        StrovaBlock *block = blocks->NthObject(i);
+        for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++)
+            AddOwnerGeometryProperties(block->NthStrovaBlockUnit(j), add);
+    }
+    for (int i = 0; i < geoBodies->Count(); i++) {
+        StrovaGeobody *geobody = geoBodies->NthObject(i);
+        for (int j = 0; geobody != nullptr && j < geobody->GeobodyPartCount(); j++)
+            AddOwnerGeometryProperties(geobody->NthBodyPart(j), add);
+    }
+    EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddSurfaceProperties(surface, add); });
+    for (int i = 0; i < sections->Count(); i++)
+        AddSurfaceProperties(sections->NthObject(i), add);
+    for (int i = 0; i < references->Count(); i++)
+        AddSurfaceProperties(references->NthObject(i), add);
+}
+
 } // namespace
 
-// The properties of sections and reference surfaces are their own, not a
-// geometry's.
+// The properties of horizon surfaces, sections and reference surfaces are
+// their own, not a geometry's.
 StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
 {
     if (relinkIndex != nullptr)
         return relinkIndex->globalProperties.Find(identifer, [this](auto add) {
-            AddGlobalProperties(gridGeometries, sections, referenceSurfaces, add);
+            AddGlobalProperties(gridGeometries, blocks, geoBodies, horizons, sections, referenceSurfaces, add);
         });
     StrovaProperty *found = PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < blocks->Count(); i++)
+        found = blocks->NthObject(i)->PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < geoBodies->Count(); i++)
+        found = geoBodies->NthObject(i)->PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < horizons->Count(); i++)
+        found = horizons->NthObject(i)->PropertyIdentifiedBy(identifer);
     for (int i = 0; found == nullptr && i < sections->Count(); i++)
         found = sections->NthObject(i)->PropertyIdentifiedBy(identifer);
     for (int i = 0; found == nullptr && i < referenceSurfaces->Count(); i++)
@@ -1075,26 +1094,13 @@ StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
     return found;
 }
 
+// A group's search for a property of another owner walks the whole model, as
+// the global search does.
 bool StrovaModel::IndexedPropertyIdentifiedBy(int identifier, StrovaProperty **found)
 {
     if (relinkIndex == nullptr)
         return false;
-    // The walk of a group's search for a property of another owner.
-    *found = relinkIndex->anyProperties.Find(identifier, [this](auto add) {
-        // The global properties first, as the search begins with them.
-        AddGlobalProperties(gridGeometries, sections, referenceSurfaces, add);
-        for (int i = 0; i < blocks->Count(); i++) {
-            StrovaBlock *block = blocks->NthObject(i);
-            for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++)
-                AddOwnerGeometryProperties(block->NthStrovaBlockUnit(j), add);
-        }
-        for (int i = 0; i < geoBodies->Count(); i++) {
-            StrovaGeobody *geobody = geoBodies->NthObject(i);
-            for (int j = 0; geobody != nullptr && j < geobody->GeobodyPartCount(); j++)
-                AddOwnerGeometryProperties(geobody->NthBodyPart(j), add);
-        }
-        EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddSurfaceProperties(surface, add); });
-    });
+    *found = GlobalPropertyIdentifiedBy(identifier);
     return true;
 }
 
