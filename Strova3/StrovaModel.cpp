@@ -975,6 +975,8 @@ struct StrovaModel::RelinkIndex
     Map<StrovaIJSurface> sectionIJSurfaces;
     Map<StrovaTriangulatedSurface> horizonTriangulated;
     Map<StrovaTriangulatedSurface> sectionTriangulated;
+    Map<StrovaIJSurface> referenceIJSurfaces;
+    Map<StrovaTriangulatedSurface> referenceTriangulated;
     Map<StrovaProperty> globalProperties;
 };
 
@@ -1213,6 +1215,41 @@ StrovaTriangulatedSurface *StrovaModel::SectionTriangulatedSurfaceIdentifiedBy(i
             StrovaSection *section = sections->NthObject(i);
             if (section != nullptr)
                 add(section->TriangulatedSurface());
+        }
+    });
+}
+
+StrovaIJSurface *StrovaModel::RelinkIJSurfaceIdentifiedBy(int identifier, bool namesSurface)
+{
+    if (identifier == 0)
+        return nullptr;
+    if (namesSurface) {
+        StrovaSurface *surface = SurfaceIdentifiedBy(identifier);
+        if (surface == nullptr)
+            surface = referenceSurfaces->ObjectIdentifiedBy(identifier);
+        return surface != nullptr ? surface->NthIJSurface(0) : nullptr;
+    }
+    StrovaIJSurface *found = IJSurfaceIdentifiedBy(identifier);
+    if (found != nullptr)
+        return found;
+    return FormIndex()->referenceIJSurfaces.Find(identifier, [this](auto add) {
+        for (int i = 0; i < referenceSurfaces->Count(); i++)
+            AddIJSurfaces(referenceSurfaces->NthObject(i), add);
+    });
+}
+
+StrovaTriangulatedSurface *StrovaModel::RelinkTriangulatedSurfaceIdentifiedBy(int identifier)
+{
+    if (identifier == 0)
+        return nullptr;
+    StrovaTriangulatedSurface *found = TriangulatedSurfaceIdentifiedBy(identifier);
+    if (found != nullptr)
+        return found;
+    return FormIndex()->referenceTriangulated.Find(identifier, [this](auto add) {
+        for (int i = 0; i < referenceSurfaces->Count(); i++) {
+            StrovaReferenceSurface *reference = referenceSurfaces->NthObject(i);
+            if (reference != nullptr)
+                add(reference->TriangulatedSurface());
         }
     });
 }
