@@ -124,6 +124,21 @@ int ReadModelHeader(FILE *file, STROVABOOL binary)
     return ParseTextHeader(line);
 }
 
+// Whether what follows a text model file's records is its trailer. The text
+// reader takes any line for a value (0 when it does not parse), so bytes that
+// are no model file read as empty sets; a model file holds nothing between
+// its records and its trailer. The end of the file, or a line the end cuts
+// short within the trailer text, is a file cut there and counts as one.
+bool TextTrailerFollows(FILE *file)
+{
+    char line[kLineBuffer];
+    bool lineEnded = ReadValueLine(file, line, sizeof line);
+    size_t length = strlen(kTrailerText);
+    if (strncmp(line, kTrailerText, length) == 0)
+        return true;
+    return !lineEnded && strncmp(line, kTrailerText, strlen(line)) == 0;
+}
+
 // Of the versions below kModelHeaderTextFrom only the old layout is written.
 void WriteModelHeader(FILE *file, STROVABOOL binary, int version)
 {
@@ -1752,8 +1767,11 @@ void StrovaModel::UnArchive(FILE *archiveFile)
     context->fileVersion = v;
     desiredFileVersion = v;
 
-    if (IsReadableVersion(v))
+    if (IsReadableVersion(v)) {
         UnArchiveSections(archiveFile, v);
+        if (!context->binaryFlag && !myfreadfailed(context) && !TextTrailerFollows(archiveFile))
+            myfreadfailure(context);
+    }
 
     if (colorTableList == nullptr)
         colorTableList = new StrovaColorTableList(context, 10);
