@@ -63,12 +63,6 @@ std::string RecordNameText(StrovaContext *context, const char *text)
 
 void WriteRecordName(StrovaContext *context, FILE *stream, const char *text)
 {
-    if (text == nullptr)
-        text = "";
-    if (context->BinaryFlag() || TravelsRawInText(text)) {
-        myfprintf(context, stream, text);
-        return;
-    }
     myfprintf(context, stream, RecordNameText(context, text).c_str());
 }
 
