@@ -47,20 +47,23 @@ bool TravelsRawInText(const char *text)
 
 } // namespace
 
-void WriteRecordName(StrovaContext *context, FILE *stream, const char *text)
+std::string RecordNameText(StrovaContext *context, const char *text)
 {
     if (text == nullptr)
         text = "";
-    if (context->BinaryFlag() || TravelsRawInText(text)) {
-        myfprintf(context, stream, text);
-        return;
-    }
+    if (context->BinaryFlag() || TravelsRawInText(text))
+        return text;
     std::string line;
     if (text[0] == ';')
         line.push_back(' ');
     for (const char *p = text; *p != '\0'; p++)
         line.push_back(*p == '\r' || *p == '\n' ? ' ' : *p);
-    myfprintf(context, stream, line.c_str());
+    return line;
+}
+
+void WriteRecordName(StrovaContext *context, FILE *stream, const char *text)
+{
+    myfprintf(context, stream, RecordNameText(context, text).c_str());
 }
 
 bool ReadValueLine(FILE *stream, char *buffer, int size)

@@ -26,6 +26,10 @@ const int kRecordNameBuffer = 255;
 // written as blanks and a leading ";" gets a blank before it.
 void WriteRecordName(StrovaContext *context, FILE *stream, const char *text);
 
+// The text WriteRecordName writes for text in the context's form, for records
+// that store its length before it.
+std::string RecordNameText(StrovaContext *context, const char *text);
+
 // Replaces name's text with the next string value, of which at most 254
 // characters are kept. In a text file the whole line is consumed, so that a
 // longer name does not shift the fields after it. A value the end of the

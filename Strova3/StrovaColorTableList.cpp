@@ -198,8 +198,10 @@ void StrovaColorTableList::Archive(StrovaContext *context, FILE *archiveFile)
     for (int i = 0; i < count; i++) {
         if (tables[i] == nullptr)
             continue;
-        myfprintf(context, archiveFile, static_cast<int>(strlen(typeNames[i])));
-        myfprintf(context, archiveFile, static_cast<const char *>(typeNames[i]));
+        // The length is that of the line the reader takes: the name as record
+        // names are written.
+        myfprintf(context, archiveFile, static_cast<int>(RecordNameText(context, typeNames[i]).size()));
+        WriteRecordName(context, archiveFile, typeNames[i]);
         tables[i]->Archive(archiveFile);
     }
 }

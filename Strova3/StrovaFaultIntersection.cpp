@@ -81,17 +81,17 @@ StrovaSection *StrovaFaultIntersection::MinorSection()
     return minorSection;
 }
 
-// A null section leaves the stored identifier to be written back.
+// A null section is stored as 0, which names no section: it reads back as null.
 void StrovaFaultIntersection::SetMajorSection(StrovaSection *newMajorSection)
 {
     majorSection = newMajorSection;
-    majorId = IdentifierOr(newMajorSection, majorId);
+    majorId = IdentifierOr(newMajorSection, 0);
 }
 
 void StrovaFaultIntersection::SetMinorSection(StrovaSection *newMinorSection)
 {
     minorSection = newMinorSection;
-    minorId = IdentifierOr(newMinorSection, minorId);
+    minorId = IdentifierOr(newMinorSection, 0);
 }
 
 // The edge set lives in the major section's wireframe: without that section

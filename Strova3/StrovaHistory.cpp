@@ -431,7 +431,8 @@ StrovaHistoryObject *StrovaHistory::FindObject(StrovaModel *model, _StrovaObject
     case S_StrovaGeobody:
         return model->GeobodyIdentifiedBy(objectId);
     case S_StrovaIJSurface:
-        return model->IJSurfaceIdentifiedBy(objectId);
+        // Reference surfaces' IJ surfaces too, which the model's lookup leaves out.
+        return model->RelinkIJSurfaceIdentifiedBy(objectId);
     case S_StrovaEventDescr:
         return model->EventDescrIdentifiedBy(objectId);
     case S_StrovaFaultIntersection:

@@ -127,6 +127,21 @@ int ReadModelHeader(FILE *file, STROVABOOL binary)
     return ParseTextHeader(line);
 }
 
+// Whether what follows a text model file's records is its trailer. The text
+// reader takes any line for a value (0 when it does not parse), so bytes that
+// are no model file read as empty sets; a model file holds nothing between
+// its records and its trailer. The end of the file, or a line the end cuts
+// short within the trailer text, is a file cut there and counts as one.
+bool TextTrailerFollows(FILE *file)
+{
+    char line[kLineBuffer];
+    bool lineEnded = ReadValueLine(file, line, sizeof line);
+    size_t length = strlen(kTrailerText);
+    if (strncmp(line, kTrailerText, length) == 0)
+        return true;
+    return !lineEnded && strncmp(line, kTrailerText, strlen(line)) == 0;
+}
+
 // Of the versions below kModelHeaderTextFrom only the old layout is written.
 void WriteModelHeader(FILE *file, STROVABOOL binary, int version)
 {
@@ -978,8 +993,9 @@ struct StrovaModel::RelinkIndex
     Map<StrovaIJSurface> sectionIJSurfaces;
     Map<StrovaTriangulatedSurface> horizonTriangulated;
     Map<StrovaTriangulatedSurface> sectionTriangulated;
+    Map<StrovaIJSurface> referenceIJSurfaces;
+    Map<StrovaTriangulatedSurface> referenceTriangulated;
     Map<StrovaProperty> globalProperties;
-    Map<StrovaProperty> anyProperties;
 };
 
 // Indexes the deep lookups for as long as it lives; nested scopes share the
@@ -1041,36 +1057,56 @@ template <class Surface, class Add> void AddSurfaceProperties(Surface *surface, 
         add(surface->NthStrovaProperty(p));
 }
 
-// The model's own geometries' properties, then its sections', then its reference surfaces':
-// the order of GlobalPropertyIdentifiedBy's search.
-template <class Geometries, class Sections, class References, class Add>
-void AddGlobalProperties(Geometries *geometries, Sections *sections, References *references, Add &add)
-{
-    for (int i = 0; i < geometries->Count(); i++)
-        AddGeometryProperties(geometries->NthObject(i), add);
-    for (int i = 0; i < sections->Count(); i++)
-        AddSurfaceProperties(sections->NthObject(i), add);
-    for (int i = 0; i < references->Count(); i++)
-        AddSurfaceProperties(references->NthObject(i), add);
-}
-
 template <class Owner, class Add> void AddOwnerGeometryProperties(Owner *owner, Add &add)
 {
     for (int g = 0; owner != nullptr && g < owner->GeometryCount(); g++)
         AddGeometryProperties(owner->GridGeometry(g), add);
 }
 
+// The model's own geometries' properties, then its blocks' (block unit by block unit), its
+// geobodies' (part by part), its horizons' surfaces', its sections' and its reference
+// surfaces': the order of GlobalPropertyIdentifiedBy's search.
+template <class Add> void AddGlobalProperties(cSetStrovaGeometry *geometries, cSetStrovaBlock *blocks,
+                                              cSetStrovaGeobody *geoBodies, cSetStrovaHorizon *horizons,
+                                              cSetStrovaSection *sections,
+                                              cSetStrovaReferenceSurface *references, Add &add)
+{
+    for (int i = 0; i < geometries->Count(); i++)
+        AddGeometryProperties(geometries->NthObject(i), add);
+    for (int i = 0; i < blocks->Count(); i++) {
+        StrovaBlock *block = blocks->NthObject(i);
+        for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++)
+            AddOwnerGeometryProperties(block->NthStrovaBlockUnit(j), add);
+    }
+    for (int i = 0; i < geoBodies->Count(); i++) {
+        StrovaGeobody *geobody = geoBodies->NthObject(i);
+        for (int j = 0; geobody != nullptr && j < geobody->GeobodyPartCount(); j++)
+            AddOwnerGeometryProperties(geobody->NthBodyPart(j), add);
+    }
+    EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddSurfaceProperties(surface, add); });
+    for (int i = 0; i < sections->Count(); i++)
+        AddSurfaceProperties(sections->NthObject(i), add);
+    for (int i = 0; i < references->Count(); i++)
+        AddSurfaceProperties(references->NthObject(i), add);
+}
+
 } // namespace
 
-// The properties of sections and reference surfaces are their own, not a
-// geometry's.
+// The properties of horizon surfaces, sections and reference surfaces are
+// their own, not a geometry's.
 StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
 {
     if (relinkIndex != nullptr)
         return relinkIndex->globalProperties.Find(identifer, [this](auto add) {
-            AddGlobalProperties(gridGeometries, sections, referenceSurfaces, add);
+            AddGlobalProperties(gridGeometries, blocks, geoBodies, horizons, sections, referenceSurfaces, add);
         });
     StrovaProperty *found = PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < blocks->Count(); i++)
+        found = blocks->NthObject(i)->PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < geoBodies->Count(); i++)
+        found = geoBodies->NthObject(i)->PropertyIdentifiedBy(identifer);
+    for (int i = 0; found == nullptr && i < horizons->Count(); i++)
+        found = horizons->NthObject(i)->PropertyIdentifiedBy(identifer);
     for (int i = 0; found == nullptr && i < sections->Count(); i++)
         found = sections->NthObject(i)->PropertyIdentifiedBy(identifer);
     for (int i = 0; found == nullptr && i < referenceSurfaces->Count(); i++)
@@ -1078,26 +1114,13 @@ StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
     return found;
 }
 
+// A group's search for a property of another owner walks the whole model, as
+// the global search does.
 bool StrovaModel::IndexedPropertyIdentifiedBy(int identifier, StrovaProperty **found)
 {
     if (relinkIndex == nullptr)
         return false;
-    // The walk of a group's search for a property of another owner.
-    *found = relinkIndex->anyProperties.Find(identifier, [this](auto add) {
-        // The global properties first, as the search begins with them.
-        AddGlobalProperties(gridGeometries, sections, referenceSurfaces, add);
-        for (int i = 0; i < blocks->Count(); i++) {
-            StrovaBlock *block = blocks->NthObject(i);
-            for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++)
-                AddOwnerGeometryProperties(block->NthStrovaBlockUnit(j), add);
-        }
-        for (int i = 0; i < geoBodies->Count(); i++) {
-            StrovaGeobody *geobody = geoBodies->NthObject(i);
-            for (int j = 0; geobody != nullptr && j < geobody->GeobodyPartCount(); j++)
-                AddOwnerGeometryProperties(geobody->NthBodyPart(j), add);
-        }
-        EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddSurfaceProperties(surface, add); });
-    });
+    *found = GlobalPropertyIdentifiedBy(identifier);
     return true;
 }
 
@@ -1210,6 +1233,41 @@ StrovaTriangulatedSurface *StrovaModel::SectionTriangulatedSurfaceIdentifiedBy(i
             StrovaSection *section = sections->NthObject(i);
             if (section != nullptr)
                 add(section->TriangulatedSurface());
+        }
+    });
+}
+
+StrovaIJSurface *StrovaModel::RelinkIJSurfaceIdentifiedBy(int identifier, bool namesSurface)
+{
+    if (identifier == 0)
+        return nullptr;
+    if (namesSurface) {
+        StrovaSurface *surface = SurfaceIdentifiedBy(identifier);
+        if (surface == nullptr)
+            surface = referenceSurfaces->ObjectIdentifiedBy(identifier);
+        return surface != nullptr ? surface->NthIJSurface(0) : nullptr;
+    }
+    StrovaIJSurface *found = IJSurfaceIdentifiedBy(identifier);
+    if (found != nullptr)
+        return found;
+    return FormIndex()->referenceIJSurfaces.Find(identifier, [this](auto add) {
+        for (int i = 0; i < referenceSurfaces->Count(); i++)
+            AddIJSurfaces(referenceSurfaces->NthObject(i), add);
+    });
+}
+
+StrovaTriangulatedSurface *StrovaModel::RelinkTriangulatedSurfaceIdentifiedBy(int identifier)
+{
+    if (identifier == 0)
+        return nullptr;
+    StrovaTriangulatedSurface *found = TriangulatedSurfaceIdentifiedBy(identifier);
+    if (found != nullptr)
+        return found;
+    return FormIndex()->referenceTriangulated.Find(identifier, [this](auto add) {
+        for (int i = 0; i < referenceSurfaces->Count(); i++) {
+            StrovaReferenceSurface *reference = referenceSurfaces->NthObject(i);
+            if (reference != nullptr)
+                add(reference->TriangulatedSurface());
         }
     });
 }
@@ -1785,8 +1843,11 @@ void StrovaModel::UnArchive(FILE *archiveFile)
     context->fileVersion = v;
     desiredFileVersion = v;
 
-    if (IsReadableVersion(v))
+    if (IsReadableVersion(v)) {
         UnArchiveSections(archiveFile, v);
+        if (!context->binaryFlag && !myfreadfailed(context) && !TextTrailerFollows(archiveFile))
+            myfreadfailure(context);
+    }
 
     if (colorTableList == nullptr)
         colorTableList = new StrovaColorTableList(context, 10);

@@ -225,6 +225,13 @@ private:
     friend class StrovaColorTable;
     friend class StrovaCoordinateSystem;
     friend class StrovaVertex;
+    // Records that name a surface or one of its forms find it while relinking.
+    friend class StrovaSurfaceCell;
+    friend class StrovaWellboreSurface;
+    friend class StrovaSurfaceToGrid;
+    friend class StrovaStairSteppedFault;
+    friend class StrovaPolyLineNodeUV;
+    friend class StrovaPolyLineNodeUVT;
     friend struct StrovaTestAccess;
 
     void CommonInitialization(StrovaContext *contextIn, const char *nameIn);
@@ -286,6 +293,12 @@ private:
     void DropFormIndex();
     RelinkIndex *formIndex = nullptr;
     unsigned formGeneration = 0;
+    // The IJ surface or triangulated surface a stored record names: the
+    // public lookups' answer, else a reference surface's, which those lookups
+    // leave out but records lie on as well. An old record names the surface
+    // (namesSurface) and means its first IJ surface. Null for identifier 0.
+    StrovaIJSurface *RelinkIJSurfaceIdentifiedBy(int identifier, bool namesSurface = false);
+    StrovaTriangulatedSurface *RelinkTriangulatedSurfaceIdentifiedBy(int identifier);
     // Objects naming a surface or section about to be dropped let go of it.
     void ForgetSurface(StrovaSurface *surface);
     void ForgetSection(StrovaSection *section);

@@ -68,13 +68,7 @@ void StrovaPolyLineNodeUV::Relink(StrovaObject *model)
     if (model == nullptr || !model->IsOfType(S_StrovaModel))
         return;
     StrovaModel *parentModel = static_cast<StrovaModel *>(model);
-    if (faceIDNamesSurface)
-    {
-        StrovaSurface *surface = parentModel->SurfaceIdentifiedBy(faceID);
-        face = surface != nullptr ? surface->NthIJSurface(0) : nullptr;
-    }
-    else
-        face = parentModel->IJSurfaceIdentifiedBy(faceID);
+    face = parentModel->RelinkIJSurfaceIdentifiedBy(faceID, faceIDNamesSurface != 0);
     if (face != nullptr)
     {
         faceID = face->Identifier();

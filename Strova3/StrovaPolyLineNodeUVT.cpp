@@ -67,7 +67,7 @@ STROVABOOL StrovaPolyLineNodeUVT::CompareFace(StrovaTriangulatedSurface *toCompa
 StrovaTriangulatedSurface *StrovaPolyLineNodeUVT::Face(StrovaModel *model)
 {
     if (face == nullptr && model != nullptr)
-        face = model->TriangulatedSurfaceIdentifiedBy(faceID);
+        face = model->RelinkTriangulatedSurfaceIdentifiedBy(faceID);
     return face;
 }
 

@@ -158,7 +158,7 @@ void StrovaStairSteppedFault::Relink(StrovaObject *parent)
 {
     geometry = static_cast<StrovaGeometry *>(parent);
     StrovaModel *model = geometry != nullptr ? geometry->ParentModel() : nullptr;
-    StrovaIJSurface *found = model != nullptr ? model->IJSurfaceIdentifiedBy(surfaceID) : nullptr;
+    StrovaIJSurface *found = model != nullptr ? model->RelinkIJSurfaceIdentifiedBy(surfaceID) : nullptr;
     if (found == nullptr)
         return;
     if (surface != nullptr && surface != found)

@@ -8,7 +8,6 @@
 #include "StrovaGridAxis.h"
 #include "StrovaIJSurface.h"
 #include "StrovaModel.h"
-#include "StrovaReferenceSurface.h"
 #include "StrovaSurface.h"
 
 namespace {
@@ -34,28 +33,6 @@ long long AxisCount(StrovaGeometry *geometry, int n)
     StrovaGridAxis *axis = grid != nullptr ? grid->Axis(n) : nullptr;
     int count = axis != nullptr ? axis->Count() : 1;
     return count > 0 ? count : 1;
-}
-
-// The IJ surface a stored identifier names. The model's lookups search the
-// horizon surfaces and the sections; the reference surfaces are searched after
-// them, since geometries lie on those too.
-StrovaIJSurface *FindIJSurface(StrovaModel *model, int identifier, bool namesSurface)
-{
-    if (model == nullptr || identifier == 0)
-        return nullptr;
-    if (namesSurface) {
-        StrovaSurface *surface = model->SurfaceIdentifiedBy(identifier);
-        if (surface == nullptr)
-            surface = model->ReferenceSurfaceIdentifiedBy(identifier);
-        return surface != nullptr ? surface->NthIJSurface(0) : nullptr;
-    }
-    StrovaIJSurface *found = model->IJSurfaceIdentifiedBy(identifier);
-    for (int n = 0; found == nullptr && n < model->ReferenceSurfaceCount(); n++) {
-        StrovaReferenceSurface *reference = model->NthStrovaReferenceSurface(n);
-        if (reference != nullptr)
-            found = reference->SurfaceIJIdentifiedBy(identifier);
-    }
-    return found;
 }
 
 }  // namespace
@@ -180,7 +157,8 @@ void StrovaSurfaceCell::Relink(StrovaObject *object)
             return;
         surface->DropSurfaceCell(this);
     }
-    surface = FindIJSurface(ModelOf(geometry), surfaceID, namesSurface != 0);
+    StrovaModel *model = ModelOf(geometry);
+    surface = model != nullptr ? model->RelinkIJSurfaceIdentifiedBy(surfaceID, namesSurface != 0) : nullptr;
     if (surface != nullptr)
         surface->AddSurfaceCell(this);
 }

@@ -158,12 +158,8 @@ void StrovaSurfaceToGrid::Relink(StrovaObject *parent)
     if (surface != nullptr || geometry == nullptr || geometry->ParentModel() == nullptr)
         return;
     StrovaModel *model = geometry->ParentModel();
-    if (Since(model->Context()->ReadFileVersion(), kIJSurfacesFrom)) {
-        surface = model->IJSurfaceIdentifiedBy(surfaceID);
-    } else {
-        StrovaSurface *owner = model->SurfaceIdentifiedBy(surfaceID);
-        surface = owner != nullptr ? owner->NthIJSurface(0) : nullptr;
-    }
+    bool namesSurface = Before(model->Context()->ReadFileVersion(), kIJSurfacesFrom);
+    surface = model->RelinkIJSurfaceIdentifiedBy(surfaceID, namesSurface);
     // Unresolved, the record keeps the identifier it was read with.
     if (surface == nullptr)
         return;

@@ -5,7 +5,6 @@
 #include "StrovaContext.h"
 #include "StrovaIJSurface.h"
 #include "StrovaModel.h"
-#include "StrovaReferenceSurface.h"
 #include "StrovaSurface.h"
 #include "StrovaWellbore.h"
 #include "cSetStrovaWellboreSurface.h"
@@ -21,29 +20,6 @@ StrovaContext *ContextOf(StrovaWellbore *wellbore)
 {
     StrovaModel *model = ModelOf(wellbore);
     return model != nullptr ? model->Context() : nullptr;
-}
-
-// The IJ surface a stored identifier names: the model's own lookups search
-// the horizon surfaces and the sections, the reference surfaces come after
-// them. An old record names the owning surface, whose first IJ surface it
-// means.
-StrovaIJSurface *FindIJSurface(StrovaModel *model, int identifier, bool namesSurface)
-{
-    if (model == nullptr || identifier == 0)
-        return nullptr;
-    if (namesSurface) {
-        StrovaSurface *surface = model->SurfaceIdentifiedBy(identifier);
-        if (surface == nullptr)
-            surface = model->ReferenceSurfaceIdentifiedBy(identifier);
-        return surface != nullptr ? surface->NthIJSurface(0) : nullptr;
-    }
-    StrovaIJSurface *found = model->IJSurfaceIdentifiedBy(identifier);
-    for (int n = 0; found == nullptr && n < model->ReferenceSurfaceCount(); n++) {
-        StrovaReferenceSurface *reference = model->NthStrovaReferenceSurface(n);
-        if (reference != nullptr)
-            found = reference->SurfaceIJIdentifiedBy(identifier);
-    }
-    return found;
 }
 
 }  // namespace
@@ -122,7 +98,8 @@ void StrovaWellboreSurface::Relink(StrovaObject *parentObject)
         wellbore = static_cast<StrovaWellbore *>(parentObject);
     if (surface != nullptr)
         return;
-    surface = FindIJSurface(ModelOf(wellbore), surfaceID, namesSurface != 0);
+    StrovaModel *model = ModelOf(wellbore);
+    surface = model != nullptr ? model->RelinkIJSurfaceIdentifiedBy(surfaceID, namesSurface != 0) : nullptr;
     if (surface != nullptr) {
         surface->AddWellboreSurface(this);
         // From now on the crossing names the IJ surface itself.

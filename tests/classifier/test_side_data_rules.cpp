@@ -429,27 +429,50 @@ protected:
         }
         return Loop(surface, {line});
     }
+
+    // The case's surface with a second IJ surface, its triangulated form when asked, and the
+    // case's loop after a good boundary loop, so that the case's loop is the one that decides.
+    void Build(const ParameterCase &c)
+    {
+        StrovaSurface *surface = NewSurface(c.kind);
+        new StrovaIJSurface(surface, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, kPatch);
+        if (c.triangulated) {
+            ASSERT_NE(Triangulate(surface), nullptr);
+        }
+        StrovaEdgeSet *edges = surface->Edges();
+        ASSERT_NE(edges, nullptr);
+        edges->AddBoundaryLoop(ParameterisedLoop(surface, c.triangulated ? "BBBB" : "PPPP"));
+        StrovaTrimLoop *loop = ParameterisedLoop(surface, c.nodes);
+        if (c.interior)
+            edges->AddInteriorLoop(loop);
+        else
+            edges->AddBoundaryLoop(loop);
+    }
 };
 
 TEST_P(SideDataRulesParameters, Verdict)
 {
     const ParameterCase &c = GetParam();
-    StrovaSurface *surface = NewSurface(c.kind);
-    new StrovaIJSurface(surface, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, kPatch);
-    if (c.triangulated) {
-        ASSERT_NE(Triangulate(surface), nullptr);
-    }
-    StrovaEdgeSet *edges = surface->Edges();
-    ASSERT_NE(edges, nullptr);
-    // A good boundary loop first, so that the case's loop is the one that decides.
-    edges->AddBoundaryLoop(ParameterisedLoop(surface, c.triangulated ? "BBBB" : "PPPP"));
-    StrovaTrimLoop *loop = ParameterisedLoop(surface, c.nodes);
-    if (c.interior)
-        edges->AddInteriorLoop(loop);
-    else
-        edges->AddBoundaryLoop(loop);
+    ASSERT_NO_FATAL_FAILURE(Build(c));
     StrovaParameterizedSurfaceRule rule;
     EXPECT_EQ(Apply(rule), c.expected);
+}
+
+// The parameters name the IJ and triangulated surfaces by identifier: opened again, in
+// either form, the model gets the verdict it got in memory.
+TEST_P(SideDataRulesParameters, VerdictAfterReopening)
+{
+    const ParameterCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Build(c));
+    for (short binary : {short(1), short(0)}) {
+        SCOPED_TRACE(binary ? "binary" : "text");
+        std::string name = binary ? "parameters.bin" : "parameters.txt";
+        ASSERT_NO_FATAL_FAILURE(Save(name, binary));
+        std::unique_ptr<StrovaModel> opened = Reopen(name);
+        ASSERT_NE(opened, nullptr);
+        StrovaParameterizedSurfaceRule rule;
+        EXPECT_EQ(Apply(rule, opened.get()), c.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -468,7 +491,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ParameterCase{"AllOnTriangulation", "TTTT", true, false, Kind::Section, 0},
                     ParameterCase{"OneMissingOnTriangulation", "TT-T", true, true, Kind::Section, -1},
                     ParameterCase{"NoParametersWithTriangulation", "----", true, false, Kind::Section, -1},
-                    ParameterCase{"PatchDecidesBeforeTriangulation", "PPPP", true, false, Kind::Reference, 0}),
+                    ParameterCase{"PatchDecidesBeforeTriangulation", "PPPP", true, false, Kind::Reference, 0},
+                    ParameterCase{"AllOnReferenceSurface", "PPPP", false, false, Kind::Reference, 0},
+                    ParameterCase{"AllOnSecondPatchOfReferenceSurface", "QQQQ", false, true, Kind::Reference, 0},
+                    ParameterCase{"AllOnTriangulationOfReferenceSurface", "TTTT", true, false, Kind::Reference, 0},
+                    ParameterCase{"OneMissingOnTriangulationOfReferenceSurface", "TT-T", true, false,
+                                  Kind::Reference, -1}),
     ParamName<ParameterCase>);
 
 TEST_F(SideDataRulesTest, ParametersLargestFloatMeansNone)

@@ -12,6 +12,7 @@
 #include "cNameValuePair.h"
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -443,6 +444,96 @@ TEST_F(ModelFileTest, DamagedBytesNeverCrashTheReader)
             }
         }
     }
+}
+
+// A text reader takes any line for a value, so bytes that are no model file
+// read as a model of empty sets: what follows a text file's records must be
+// its trailer. Random bytes after a good header, and a good model's records
+// followed by such bytes, give null; so does a file with anything but the
+// trailer after its records. Files cut in or before their trailer are
+// covered above.
+TEST_F(ModelFileTest, TextFilesWithJunkAfterTheirHeaderOrRecordsDoNotOpen)
+{
+    std::mt19937 random(20240101u);
+    auto junk = [&random](size_t size) {
+        std::string bytes(size, '\0');
+        for (char &b : bytes)
+            b = static_cast<char>(random() & 0xFF);
+        return bytes;
+    };
+    std::string path = Path("junk.txt");
+    const char *headers[] = {"Strova Model File Version 36\n", "Strova Model File Version 29\n",
+                             "Strova Model File Version 20\n", "File Version 9\n"};
+    for (const char *header : headers) {
+        for (int n = 0; n < 20; n++) {
+            SCOPED_TRACE(std::string(header) + " junk " + std::to_string(n));
+            WriteFileBytes(path, header + junk(50 * 1024));
+            StrovaContext local;
+            StrovaModel *opened = StrovaModel::UnarchiveModel(&local, Text(path));
+            EXPECT_EQ(opened, nullptr);
+            delete opened;
+        }
+    }
+
+    for (int version : {36, 9}) {
+        SCOPED_TRACE(version);
+        StrovaContext local;
+        StrovaModel *model = NewNorthIn(&local);
+        model->NameValuePairs()->SetNameValuePair(Text("a"), Text("b"));
+        std::string good = Path("good.txt");
+        ASSERT_EQ(model->ArchiveModel(Text(good), 0, version), 1);
+        delete model;
+        std::string bytes = ReadFileBytes(good);
+        ASSERT_GE(bytes.size(), kTextTrailer.size());
+        std::string records = bytes.substr(0, bytes.size() - kTextTrailer.size());
+        ASSERT_EQ(bytes.substr(records.size()).substr(0, 24), "written by code version ");
+        const std::vector<std::string> tails = {junk(50 * 1024), "0\n" + kTextTrailer, "abracadabra jump jump\n",
+                                                "written by code\n"};
+        for (const std::string &tail : tails) {
+            WriteFileBytes(path, records + tail);
+            StrovaModel *opened = StrovaModel::UnarchiveModel(&local, Text(path));
+            EXPECT_EQ(opened, nullptr) << tail.substr(0, 30);
+            delete opened;
+        }
+        // The same records with their trailer, or a comment line before it, open.
+        for (const std::string &tail : {kTextTrailer, "; a note\n" + kTextTrailer}) {
+            WriteFileBytes(path, records + tail);
+            StrovaModel *opened = StrovaModel::UnarchiveModel(&local, Text(path));
+            EXPECT_NE(opened, nullptr) << tail;
+            delete opened;
+        }
+    }
+}
+
+// The model files the model reader's fuzzing starts from are good files of
+// every layout, written by the library or by hand: each opens, but the text
+// file of version 11, a version no text file is read at.
+TEST_F(ModelFileTest, EveryModelFileOfTheFuzzCorpusOpens)
+{
+    namespace fs = std::filesystem;
+    fs::path corpus = fs::path(__FILE__).parent_path() / ".." / ".." / "fuzz" / "corpus" / "fuzz_model";
+    ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
+    int opened = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(corpus)) {
+        std::string name = entry.path().filename().string();
+        std::string extension = entry.path().extension().string();
+        if (extension != ".bin" && extension != ".txt" && extension != ".mdl")
+            continue;
+        SCOPED_TRACE(name);
+        // Opened from a copy: a reader may finish what it takes for an interrupted save.
+        std::string copy = Path(name);
+        fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing);
+        std::string wireframe = entry.path().string() + ".wireframe";
+        if (FileExists(wireframe))
+            fs::copy_file(wireframe, copy + ".wireframe", fs::copy_options::overwrite_existing);
+        StrovaContext local;
+        local.SetFileNameManipulation(0);
+        StrovaModel *model = StrovaModel::UnarchiveModel(&local, Text(copy));
+        EXPECT_EQ(model != nullptr, name != "old11-text.mdl");
+        opened += model != nullptr ? 1 : 0;
+        delete model;
+    }
+    EXPECT_GT(opened, 40);
 }
 
 // A long name in a text file fills the read buffer; the rest of its line

@@ -668,3 +668,72 @@ TEST_F(ColorTableTest, TheListTravelsWithModelFilesFromVersionTwenty)
         delete back;
     }
 }
+
+// A type name holding line ends or beginning with ";" is written as every
+// record name is: whole in binary files; in text files with each line-end
+// character as a blank and a blank before a leading ";". Either way the model
+// opens again, every entry keeps its table and rows, and the records after
+// the list are read in their place.
+TEST_F(ColorTableTest, TypeNamesThatTextLinesCannotHoldReadBackInTheirPlace)
+{
+    struct Case
+    {
+        const char *what;
+        std::string name;
+        std::string asText;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "Porosity", "Porosity"},
+        {"line feed", "Poro\nsity", "Poro sity"},
+        {"carriage return and line feed", "Poro\r\nsity", "Poro  sity"},
+        {"carriage return", "Poro\rsity", "Poro sity"},
+        {"line end at the end", "Porosity\n", "Porosity "},
+        {"leading comment mark", ";Porosity", " ;Porosity"},
+    };
+    for (const Case &c : cases) {
+        for (short binary : {short(1), short(0)}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + FormName(binary));
+            delete model;
+            model = NewNorth();
+            auto *odd = new StrovaColorTable(model, 3, StrovaColorTable::BLUE);
+            AddExampleRows(*odd);
+            odd->MarkChanged();
+            auto *next = new StrovaColorTable(model, 3, StrovaColorTable::RED);
+            AddExampleRows(*next);
+            next->MarkChanged();
+            std::string name = c.name;
+            ASSERT_EQ(model->ColorTableList()->AddTableFor(Text(name), odd), 0);
+            ASSERT_EQ(model->ColorTableList()->AddTableFor(Text("Facies"), next), 0);
+            model->SetRotation(12.5f);
+            int oddId = odd->Identifier();
+            int nextId = next->Identifier();
+            SaveAt(std::string("Odd") + (binary ? ".bin" : ".txt"), binary);
+
+            std::string stored = binary ? name : c.asText;
+            std::string record = binary ? Int32(static_cast<int>(stored.size())) + StringValue(stored) +
+                                              Int32(oddId) + Int32(3)
+                                        : std::to_string(stored.size()) + "\n" + stored + "\n; Color Table\n" +
+                                              std::to_string(oddId) + "\n3\n";
+            EXPECT_NE(ReadFileBytes(path).find((binary ? Int32(2) : std::string("2\n")) + record), std::string::npos);
+
+            StrovaContext other;
+            std::unique_ptr<StrovaModel> back(StrovaModel::UnarchiveModel(&other, Text(path)));
+            ASSERT_NE(back, nullptr);
+            StrovaColorTableList *list = back->ColorTableList();
+            ASSERT_EQ(list->TypeCount(), 2);
+            EXPECT_EQ(std::string(list->TypeNames()[0]), stored);
+            EXPECT_EQ(std::string(list->TypeNames()[1]), "Facies");
+            EXPECT_EQ(back->Rotation(), 12.5f);
+            StrovaColorTable *first = list->TableFor(Text(stored));
+            StrovaColorTable *second = list->TableFor(Text("Facies"));
+            ASSERT_NE(first, nullptr);
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(first->Identifier(), oddId);
+            EXPECT_EQ(second->Identifier(), nextId);
+            ASSERT_EQ(first->Load(), 1);
+            ExpectExampleRows(*first);
+            ASSERT_EQ(second->Load(), 1);
+            ExpectExampleRows(*second);
+        }
+    }
+}

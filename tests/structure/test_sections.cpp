@@ -309,7 +309,7 @@ TEST_F(IntersectionTest, RecordInBothForms)
 }
 
 // Identifiers that name no section leave the links null and are written back;
-// so is the identifier of a section the caller unlinked.
+// a section the caller unlinked is written as 0, naming none.
 TEST_F(IntersectionTest, StoredSectionIdsThatNameNothingAreWrittenBack)
 {
     std::unique_ptr<StrovaFaultIntersection> read;
@@ -331,9 +331,12 @@ TEST_F(IntersectionTest, StoredSectionIdsThatNameNothingAreWrittenBack)
     fault->SetMajorSection(nullptr);
     EXPECT_EQ(fault->EdgesObj(), nullptr);
     EXPECT_EQ(fault->Edges(), nullptr);
-    EXPECT_EQ(Written(1, 36, [&](FILE *f) { Access::ArchiveOwn(*fault, f); }), Ints({12, majorId, minorId}));
+    EXPECT_EQ(Written(1, 36, [&](FILE *f) { Access::ArchiveOwn(*fault, f); }), Ints({12, 0, minorId}));
     fault->SetMinorSection(major);
-    EXPECT_EQ(Written(1, 36, [&](FILE *f) { Access::ArchiveOwn(*fault, f); }), Ints({12, majorId, majorId}));
+    EXPECT_EQ(Written(1, 36, [&](FILE *f) { Access::ArchiveOwn(*fault, f); }), Ints({12, 0, majorId}));
+    fault->SetMinorSection(nullptr);
+    EXPECT_EQ(Written(0, 36, [&](FILE *f) { Access::ArchiveOwn(*fault, f); }),
+              Lines({"; FaultIntersection", "12", "0", "0"}));
 }
 
 // A dropped section leaves the intersection's link null; the saved record

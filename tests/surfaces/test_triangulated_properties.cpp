@@ -600,11 +600,13 @@ TEST_F(TriangulatedTest, ANodeOnTheTriangulatedSurfaceKnowsItAndNamesItInItsReco
     EXPECT_EQ(read->CompareFace(t), 1);
     EXPECT_EQ(read->CompareFace(other), 0);
     EXPECT_EQ(read->CompareFace(nullptr), 0);
-    // The model finds triangulated surfaces of horizon surfaces and
-    // sections only; that of a reference surface stays unknown.
+    // The model's lookup finds triangulated surfaces of horizon surfaces and
+    // sections only; the parameterisation finds that of a reference surface
+    // too, and keeps it once found.
     EXPECT_EQ(model->TriangulatedSurfaceIdentifiedBy(t->Identifier()), nullptr);
-    EXPECT_EQ(read->Face(model), nullptr);
     EXPECT_EQ(read->Face(nullptr), nullptr);
+    EXPECT_EQ(read->Face(model), t);
+    EXPECT_EQ(read->Face(nullptr), t);
 }
 
 } // namespace

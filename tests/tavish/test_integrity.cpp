@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
+#include "StrovaBlockUnitHorizonSurface.h"
 #include "StrovaEdgeSet.h"
+#include "StrovaHorizon.h"
 #include "StrovaPolyLine.h"
 #include "StrovaQuadrupletArray.h"
 #include "StrovaReferenceSurface.h"
@@ -150,6 +152,23 @@ TEST_F(IntegrityTest, SurfaceLoopsChoosesTheFirstReferencePropertyWithALoop)
     std::string dump = "AMP - amplitude - 1 (not locked,front,node-centered)\nParent surface with id " +
                        std::to_string(ids.reference) + "\n" + loop + "Sample data\n1,1 = 4.000000\n";
     EXPECT_EQ(SkipAnswers(r.out, 1), Expect({loop, dump}));
+}
+
+// A loop of a horizon surface's property finds that property as its owner
+// in the model the program opened.
+TEST_F(IntegrityTest, SurfaceLoopsOfAHorizonSurfacePropertyPointBack)
+{
+    Build([](tavish_models::Small &s) {
+        StrovaHorizon *horizon = new StrovaHorizon(Text("H1"), s.model);
+        StrovaBlockUnitHorizonSurface *surface = new StrovaBlockUnitHorizonSurface(
+            StrovaCoordinateSystem::LUF, horizon, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f, StrovaSurface::HORIZON);
+        StrovaProperty *amplitude = new StrovaProperty(surface, Text("AMP"), Text("amplitude"), Text("1"),
+                                                       StrovaProperty::FRONT, -999.0f, new float[4]{1, 2, 3, 4},
+                                                       StrovaProperty::NODE_CENTERED, nullptr);
+        amplitude->AddTrimLoop(TwoEdgeLoop(surface, "trim"));
+    });
+    TavishResult r = RunOnModel(dir.path, "test edge pointers\ntest surface loops\n");
+    EXPECT_EQ(SkipAnswers(r.out, 1), Expect({"Found 1, Lost 0, Wrong 0 out of 1\n"}));
 }
 
 TEST_F(IntegrityTest, WithoutWireframeLinksTheTestsCountNothing)
