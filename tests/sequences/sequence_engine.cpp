@@ -82,26 +82,28 @@ const size_t kWritableVersionCount = sizeof kWritableVersions / sizeof kWritable
 // lead removes each entry when the mend is merged; Skipped() then gives false
 // and the engine makes the sequences again.
 const KnownFaultSkip kKnownFaultSkips[] = {
-    {Skip::StructureWhileWireframeUnloaded,
+    {Skip::StructureWhileWireframeUnloaded, "StructureWhileWireframeUnloaded",
      "a section added while wireframe data are not loaded: the next save writes no wireframes (blocks, "
      "horizons and reference surfaces, added or dropped, likewise)"},
-    {Skip::SaveAsWithFragments, "a save to another path or version writes boxes never marked changed"},
-    {Skip::WorkAfterLossySave,
+    {Skip::SaveAsWithFragments, "SaveAsWithFragments", "a save to another path or version writes boxes never marked changed"},
+    {Skip::WorkAfterLossySave, "WorkAfterLossySave",
      "a save at 9 or 19..27 followed by saves at newer versions loses side files (save as 9 then 36, 19 then 36)"},
-    {Skip::UnloadWireframeOldVersions, "unloading wireframes of models at 13 or below or 24 to 29 loses data"},
-    {Skip::UnloadWireframeNewWireframe,
+    {Skip::UnloadWireframeNewWireframe, "UnloadWireframeNewWireframe",
      "UnloadWireframe after a wireframe was made since the last save leaves the wireframe file unwritten "
-     "(found by this test; same area as the entry above)"},
-    {Skip::FragmentsAfterUnload, "StrovaArray::Unload clears the changed flag: fragment edits after an unload are dropped"},
-    {Skip::DropSurfaceWithWireframe, "drops leave dangling pointers (dropped reference surfaces and sections)"},
+     "(found by this test, at every version; in the area of the known fault of unloads at 13 or below and 24 to 29)"},
+    {Skip::DropSurfaceWithWireframe, "DropSurfaceWithWireframe", "drops leave dangling pointers (dropped reference surfaces and sections)"},
 };
 const size_t kKnownFaultSkipCount = sizeof kKnownFaultSkips / sizeof kKnownFaultSkips[0];
 
 bool Skipped(Skip skip)
 {
+    static const std::string unskipped = [] {
+        const char *given = std::getenv("STROVA_SEQUENCE_UNSKIP");
+        return "," + std::string(given != nullptr ? given : "") + ",";
+    }();
     for (const KnownFaultSkip &entry : kKnownFaultSkips)
         if (entry.skip == skip)
-            return true;
+            return unskipped != ",all," && unskipped.find("," + std::string(entry.name) + ",") == std::string::npos;
     return false;
 }
 
@@ -128,7 +130,8 @@ struct Prop
     int id = 0;
     std::string name;
     bool isInt = false;
-    bool node = false;
+    bool node = false; // attached to the nodes (else to the cells)
+    bool cellCentered = true; // the array's own flag, which decides its value count
     bool locked = false;
     bool known = true;
     std::vector<double> values;
@@ -336,6 +339,7 @@ void CompareProps(Differ &d, const std::string &where, const std::vector<Prop> &
         Same(d, at + " name", a.name, b.name);
         Same(d, at + " int", a.isInt, b.isInt);
         Same(d, at + " node-centred", a.node, b.node);
+        Same(d, at + " cell-centred array", a.cellCentered, b.cellCentered);
         Same(d, at + " locked", a.locked, b.locked);
         if (a.known && b.known)
             SameValues(d, at + " values", a.values, b.values);
@@ -494,6 +498,7 @@ Prop ReadProp(StrovaProperty *p, bool load)
     r.name = Str(a->PropertyName());
     r.isInt = a->IsA() == S_StrovaArrayInt;
     r.node = p->PropertyAttachedTo() == StrovaProperty::NODE_CENTERED;
+    r.cellCentered = a->CellCentered() != 0;
     r.locked = p->TestLock() != 0;
     if (!a->IsLoaded() && load)
         a->Load();
@@ -662,6 +667,8 @@ int Mod(int value, int count)
     return m < 0 ? m + count : m;
 }
 
+int SaveVersion(int a);
+
 struct Snapshot
 {
     Model model;
@@ -829,7 +836,7 @@ private:
     // The extents of the walk of a property's grid (I, J, K; K 0 on two axes).
     void Extents(const PropRef &r, int &ei, int &ej, int &ek)
     {
-        int c = r.prop->node ? 0 : 1;
+        int c = r.prop->cellCentered ? 1 : 0;
         auto cells = [c](int nodes) { return nodes > 1 ? nodes - c : nodes; };
         if (r.geometry != nullptr) {
             ei = cells(r.geometry->ni);
@@ -1236,6 +1243,7 @@ Result Engine::DoStep(const Step &s)
         Prop p;
         p.isInt = Mod(s.b, 2) == 1;
         p.node = Mod(s.b / 2, 2) == 1;
+        p.cellCentered = !p.node;
         p.name = "P" + std::to_string(Mod(s.c, 1000));
         int count = p.node ? r->ni * r->nj : (r->ni - 1) * (r->nj - 1);
         p.values = MakeValues(p, count, s.c);
@@ -1302,6 +1310,7 @@ Result Engine::DoStep(const Step &s)
         Prop p;
         p.isInt = Mod(s.b, 2) == 1;
         p.node = Mod(s.b / 2, 2) == 1;
+        p.cellCentered = !p.node;
         p.name = "G" + std::to_string(Mod(s.c, 1000));
         int count = p.node ? r.ni * r.nj * r.nk : (r.ni - 1) * (r.nj - 1) * (r.nk - 1);
         p.values = MakeValues(p, count, s.c);
@@ -1329,6 +1338,18 @@ Result Engine::DoStep(const Step &s)
     case Op::UnloadArray:
     case Op::LockProperty: {
         std::vector<PropRef> all = Props();
+        if (s.op == Op::LoadArray || s.op == Op::UnloadArray) {
+            // Loads go to arrays that are not loaded, unloads to those that
+            // are or that hold fragment edits.
+            std::vector<PropRef> some;
+            for (PropRef &r : all) {
+                StrovaProperty *p = Find(r);
+                bool loaded = p != nullptr && p->Data()->IsLoaded();
+                if (p == nullptr || (s.op == Op::LoadArray) != loaded || !r.prop->pending.empty())
+                    some.push_back(r);
+            }
+            all = some;
+        }
         if (all.empty())
             return Result::Skipped;
         PropRef r = all[static_cast<size_t>(Mod(s.a, static_cast<int>(all.size())))];
@@ -1464,6 +1485,16 @@ Result Engine::DoStep(const Step &s)
     case Op::LoadSurface:
     case Op::UnloadSurface: {
         std::vector<Surface *> all = Surfaces();
+        if (s.op != Op::SetSurfaceZ) {
+            std::vector<Surface *> some;
+            for (Surface *r : all) {
+                StrovaSurface *found = Find(r);
+                StrovaIJSurface *ij = found != nullptr ? found->NthIJSurface(0) : nullptr;
+                if (ij == nullptr || (s.op == Op::LoadSurface) != (ij->Geometry()->IsLoaded() != 0))
+                    some.push_back(r);
+            }
+            all = some;
+        }
         if (all.empty())
             return Result::Skipped;
         Surface *r = all[static_cast<size_t>(Mod(s.a, static_cast<int>(all.size())))];
@@ -1506,9 +1537,15 @@ Result Engine::DoStep(const Step &s)
     case Op::SetColumn:
     case Op::LoadGeometry:
     case Op::UnloadGeometry: {
-        if (mem.geometries.empty())
+        std::vector<Geometry *> some;
+        for (Geometry &r : mem.geometries) {
+            StrovaGeometry *g = live->GridGeometryIdentifiedBy(r.id);
+            if (s.op == Op::SetColumn || g == nullptr || (s.op == Op::LoadGeometry) != (g->IsLoaded() != 0))
+                some.push_back(&r);
+        }
+        if (some.empty())
             return Result::Skipped;
-        Geometry &r = mem.geometries[static_cast<size_t>(Mod(s.a, static_cast<int>(mem.geometries.size())))];
+        Geometry &r = *some[static_cast<size_t>(Mod(s.a, static_cast<int>(some.size())))];
         StrovaGeometry *g = live->GridGeometryIdentifiedBy(r.id);
         if (g == nullptr)
             return Fail("geometry " + std::to_string(r.id) + " is missing");
@@ -1599,11 +1636,17 @@ Result Engine::DoStep(const Step &s)
     case Op::AddVertex:
     case Op::AddPolyLine: {
         std::vector<Surface *> all = Surfaces();
+        if (s.op == Op::AddPolyLine) {
+            // Polylines join two vertices of the surface's own wireframe.
+            std::vector<Surface *> some;
+            for (Surface *r : all)
+                if (r->vertices.size() >= 2 && mem.wireOwnersKnown)
+                    some.push_back(r);
+            all = some;
+        }
         if (all.empty())
             return Result::Skipped;
         Surface *r = all[static_cast<size_t>(Mod(s.a, static_cast<int>(all.size())))];
-        if (s.op == Op::AddPolyLine && (r->vertices.size() < 2 || !mem.wireOwnersKnown))
-            return Result::Skipped;
         if (!live->IsWireframeLoaded() && !hasFile)
             return Result::Skipped;
         if (!WireframeIn())
@@ -1667,8 +1710,6 @@ Result Engine::DoStep(const Step &s)
     case Op::UnloadWireframe: {
         if (!live->IsWireframeLoaded() || !StructureAsSaved())
             return Result::Skipped;
-        if (Skipped(Skip::UnloadWireframeOldVersions) && (curVersion <= 13 || (curVersion >= 24 && curVersion <= 29)))
-            return Result::Skipped;
         if (live->UnloadWireframe() != 1)
             return Fail("UnloadWireframe gives 0");
         SideWrite();
@@ -1715,7 +1756,7 @@ Result Engine::DoStep(const Step &s)
         return CheckFile(curPath, "save in place", Mod(s.a, 2) == 0);
     }
     case Op::SaveAs: {
-        int version = kWritableVersions[Mod(s.a, static_cast<int>(kWritableVersionCount))];
+        int version = SaveVersion(s.a);
         bool binary = Mod(s.b, 2) == 1;
         bool samePlace = Mod(s.c, 2) == 1 && hasFile;
         std::string dir = samePlace ? std::filesystem::path(curPath).parent_path().string() : NewDirectory();
@@ -1784,6 +1825,16 @@ Result Engine::DoStep(const Step &s)
     return Result::Skipped;
 }
 
+// The version of a save as: every writable version, the ones that hold
+// every kind modelled here twice as often.
+int SaveVersion(int a)
+{
+    int n = Mod(a, static_cast<int>(2 * kWritableVersionCount));
+    if (n < static_cast<int>(kWritableVersionCount))
+        return kWritableVersions[n];
+    return 28 + Mod(n, 9);
+}
+
 std::string Signature(const std::string &difference)
 {
     std::string line = difference.substr(0, difference.find('\n'));
@@ -1836,7 +1887,7 @@ std::string Describe(const Step &step)
     std::ostringstream out;
     switch (step.op) {
     case Op::SaveAs:
-        out << "save as version " << kWritableVersions[Mod(step.a, static_cast<int>(kWritableVersionCount))]
+        out << "save as version " << SaveVersion(step.a)
             << (Mod(step.b, 2) ? ", binary" : ", text") << (Mod(step.c, 2) ? ", same directory" : ", new directory");
         break;
     case Op::Reopen:
@@ -1892,8 +1943,20 @@ Sequence Decode(const uint8_t *data, size_t size)
     return steps;
 }
 
-Outcome Run(const Sequence &steps, const std::string &root)
+// Scratch files go to memory when the machine has a tmpfs for them: the runs
+// write many small files.
+std::string DefaultRoot()
 {
+    if (const char *given = std::getenv("STROVA_SEQUENCE_DIR"))
+        return given;
+    if (access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return "/tmp";
+}
+
+Outcome Run(const Sequence &steps, const std::string &rootIn)
+{
+    std::string root = rootIn.empty() ? DefaultRoot() : rootIn;
     Outcome outcome;
     std::string pattern = root + "/strova_seq_XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -1935,8 +1998,9 @@ std::string RunToDifference(const Sequence &steps)
     return Run(steps).difference;
 }
 
-Sequence Shrink(const Sequence &failing, const std::string &root)
+Sequence Shrink(const Sequence &failing, const std::string &rootIn)
 {
+    std::string root = rootIn.empty() ? DefaultRoot() : rootIn;
     Outcome first = Run(failing, root);
     if (first.difference.empty())
         return failing;

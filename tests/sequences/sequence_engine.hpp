@@ -127,17 +127,11 @@ enum class Skip
     // the version of a kind held), followed by further work and saves, loses
     // side files: the engine reopens the saved file instead.
     WorkAfterLossySave,
-    // Unloading the wireframe data of a model read from or saved at 13 or
-    // below, or at 24 to 29, loses them.
-    UnloadWireframeOldVersions,
     // UnloadWireframe of a model with a wireframe made since the last save:
     // the wireframes unload first and then no longer count as changed, so
     // the model's wireframe file, which holds their records, is not written
     // and the new wireframe with all in it is lost.
     UnloadWireframeNewWireframe,
-    // StrovaArray::Unload clears the changed flag, so fragment edits after an
-    // unload are dropped: at most one unload with fragments per array.
-    FragmentsAfterUnload,
     // A drop leaves pointers to the dropped object (surfaces of dropped
     // reference surfaces and sections referred to by wireframe objects).
     DropSurfaceWithWireframe,
@@ -146,11 +140,16 @@ enum class Skip
 struct KnownFaultSkip
 {
     Skip skip;
+    const char *name;
     const char *why;
 };
 
 extern const KnownFaultSkip kKnownFaultSkips[];
 extern const size_t kKnownFaultSkipCount;
+// Whether the restriction is in force: it is listed, and not named in the
+// environment variable STROVA_SEQUENCE_UNSKIP (names separated by commas, or
+// "all"), which lets a mend be tried against the sequences before its entry
+// is removed.
 bool Skipped(Skip skip);
 
 const char *OpName(Op op);
@@ -171,14 +170,15 @@ struct Outcome
     Sequence executed;
 };
 
-// Runs the sequence in a new scratch directory under root (removed after).
-Outcome Run(const Sequence &steps, const std::string &root = "/tmp");
+// Runs the sequence in a new scratch directory under root (removed after);
+// by default under STROVA_SEQUENCE_DIR, else /dev/shm when writable, else /tmp.
+Outcome Run(const Sequence &steps, const std::string &root = "");
 
 // The difference of a run, "" when there is none: what a pasted case checks.
 std::string RunToDifference(const Sequence &steps);
 
 // Drops steps while the run still fails the same way (delta debugging).
-Sequence Shrink(const Sequence &failing, const std::string &root = "/tmp");
+Sequence Shrink(const Sequence &failing, const std::string &root = "");
 
 // The sequence as a gtest that can be pasted into test_sequences.cpp.
 std::string AsGtest(const Sequence &steps, const std::string &name);

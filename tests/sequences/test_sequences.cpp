@@ -32,11 +32,11 @@ int SequencesPerShard()
 {
     if (const char *given = std::getenv("STROVA_SEQUENCES"))
         return std::max(1, std::atoi(given));
-    return kSanitized ? 60 : 400;
+    return kSanitized ? 200 : 500;
 }
 
 constexpr int kShards = 8;
-constexpr int kLength = 40;
+constexpr int kLength = 60;
 
 class RandomSequences : public ::testing::TestWithParam<int>
 {
