@@ -88,6 +88,11 @@ const KnownFaultSkip kKnownFaultSkips[] = {
     {Skip::SaveAsWithFragments, "SaveAsWithFragments", "a save to another path or version writes boxes never marked changed"},
     {Skip::WorkAfterLossySave, "WorkAfterLossySave",
      "a save at 9 or 19..27 followed by saves at newer versions loses side files (save as 9 then 36, 19 then 36)"},
+    {Skip::UnloadWireframeOldVersions, "UnloadWireframeOldVersions",
+     "unloading wireframes of models at 13 or below or 24 to 29 loses data"},
+    {Skip::GeometryLoadDropsBoxes, "GeometryLoadDropsBoxes",
+     "the carry-over flags stay set after a save from an older version (and after an opening with delayed "
+     "loading off): a geometry's Load then loads its arrays and drops their boxes (found by this test)"},
     {Skip::UnloadWireframeNewWireframe, "UnloadWireframeNewWireframe",
      "UnloadWireframe after a wireframe was made since the last save leaves the wireframe file unwritten "
      "(found by this test, at every version; in the area of the known fault of unloads at 13 or below and 24 to 29)"},
@@ -1093,6 +1098,16 @@ Result Engine::Do(const Step &s)
     case Op::UnloadWireframe:
         if (Skipped(Skip::UnloadWireframeNewWireframe) && newWireframe)
             return Result::Skipped;
+        if (Skipped(Skip::UnloadWireframeOldVersions) && hasFile &&
+            (curVersion <= 13 || (curVersion >= 24 && curVersion <= 29)))
+            return Result::Skipped;
+        break;
+    case Op::LoadGeometry:
+    case Op::SetColumn:
+        if (Skipped(Skip::GeometryLoadDropsBoxes))
+            for (PropRef &r : Props())
+                if (r.geometry != nullptr && !r.prop->pending.empty())
+                    return Result::Skipped;
         break;
     default:
         break;

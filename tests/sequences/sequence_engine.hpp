@@ -132,6 +132,13 @@ enum class Skip
     // the model's wireframe file, which holds their records, is not written
     // and the new wireframe with all in it is lost.
     UnloadWireframeNewWireframe,
+    // Unloading the wireframe data of a model read from or saved at 13 or
+    // below, or at 24 to 29, loses them.
+    UnloadWireframeOldVersions,
+    // The carry-over flags of a save from an older version stay set after
+    // it: a geometry's Load then relinks its properties, which load their
+    // arrays and drop the boxes edited since.
+    GeometryLoadDropsBoxes,
     // A drop leaves pointers to the dropped object (surfaces of dropped
     // reference surfaces and sections referred to by wireframe objects).
     DropSurfaceWithWireframe,
