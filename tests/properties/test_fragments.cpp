@@ -16,7 +16,9 @@
 #include "StrovaArrayFragmentByte.h"
 #include "StrovaArrayFragmentFloat.h"
 #include "StrovaContext.h"
+#include "StrovaGeometry.h"
 #include "StrovaGrid.h"
+#include "StrovaProperty.h"
 #include "StrovaModel.h"
 #include "cSetStrovaArrayFragment.h"
 #include "model_files.hpp"
@@ -474,6 +476,42 @@ TEST_F(FragmentTest, SaveToANewPathKeepsTheBoxEdits)
     EXPECT_EQ(array->HasFragments(), 0);
     EXPECT_EQ(array->IsLoaded(), 0);
     EXPECT_EQ(ReadFileBytes(Path("copy.bin.42")), Header(0, 2) + "6\n253\n6\n9\n2\n3\n4\n5\n8\n" + kTextEnd);
+}
+
+// A save in place of a model of an older version carries every side file
+// over to version 36; the carry-over ends with the save. Left in force, it had
+// a geometry loaded afterwards load its properties again, which dropped the
+// boxes edited in between (found by the sequence tests). Disabled until the
+// mend: the flags stay set after saves and openings (StrovaModel.cpp), and
+// tests of the carry-over archive records after the save relying on that.
+TEST_F(FragmentTest, DISABLED_BoxEditsOutliveAGeometryLoadAfterASaveFromAnOlderVersion)
+{
+    StrovaGrid *cube = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 2, nullptr,
+                                      0.0f, 10.0f, 0, 2, 1000.0f, 5.0f, 0, 2);
+    StrovaGeometry *geometry = new StrovaGeometry(model, cube, -999.0f);
+    model->AddGeometry(geometry);
+    StrovaProperty *property = new StrovaProperty(geometry, Text("code"), Text("code"), Text(""), -1,
+                                                  new int[8]{1, 2, 3, 4, 5, 6, 7, 8}, StrovaProperty::NODE_CENTERED);
+    StrovaArrayInt *array = static_cast<StrovaArrayInt *>(property->Data());
+    std::string path = Path("older.bin");
+    ASSERT_EQ(model->ArchiveModel(Text(path), 1, 27), 1);
+    ASSERT_EQ(model->ArchiveModel(), 1);
+
+    ASSERT_EQ(array->Unload(), 1);
+    StrovaArrayFragment *box = array->Create(1, 1, 0, 1, 1, 1);
+    ASSERT_NE(box, nullptr);
+    int edited[1] = {77};
+    static_cast<StrovaArrayFragmentInt *>(box)->SetValue(edited);
+    array->MarkChanged();
+    ASSERT_EQ(geometry->Unload(), 1);
+    ASSERT_EQ(geometry->Load(), 1);
+    EXPECT_EQ(array->HasFragments(), 1);
+    EXPECT_EQ(array->IsLoaded(), 0);
+
+    ASSERT_EQ(array->Unload(), 1);
+    ASSERT_EQ(array->Load(), 1);
+    std::vector<int> values(array->Value(), array->Value() + array->ValueLength());
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5, 77, 7, 8}));
 }
 
 TEST_F(FragmentTest, SaveToANewPathWritesBoxesWithoutOldValues)
