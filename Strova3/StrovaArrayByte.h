@@ -38,6 +38,7 @@ protected:
     // Owners build and read their arrays.
     friend class StrovaProperty;
     friend class StrovaWellboreProperty;
+    friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
     StrovaArrayByte(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn, unsigned char nullValueIn, StrovaLookup *lookupTableIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn, unsigned char *valueArray);

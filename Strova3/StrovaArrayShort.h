@@ -38,6 +38,7 @@ protected:
     // Owners build and read their arrays.
     friend class StrovaProperty;
     friend class StrovaWellboreProperty;
+    friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
     StrovaArrayShort(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn, unsigned short nullValueIn, StrovaLookup *lookupTableIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn, unsigned short *valueArray);

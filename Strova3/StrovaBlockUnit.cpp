@@ -1,4 +1,5 @@
 #include "StrovaBlockUnit.h"
+#include "LetGo.hpp"
 #include "ModelAxes.hpp"
 #include "FileFormat.hpp"
 #include "StrovaBlock.h"
@@ -357,6 +358,8 @@ StrovaBlockUnit::~StrovaBlockUnit()
     if (!modelDeleting) {
         // Groups of other owners may refer to the geometries' properties.
         StrovaPropertyGroup::ForgetOwner(ParentModel(), this);
+        for (int i = 0; i < gridGeometries->Count(); i++)
+            StrovaLetGo::Geometry(ParentModel(), gridGeometries->NthObject(i));
         Unlink();
     }
     delete gridGeometries;
@@ -580,6 +583,7 @@ void StrovaBlockUnit::DropGeometry(StrovaGeometry *toDrop)
 {
     if (toDrop == nullptr || GeometryWithId(toDrop->Identifier()) != toDrop)
         return;
+    StrovaLetGo::Geometry(ParentModel(), toDrop);
     toDrop->StrovaDeleteFile();
     *gridGeometries -= toDrop;
 }

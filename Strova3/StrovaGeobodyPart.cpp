@@ -1,5 +1,6 @@
 #include "StrovaGeobodyPart.h"
 
+#include "LetGo.hpp"
 #include "ModelAxes.hpp"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
@@ -189,8 +190,11 @@ StrovaGeobodyPart::StrovaGeobodyPart(StrovaContext *context, FILE *archiveFile) 
 StrovaGeobodyPart::~StrovaGeobodyPart()
 {
     // Groups of any owner may refer to the geometries' properties.
-    if (!modelDeleting)
+    if (!modelDeleting) {
         StrovaPropertyGroup::ForgetOwner(Model(), this);
+        for (int i = 0; i < gridGeometries->Count(); i++)
+            StrovaLetGo::Geometry(Model(), gridGeometries->NthObject(i));
+    }
     delete gridGeometries;
     delete bodyVolumes;
     delete propertyGroups;
@@ -313,6 +317,7 @@ void StrovaGeobodyPart::DropGeometry(StrovaGeometry *toDrop)
 {
     if (toDrop == nullptr || GeometryWithId(toDrop->Identifier()) != toDrop)
         return;
+    StrovaLetGo::Geometry(Model(), toDrop);
     toDrop->StrovaDeleteFile();
     *gridGeometries -= toDrop;
 }

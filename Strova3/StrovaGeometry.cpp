@@ -1,4 +1,5 @@
 #include "StrovaGeometry.h"
+#include "LetGo.hpp"
 #include "StrovaStairSteppedFault.h"
 #include "StrovaGeobodyPart.h"
 #include "StrovaBlockUnit.h"
@@ -529,6 +530,7 @@ STROVABOOL StrovaGeometry::DropGeometry(StrovaGeometry *toDrop)
         if (lgrs->NthObject(n) == toDrop) {
             // The set deletes the refinement, and its properties with it.
             toDrop->DropTreeProperties();
+            StrovaLetGo::Geometry(parentModel, toDrop);
             return *lgrs -= n;
         }
     }

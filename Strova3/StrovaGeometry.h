@@ -286,6 +286,7 @@ private:
     friend class StrovaProperty;
     // An old group record hands its properties to the block unit's first geometry.
     friend class StrovaPropertyGroup;
+    friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
     void CommonInitialization();

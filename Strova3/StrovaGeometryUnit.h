@@ -29,6 +29,7 @@ private:
     // The geometry and its set write, read and relink the records.
     friend class StrovaGeometry;
     friend class cSetStrovaGeometryUnit;
+    friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
     virtual void Archive(FILE *archiveFile);

@@ -1,4 +1,5 @@
 #include "StrovaHorizon.h"
+#include "LetGo.hpp"
 #include "StrovaPropertyGroup.h"
 #include "FileFormat.hpp"
 #include "StrovaBlock.h"
@@ -137,6 +138,7 @@ void StrovaHorizon::ForgetSurface(StrovaBlockUnitHorizonSurface *surface)
         return;
     // Model property groups and other owners' time steps let go of its groups and properties.
     StrovaPropertyGroup::ForgetOwner(parentModel, surface);
+    StrovaLetGo::Surface(parentModel, surface);
     for (int b = 0; b < parentModel->BlockCount(); b++) {
         StrovaBlock *block = parentModel->NthStrovaBlock(b);
         for (int n = 0; block != nullptr && n < block->BlockUnitCount(); n++) {

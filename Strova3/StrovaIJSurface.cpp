@@ -1,6 +1,7 @@
 #include "StrovaIJSurface.h"
 
 #include "SurfaceForms.hpp"
+#include "StrovaSurfaceToGrid.h"
 #include "StrovaStairSteppedFault.h"
 #include "StrovaWellboreSurface.h"
 
@@ -108,6 +109,12 @@ StrovaIJSurface::~StrovaIJSurface()
 {
     StrovaSurfaceFormsChanged();
     ForgetSurfaceCells();
+    // Surface-to-grid records keep the identifier they name and lose the surface.
+    for (int i = 0; surfaceToGrid != nullptr && i < surfaceToGrid->Count(); i++) {
+        StrovaSurfaceToGrid *record = surfaceToGrid->NthObject(i);
+        if (record != nullptr && record->surface == this)
+            record->surface = nullptr;
+    }
     // Stair-stepped faults keep the surface's identifier and lose the surface.
     for (int i = 0; stairSteps != nullptr && i < stairSteps->Count(); i++) {
         StrovaStairSteppedFault *fault = stairSteps->NthObject(i);

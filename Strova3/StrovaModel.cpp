@@ -1,5 +1,6 @@
 #include "StrovaModel.h"
 
+#include "LetGo.hpp"
 #include "SurfaceForms.hpp"
 
 #include <atomic>
@@ -661,8 +662,10 @@ StrovaWireframe *StrovaModel::NthStrovaWireframe(int zeroBasedOrdinal) { return 
 STROVABOOL StrovaModel::DropStrovaUnit(StrovaUnit *unitToDrop)
 {
     for (int i = 0; unitToDrop != nullptr && i < units->Count(); i++) {
-        if (units->NthObject(i) == unitToDrop)
+        if (units->NthObject(i) == unitToDrop) {
             StrovaPropertyGroup::ForgetOwner(this, unitToDrop);
+            StrovaLetGo::Unit(this, unitToDrop);
+        }
     }
     return DropOrdered(units, unitToDrop, logicalOrder);
 }
@@ -695,9 +698,16 @@ STROVABOOL StrovaModel::DropStrovaReferenceSurface(StrovaReferenceSurface *surfa
     return 0;
 }
 
+// Logs and properties keep no lookup that is gone.
 STROVABOOL StrovaModel::DropStrovaLookup(StrovaLookup *lookupToDrop)
 {
-    return *lookups -= lookupToDrop;
+    for (int i = 0; lookupToDrop != nullptr && i < lookups->Count(); i++) {
+        if (lookups->NthObject(i) == lookupToDrop) {
+            StrovaLetGo::Lookup(this, lookupToDrop);
+            return *lookups -= i;
+        }
+    }
+    return 0;
 }
 
 STROVABOOL StrovaModel::DropStrovaModelPropertyGroup(StrovaModelPropertyGroup *groupToDrop)
@@ -902,6 +912,7 @@ void StrovaModel::DropGeometry(StrovaGeometry *toDrop)
     // schedule its files with that model and lose its properties.
     for (int i = 0; i < gridGeometries->Count(); i++) {
         if (gridGeometries->NthObject(i) == toDrop && toDrop != nullptr) {
+            StrovaLetGo::Geometry(this, toDrop);
             toDrop->StrovaDeleteFile();
             *gridGeometries -= i;
             return;
@@ -1324,6 +1335,7 @@ void StrovaModel::UnArchiveFaultIntersectionWireframes(FILE *archiveFile)
 void StrovaModel::ForgetSurface(StrovaSurface *surface)
 {
     StrovaPropertyGroup::ForgetOwner(this, surface);
+    StrovaLetGo::Surface(this, surface);
     for (int i = 0; i < geoBodies->Count(); i++) {
         StrovaGeobody *geobody = geoBodies->NthObject(i);
         if (geobody != nullptr)

@@ -59,6 +59,7 @@ public:
 
 protected:
     friend class cSetStrovaPolyLineNode;
+    friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
     StrovaPolyLineNode(StrovaContext *context, FILE *archiveFile);

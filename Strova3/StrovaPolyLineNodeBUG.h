@@ -22,6 +22,7 @@ public:
 private:
     friend class StrovaPolyLineNode;
     friend class cSetStrovaPolyLineNodeBUG;
+    friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
     StrovaPolyLineNodeBUG(StrovaContext *context, StrovaGeometry *geometryIn, StrovaPolyLineNode::StrovaLayerType typeIn, float ndxParamIn);

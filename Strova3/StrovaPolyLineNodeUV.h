@@ -20,6 +20,7 @@ public:
 
 private:
     friend class cSetStrovaPolyLineNodeUV;
+    friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
     StrovaPolyLineNodeUV(StrovaContext *context, FILE *archiveFile);

@@ -24,6 +24,7 @@ public:
 
 private:
     friend class cSetStrovaPolyLineNodeUVT;
+    friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
     StrovaPolyLineNodeUVT(StrovaContext *context, FILE *archiveFile);

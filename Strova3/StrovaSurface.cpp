@@ -1,5 +1,7 @@
 #include "StrovaSurface.h"
 
+#include "LetGo.hpp"
+
 #include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaColor.h"
@@ -284,6 +286,7 @@ STROVABOOL StrovaSurface::DropIJSurface(StrovaIJSurface *toDrop)
         else
             n++;
     }
+    StrovaLetGo::IJSurface(ParentModel(), toDrop);
     toDrop->Dispose();
     return *ijSurfaces -= toDrop;
 }
@@ -391,6 +394,7 @@ StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(cSetStrovaTr
     // The properties on the former one follow its grids, which go with it.
     if (former != nullptr) {
         RegridTriangulatedProperties();
+        StrovaLetGo::TriangulatedSurface(ParentModel(), former);
         delete former;
     }
     return triangulatedSurface;

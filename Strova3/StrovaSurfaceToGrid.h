@@ -30,6 +30,8 @@ public:
 private:
     friend class StrovaGeometry;
     friend class cSetStrovaSurfaceToGrid;
+    // A deleted IJ surface takes itself out of its records.
+    friend class StrovaIJSurface;
     friend struct StrovaTestAccess;
 
     // Keeps both lists (new[] storage) and frees them with itself.
