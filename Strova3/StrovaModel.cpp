@@ -654,11 +654,13 @@ STROVABOOL StrovaModel::DropStrovaUnit(StrovaUnit *unitToDrop)
 
 STROVABOOL StrovaModel::DropStrovaBlock(StrovaBlock *blockToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     return *blocks -= blockToDrop;
 }
 
 STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     return DropOrdered(horizons, horizonToDrop, logicalOrder, +[](StrovaHorizon *horizon) {
         // Block units and geobody surfaces let go of its horizon surfaces.
         for (int i = 0; i < horizon->BlockUnitHorizonSurfaceCount(); i++)
@@ -669,6 +671,7 @@ STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
 
 STROVABOOL StrovaModel::DropStrovaReferenceSurface(StrovaReferenceSurface *surfaceToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     // Only a surface of this model schedules its files.
     for (int i = 0; i < referenceSurfaces->Count(); i++) {
         if (referenceSurfaces->NthObject(i) == surfaceToDrop && surfaceToDrop != nullptr) {
@@ -702,6 +705,7 @@ STROVABOOL StrovaModel::DropStrovaEventDescr(StrovaEventDescr *eventDescrToDrop)
 
 STROVABOOL StrovaModel::DropStrovaFaultIntersection(StrovaFaultIntersection *intersectionToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     return *faultIntersections -= intersectionToDrop;
 }
 
@@ -1305,6 +1309,7 @@ void StrovaModel::ForgetSection(StrovaSection *section)
 
 STROVABOOL StrovaModel::DropStrovaSection(StrovaSection *sectionToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     // Only a section of this model is disposed of.
     for (int i = 0; sectionToDrop != nullptr && i < sections->Count(); i++) {
         if (sections->NthObject(i) == sectionToDrop) {
@@ -1318,6 +1323,7 @@ STROVABOOL StrovaModel::DropStrovaSection(StrovaSection *sectionToDrop)
 
 STROVABOOL StrovaModel::DropStrovaGeobody(StrovaGeobody *bodyToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     for (int i = 0; bodyToDrop != nullptr && i < geoBodies->Count(); i++) {
         if (geoBodies->NthObject(i) == bodyToDrop) {
             StrovaPropertyGroup::ForgetOwner(this, bodyToDrop);
@@ -2139,14 +2145,20 @@ void StrovaModel::LoadUnloadedWireframes(char *basePathName)
 }
 
 // The model wireframe file names none of the objects whose shares it holds:
-// they are read back in the order of the model's sets. A new object with a
-// share joins only once the file has been read, or the next read would hand
-// the shares to the wrong objects and fail, and a save with the data not
-// loaded would leave the file as it stands.
-void StrovaModel::LoadWireframeBeforeNewShare()
+// they are read back in the order of the model's sets. An object with a share
+// joins or leaves only once the file has been read, or the next read would
+// hand the shares to the wrong objects and fail, and a save with the data not
+// loaded would leave the file as it stands. The data in memory then differ
+// from the file: an unload writes it again.
+void StrovaModel::LoadWireframeBeforeSharesChange(StrovaModel *model)
 {
-    if (!wireframeLoaded && currentPathName != nullptr && !savingModel)
-        LoadWireframe();
+    // A model being read has no path yet; its records build it in file order.
+    if (model == nullptr || model->currentPathName == nullptr || model->savingModel)
+        return;
+    if (!model->wireframeLoaded)
+        model->LoadWireframe();
+    if (model->wireframeLoaded)
+        model->wireframeHasChanged = 1;
 }
 
 void StrovaModel::MarkWireframeChanged()

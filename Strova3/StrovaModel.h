@@ -213,6 +213,8 @@ private:
     friend class StrovaMacroVolume;
     friend class StrovaEventDescr;
     friend class StrovaFaultIntersection;
+    // Geobody surfaces join and leave their volume's share of the wireframe file.
+    friend class StrovaGeobodyVolume;
     friend class StrovaReservoir;
     friend class StrovaWireframe;
     friend class cSetStrovaWireframe;
@@ -355,9 +357,9 @@ private:
     STROVABOOL AnyWireframeChanged();
     // Reads the data of every wireframe that has not loaded them.
     void LoadUnloadedWireframes(char *basePathName);
-    // Called by an object that brings a share of the model wireframe file
-    // before it joins the model's sets.
-    void LoadWireframeBeforeNewShare();
+    // Called before an object with a share of the model wireframe file joins
+    // or leaves the sets the file follows, at any depth (null: no model).
+    static void LoadWireframeBeforeSharesChange(StrovaModel *model);
     // Before a save at version v: loads the side data that no record or
     // side file of that version holds, from the model's files.
     void LoadWhatTheVersionCannotHold(int v);
