@@ -47,6 +47,8 @@ StrovaEdgeSet::StrovaEdgeSet(StrovaWireframeOwner *ownerIn)
     boundaryLoops = new cSetStrovaTrimLoop();
     interiorLoops = new cSetStrovaTrimLoop();
     isA = S_StrovaEdgeSet;
+    if (owner->LoadForNewObject())
+        uniqueID = recordContext->NextId();
     owner->AddEdgeSet(this);
 }
 

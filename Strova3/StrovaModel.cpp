@@ -1863,6 +1863,8 @@ void StrovaModel::RelinkNoArgs()
     RelinkScope indexed(this);
     propertyActionImmediate = context->delayedPropertyLoad == 0 ? 1 : 0;
     geometryActionImmediate = context->delayedGeometryLoad == 0 ? 1 : 0;
+    if (!geometryActionImmediate && !wireframeLoaded)
+        CoverWireframeIdentifiers();
 
     // Not the file's order: sections before wellbores, the fault
     // intersections before the wireframes.
@@ -2230,32 +2232,40 @@ void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
         faultIntersections->ArchiveWireframeData(context, archiveFile);
 }
 
-STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL versionOnly)
+FILE *StrovaModel::OpenWireframeFile(char *basePathName)
 {
     if (basePathName == nullptr)
-        return 0;
+        return nullptr;
     std::string path = std::string(basePathName) + kWireframeEnding;
     size_t textLength = TextLength(kModelWireframeFileText);
     int form = SideFileForm(path.c_str(), kModelWireframeFileText, textLength);
     if (form < 0)
-        return 0;
+        return nullptr;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
     FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
     if (file == nullptr)
-        return 0;
-    StrovaContextState state(context);
-    state.SetBinary(binary);
+        return nullptr;
+    context->binaryFlag = binary;
     if (binary) {
         char skipped[32];
         if (fread(skipped, 1, textLength + 1, file) != textLength + 1) {
             fclose(file);
-            return 0;
+            return nullptr;
         }
     } else {
         // The header's version is read and not used: the model's gates the sections.
         char line[kLineBuffer];
         ReadValueLine(file, line, sizeof line);
     }
+    return file;
+}
+
+STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL versionOnly)
+{
+    StrovaContextState state(context);
+    FILE *file = OpenWireframeFile(basePathName);
+    if (file == nullptr)
+        return 0;
 
     state.KeepReadFailure();
     if (versionOnly) {
@@ -2284,6 +2294,27 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
     wireframeLoaded = 1;
     wireframeHasChanged = 0;
     return 1;
+}
+
+// Each wireframe's data file is named by the wireframe's identifier, which
+// no record of the model file holds: before the model makes anything, the
+// counter goes past the identifiers of the wireframes' records, read and
+// dropped again. The data stay where they are.
+void StrovaModel::CoverWireframeIdentifiers()
+{
+    if (!Since(currentFileVersion, kWireframeRecordsFrom))
+        return;
+    StrovaContextState state(context);
+    state.SetReadVersion(currentFileVersion);
+    FILE *file = OpenWireframeFile(currentPathName);
+    if (file == nullptr)
+        return;
+    state.KeepReadFailure();
+    int counter = 0;
+    myfscanf(context, file, &counter);
+    cSetStrovaWireframe records;
+    records.UnArchive(context, file);
+    fclose(file);
 }
 
 void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)

@@ -266,6 +266,13 @@ private:
     // The model wireframe file, beside the model file.
     STROVABOOL WriteWireframeData();
     STROVABOOL ReadWireframeData(char *basePathName, STROVABOOL versionOnly);
+    // The model wireframe file beside basePathName opened past its header,
+    // the context's form set to the file's; null when it is missing or not
+    // one. Callers keep the context's state.
+    FILE *OpenWireframeFile(char *basePathName);
+    // An open that leaves the wireframe data in their file reads the
+    // wireframes' records alone, for their identifiers.
+    void CoverWireframeIdentifiers();
     void DropWireframeMemory();
     void UnArchiveWireframeData(FILE *archiveFile);
     void ArchiveWireframeData(FILE *archiveFile);

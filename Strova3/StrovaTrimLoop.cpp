@@ -40,6 +40,8 @@ StrovaTrimLoop::StrovaTrimLoop(StrovaWireframeOwner *ownerIn, char *loopClassIn)
     loopEdges = new cSetStrovaTrimEdge();
     loopClass = new SKVString(loopClassIn);
     isA = S_StrovaTrimLoop;
+    if (owner->LoadForNewObject())
+        uniqueID = ownerIn->ParentModel()->Context()->NextId();
     owner->AddTrimLoop(this);
 }
 

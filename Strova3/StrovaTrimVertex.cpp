@@ -34,6 +34,8 @@ StrovaTrimVertex::StrovaTrimVertex(StrovaWireframeOwner *ownerIn, double x, doub
         throw "the owner has no wireframe: its model's wireframe data are not loaded";
     lines = new cSetStrovaPolyLineStub();
     isA = S_StrovaTrimVertex;
+    if (owner->LoadForNewObject())
+        uniqueID = ownerIn->ParentModel()->Context()->NextId();
     owner->AddTrimVertex(this);
 }
 

@@ -274,6 +274,13 @@ float StrovaWireframe::Z2() { return z2; }
 // ---------------------------------------------------------------------------
 // Adding objects
 
+// The identifiers of the objects in the data file are known once it is
+// read; a stub finds an object of this wireframe by its identifier.
+STROVABOOL StrovaWireframe::LoadForNewObject()
+{
+    return !wireframeLoaded && LoadWireframe() ? 1 : 0;
+}
+
 void StrovaWireframe::AddPolyLine(StrovaPolyLine *polyLineIn)
 {
     if (!wireframeLoaded)
