@@ -69,8 +69,9 @@ protected:
         StrovaGeometry *geometry = upper->GridGeometry(0);
         geometry->SetKLayerID(0, 77);
         geometry->SetZValue(0, 0, 0, 12.5f);
-        new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
-                                   new float[12]{0, 0, 10, 1, 0, 11, 0, 1, 12, 1, 1, 13}, StrovaSurface::HORIZON);
+        float triplets[12] = {0, 0, 10, 1, 0, 11, 0, 1, 12, 1, 1, 13};
+        new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, triplets,
+                                   StrovaSurface::HORIZON);
     }
 
     short Binary() const { return GetParam(); }
