@@ -45,6 +45,7 @@ StrovaPolyLine::StrovaPolyLine(StrovaWireframeOwner *ownerIn, StrovaTrimVertex *
     StrovaContext *context = ownerIn->ParentModel()->Context();
     polyLineNodes = new cSetStrovaPolyLineNode(this);
     owner = wireframe;
+    // An identifier past those its wireframe's data file holds.
     if (owner->LoadForNewObject())
         uniqueID = context->NextId();
     owner->AddPolyLine(this);
