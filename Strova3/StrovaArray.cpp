@@ -175,6 +175,11 @@ STROVABOOL StrovaArray::Load()
 STROVABOOL StrovaArray::Unload()
 {
     if (!hasChanged) {
+        // Before kPropertyFilesFrom the model file holds the values inline
+        // and no data file gives them back.
+        bool held = IsLoaded() || HasFragments();
+        if (held && parentModel != nullptr && Before(parentModel->currentFileVersion, kPropertyFilesFrom))
+            return 0;
         DropMemory();
         DropFragments();
         return 1;

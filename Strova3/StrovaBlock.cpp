@@ -15,6 +15,7 @@ StrovaBlock::StrovaBlock(char *newBlockName, StrovaModel *newBlockParent)
       blockUnits(new cSetStrovaBlockUnit())
 {
     isA = S_StrovaBlock;
+    StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
     *parentModel->blocks += this;
 }
 
@@ -85,6 +86,7 @@ StrovaBlockUnit *StrovaBlock::BlockUnitForUnit(StrovaUnit *unitToFind)
 // A block unit of another block, or none, is left alone.
 STROVABOOL StrovaBlock::DropBlockUnit(StrovaBlockUnit *blockUnitToDrop)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
     if (blockUnitToDrop == nullptr)
         return 0;
     return *blockUnits -= blockUnitToDrop;

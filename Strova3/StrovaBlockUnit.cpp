@@ -55,10 +55,11 @@ StrovaCoordinateSystemAxis *ModelAxis(StrovaBlock *block, int ndx)
         colorFromGeometry(false), modelDeleting(false), readModel(nullptr)
 
 // Joins the block and the unit; the grid-building forms then add their geometry.
-#define STROVA_BLOCK_UNIT_JOIN()           \
-    isA = S_StrovaBlockUnit;               \
-    *block->blockUnits += this;            \
-    if (unit != nullptr)                   \
+#define STROVA_BLOCK_UNIT_JOIN()                                \
+    isA = S_StrovaBlockUnit;                                    \
+    StrovaModel::LoadWireframeBeforeSharesChange(ParentModel()); \
+    *block->blockUnits += this;                                 \
+    if (unit != nullptr)                                        \
         unit->AddBlockUnit(this);
 
 StrovaBlockUnit::StrovaBlockUnit(StrovaBlock *parentBlock, StrovaUnit *parentUnit)
@@ -471,6 +472,7 @@ void StrovaBlockUnit::SetSurfaceBelowMe(StrovaBlockUnitHorizonSurface *existingS
 
 StrovaMacroVolume *StrovaBlockUnit::AddMacroVolume()
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(ParentModel());
     StrovaMacroVolume *volume = new StrovaMacroVolume(this);
     *macroVolumes += volume;
     return volume;
@@ -479,6 +481,7 @@ StrovaMacroVolume *StrovaBlockUnit::AddMacroVolume()
 // Only a volume of this block unit is deleted.
 void StrovaBlockUnit::DropMacroVolume(StrovaMacroVolume *existingVolume)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(ParentModel());
     if (existingVolume == nullptr || !(*macroVolumes -= existingVolume))
         return;
     if (macroVolumes->Count() == 0)

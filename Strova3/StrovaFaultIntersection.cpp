@@ -35,6 +35,7 @@ StrovaFaultIntersection::StrovaFaultIntersection(StrovaModel *model, StrovaSecti
       sectionEdges(nullptr)
 {
     isA = S_StrovaFaultIntersection;
+    StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
     *parentModel->faultIntersections += this;
 }
 

@@ -25,6 +25,7 @@ StrovaGeobody::StrovaGeobody(char *newBodyName, StrovaModel *newParentModel)
       bodyParts(new cSetStrovaGeobodyPart())
 {
     isA = S_StrovaGeobody;
+    StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
     *parentModel->geoBodies += this;
 }
 
@@ -109,6 +110,7 @@ STROVABOOL StrovaGeobody::DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDro
 // Only a part of this geobody is disposed of.
 STROVABOOL StrovaGeobody::DeleteBodyPart(StrovaGeobodyPart *existingBodyPart)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
     if (existingBodyPart == nullptr)
         return 0;
     for (int i = 0; i < bodyParts->Count(); i++) {

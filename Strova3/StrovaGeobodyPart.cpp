@@ -72,8 +72,10 @@ void StrovaGeobodyPart::BeginPart(StrovaGeobody *parentBody)
     colorFromGeometry = false;
     modelDeleting = false;
     isA = S_StrovaGeobodyPart;
-    if (body != nullptr)
+    if (body != nullptr) {
+        StrovaModel::LoadWireframeBeforeSharesChange(Model());
         *body->bodyParts += this;
+    }
 }
 
 StrovaGrid *StrovaGeobodyPart::NewGrid(StrovaCoordinateSystem::Orientation orientation, float i_origin, float i_step,
@@ -223,6 +225,7 @@ StrovaGeobody *StrovaGeobodyPart::Body()
 
 StrovaGeobodyVolume *StrovaGeobodyPart::AddGeobodyVolume()
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(Model());
     StrovaGeobodyVolume *volume = new StrovaGeobodyVolume(this);
     *bodyVolumes += volume;
     return volume;
@@ -230,6 +233,7 @@ StrovaGeobodyVolume *StrovaGeobodyPart::AddGeobodyVolume()
 
 void StrovaGeobodyPart::DropGeobodyVolume(StrovaGeobodyVolume *existingVolume)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(Model());
     if (existingVolume == nullptr || !(*bodyVolumes -= existingVolume))
         return;
     if (bodyVolumes->Count() == 0)

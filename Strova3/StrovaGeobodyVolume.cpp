@@ -67,6 +67,7 @@ StrovaModel *StrovaGeobodyVolume::Model()
 
 void StrovaGeobodyVolume::AddGeobodySurface(StrovaSurface *existingSurface, StrovaGeobodySurface::Role role)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(Model());
     if (existingSurface == nullptr)
         return;
     *surfaces += new StrovaGeobodySurface(this, existingSurface, role);
@@ -74,6 +75,7 @@ void StrovaGeobodyVolume::AddGeobodySurface(StrovaSurface *existingSurface, Stro
 
 void StrovaGeobodyVolume::DropGeobodySurface(StrovaSurface *existingSurface)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(Model());
     if (existingSurface == nullptr)
         return;
     for (int i = surfaces->Count() - 1; i >= 0; i--) {
@@ -85,6 +87,7 @@ void StrovaGeobodyVolume::DropGeobodySurface(StrovaSurface *existingSurface)
 
 void StrovaGeobodyVolume::DropGeobodySurface(StrovaGeobodySurface *existingSurface)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(Model());
     if (existingSurface == nullptr)
         return;
     *surfaces -= existingSurface;

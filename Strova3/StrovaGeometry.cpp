@@ -2330,6 +2330,10 @@ STROVABOOL StrovaGeometry::Load()
 STROVABOOL StrovaGeometry::Unload()
 {
     if (!hasChanged) {
+        // Before kGeometryFilesFrom the model file holds the data inline and
+        // no data file gives them back.
+        if (loaded && parentModel != nullptr && Before(parentModel->currentFileVersion, kGeometryFilesFrom))
+            return 0;
         DropMemory();
         loaded = 0;
         return 1;

@@ -28,6 +28,7 @@ StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
       eventDescrBelowID(0)
 {
     isA = S_StrovaHorizon;
+    StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
     *parentModel->horizons += this;
 }
 
@@ -126,6 +127,7 @@ StrovaProperty *StrovaHorizon::PropertyIdentifiedBy(int identifier)
 // A surface of another horizon is left alone; nothing keeps a link to one dropped.
 STROVABOOL StrovaHorizon::DropStrovaBlockUnitHorizonSurface(StrovaBlockUnitHorizonSurface *unitToDrop)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
     if (unitToDrop == nullptr || surfaces->ObjectIdentifiedBy(unitToDrop->Identifier()) != unitToDrop)
         return 0;
     ForgetSurface(unitToDrop);

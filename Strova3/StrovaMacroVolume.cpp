@@ -136,6 +136,7 @@ StrovaModel *StrovaMacroVolume::ParentModel()
 
 void StrovaMacroVolume::AddBlockUnitSide(StrovaBlockUnitSide *existingSide)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(ParentModel());
     if (existingSide == nullptr)
         return;
     *blockUnitSides += existingSide;
@@ -145,6 +146,7 @@ void StrovaMacroVolume::AddBlockUnitSide(StrovaBlockUnitSide *existingSide)
 // Only a side of this volume is deleted.
 void StrovaMacroVolume::DropBlockUnitSide(StrovaBlockUnitSide *existingSide)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(ParentModel());
     if (existingSide == nullptr)
         return;
     *blockUnitSides -= existingSide;

@@ -672,11 +672,13 @@ STROVABOOL StrovaModel::DropStrovaUnit(StrovaUnit *unitToDrop)
 
 STROVABOOL StrovaModel::DropStrovaBlock(StrovaBlock *blockToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     return *blocks -= blockToDrop;
 }
 
 STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     return DropOrdered(horizons, horizonToDrop, logicalOrder, +[](StrovaHorizon *horizon) {
         // Block units and geobody surfaces let go of its horizon surfaces.
         for (int i = 0; i < horizon->BlockUnitHorizonSurfaceCount(); i++)
@@ -687,6 +689,7 @@ STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
 
 STROVABOOL StrovaModel::DropStrovaReferenceSurface(StrovaReferenceSurface *surfaceToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     // Only a surface of this model schedules its files.
     for (int i = 0; i < referenceSurfaces->Count(); i++) {
         if (referenceSurfaces->NthObject(i) == surfaceToDrop && surfaceToDrop != nullptr) {
@@ -727,6 +730,7 @@ STROVABOOL StrovaModel::DropStrovaEventDescr(StrovaEventDescr *eventDescrToDrop)
 
 STROVABOOL StrovaModel::DropStrovaFaultIntersection(StrovaFaultIntersection *intersectionToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     return *faultIntersections -= intersectionToDrop;
 }
 
@@ -1375,6 +1379,7 @@ void StrovaModel::ForgetSection(StrovaSection *section)
 
 STROVABOOL StrovaModel::DropStrovaSection(StrovaSection *sectionToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     // Only a section of this model is disposed of.
     for (int i = 0; sectionToDrop != nullptr && i < sections->Count(); i++) {
         if (sections->NthObject(i) == sectionToDrop) {
@@ -1388,6 +1393,7 @@ STROVABOOL StrovaModel::DropStrovaSection(StrovaSection *sectionToDrop)
 
 STROVABOOL StrovaModel::DropStrovaGeobody(StrovaGeobody *bodyToDrop)
 {
+    LoadWireframeBeforeSharesChange(this);
     for (int i = 0; bodyToDrop != nullptr && i < geoBodies->Count(); i++) {
         if (geoBodies->NthObject(i) == bodyToDrop) {
             StrovaPropertyGroup::ForgetOwner(this, bodyToDrop);
@@ -1930,6 +1936,8 @@ void StrovaModel::RelinkNoArgs()
     RelinkScope indexed(this);
     propertyActionImmediate = context->delayedPropertyLoad == 0 ? 1 : 0;
     geometryActionImmediate = context->delayedGeometryLoad == 0 ? 1 : 0;
+    if (!geometryActionImmediate && !wireframeLoaded)
+        CoverWireframeIdentifiers();
 
     // Not the file's order: sections before wellbores, the fault
     // intersections before the wireframes.
@@ -2212,14 +2220,20 @@ void StrovaModel::LoadUnloadedWireframes(char *basePathName)
 }
 
 // The model wireframe file names none of the objects whose shares it holds:
-// they are read back in the order of the model's sets. A new object with a
-// share joins only once the file has been read, or the next read would hand
-// the shares to the wrong objects and fail, and a save with the data not
-// loaded would leave the file as it stands.
-void StrovaModel::LoadWireframeBeforeNewShare()
+// they are read back in the order of the model's sets. An object with a share
+// joins or leaves only once the file has been read, or the next read would
+// hand the shares to the wrong objects and fail, and a save with the data not
+// loaded would leave the file as it stands. The data in memory then differ
+// from the file: an unload writes it again.
+void StrovaModel::LoadWireframeBeforeSharesChange(StrovaModel *model)
 {
-    if (!wireframeLoaded && currentPathName != nullptr && !savingModel)
-        LoadWireframe();
+    // A model being read has no path yet; its records build it in file order.
+    if (model == nullptr || model->currentPathName == nullptr || model->savingModel)
+        return;
+    if (!model->wireframeLoaded)
+        model->LoadWireframe();
+    if (model->wireframeLoaded)
+        model->wireframeHasChanged = 1;
 }
 
 void StrovaModel::MarkWireframeChanged()
@@ -2291,32 +2305,40 @@ void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
         faultIntersections->ArchiveWireframeData(context, archiveFile);
 }
 
-STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL versionOnly)
+FILE *StrovaModel::OpenWireframeFile(char *basePathName)
 {
     if (basePathName == nullptr)
-        return 0;
+        return nullptr;
     std::string path = std::string(basePathName) + kWireframeEnding;
     size_t textLength = TextLength(kModelWireframeFileText);
     int form = SideFileForm(path.c_str(), kModelWireframeFileText, textLength);
     if (form < 0)
-        return 0;
+        return nullptr;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
     FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
     if (file == nullptr)
-        return 0;
-    StrovaContextState state(context);
-    state.SetBinary(binary);
+        return nullptr;
+    context->binaryFlag = binary;
     if (binary) {
         char skipped[32];
         if (fread(skipped, 1, textLength + 1, file) != textLength + 1) {
             fclose(file);
-            return 0;
+            return nullptr;
         }
     } else {
         // The header's version is read and not used: the model's gates the sections.
         char line[kLineBuffer];
         ReadValueLine(file, line, sizeof line);
     }
+    return file;
+}
+
+STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL versionOnly)
+{
+    StrovaContextState state(context);
+    FILE *file = OpenWireframeFile(basePathName);
+    if (file == nullptr)
+        return 0;
 
     state.KeepReadFailure();
     if (versionOnly) {
@@ -2345,6 +2367,27 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
     wireframeLoaded = 1;
     wireframeHasChanged = 0;
     return 1;
+}
+
+// Each wireframe's data file is named by the wireframe's identifier, which
+// no record of the model file holds: before the model makes anything, the
+// counter goes past the identifiers of the wireframes' records, read and
+// dropped again. The data stay where they are.
+void StrovaModel::CoverWireframeIdentifiers()
+{
+    if (!Since(currentFileVersion, kWireframeRecordsFrom))
+        return;
+    StrovaContextState state(context);
+    state.SetReadVersion(currentFileVersion);
+    FILE *file = OpenWireframeFile(currentPathName);
+    if (file == nullptr)
+        return;
+    state.KeepReadFailure();
+    int counter = 0;
+    myfscanf(context, file, &counter);
+    cSetStrovaWireframe records;
+    records.UnArchive(context, file);
+    fclose(file);
 }
 
 void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)

@@ -213,6 +213,8 @@ private:
     friend class StrovaMacroVolume;
     friend class StrovaEventDescr;
     friend class StrovaFaultIntersection;
+    // Geobody surfaces join and leave their volume's share of the wireframe file.
+    friend class StrovaGeobodyVolume;
     friend class StrovaReservoir;
     friend class StrovaWireframe;
     friend class cSetStrovaWireframe;
@@ -271,6 +273,13 @@ private:
     // The model wireframe file, beside the model file.
     STROVABOOL WriteWireframeData();
     STROVABOOL ReadWireframeData(char *basePathName, STROVABOOL versionOnly);
+    // The model wireframe file beside basePathName opened past its header,
+    // the context's form set to the file's; null when it is missing or not
+    // one. Callers keep the context's state.
+    FILE *OpenWireframeFile(char *basePathName);
+    // An open that leaves the wireframe data in their file reads the
+    // wireframes' records alone, for their identifiers.
+    void CoverWireframeIdentifiers();
     void DropWireframeMemory();
     void UnArchiveWireframeData(FILE *archiveFile);
     void ArchiveWireframeData(FILE *archiveFile);
@@ -368,9 +377,9 @@ private:
     STROVABOOL AnyWireframeChanged();
     // Reads the data of every wireframe that has not loaded them.
     void LoadUnloadedWireframes(char *basePathName);
-    // Called by an object that brings a share of the model wireframe file
-    // before it joins the model's sets.
-    void LoadWireframeBeforeNewShare();
+    // Called before an object with a share of the model wireframe file joins
+    // or leaves the sets the file follows, at any depth (null: no model).
+    static void LoadWireframeBeforeSharesChange(StrovaModel *model);
     // Before a save at version v: loads the side data that no record or
     // side file of that version holds, from the model's files.
     void LoadWhatTheVersionCannotHold(int v);

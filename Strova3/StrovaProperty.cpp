@@ -142,6 +142,7 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
 #define STROVA_SURFACE_PROPERTY_JOIN()                                                                               \
     isA = S_StrovaProperty;                                                                                          \
     VetIJSurface();                                                                                                  \
+    StrovaModel::LoadWireframeBeforeSharesChange(surface->ParentModel());                                            \
     *surface->properties += this
 
 namespace {

@@ -63,8 +63,7 @@ void FillTriangulation(StrovaContext *context, int vertexCount, Coordinate coord
 
 void StrovaSurface::Init(StrovaContext *context, StrovaModel *modelIn, SurfaceType typeIn)
 {
-    if (modelIn != nullptr)
-        modelIn->LoadWireframeBeforeNewShare();
+    StrovaModel::LoadWireframeBeforeSharesChange(modelIn);
     parentModel = modelIn;
     edges = nullptr;
     type = typeIn;
@@ -229,6 +228,7 @@ StrovaProperty *StrovaSurface::PropertyNamed(char *name)
 // the model lets go of it before it is deleted.
 STROVABOOL StrovaSurface::DropStrovaProperty(StrovaProperty *unitToDrop)
 {
+    StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
     if (unitToDrop == nullptr)
         return 0;
     bool held = false;

@@ -40,6 +40,9 @@ StrovaTrimLoop::StrovaTrimLoop(StrovaWireframeOwner *ownerIn, char *loopClassIn)
     loopEdges = new cSetStrovaTrimEdge();
     loopClass = new SKVString(loopClassIn);
     isA = S_StrovaTrimLoop;
+    // An identifier past those its wireframe's data file holds.
+    if (owner->LoadForNewObject())
+        uniqueID = ownerIn->ParentModel()->Context()->NextId();
     owner->AddTrimLoop(this);
 }
 

@@ -492,6 +492,10 @@ STROVABOOL StrovaTripletArray::FileTruncated()
 STROVABOOL StrovaTripletArray::Unload()
 {
     if (!hasChanged) {
+        // Before kGeometryFilesFrom the model file holds the coordinates
+        // inline and no side file gives them back.
+        if (loaded && parentModel != nullptr && Before(parentModel->currentFileVersion, kGeometryFilesFrom))
+            return 0;
         DropMemory();
         return 1;
     }

@@ -274,6 +274,13 @@ float StrovaWireframe::Z2() { return z2; }
 // ---------------------------------------------------------------------------
 // Adding objects
 
+// The identifiers of the objects in the data file are known once it is
+// read; a stub finds an object of this wireframe by its identifier.
+STROVABOOL StrovaWireframe::LoadForNewObject()
+{
+    return !wireframeLoaded && LoadWireframe() ? 1 : 0;
+}
+
 void StrovaWireframe::AddPolyLine(StrovaPolyLine *polyLineIn)
 {
     if (!wireframeLoaded)
@@ -619,7 +626,8 @@ STROVABOOL StrovaWireframe::LoadWireframe()
 }
 
 // Below kWireframeRecordsFrom the model's own files hold the wireframes'
-// objects: changed data stay in memory for the model to write there.
+// objects and no data file gives them back: changed data stay in memory for
+// the model to write there, and so do unchanged data.
 STROVABOOL StrovaWireframe::UnloadWireframe()
 {
     if (wireframeHasChanged) {
@@ -627,6 +635,8 @@ STROVABOOL StrovaWireframe::UnloadWireframe()
             return 0;
         if (!model->ExistingModel() || !WriteWireframeData())
             return 0;
+    } else if (wireframeLoaded && model != nullptr && Before(model->currentFileVersion, kWireframeRecordsFrom)) {
+        return 0;
     }
     DropWireframeMemory();
     return 1;

@@ -96,6 +96,10 @@ private:
     void AddTrimVertex(StrovaTrimVertex *trimVertexIn);
     void AddEdgeSet(StrovaEdgeSet *edgeSetIn);
     void AddTrimLoop(StrovaTrimLoop *trimLoopIn);
+    // For a new object of this wireframe, before it joins: reads the data
+    // when they are not in memory; 1 when this read them, and the object then
+    // takes an identifier past those the data file holds.
+    STROVABOOL LoadForNewObject();
 
     StrovaModel *model;
     StrovaWireframeOwner *owner;

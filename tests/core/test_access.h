@@ -436,6 +436,7 @@ struct StrovaTestAccess
     }
     template <class S> static inline void RelinkSurfaceWireframe(S &surface, StrovaObject *parent) { surface.RelinkWireframeData(parent); }
     template <class S> static inline void DropSurfaceWireframe(S &surface) { surface.DropWireframeMemory(); }
+    template <class S> static inline auto SurfaceOutline(S &surface) { return surface.edges; }
     // Wireframe objects: stubs, polylines and nodes.
     // Their constructors and members for the library's own use.
     template <class T, class... Args> static inline T *NewWireframeObject(Args... args) { return new T(args...); }

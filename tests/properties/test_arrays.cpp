@@ -685,8 +685,11 @@ TEST_F(ArrayFileTest, Version9HoldsTheValuesInline)
     EXPECT_EQ(Raw(read->Value(), read->ValueLength()), Raw(array->Value(), 6));
     read->SetGrid(grid);
     read->Relink(model);
-    // Unchanged: dropped without a write, though no data file holds the values.
-    EXPECT_EQ(read->Unload(), 1);
+    // Unchanged, but no data file of that version holds the values: the
+    // unload is refused and keeps them, and writes nothing.
+    EXPECT_EQ(read->Unload(), 0);
+    EXPECT_EQ(read->IsLoaded(), 1);
+    EXPECT_EQ(Raw(read->Value(), read->ValueLength()), Raw(array->Value(), 6));
     EXPECT_FALSE(FileExists(DataPath()));
 }
 

@@ -148,7 +148,12 @@ TEST_F(ModelCommandTest, HorizonsReferenceSurfacesAndSections)
     TavishResult r = RunOnModel(dir.path, "list h\ndrop h 3\ndrop h 1\nlist h\nlist r\nlist s\ndrop s 1\nlist s\n"
                                           "drop r 1\nlist r\n");
     std::string dome = " Salt (UNKNOWN) (has 1 properties) no triangulatedSurface 0 boundary loops\n";
-    EXPECT_EQ(r.out, Expect({"1 - Top\n2 - Base\n", "", "", "1 - Base\n", "1 - " + std::to_string(referenceId) + "\n",
+    // The first drop reads the model's wireframe data, whose file follows
+    // the sets it changes, and the read reports its sections.
+    std::string wireframeRead = "Wireframe files\nBlocks wireframe\nHorizons wireframe\nSections wireframe\n"
+                                "Reference surfaces wire frame\n";
+    EXPECT_EQ(r.out, Expect({"1 - Top\n2 - Base\n", "", wireframeRead, "1 - Base\n",
+                             "1 - " + std::to_string(referenceId) + "\n",
                              "1 - " + std::to_string(faultId) +
                                  " F1 (FAULT) (has 0 properties) no triangulatedSurface 0 boundary loops\n"
                                  "2 - " + std::to_string(domeId) + dome,
