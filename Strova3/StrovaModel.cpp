@@ -1992,8 +1992,8 @@ STROVABOOL StrovaModel::AnyFileTruncated()
 
 // The records are read into a set of their own, with the context's
 // identifier counter put back after them, so that the test loads nothing and
-// changes nothing a later save writes. A wireframe file it cannot read was
-// already found cut above.
+// changes nothing a later save writes. Records that cannot be read count as
+// a cut file: the data files they name cannot be checked.
 STROVABOOL StrovaModel::UnloadedWireframeFilesTruncated()
 {
     if (currentPathName == nullptr || Before(currentFileVersion, kWireframeRecordsFrom))
