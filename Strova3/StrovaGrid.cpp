@@ -9,6 +9,33 @@
 #include "StrovaVertex.h"
 #include "cSetStrovaGridAxis.h"
 
+#include <climits>
+
+namespace
+{
+
+// The product of the first `upTo` axes' counts, taken in 64 bits; false once
+// it leaves an int, so that no caller multiplies past one.
+bool CountProduct(cSetStrovaGridAxis *axes, int upTo, bool cellCentered, long long &product)
+{
+    product = 1;
+    int dimensions = axes->Count();
+    for (int n = 0; n < dimensions && n < upTo; n++) {
+        StrovaGridAxis *axis = axes->NthObject(n);
+        if (axis == nullptr)
+            continue;
+        long long axisCount = axis->Count();
+        if (cellCentered && axisCount > 1)
+            axisCount--;
+        product *= axisCount;
+        if (product > INT_MAX || product < INT_MIN)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 StrovaGrid::~StrovaGrid()
 {
     delete axes;
@@ -103,6 +130,16 @@ StrovaGrid::StrovaGrid(StrovaContext *context, FILE *archiveFile)
     }
     displayOrientation = static_cast<StrovaCoordinateSystem::Orientation>(orientation);
     axes->UnArchive(context, archiveFile);
+    // Arrays, geometries and surfaces size themselves by these counts and
+    // their products: a negative count or a product past an int fails here.
+    for (int n = 0; n < axes->Count(); n++) {
+        StrovaGridAxis *axis = axes->NthObject(n);
+        if (axis != nullptr && axis->Count() < 0)
+            myfreadfailure(context);
+    }
+    long long product = 0;
+    if (!CountProduct(axes, INT_MAX, false, product) || !CountProduct(axes, 2, false, product))
+        myfreadfailure(context);
     if (Since(version, kGridVertexFrom) && Before(version, kGridLegacyFieldsDroppedFrom)) {
         int hasVertex = 0;
         myfscanf(context, archiveFile, &hasVertex);
@@ -158,20 +195,11 @@ int StrovaGrid::Dimensions()
     return axes->Count();
 }
 
+// A product past an int gives 0: nothing can be sized by it.
 int StrovaGrid::NodeCount(STROVABOOL cellCentered)
 {
-    int nodes = 1;
-    int dimensions = axes->Count();
-    for (int n = 0; n < dimensions; n++) {
-        StrovaGridAxis *axis = axes->NthObject(n);
-        if (axis == nullptr)
-            continue;
-        int axisCount = axis->Count();
-        if (cellCentered != 0 && axisCount > 1)
-            axisCount--;
-        nodes *= axisCount;
-    }
-    return nodes;
+    long long nodes = 0;
+    return CountProduct(axes, INT_MAX, cellCentered != 0, nodes) ? static_cast<int>(nodes) : 0;
 }
 
 // A grid read from a damaged record may lack its second axis: no columns then.
@@ -181,7 +209,8 @@ int StrovaGrid::Vertices()
     StrovaGridAxis *jAxis = Axis(1);
     if (iAxis == nullptr || jAxis == nullptr)
         return 0;
-    return iAxis->Count() * jAxis->Count();
+    long long columns = static_cast<long long>(iAxis->Count()) * jAxis->Count();
+    return columns > INT_MAX || columns < INT_MIN ? 0 : static_cast<int>(columns);
 }
 
 StrovaGridAxis *StrovaGrid::Axis(int zeroBasedOrdinal)

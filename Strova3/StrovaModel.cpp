@@ -1993,7 +1993,58 @@ STROVABOOL StrovaModel::AnyFileTruncated()
         return 0;
     // A file of a version before the wireframe file has none to be cut.
     bool wireframeFileCut = Since(currentFileVersion, kWireframeFileFrom) && WireframeFileTruncated();
-    return wireframeFileCut || Kind::AnyFileTruncated(*this) || wireframes->AnyFileTruncated() ? 1 : 0;
+    if (wireframeFileCut || Kind::AnyFileTruncated(*this))
+        return 1;
+    return wireframeLoaded ? wireframes->AnyFileTruncated() : UnloadedWireframeFilesTruncated();
+}
+
+// The records are read into a set of their own, with the context's
+// identifier counter put back after them, so that the test loads nothing and
+// changes nothing a later save writes. Records that cannot be read count as
+// a cut file: the data files they name cannot be checked.
+STROVABOOL StrovaModel::UnloadedWireframeFilesTruncated()
+{
+    if (currentPathName == nullptr || Before(currentFileVersion, kWireframeRecordsFrom))
+        return 0;
+    std::string path = std::string(currentPathName) + kWireframeEnding;
+    size_t textLength = TextLength(kModelWireframeFileText);
+    int form = SideFileForm(path.c_str(), kModelWireframeFileText, textLength);
+    FILE *file = form < 0 ? nullptr : fopen(path.c_str(), form ? "rb" : "r");
+    if (file == nullptr)
+        return 1;
+    StrovaContextState state(context);
+    state.SetBinary(static_cast<STROVABOOL>(form));
+    state.SetReadVersion(currentFileVersion);
+    state.KeepReadFailure();
+    bool header = true;
+    if (form) {
+        char skipped[32];
+        header = fread(skipped, 1, textLength + 1, file) == textLength + 1;
+    } else {
+        char line[kLineBuffer];
+        ReadValueLine(file, line, sizeof line);
+    }
+    int counterBefore = context->uniqueIDCounter;
+    cSetStrovaWireframe listed;
+    if (header) {
+        int saveCounter = 0;
+        myfscanf(context, file, &saveCounter);
+        listed.UnArchive(context, file);
+    }
+    bool read = header && !myfreadfailed(context) && ferror(file) == 0;
+    fclose(file);
+    context->uniqueIDCounter = counterBefore;
+    if (!read)
+        return 1;
+    for (int i = 0; i < listed.Count(); i++) {
+        StrovaWireframe *wireframe = listed.NthObject(i);
+        if (wireframe == nullptr)
+            continue;
+        std::string name = SideFileName(currentPathName, wireframe->Identifier());
+        if (StrovaContextState::FileTruncated(context, &name[0]))
+            return 1;
+    }
+    return 0;
 }
 
 // ---------------------------------------------------------------------------

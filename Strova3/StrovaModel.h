@@ -375,6 +375,9 @@ private:
     STROVABOOL WriteModelWireframeFile();
     void UnArchiveFaultIntersectionWireframes(FILE *archiveFile);
     STROVABOOL AnyWireframeChanged();
+    // The truncation test of the wireframes' data files while the model's
+    // wireframe data are not in memory: their records name them.
+    STROVABOOL UnloadedWireframeFilesTruncated();
     // Reads the data of every wireframe that has not loaded them.
     void LoadUnloadedWireframes(char *basePathName);
     // Called before an object with a share of the model wireframe file joins

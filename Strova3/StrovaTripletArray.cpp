@@ -606,12 +606,14 @@ STROVABOOL StrovaTripletArray::ReadBlock(FILE *archiveFile, float **target, int 
         fits = false;
     else if (count == 0)
         fits = true;
-    else if (grid != nullptr)
-        fits = count == grid->NodeCount(0);
+    else if (grid != nullptr && count != grid->NodeCount(0))
+        fits = false;
     else if (compress)
         // A run of up to 250 equal values takes 5 bytes in binary, 6 in text.
-        fits = myfcountfits(context, archiveFile, (static_cast<long long>(count) + 40) / 41, 1, 1);
+        fits = grid != nullptr ||
+               myfcountfits(context, archiveFile, (static_cast<long long>(count) + 40) / 41, 1, 1);
     else
+        // Plain values the rest of the file cannot hold are not allocated for.
         fits = myfcountfits(context, archiveFile, count, 4, 2);
     if (!fits) {
         myfreadfailure(context);

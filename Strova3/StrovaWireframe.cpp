@@ -112,22 +112,22 @@ void StrovaWireframe::ReplaceSets()
 
 int StrovaWireframe::PolyLineCount()
 {
-    return wireframeLoaded ? polyLines->Count() : lastPolyLineCount;
+    return wireframeLoaded ? polyLines->Count() : UnloadedCount(lastPolyLineCount);
 }
 
 int StrovaWireframe::VertexCount()
 {
-    return wireframeLoaded ? trimVertexes->Count() : lastTrimVertexCount;
+    return wireframeLoaded ? trimVertexes->Count() : UnloadedCount(lastTrimVertexCount);
 }
 
 int StrovaWireframe::EdgeSetCount()
 {
-    return wireframeLoaded ? edgeSets->Count() : lastEdgeSetCount;
+    return wireframeLoaded ? edgeSets->Count() : UnloadedCount(lastEdgeSetCount);
 }
 
 int StrovaWireframe::TrimLoopCount()
 {
-    return wireframeLoaded ? trimLoops->Count() : lastTrimLoopCount;
+    return wireframeLoaded ? trimLoops->Count() : UnloadedCount(lastTrimLoopCount);
 }
 
 StrovaWireframeOwner *StrovaWireframe::Owner()
@@ -560,6 +560,7 @@ STROVABOOL StrovaWireframe::ReadWireframeData(char *basePathName, STROVABOOL ver
     delete heldTrimLoops;
     wireframeLoaded = 1;
     wireframeHasChanged = 0;
+    loadFailed = 0;
     return 1;
 }
 
@@ -611,8 +612,10 @@ STROVABOOL StrovaWireframe::LoadWireframe()
         return 0;
     if (wireframeLoaded)
         DropWireframeMemory();
-    if (model == nullptr || !model->ExistingModel())
+    if (model == nullptr || !model->ExistingModel()) {
+        loadFailed = 1;
         return 0;
+    }
     StrovaContextState state(context);
     state.SetReadVersion(model->currentFileVersion);
     // A save to another path or version loads on demand what still lies
@@ -622,6 +625,7 @@ STROVABOOL StrovaWireframe::LoadWireframe()
     STROVABOOL result = ReadWireframeData(base, 0);
     if (result)
         wireframeHasChanged = 0;
+    loadFailed = result ? 0 : 1;
     return result;
 }
 

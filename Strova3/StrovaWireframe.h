@@ -137,6 +137,10 @@ private:
     void DetachOwner();
     // Deletes the four sets and puts empty ones in their place.
     void ReplaceSets();
+    // From a load that failed until one succeeds: the counts then say none,
+    // as the contents do; the record keeps the counts it holds.
+    STROVABOOL loadFailed = 0;
+    int UnloadedCount(int last) { return loadFailed ? 0 : last; }
 };
 
 #endif

@@ -507,7 +507,9 @@ TEST_F(ModelFileTest, TextFilesWithJunkAfterTheirHeaderOrRecordsDoNotOpen)
 
 // The model files the model reader's fuzzing starts from are good files of
 // every layout, written by the library or by hand: each opens, but the text
-// file of version 11, a version no text file is read at.
+// file of version 11, a version no text file is read at, and the good files
+// with a grid axis count that is negative or whose products leave an int
+// ("grid-axis-..."), which are refused.
 TEST_F(ModelFileTest, EveryModelFileOfTheFuzzCorpusOpens)
 {
     namespace fs = std::filesystem;
@@ -529,7 +531,8 @@ TEST_F(ModelFileTest, EveryModelFileOfTheFuzzCorpusOpens)
         StrovaContext local;
         local.SetFileNameManipulation(0);
         StrovaModel *model = StrovaModel::UnarchiveModel(&local, Text(copy));
-        EXPECT_EQ(model != nullptr, name != "old11-text.mdl");
+        bool refused = name == "old11-text.mdl" || name.rfind("grid-axis-", 0) == 0;
+        EXPECT_EQ(model != nullptr, !refused);
         opened += model != nullptr ? 1 : 0;
         delete model;
     }

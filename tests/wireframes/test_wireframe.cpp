@@ -271,10 +271,11 @@ TEST_F(WireframeFileTest, DataFileCutAtEveryByteFailsCleanly)
             STROVABOOL loaded = reopened->LoadWireframe();
             ASSERT_EQ(loaded, length >= complete ? 1 : 0) << "cut at " << length;
             EXPECT_EQ(reopened->IsWireframeLoaded(), loaded) << "cut at " << length;
-            // Loaded or not, the counts are those of the file (or of the record).
-            EXPECT_EQ(reopened->PolyLineCount(), 1) << "cut at " << length;
-            EXPECT_EQ(reopened->EdgeSetCount(), 1) << "cut at " << length;
-            EXPECT_EQ(reopened->TrimLoopCount(), 1) << "cut at " << length;
+            // The counts are those of the file once loaded; after a failed
+            // load they agree with what is there: nothing.
+            EXPECT_EQ(reopened->PolyLineCount(), loaded) << "cut at " << length;
+            EXPECT_EQ(reopened->EdgeSetCount(), loaded) << "cut at " << length;
+            EXPECT_EQ(reopened->TrimLoopCount(), loaded) << "cut at " << length;
             if (!loaded) {
                 EXPECT_EQ(reopened->NthStrovaPolyLine(0), nullptr) << "cut at " << length;
                 EXPECT_EQ(reopened->TrimVertexLocatedBy(1.0f, 2.0f, 0.0f), nullptr) << "cut at " << length;
@@ -746,6 +747,106 @@ TEST_F(WireframeFileTest, ModelAsksEachWireframeInTurn)
     EXPECT_EQ(model->TrimVertexLocatedBy(1.0f, 2.0f, 3.0f), second->Wireframe()->NthStrovaTrimVertex(2));
     second->Wireframe()->DeleteWireframe();
     EXPECT_EQ(model->TrimVertexLocatedBy(4.0f, 5.0f, 6.0f), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Truncation and failed loads
+
+// The model's truncation test reaches the wireframes' data files whether or
+// not the model's wireframe data are in memory, and reading their records
+// for it loads nothing.
+TEST_F(WireframeFileTest, TruncationTestCountsTheDataFilesOfWireframesNotLoaded)
+{
+    for (short binary : {1, 0}) {
+        SCOPED_TRACE(binary ? "binary" : "text");
+        delete model;
+        model = NewNorth();
+        first = NewSurface();
+        second = NewSurface();
+        MakeLine(first);
+        Line other = MakeLine(second);
+        const int w = other.wireframe->Identifier();
+        std::string name = binary ? "cut.bin" : "cut.txt";
+        ASSERT_NO_FATAL_FAILURE(Save(name, binary));
+        const std::string full = ReadFileBytes(DataFile(name, w));
+        struct {
+            const char *what;
+            std::string bytes;
+            STROVABOOL truncated;
+        } cases[] = {
+            {"whole", full, 0},
+            {"cut before its end marker", full.substr(0, full.size() - EndMarker(binary).size()), 1},
+            {"empty", "", 1},
+        };
+        for (auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            WriteFileBytes(DataFile(name, w), c.bytes);
+            for (short delayed : {1, 0}) {
+                SCOPED_TRACE(delayed ? "delayed" : "immediate");
+                StrovaContext opening;
+                opening.SetAutoBackup(0);
+                opening.SetLoadOnDemand(delayed);
+                opening.SetLoadOnDemand2(delayed);
+                std::string path = Path(name);
+                std::unique_ptr<StrovaModel> opened(StrovaModel::UnarchiveModel(&opening, Text(path)));
+                ASSERT_NE(opened, nullptr);
+                EXPECT_EQ(opened->IsWireframeLoaded(), delayed ? 0 : 1);
+                EXPECT_EQ(opened->AnyFileTruncated(), c.truncated);
+                EXPECT_EQ(opened->IsWireframeLoaded(), delayed ? 0 : 1);
+                EXPECT_EQ(opened->WireframeCount(), delayed ? 0 : 2);
+                if (delayed) {
+                    ASSERT_EQ(opened->LoadWireframe(), 1);
+                    EXPECT_EQ(opened->AnyFileTruncated(), c.truncated);
+                }
+            }
+        }
+        WriteFileBytes(DataFile(name, w), full);
+    }
+    second = nullptr;
+}
+
+// After a failed load a wireframe holds nothing and counts nothing, whether
+// it was loaded before or not; its record keeps the counts it was read with,
+// and a later load that succeeds gives them back.
+TEST_F(WireframeFileTest, FailedLoadLeavesCountsThatAgreeWithTheContents)
+{
+    Line made = MakeLine(first);
+    new StrovaTrimVertex(first, 7.0, 7.0, 7.0);
+    new StrovaTrimVertex(first, 8.0, 8.0, 8.0);
+    const int w = made.wireframe->Identifier();
+    ASSERT_NO_FATAL_FAILURE(Save("north.bin", 1));
+    const std::string full = ReadFileBytes(DataFile("north.bin", w));
+    std::unique_ptr<StrovaModel> opened = Reopen("north.bin");
+    ASSERT_NE(opened, nullptr);
+    StrovaWireframe *reopened = opened->WireframeIdentifiedBy(w);
+    ASSERT_NE(reopened, nullptr);
+    const std::string record = Record(reopened, 36, 1);
+    for (bool loadedBefore : {false, true}) {
+        SCOPED_TRACE(loadedBefore ? "loaded before" : "not loaded before");
+        WriteFileBytes(DataFile("north.bin", w), full);
+        if (loadedBefore) {
+            ASSERT_EQ(reopened->LoadWireframe(), 1);
+            EXPECT_EQ(reopened->VertexCount(), 4);
+        } else {
+            ASSERT_EQ(reopened->UnloadWireframe(), 1);
+            EXPECT_EQ(reopened->VertexCount(), 4);
+        }
+        WriteFileBytes(DataFile("north.bin", w), full.substr(0, full.size() / 2));
+        EXPECT_EQ(reopened->LoadWireframe(), 0);
+        EXPECT_EQ(reopened->IsWireframeLoaded(), 0);
+        EXPECT_EQ(reopened->VertexCount(), 0);
+        EXPECT_EQ(reopened->PolyLineCount(), 0);
+        EXPECT_EQ(reopened->EdgeSetCount(), 0);
+        EXPECT_EQ(reopened->TrimLoopCount(), 0);
+        EXPECT_EQ(reopened->NthStrovaTrimVertex(0), nullptr);
+        EXPECT_EQ(reopened->NthStrovaPolyLine(0), nullptr);
+        EXPECT_EQ(Record(reopened, 36, 1), record);
+        WriteFileBytes(DataFile("north.bin", w), full);
+        ASSERT_EQ(reopened->LoadWireframe(), 1);
+        EXPECT_EQ(reopened->VertexCount(), 4);
+        EXPECT_NE(reopened->NthStrovaTrimVertex(3), nullptr);
+        EXPECT_EQ(reopened->PolyLineCount(), 1);
+    }
 }
 
 } // namespace
