@@ -5,11 +5,43 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include <dirent.h>
+#include <strings.h>
+#include <sys/file.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+
+thread_local int firstFailure = 0;
+
+}  // namespace
+
+void BeginFailures()
+{
+    firstFailure = 0;
+}
+
+int FirstFailure()
+{
+    return firstFailure;
+}
+
+bool NoteFailure(bool result)
+{
+    if (firstFailure == 0)
+        firstFailure = errno != 0 ? errno : EIO;
+    return result;
+}
+
+void SetFailureErrno()
+{
+    errno = firstFailure != 0 ? firstFailure : EIO;
+}
 
 namespace
 {
@@ -21,6 +53,14 @@ const char *const kReplacedEnding = ".replaced";
 const char *const kPlacingEnding = ".placing";
 const char *const kUnplacingEnding = ".unplacing";
 const char *const kListEnd = "end";
+// The list of what a commit removes and of what a rollback puts back, each
+// beside the model file while it runs.
+const char *const kCommittingEnding = ".committing";
+const char *const kRollingBackEnding = ".rollingback";
+// A backup: the name of the file it keeps with this appended.
+const char *const kBakEnding = ".bak";
+// The file of the lock of a model's files.
+const char *const kLockEnding = ".savelock";
 
 // The model file's directory with its slash ("" for the working directory).
 std::string DirectoryPart(const std::string &path)
@@ -80,7 +120,7 @@ bool WriteList(const std::string &listPath, const std::vector<ListEntry> &entrie
 {
     FILE *file = fopen(listPath.c_str(), "wb");
     if (file == nullptr)
-        return false;
+        return NoteFailure(false);
     for (const ListEntry &entry : entries)
         fprintf(file, "%d %zu %s\n", entry.existed ? 1 : 0, entry.name.size(), entry.name.c_str());
     fprintf(file, "%s\n", kListEnd);
@@ -100,7 +140,7 @@ bool KeepReplaced(const std::string &path)
     if (link(path.c_str(), kept.c_str()) == 0)
         return true;
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
-        return false;
+        return NoteFailure(false);
     return CopyNewFile(path, kept);
 }
 
@@ -115,13 +155,13 @@ bool PutBack(const std::string &directory, const std::vector<ListEntry> &entries
         std::string kept = path + kReplacedEnding;
         if (entry.existed) {
             if (PathExists(kept) && !RestoreFileFrom(kept, path))
-                ok = false;
+                ok = NoteFailure(false);
         } else if (remove(path.c_str()) != 0 && errno != ENOENT) {
-            ok = false;
+            ok = NoteFailure(false);
         }
         std::string temporary = path + kSavingEnding;
         if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
-            ok = false;
+            ok = NoteFailure(false);
     }
     return ok;
 }
@@ -134,7 +174,7 @@ bool PutForward(const std::string &directory, const std::vector<ListEntry> &entr
         std::string path = directory + entry.name;
         std::string temporary = path + kSavingEnding;
         if (PathExists(temporary) && rename(temporary.c_str(), path.c_str()) != 0)
-            return false;
+            return NoteFailure(false);
     }
     return true;
 }
@@ -153,7 +193,7 @@ bool Unplace(const std::string &modelPath, const std::string &listPath, const st
 {
     std::string undoing = modelPath + kUnplacingEnding;
     if (listPath != undoing && rename(listPath.c_str(), undoing.c_str()) != 0)
-        return false;
+        return NoteFailure(false);
     std::string directory = DirectoryPart(modelPath);
     if (!PutBack(directory, entries) || !SyncDirectoryOf(modelPath))
         return false;
@@ -179,10 +219,11 @@ bool CopyNewFile(const std::string &from, const std::string &to)
 {
     FILE *in = fopen(from.c_str(), "rb");
     if (in == nullptr)
-        return false;
+        return NoteFailure(false);
     int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
     FILE *out = fd < 0 ? nullptr : fdopen(fd, "wb");
     if (out == nullptr) {
+        NoteFailure(false);
         if (fd >= 0)
             close(fd);
         fclose(in);
@@ -193,12 +234,12 @@ bool CopyNewFile(const std::string &from, const std::string &to)
     size_t got;
     while ((got = fread(buffer, 1, sizeof buffer, in)) > 0) {
         if (fwrite(buffer, 1, got, out) != got) {
-            ok = false;
+            ok = NoteFailure(false);
             break;
         }
     }
     if (ferror(in))
-        ok = false;
+        ok = NoteFailure(false);
     fclose(in);
     if (!FinishWrittenFile(out))
         ok = false;
@@ -243,8 +284,8 @@ bool SyncDirectoryOf(const std::string &path)
     std::string directory = DirectoryPart(path);
     int fd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
-        return false;
-    bool ok = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+        return NoteFailure(false);
+    bool ok = fsync(fd) == 0 || errno == EINVAL || errno == EROFS || NoteFailure(false);
     close(fd);
     return ok;
 }
@@ -340,7 +381,7 @@ int SaveBatch::PlaceEntries(const std::string &modelPath)
         // next open to finish forwards.
         std::string undoing = modelPath + kUnplacingEnding;
         if (rename(listPath.c_str(), undoing.c_str()) != 0)
-            return -1;
+            return NoteFailure(-1);
         Unplace(modelPath, undoing, list);
         return 0;
     }
@@ -350,6 +391,158 @@ int SaveBatch::PlaceEntries(const std::string &modelPath)
     RemoveReplaced(directory, list);
     SyncDirectoryOf(modelPath);
     return 1;
+}
+
+namespace
+{
+
+// The backups in a directory by the name of the file each keeps: the
+// ending is matched without regard to case, the exact spelling first.
+std::map<std::string, std::vector<std::string>> BackupsIn(const std::string &directory)
+{
+    std::map<std::string, std::vector<std::string>> backups;
+    DIR *dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr)
+        return backups;
+    size_t n = strlen(kBakEnding);
+    while (struct dirent *entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.size() <= n || strcasecmp(name.c_str() + name.size() - n, kBakEnding) != 0)
+            continue;
+        std::vector<std::string> &spellings = backups[name.substr(0, name.size() - n)];
+        if (name.compare(name.size() - n, n, kBakEnding) == 0)
+            spellings.insert(spellings.begin(), directory + name);
+        else
+            spellings.push_back(directory + name);
+    }
+    closedir(dir);
+    return backups;
+}
+
+// A commit's entries: the backups of a file (existed) to remove, or a file
+// scheduled for deletion. Idempotent.
+bool FinishCommit(const std::string &directory, const std::vector<ListEntry> &entries)
+{
+    bool ok = true;
+    std::map<std::string, std::vector<std::string>> backups = BackupsIn(directory);
+    for (const ListEntry &entry : entries) {
+        std::vector<std::string> paths;
+        if (entry.existed)
+            paths = backups[entry.name];
+        else
+            paths.push_back(directory + entry.name);
+        for (const std::string &path : paths) {
+            if (remove(path.c_str()) != 0 && errno != ENOENT)
+                ok = NoteFailure(false);
+        }
+    }
+    return ok;
+}
+
+// A rollback's entries: a file its backup is put back over (existed), or a
+// file created since the last commit, removed. Idempotent: a backup put back
+// is gone.
+bool FinishRollback(const std::string &directory, const std::vector<ListEntry> &entries)
+{
+    bool ok = true;
+    std::map<std::string, std::vector<std::string>> backups = BackupsIn(directory);
+    for (const ListEntry &entry : entries) {
+        std::string path = directory + entry.name;
+        if (entry.existed) {
+            const std::vector<std::string> &spellings = backups[entry.name];
+            if (spellings.empty())
+                continue;
+            std::string backup = spellings.front();
+            if (!RestoreFileFrom(backup, path)) {
+                NoteFailure(false);
+                // A file the failed save never replaced is still the backup
+                // itself.
+                if (remove(path.c_str()) != 0 && errno != ENOENT)
+                    ok = NoteFailure(false);
+                else if (rename(backup.c_str(), path.c_str()) != 0)
+                    ok = NoteFailure(false);
+            }
+        } else if (remove(path.c_str()) != 0 && errno != ENOENT) {
+            ok = NoteFailure(false);
+        }
+    }
+    return ok;
+}
+
+// Finishes the list at listPath with finish and removes it; a list cut short
+// was being written, when nothing had been done yet.
+bool FinishListed(const std::string &modelPath, const std::string &listPath,
+                  bool (*finish)(const std::string &, const std::vector<ListEntry> &))
+{
+    if (!PathExists(listPath))
+        return true;
+    std::vector<ListEntry> entries;
+    if (!ReadList(listPath, modelPath, entries))
+        return remove(listPath.c_str()) == 0 || NoteFailure(false);
+    if (!finish(DirectoryPart(modelPath), entries) || !SyncDirectoryOf(modelPath))
+        return false;
+    if (remove(listPath.c_str()) != 0)
+        return NoteFailure(false);
+    return true;
+}
+
+// Records what a commit or rollback will do, then does it. Entries that are
+// not the model's own files in its directory cannot be listed; they are
+// done once the listed ones are.
+bool RunListed(const std::string &modelPath, const char *ending, const std::vector<std::string> &kept,
+               const std::vector<std::string> &other,
+               bool (*finish)(const std::string &, const std::vector<ListEntry> &), bool (*single)(const std::string &))
+{
+    std::string directory = DirectoryPart(modelPath);
+    std::vector<ListEntry> list;
+    std::vector<std::string> outside;
+    auto add = [&](const std::string &path, bool existed) {
+        if (path.compare(0, directory.size(), directory) == 0 && IsOwnName(modelPath, path.substr(directory.size())))
+            list.push_back(ListEntry{path.substr(directory.size()), existed});
+        else if (!existed)
+            outside.push_back(path);
+    };
+    for (const std::string &path : kept)
+        add(path, true);
+    for (const std::string &path : other)
+        add(path, false);
+    bool ok = true;
+    if (!list.empty()) {
+        std::string listPath = modelPath + ending;
+        if (!WriteList(listPath, list) || !SyncDirectoryOf(modelPath)) {
+            remove(listPath.c_str());
+            return false;
+        }
+        ok = finish(directory, list) && SyncDirectoryOf(modelPath);
+        // A list that stays is finished by the next open, save, commit or
+        // rollback.
+        if (ok && remove(listPath.c_str()) != 0)
+            ok = NoteFailure(false);
+    }
+    for (const std::string &path : outside) {
+        if (!single(path))
+            ok = false;
+    }
+    return ok;
+}
+
+bool RemoveOne(const std::string &path)
+{
+    return remove(path.c_str()) == 0 || errno == ENOENT || NoteFailure(false);
+}
+
+}  // namespace
+
+bool CommitModelFiles(const std::string &modelPath, const std::vector<std::string> &backedUp,
+                      const std::vector<std::string> &removed)
+{
+    return RunListed(modelPath, kCommittingEnding, backedUp, removed, FinishCommit, RemoveOne);
+}
+
+bool RollbackModelFiles(const std::string &modelPath, const std::vector<std::string> &backedUp,
+                        const std::vector<std::string> &created)
+{
+    return RunListed(modelPath, kRollingBackEnding, backedUp, created, FinishRollback, RemoveOne);
 }
 
 bool RecoverModelFiles(const std::string &modelPath)
@@ -363,18 +556,22 @@ bool RecoverModelFiles(const std::string &modelPath)
             return false;
     }
     std::string placing = modelPath + kPlacingEnding;
-    if (!PathExists(placing))
-        return true;
-    std::vector<ListEntry> entries;
-    if (!ReadList(placing, modelPath, entries)) {
-        // Cut while it was written: nothing had been renamed yet.
-        return remove(placing.c_str()) == 0;
+    if (PathExists(placing)) {
+        std::vector<ListEntry> entries;
+        if (!ReadList(placing, modelPath, entries)) {
+            // Cut while it was written: nothing had been renamed yet.
+            if (remove(placing.c_str()) != 0)
+                return NoteFailure(false);
+        } else {
+            if (!PutForward(directory, entries) || !SyncDirectoryOf(modelPath))
+                return false;
+            remove(placing.c_str());
+            RemoveReplaced(directory, entries);
+        }
     }
-    if (!PutForward(directory, entries) || !SyncDirectoryOf(modelPath))
-        return false;
-    remove(placing.c_str());
-    RemoveReplaced(directory, entries);
-    return true;
+    // A commit or rollback runs only once no save is left to finish.
+    return FinishListed(modelPath, modelPath + kCommittingEnding, FinishCommit) &&
+           FinishListed(modelPath, modelPath + kRollingBackEnding, FinishRollback);
 }
 
 void SweepModelTemporaries(const std::string &modelPath)
@@ -399,4 +596,65 @@ void SweepModelTemporaries(const std::string &modelPath)
     // Only files: whatever else stands at such a name is not ours.
     for (const std::string &path : leftovers)
         unlink(path.c_str());
+}
+
+ModelFilesLock::ModelFilesLock(const std::string &modelPath) : path_(modelPath + kLockEnding)
+{
+    if (modelPath.empty())
+        return;
+    for (;;) {
+        bool owned = true;
+        int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            // Someone who can write may hold it; wait for them all the same.
+            fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+            owned = false;
+        }
+        if (fd < 0) {
+            NoteFailure(false);
+            return;
+        }
+        int locked;
+        while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0) {
+            NoteFailure(false);
+            close(fd);
+            return;
+        }
+        // The holder before removed the file as it let go: lock the one at
+        // the name now.
+        struct stat held;
+        struct stat named;
+        if (fstat(fd, &held) == 0 && stat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino) {
+            fd_ = fd;
+            owned_ = owned;
+            return;
+        }
+        close(fd);
+    }
+}
+
+ModelFilesLock::~ModelFilesLock()
+{
+    if (fd_ < 0)
+        return;
+    // Removed while still held, so that a waiter finds it gone and takes
+    // the next one.
+    if (owned_) {
+        int saved = errno;
+        unlink(path_.c_str());
+        errno = saved;
+    }
+    close(fd_);
+}
+
+bool AnythingLeftToFinish(const std::string &modelPath)
+{
+    for (const char *ending : {kPlacingEnding, kUnplacingEnding, kCommittingEnding, kRollingBackEnding, kLockEnding}) {
+        if (PathExists(modelPath + ending))
+            return true;
+    }
+    return false;
 }

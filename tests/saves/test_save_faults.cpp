@@ -225,6 +225,10 @@ protected:
             std::string name = entry.path().filename().string();
             if (entry.is_directory())
                 continue;
+            // The lock file is there while a save, commit or rollback runs,
+            // and after a crash until the next one.
+            if (EndsWith(name, ".savelock"))
+                continue;
             if (withBackups || !EndsWith(name, ".bak"))
                 files[name] = ReadFileBytes(entry.path().string());
         }
@@ -296,6 +300,8 @@ TEST_P(SaveFaultTest, FailedOperationLeavesEveryFileAsItWas)
             break;
         }
         if (result == 0) {
+            // The cause of the first failure, not what came after it.
+            EXPECT_EQ(errno, EIO);
             EXPECT_EQ(Take(false), committed);
             if (GetParam().backups) {
                 fixture.model->Rollback();
@@ -465,6 +471,123 @@ TEST_P(SaveFaultTest, FailedSaveToAnotherPathKeepsTheModelAtItsFiles)
         std::filesystem::remove_all(otherDir);
         if (!fired || HasFailure())
             break;
+    }
+}
+
+enum class Step
+{
+    Commit,
+    Rollback
+};
+
+void RunStep(StrovaModel *model, Step step)
+{
+    if (step == Step::Commit)
+        model->Commit();
+    else
+        model->Rollback();
+}
+
+// The process is killed at its k-th operation of the Commit or the Rollback
+// after the second save: a fresh open reads one save whole (the new one,
+// when a commit was interrupted), and a Rollback from it leaves one save
+// whole, which opens.
+TEST_P(SaveFaultTest, KilledCommitOrRollbackLeavesOneSaveWhole)
+{
+    for (Step step : {Step::Commit, Step::Rollback}) {
+        SCOPED_TRACE(step == Step::Commit ? "commit" : "rollback");
+        // Where a completed step leaves the files, and a rollback after it.
+        const Snapshot &done = step == Step::Rollback && GetParam().backups ? committed : saved;
+        long k = 1;
+        for (;; k++) {
+            SCOPED_TRACE("operation " + std::to_string(k));
+            Fixture fixture(GetParam().backups, 1);
+            ASSERT_NO_FATAL_FAILURE(Committed(fixture));
+            fixture.Change();
+            ASSERT_EQ(fixture.model->ArchiveModel(), 1);
+            int status = InChild([&] {
+                faults::Arm(faults::Mode::Kill, k);
+                RunStep(fixture.model, step);
+                return 3;
+            });
+            if (WIFEXITED(status)) {
+                EXPECT_EQ(WEXITSTATUS(status), 3);
+                EXPECT_EQ(Take(false), done);
+                break;
+            }
+            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+            {
+                StrovaContext fresh;
+                fresh.SetAutoBackup(GetParam().backups);
+                std::unique_ptr<StrovaModel> reopened(StrovaModel::UnarchiveModel(&fresh, Text(modelPath)));
+                ASSERT_NE(reopened, nullptr);
+                Snapshot seen = Readable();
+                bool isNew = seen == saved;
+                ASSERT_TRUE(isNew || seen == committed);
+                if (step == Step::Commit) {
+                    EXPECT_TRUE(isNew);
+                }
+                ASSERT_NO_FATAL_FAILURE(ExpectReads(isNew));
+                reopened->Rollback();
+            }
+            Snapshot after = Take();
+            bool isNew = after == saved;
+            ASSERT_TRUE(isNew || after == committed);
+            if (step == Step::Rollback) {
+                EXPECT_EQ(after, done);
+            }
+            ASSERT_NO_FATAL_FAILURE(ExpectReads(isNew));
+            if (HasFailure())
+                break;
+        }
+        // With backups on, each has files to remove or put back.
+        if (GetParam().backups) {
+            EXPECT_GT(k, 10);
+        }
+    }
+}
+
+// The k-th operation of the Commit or the Rollback after the second save
+// fails: errno tells why, the files open as one save whole, and the same
+// step again finishes the job.
+TEST_P(SaveFaultTest, FailedCommitOrRollbackIsFinishedByTheNext)
+{
+    for (Step step : {Step::Commit, Step::Rollback}) {
+        SCOPED_TRACE(step == Step::Commit ? "commit" : "rollback");
+        const Snapshot &done = step == Step::Rollback && GetParam().backups ? committed : saved;
+        for (long k = 1;; k++) {
+            SCOPED_TRACE("operation " + std::to_string(k));
+            Fixture fixture(GetParam().backups, 1);
+            ASSERT_NO_FATAL_FAILURE(Committed(fixture));
+            fixture.Change();
+            ASSERT_EQ(fixture.model->ArchiveModel(), 1);
+            errno = 0;
+            faults::Arm(faults::Mode::Fail, k);
+            RunStep(fixture.model, step);
+            int cause = errno;
+            faults::Disarm();
+            if (!faults::Fired()) {
+                EXPECT_EQ(Take(), done);
+                break;
+            }
+            if (Take() != done) {
+                EXPECT_EQ(cause, EIO);
+            }
+            {
+                StrovaContext fresh;
+                std::unique_ptr<StrovaModel> reopened(StrovaModel::UnarchiveModel(&fresh, Text(modelPath)));
+                ASSERT_NE(reopened, nullptr);
+                Snapshot seen = Readable();
+                ASSERT_TRUE(seen == saved || seen == committed);
+                ASSERT_NO_FATAL_FAILURE(ExpectReads(seen == saved));
+            }
+            RunStep(fixture.model, step);
+            EXPECT_EQ(Take(), done);
+            if (HasFailure())
+                break;
+        }
     }
 }
 
