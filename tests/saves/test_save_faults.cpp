@@ -591,6 +591,88 @@ TEST_P(SaveFaultTest, FailedCommitOrRollbackIsFinishedByTheNext)
     }
 }
 
+// Two processes save two states of the model at the same path at the same
+// moment, many times: the directory always holds one of the two saves
+// whole, one that gave 1, and the last one written when both did.
+TEST_P(SaveFaultTest, TwoProcessesSavingAtOnceNeverMix)
+{
+    if (!GetParam().backups)
+        GTEST_SKIP() << "one form with backups and one without suffice";
+    // What each writes alone into an empty directory.
+    Snapshot alone[2];
+    for (int which = 0; which < 2; which++) {
+        Clear();
+        Fixture fixture(1, 1);
+        fixture.Build();
+        if (which == 1)
+            fixture.Change();
+        ASSERT_EQ(fixture.model->ArchiveModel(Text(modelPath), GetParam().binary, 36), 1);
+        alone[which] = Take(false);
+    }
+    ASSERT_NE(alone[0], alone[1]);
+
+    const int kTrials = 250;
+    int bothWrote = 0;
+    for (int trial = 0; trial < kTrials; trial++) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        Clear();
+        // Backups in one of them only: the other replaces files without them.
+        Fixture fixtures[2] = {Fixture(1, 1), Fixture(0, 1)};
+        for (int which = 0; which < 2; which++) {
+            fixtures[which].Build();
+            if (which == 1)
+                fixtures[which].Change();
+        }
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        fflush(nullptr);
+        pid_t children[2];
+        for (int which = 0; which < 2; which++) {
+            children[which] = fork();
+            ASSERT_GE(children[which], 0);
+            if (children[which] == 0) {
+                close(start[1]);
+                char go;
+                if (read(start[0], &go, 1) != 1)
+                    _exit(2);
+                _exit(fixtures[which].model->ArchiveModel(Text(modelPath), GetParam().binary, 36) == 1 ? 1 : 0);
+            }
+        }
+        close(start[0]);
+        ASSERT_EQ(write(start[1], "gg", 2), 2);
+        close(start[1]);
+        int results[2];
+        for (int which = 0; which < 2; which++) {
+            int status = 0;
+            ASSERT_EQ(waitpid(children[which], &status, 0), children[which]);
+            ASSERT_TRUE(WIFEXITED(status));
+            results[which] = WEXITSTATUS(status);
+            ASSERT_LE(results[which], 1);
+        }
+        Snapshot seen = Take(false);
+        if (results[0] == 0 && results[1] == 0) {
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        bool isFirst = seen == alone[0];
+        bool isSecond = seen == alone[1];
+        ASSERT_TRUE(isFirst || isSecond);
+        // A save that gave 0 wrote nothing.
+        if (isFirst) {
+            EXPECT_EQ(results[0], 1);
+        }
+        if (isSecond) {
+            EXPECT_EQ(results[1], 1);
+        }
+        bothWrote += results[0] == 1 && results[1] == 1;
+        ASSERT_NO_FATAL_FAILURE(ExpectReads(isSecond));
+        if (HasFailure())
+            break;
+    }
+    // Waiting for each other, both get written.
+    EXPECT_GT(bothWrote, kTrials / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, SaveFaultTest, ::testing::ValuesIn(kForms),
                          [](const ::testing::TestParamInfo<Form> &info) {
                              std::string name = info.param.name;
