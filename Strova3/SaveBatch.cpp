@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <map>
 
@@ -82,16 +83,42 @@ struct ListEntry
 {
     std::string name;
     bool existed;
+    // What the file's temporary name has after its final one.
+    std::string saving = kSavingEnding;
 };
 
-// Each entry: whether the file existed, the name's length and the name; then
-// the end line. False for a list cut short or not ours.
+const char *const kSavingHead = "saving";
+
+// The ending of a temporary name: ".saving", alone (from a save that named
+// no process) or with a point and a process identifier.
+bool IsSavingEnding(const std::string &ending, pid_t *process = nullptr)
+{
+    size_t n = strlen(kSavingEnding);
+    if (ending.compare(0, n, kSavingEnding) != 0)
+        return false;
+    if (ending.size() == n) {
+        if (process != nullptr)
+            *process = 0;
+        return true;
+    }
+    if (ending[n] != '.' || ending.size() == n + 1 || ending.size() > n + 11 ||
+        ending.find_first_not_of("0123456789", n + 1) != std::string::npos)
+        return false;
+    if (process != nullptr)
+        *process = static_cast<pid_t>(std::stoll(ending.substr(n + 1)));
+    return true;
+}
+
+// Optionally the ending of the temporaries ("saving", its length and the
+// ending); each entry: whether the file existed, the name's length and the
+// name; then the end line. False for a list cut short or not ours.
 bool ReadList(const std::string &listPath, const std::string &modelPath, std::vector<ListEntry> &entries)
 {
     FILE *file = fopen(listPath.c_str(), "rb");
     if (file == nullptr)
         return false;
     bool complete = false;
+    std::string saving = kSavingEnding;
     for (;;) {
         char head[16] = {};
         if (fscanf(file, "%15s", head) != 1)
@@ -100,7 +127,8 @@ bool ReadList(const std::string &listPath, const std::string &modelPath, std::ve
             complete = fgetc(file) == '\n';
             break;
         }
-        if ((strcmp(head, "0") != 0 && strcmp(head, "1") != 0))
+        bool ending = strcmp(head, kSavingHead) == 0 && entries.empty();
+        if (!ending && strcmp(head, "0") != 0 && strcmp(head, "1") != 0)
             break;
         size_t length = 0;
         if (fscanf(file, "%zu", &length) != 1 || length == 0 || length > 4096 || fgetc(file) != ' ')
@@ -108,9 +136,15 @@ bool ReadList(const std::string &listPath, const std::string &modelPath, std::ve
         std::string name(length, '\0');
         if (fread(&name[0], 1, length, file) != length || fgetc(file) != '\n')
             break;
+        if (ending) {
+            if (!IsSavingEnding(name))
+                break;
+            saving = name;
+            continue;
+        }
         if (!IsOwnName(modelPath, name))
             break;
-        entries.push_back(ListEntry{name, head[0] == '1'});
+        entries.push_back(ListEntry{name, head[0] == '1', saving});
     }
     fclose(file);
     return complete;
@@ -121,6 +155,8 @@ bool WriteList(const std::string &listPath, const std::vector<ListEntry> &entrie
     FILE *file = fopen(listPath.c_str(), "wb");
     if (file == nullptr)
         return NoteFailure(false);
+    if (!entries.empty() && entries.front().saving != kSavingEnding)
+        fprintf(file, "%s %zu %s\n", kSavingHead, entries.front().saving.size(), entries.front().saving.c_str());
     for (const ListEntry &entry : entries)
         fprintf(file, "%d %zu %s\n", entry.existed ? 1 : 0, entry.name.size(), entry.name.c_str());
     fprintf(file, "%s\n", kListEnd);
@@ -159,7 +195,7 @@ bool PutBack(const std::string &directory, const std::vector<ListEntry> &entries
         } else if (remove(path.c_str()) != 0 && errno != ENOENT) {
             ok = NoteFailure(false);
         }
-        std::string temporary = path + kSavingEnding;
+        std::string temporary = path + entry.saving;
         if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
             ok = NoteFailure(false);
     }
@@ -172,7 +208,7 @@ bool PutForward(const std::string &directory, const std::vector<ListEntry> &entr
 {
     for (const ListEntry &entry : entries) {
         std::string path = directory + entry.name;
-        std::string temporary = path + kSavingEnding;
+        std::string temporary = path + entry.saving;
         if (PathExists(temporary) && rename(temporary.c_str(), path.c_str()) != 0)
             return NoteFailure(false);
     }
@@ -208,6 +244,16 @@ bool EndsWith(const std::string &text, const char *ending)
 }
 
 }  // namespace
+
+std::string SavingEnding()
+{
+    return std::string(kSavingEnding) + "." + std::to_string(getpid());
+}
+
+std::string SavingName(const std::string &finalName)
+{
+    return finalName + SavingEnding();
+}
 
 bool PathExists(const std::string &path)
 {
@@ -315,7 +361,7 @@ void SaveBatch::AfterSuccess(std::function<void()> action)
 void SaveBatch::Discard()
 {
     for (const Entry &entry : entries_)
-        unlink((entry.finalName + kSavingEnding).c_str());
+        unlink(SavingName(entry.finalName).c_str());
     for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo)
         (*undo)();
     entries_.clear();
@@ -357,7 +403,7 @@ int SaveBatch::PlaceEntries(const std::string &modelPath)
         if (!IsOwnName(modelPath, name))
             return 0;
         entry.existed = PathExists(entry.finalName);
-        list.push_back(ListEntry{name, entry.existed});
+        list.push_back(ListEntry{name, entry.existed, SavingEnding()});
     }
     auto forget = [&] { RemoveReplaced(directory, list); };
     for (const Entry &entry : entries_) {
@@ -584,13 +630,23 @@ void SweepModelTemporaries(const std::string &modelPath)
     std::vector<std::string> leftovers;
     while (struct dirent *entry = readdir(dir)) {
         std::string name = entry->d_name;
-        for (const char *ending : {kSavingEnding, kReplacedEnding}) {
-            if (!EndsWith(name, ending) || name.size() < model.size() + strlen(ending) ||
-                name.compare(0, model.size(), model) != 0)
+        if (name.size() <= model.size() || name.compare(0, model.size(), model) != 0)
+            continue;
+        size_t at = name.rfind(kSavingEnding);
+        pid_t process = 0;
+        if (at != std::string::npos && at >= model.size() && IsSavingEnding(name.substr(at), &process)) {
+            // Another process still running may be writing it.
+            if (process != 0 && process != getpid() && (kill(process, 0) == 0 || errno == EPERM))
                 continue;
-            if (IsOwnFileMiddle(name.substr(model.size(), name.size() - model.size() - strlen(ending))))
-                leftovers.push_back(directory + name);
+        } else if (EndsWith(name, kReplacedEnding)) {
+            at = name.size() - strlen(kReplacedEnding);
+            if (at < model.size())
+                continue;
+        } else {
+            continue;
         }
+        if (IsOwnFileMiddle(name.substr(model.size(), at - model.size())))
+            leftovers.push_back(directory + name);
     }
     closedir(dir);
     // Only files: whatever else stands at such a name is not ours.

@@ -19,8 +19,12 @@
 #include <unordered_set>
 #include <vector>
 
-// The temporary name of a file of a save: its final name with this appended.
+// The temporary name of a file of a save: its final name with this, a point
+// and the writing process's identifier appended, so that no two processes
+// write the same temporary; a file that a dead process left is swept.
 inline constexpr const char *kSavingEnding = ".saving";
+std::string SavingEnding();
+std::string SavingName(const std::string &finalName);
 // A wireframe file: the name of the file it belongs to (the model file, a
 // geometry's data file) with this appended.
 inline constexpr const char *kWireframeEnding = ".wireframe";

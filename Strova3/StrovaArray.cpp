@@ -405,7 +405,7 @@ STROVABOOL StrovaArray::WriteData()
         }
     }
 
-    std::string writing = name + kSavingEnding;
+    std::string writing = SavingName(name);
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr) {
         if (oldFile != nullptr)

@@ -421,7 +421,7 @@ STROVABOOL StrovaColorTable::WriteData()
 
     bool ok = false;
     if (model->MakeBackupFile(&finalName[0])) {
-        std::string saving = finalName + kSavingEnding;
+        std::string saving = SavingName(finalName);
         FILE *file = fopen(saving.c_str(), model->currentBinary ? "wb" : "w");
         if (file != nullptr) {
             StrovaContext *context = model->Context();

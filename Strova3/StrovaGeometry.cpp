@@ -2229,7 +2229,7 @@ STROVABOOL StrovaGeometry::WriteData()
     state.SetBinary(parentModel->currentBinary);
     state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion
                                                    : parentModel->currentFileVersion);
-    std::string writing = name + kSavingEnding;
+    std::string writing = SavingName(name);
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr)
         return fail();
@@ -2373,7 +2373,7 @@ STROVABOOL StrovaGeometry::WriteWireframeData()
     StrovaContextState state(context);
     state.SetWriteVersion(parentModel->desiredFileVersion);
     state.SetBinary(parentModel->currentBinary);
-    std::string writing = name + kSavingEnding;
+    std::string writing = SavingName(name);
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr)
         return 0;

@@ -1524,7 +1524,7 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
         return failed();
     }
 
-    std::string saving = finalName + kSavingEnding;
+    std::string saving = SavingName(finalName);
     FILE *file = fopen(saving.c_str(), binary ? "wb" : "w");
     if (file == nullptr) {
         NoteFailure(false);
@@ -2046,7 +2046,7 @@ STROVABOOL StrovaModel::WriteSideFile(const std::string &finalName, const char *
     bool backedUp = MakeBackupFile(&name[0]) != 0;
 
     bool written = false;
-    std::string temporary = finalName + kSavingEnding;
+    std::string temporary = SavingName(finalName);
     FILE *file = backedUp ? fopen(temporary.c_str(), currentBinary ? "wb" : "w") : nullptr;
     if (file == nullptr)
         NoteFailure(false);
@@ -2278,7 +2278,7 @@ STROVABOOL StrovaModel::WriteWireframeData()
     if (!MakeBackupFile(&finalName[0]))
         return 0;
 
-    std::string saving = finalName + kSavingEnding;
+    std::string saving = SavingName(finalName);
     FILE *file = fopen(saving.c_str(), currentBinary ? "wb" : "w");
     if (file == nullptr)
         return 0;

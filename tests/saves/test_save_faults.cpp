@@ -242,7 +242,7 @@ protected:
     {
         Snapshot files;
         for (const auto &file : Take(false)) {
-            if (!EndsWith(file.first, ".saving") && !EndsWith(file.first, ".replaced"))
+            if (file.first.find(".saving") == std::string::npos && !EndsWith(file.first, ".replaced"))
                 files.insert(file);
         }
         return files;
