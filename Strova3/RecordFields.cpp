@@ -166,7 +166,7 @@ void CheckRecordEnd(StrovaContext *context, FILE *stream, bool endedBefore)
 
 int SideFileForm(const char *path, const char *kindText, size_t length)
 {
-    FILE *file = fopen(path, "rb");
+    FILE *file = fopen(ReadablePath(path).c_str(), "rb");
     if (file == nullptr)
         return -1;
     int first = fgetc(file);
@@ -192,7 +192,7 @@ FILE *OpenSideFile(const std::string &name, const char *kindText, bool *text)
     if (form < 0)
         return nullptr;
     *text = form == 0;
-    return fopen(name.c_str(), *text ? "r" : "rb");
+    return fopen(ReadablePath(name).c_str(), *text ? "r" : "rb");
 }
 
 int ReadSideFileVersion(StrovaContext *context, FILE *stream, bool text, const char *kindText)

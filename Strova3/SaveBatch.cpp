@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 #include <dirent.h>
 #include <strings.h>
@@ -591,7 +592,92 @@ bool RollbackModelFiles(const std::string &modelPath, const std::vector<std::str
     return RunListed(modelPath, kRollingBackEnding, backedUp, created, FinishRollback, RemoveOne);
 }
 
+static bool RecoverModelFilesHere(const std::string &modelPath);
+
+namespace
+{
+
+// The descriptions of DescribeUnfinishedFiles: for each model path, where
+// its files lie.
+std::mutex describedMutex;
+std::map<std::string, std::map<std::string, std::string>> described;
+
+void ForgetDescription(const std::string &modelPath)
+{
+    std::lock_guard<std::mutex> guard(describedMutex);
+    described.erase(modelPath);
+}
+
+}  // namespace
+
+bool DescribeUnfinishedFiles(const std::string &modelPath)
+{
+    std::string directory = DirectoryPart(modelPath);
+    std::map<std::string, std::string> places;
+    std::vector<ListEntry> entries;
+    std::string undoing = modelPath + kUnplacingEnding;
+    std::string placing = modelPath + kPlacingEnding;
+    std::string rollingBack = modelPath + kRollingBackEnding;
+    if (PathExists(undoing)) {
+        // The old save: replaced files under their second names, new ones
+        // not there.
+        if (!ReadList(undoing, modelPath, entries))
+            return false;
+        for (const ListEntry &entry : entries) {
+            std::string path = directory + entry.name;
+            if (!entry.existed)
+                places[path] = "";
+            else if (PathExists(path + kReplacedEnding))
+                places[path] = path + kReplacedEnding;
+        }
+    } else if (PathExists(placing) && ReadList(placing, modelPath, entries)) {
+        // The new save: what is not yet renamed, under its temporary name.
+        for (const ListEntry &entry : entries) {
+            std::string path = directory + entry.name;
+            if (PathExists(path + entry.saving))
+                places[path] = path + entry.saving;
+        }
+    } else if (!PathExists(placing) && PathExists(rollingBack) && ReadList(rollingBack, modelPath, entries)) {
+        // The committed state: backups not yet put back, created files not
+        // there. A commit's list leaves the files in place as they are.
+        std::map<std::string, std::vector<std::string>> backups = BackupsIn(directory);
+        for (const ListEntry &entry : entries) {
+            std::string path = directory + entry.name;
+            if (!entry.existed)
+                places[path] = "";
+            else if (!backups[entry.name].empty())
+                places[path] = backups[entry.name].front();
+        }
+    }
+    std::lock_guard<std::mutex> guard(describedMutex);
+    described[modelPath] = places;
+    return true;
+}
+
+std::string ReadablePath(const std::string &path)
+{
+    std::lock_guard<std::mutex> guard(describedMutex);
+    for (const auto &model : described) {
+        auto place = model.second.find(path);
+        if (place == model.second.end())
+            continue;
+        // Once finished by a process that could write, everything is in place.
+        if (place->second.empty() || PathExists(place->second))
+            return place->second;
+        return path;
+    }
+    return path;
+}
+
 bool RecoverModelFiles(const std::string &modelPath)
+{
+    if (!RecoverModelFilesHere(modelPath))
+        return false;
+    ForgetDescription(modelPath);
+    return true;
+}
+
+static bool RecoverModelFilesHere(const std::string &modelPath)
 {
     std::string directory = DirectoryPart(modelPath);
     std::string undoing = modelPath + kUnplacingEnding;

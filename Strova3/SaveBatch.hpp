@@ -85,6 +85,17 @@ bool CommitModelFiles(const std::string &modelPath, const std::vector<std::strin
 bool RollbackModelFiles(const std::string &modelPath, const std::vector<std::string> &backedUp,
                         const std::vector<std::string> &created);
 
+// When what a crash left of a save, commit or rollback of the model at
+// modelPath cannot be finished here (no write access), describes the state
+// it stands for without changing a file: ReadablePath then gives, for each
+// file of the model, where that state's file lies (its temporary, its second
+// name or its backup; "" for one that state has not). True when it could.
+// A recovery that succeeds later forgets the description.
+bool DescribeUnfinishedFiles(const std::string &modelPath);
+// Where to read the file at path: path itself unless a description above
+// places it elsewhere and that file is still there.
+std::string ReadablePath(const std::string &path);
+
 // Removes what an interrupted save of that model left beside its files:
 // temporaries and second names of replaced files.
 void SweepModelTemporaries(const std::string &modelPath);

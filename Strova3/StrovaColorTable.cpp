@@ -367,7 +367,7 @@ STROVABOOL StrovaColorTable::ReadData(char *basePathName, STROVABOOL versionOnly
     if (form < 0)
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
-    FILE *file = fopen(name.c_str(), "rb");
+    FILE *file = fopen(ReadablePath(name).c_str(), "rb");
     if (file == nullptr)
         return 0;
 

@@ -2256,7 +2256,7 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
 
-    FILE *file = fopen(name.c_str(), binary ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(name).c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
     StrovaContextState state(context);

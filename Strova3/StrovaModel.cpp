@@ -1791,14 +1791,16 @@ StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
     // the files are read as one save or not at all.
     if (path[0] != '\0' && AnythingLeftToFinish(path)) {
         ModelFilesLock lock(path);
-        if (!RecoverModelFiles(path))
+        // Without write access the files stay as they are for one who has
+        // it, and are read as the state they stand for.
+        if (!RecoverModelFiles(path) && !DescribeUnfinishedFiles(path))
             return nullptr;
     }
     int version = context->FileVersion(path);
     if (!IsReadableVersion(version))
         return nullptr;
 
-    FILE *file = fopen(path, context->binaryFlag ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(path).c_str(), context->binaryFlag ? "rb" : "r");
     if (file == nullptr)
         return nullptr;
     context->archiveFile = file;
@@ -1955,7 +1957,7 @@ int StrovaModel::Version(STROVABOOL reload)
 {
     if (!reload || currentPathName == nullptr)
         return mainFileVersion;
-    FILE *file = fopen(currentPathName, currentBinary ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(currentPathName).c_str(), currentBinary ? "rb" : "r");
     if (file == nullptr)
         return mainFileVersion;
 
@@ -2336,7 +2338,7 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
     if (form < 0)
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
-    FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(path).c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
     StrovaContextState state(context);

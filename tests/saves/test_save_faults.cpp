@@ -275,6 +275,30 @@ protected:
         EXPECT_EQ(std::vector<int>(f, f + kCells), expected.facies);
     }
 
+    // Where nothing may be written (a read-only mount, another user's
+    // folder), a fresh open reads one save whole and changes no file; the
+    // save it read is *changed.
+    void ReadOnlyOpenReadsOneSave(bool *changed)
+    {
+        Snapshot before = Take();
+        // A read-only mount in one form, a folder of another user in the other.
+        faults::FailAll(GetParam().binary ? EROFS : EACCES);
+        {
+            StrovaContext fresh;
+            std::unique_ptr<StrovaModel> read(StrovaModel::UnarchiveModel(&fresh, Text(modelPath)));
+            ASSERT_NE(read, nullptr);
+            Fixture ids(1, 1);
+            ids.Build();
+            StrovaGeometry *g = read->GridGeometryIdentifiedBy(ids.geometryId);
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->Load(), 1);
+            *changed = g->ZValue(2, 1, 1) == Values(true).z;
+        }
+        ExpectReads(*changed);
+        faults::Disarm();
+        EXPECT_EQ(Take(), before);
+    }
+
     std::string modelPath;
     Snapshot committed;
     Snapshot saved;
@@ -416,6 +440,41 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
     EXPECT_TRUE(sawNew);
 }
 
+// The same, opened where nothing may be written: the open reads the save
+// that the files stand for and leaves them for one who can write, whose
+// open then finds that save.
+TEST_P(SaveFaultTest, KilledSaveOpensWhereNothingMayBeWritten)
+{
+    bool sawOld = false;
+    bool sawNew = false;
+    for (long k = 1;; k++) {
+        SCOPED_TRACE("operation " + std::to_string(k));
+        Fixture fixture(GetParam().backups, 1);
+        ASSERT_NO_FATAL_FAILURE(Committed(fixture));
+        fixture.Change();
+        int status = InChild([&] {
+            faults::Arm(faults::Mode::Kill, k);
+            fixture.model->ArchiveModel();
+            return 3;
+        });
+        if (WIFEXITED(status))
+            break;
+        ASSERT_TRUE(WIFSIGNALED(status));
+        bool changed = false;
+        ASSERT_NO_FATAL_FAILURE(ReadOnlyOpenReadsOneSave(&changed));
+        sawOld = sawOld || !changed;
+        sawNew = sawNew || changed;
+        StrovaContext fresh;
+        std::unique_ptr<StrovaModel> reopened(StrovaModel::UnarchiveModel(&fresh, Text(modelPath)));
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(Readable(), changed ? saved : committed);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
 // A save to another path that fails leaves the model with its files where
 // they are, box edits of unloaded values included: a later save to that path
 // carries everything over.
@@ -518,6 +577,8 @@ TEST_P(SaveFaultTest, KilledCommitOrRollbackLeavesOneSaveWhole)
             ASSERT_TRUE(WIFSIGNALED(status));
             ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
+            bool readOnlyNew = false;
+            ASSERT_NO_FATAL_FAILURE(ReadOnlyOpenReadsOneSave(&readOnlyNew));
             {
                 StrovaContext fresh;
                 fresh.SetAutoBackup(GetParam().backups);
@@ -525,6 +586,7 @@ TEST_P(SaveFaultTest, KilledCommitOrRollbackLeavesOneSaveWhole)
                 ASSERT_NE(reopened, nullptr);
                 Snapshot seen = Readable();
                 bool isNew = seen == saved;
+                EXPECT_EQ(isNew, readOnlyNew);
                 ASSERT_TRUE(isNew || seen == committed);
                 if (step == Step::Commit) {
                     EXPECT_TRUE(isNew);
