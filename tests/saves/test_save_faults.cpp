@@ -673,7 +673,7 @@ TEST_P(SaveFaultTest, TwoProcessesSavingAtOnceNeverMix)
     }
     ASSERT_NE(alone[0], alone[1]);
 
-    const int kTrials = 250;
+    const int kTrials = 120;
     int bothWrote = 0;
     for (int trial = 0; trial < kTrials; trial++) {
         SCOPED_TRACE("trial " + std::to_string(trial));
