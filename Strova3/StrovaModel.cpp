@@ -2171,11 +2171,14 @@ void StrovaModel::Commit()
         DeletedFilesToRemove(doomed);
         ok = currentPathName != nullptr ? CommitModelFiles(currentPathName, originals, doomed)
                                         : CommitModelFiles(std::string(), {}, doomed);
-        filesDeleted->EmptySelf();
-        filesCreated->EmptySelf();
     }
-    if (!ok)
+    // After a failure the next commit tries again.
+    if (!ok) {
         SetFailureErrno();
+        return;
+    }
+    filesDeleted->EmptySelf();
+    filesCreated->EmptySelf();
 }
 
 void StrovaModel::Rollback()
@@ -2195,11 +2198,14 @@ void StrovaModel::Rollback()
     if (!(currentPathName != nullptr ? RollbackModelFiles(currentPathName, originals, created)
                                      : RollbackModelFiles(std::string(), {}, created)))
         ok = false;
+    lastSaveFailed = 0;
+    // After a failure the next rollback tries again.
+    if (!ok) {
+        SetFailureErrno();
+        return;
+    }
     filesDeleted->EmptySelf();
     filesCreated->EmptySelf();
-    lastSaveFailed = 0;
-    if (!ok)
-        SetFailureErrno();
 }
 
 bool StrovaModel::FinishInterruptedSave()
