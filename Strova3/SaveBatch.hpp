@@ -74,10 +74,10 @@ bool IsOwnFileMiddle(const std::string &middle);
 // interrupted. False when that could not be done.
 bool RecoverModelFiles(const std::string &modelPath);
 
-// Makes the last saves of the model at modelPath final: removes the backups
-// of the files in backedUp and the files in removed. Puts back, instead, the
-// backups of the files in backedUp and removes the files in created. Each
-// first records what it will do beside the model file, so that a crash on
+// CommitModelFiles makes the last saves of the model at modelPath final: it
+// removes the backups of the files in backedUp and the files in removed.
+// RollbackModelFiles puts the backups of the files in backedUp back instead
+// and removes the files in created. Each first records what it will do beside the model file, so that a crash on
 // the way is finished by RecoverModelFiles. False when anything failed; a
 // list left behind is finished later.
 bool CommitModelFiles(const std::string &modelPath, const std::vector<std::string> &backedUp,
