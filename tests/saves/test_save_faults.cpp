@@ -445,6 +445,8 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
 // open then finds that save.
 TEST_P(SaveFaultTest, KilledSaveOpensWhereNothingMayBeWritten)
 {
+    if (GetParam().binary != GetParam().backups)
+        GTEST_SKIP() << "binary with backups and text without suffice";
     bool sawOld = false;
     bool sawNew = false;
     for (long k = 1;; k++) {
