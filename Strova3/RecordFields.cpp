@@ -166,7 +166,7 @@ void CheckRecordEnd(StrovaContext *context, FILE *stream, bool endedBefore)
 
 int SideFileForm(const char *path, const char *kindText, size_t length)
 {
-    FILE *file = fopen(path, "rb");
+    FILE *file = fopen(ReadablePath(path).c_str(), "rb");
     if (file == nullptr)
         return -1;
     int first = fgetc(file);
@@ -192,7 +192,7 @@ FILE *OpenSideFile(const std::string &name, const char *kindText, bool *text)
     if (form < 0)
         return nullptr;
     *text = form == 0;
-    return fopen(name.c_str(), *text ? "r" : "rb");
+    return fopen(ReadablePath(name).c_str(), *text ? "r" : "rb");
 }
 
 int ReadSideFileVersion(StrovaContext *context, FILE *stream, bool text, const char *kindText)
@@ -215,13 +215,19 @@ int ReadSideFileVersion(StrovaContext *context, FILE *stream, bool text, const c
 
 bool FinishWrittenFile(FILE *stream)
 {
-    bool ok = ferror(stream) == 0;
+    bool written = ferror(stream) == 0;
+    bool ok = true;
+    // The flush meets again what a write met before it.
     if (fflush(stream) != 0)
-        ok = false;
+        ok = NoteFailure(false);
     if (fsync(fileno(stream)) != 0 && errno != EINVAL && errno != EROFS)
-        ok = false;
+        ok = NoteFailure(false);
     if (fclose(stream) != 0)
-        ok = false;
+        ok = NoteFailure(false);
+    if (!written && ok) {
+        errno = EIO;
+        ok = NoteFailure(false);
+    }
     return ok;
 }
 
@@ -233,7 +239,7 @@ bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string 
         batch->Add(finalName, std::move(undo));
         return true;
     }
-    ok = ok && rename(writing.c_str(), finalName.c_str()) == 0;
+    ok = ok && (rename(writing.c_str(), finalName.c_str()) == 0 || NoteFailure(false));
     if (!ok)
         remove(writing.c_str());
     return ok;

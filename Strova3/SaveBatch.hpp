@@ -19,8 +19,12 @@
 #include <unordered_set>
 #include <vector>
 
-// The temporary name of a file of a save: its final name with this appended.
+// The temporary name of a file of a save: its final name with this, a point
+// and the writing process's identifier appended, so that no two processes
+// write the same temporary; a file that a dead process left is swept.
 inline constexpr const char *kSavingEnding = ".saving";
+std::string SavingEnding();
+std::string SavingName(const std::string &finalName);
 // A wireframe file: the name of the file it belongs to (the model file, a
 // geometry's data file) with this appended.
 inline constexpr const char *kWireframeEnding = ".wireframe";
@@ -66,8 +70,31 @@ bool IsOwnFileMiddle(const std::string &middle);
 
 // Finishes a save of the model at modelPath that a crash interrupted while
 // its files were put in place: forwards when the list of them was complete,
-// backwards when it was being undone. False when that could not be done.
+// backwards when it was being undone; then a commit or rollback that a crash
+// interrupted. False when that could not be done.
 bool RecoverModelFiles(const std::string &modelPath);
+
+// CommitModelFiles makes the last saves of the model at modelPath final: it
+// removes the backups of the files in backedUp and the files in removed.
+// RollbackModelFiles puts the backups of the files in backedUp back instead
+// and removes the files in created. Each first records what it will do beside the model file, so that a crash on
+// the way is finished by RecoverModelFiles. False when anything failed; a
+// list left behind is finished later.
+bool CommitModelFiles(const std::string &modelPath, const std::vector<std::string> &backedUp,
+                      const std::vector<std::string> &removed);
+bool RollbackModelFiles(const std::string &modelPath, const std::vector<std::string> &backedUp,
+                        const std::vector<std::string> &created);
+
+// When what a crash left of a save, commit or rollback of the model at
+// modelPath cannot be finished here (no write access), describes the state
+// it stands for without changing a file: ReadablePath then gives, for each
+// file of the model, where that state's file lies (its temporary, its second
+// name or its backup; "" for one that state has not). True when it could.
+// A recovery that succeeds later forgets the description.
+bool DescribeUnfinishedFiles(const std::string &modelPath);
+// Where to read the file at path: path itself unless a description above
+// places it elsewhere and that file is still there.
+std::string ReadablePath(const std::string &path);
 
 // Removes what an interrupted save of that model left beside its files:
 // temporaries and second names of replaced files.
@@ -87,5 +114,49 @@ bool RestoreFileFrom(const std::string &kept, const std::string &path);
 
 // Syncs the directory of path, so that renames in it last.
 bool SyncDirectoryOf(const std::string &path);
+
+// An exclusive kernel lock on the files of the model at modelPath, held by
+// every save, commit and rollback for its length and by an open that
+// finishes what a crash left: a second one waits until the first is done.
+// It lies on a file beside the model file that is there only while a lock is
+// held (or after a crash, until the next holder). Where that file cannot be
+// made (no write access), it is not held; nobody can change the files there
+// then, unless another user can, whose lock is still waited for when the
+// file can be read.
+class ModelFilesLock
+{
+public:
+    explicit ModelFilesLock(const std::string &modelPath);
+    ~ModelFilesLock();
+    ModelFilesLock(const ModelFilesLock &) = delete;
+    ModelFilesLock &operator=(const ModelFilesLock &) = delete;
+    bool Held() const
+    {
+        return fd_ >= 0;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool owned_ = false;
+};
+
+// Whether a save, commit or rollback of the model at modelPath left
+// anything to finish, or holds its lock now.
+bool AnythingLeftToFinish(const std::string &modelPath);
+
+// The cause of the first failed file operation of a save, commit or
+// rollback: BeginFailures forgets it, NoteFailure keeps errno (EIO when 0)
+// unless a cause is kept already and gives result, SetFailureErrno puts the
+// kept cause (EIO when none) in errno.
+void BeginFailures();
+int FirstFailure();
+bool NoteFailure(bool result);
+inline int NoteFailure(int result)
+{
+    NoteFailure(false);
+    return result;
+}
+void SetFailureErrno();
 
 #endif

@@ -311,7 +311,7 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
 
-    FILE *file = fopen(name.c_str(), binary ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(name).c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
     StrovaContextState state(context);
@@ -400,7 +400,7 @@ STROVABOOL StrovaArray::WriteData()
     // the cut on, and its reads leave no failure mark behind.
     state.KeepReadFailure();
     if (HasFragments() && !IsLoaded()) {
-        oldFile = fopen(name.c_str(), parentModel->currentBinary ? "rb" : "r");
+        oldFile = fopen(ReadablePath(name).c_str(), parentModel->currentBinary ? "rb" : "r");
         if (oldFile != nullptr) {
             oldVersion = ReadHeaderVersion(context, oldFile);
             if (Since(oldVersion, kPropertyFileCounterFrom))
@@ -410,7 +410,7 @@ STROVABOOL StrovaArray::WriteData()
         }
     }
 
-    std::string writing = name + kSavingEnding;
+    std::string writing = SavingName(name);
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr) {
         if (oldFile != nullptr)

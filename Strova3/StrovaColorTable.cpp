@@ -367,7 +367,7 @@ STROVABOOL StrovaColorTable::ReadData(char *basePathName, STROVABOOL versionOnly
     if (form < 0)
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
-    FILE *file = fopen(name.c_str(), "rb");
+    FILE *file = fopen(ReadablePath(name).c_str(), "rb");
     if (file == nullptr)
         return 0;
 
@@ -421,7 +421,7 @@ STROVABOOL StrovaColorTable::WriteData()
 
     bool ok = false;
     if (model->MakeBackupFile(&finalName[0])) {
-        std::string saving = finalName + kSavingEnding;
+        std::string saving = SavingName(finalName);
         FILE *file = fopen(saving.c_str(), model->currentBinary ? "wb" : "w");
         if (file != nullptr) {
             StrovaContext *context = model->Context();

@@ -194,7 +194,7 @@ std::string VettedCopy(short vet, const char *pathName)
 // Reads up to the last `want` bytes of the file into `out`.
 bool ReadTail(const std::string &path, size_t want, std::string &out)
 {
-    FILE *file = fopen(path.c_str(), "rb");
+    FILE *file = fopen(ReadablePath(path).c_str(), "rb");
     if (file == nullptr)
         return false;
     long size = -1;
@@ -416,7 +416,7 @@ void StrovaContext::VetFileName(SKVString *fileName, STROVABOOL creating, STROVA
 int StrovaContext::FileVersion(char *pathName)
 {
     std::string path = VettedCopy(vetFileNames, pathName);
-    FILE *file = fopen(path.c_str(), "rb");
+    FILE *file = fopen(ReadablePath(path).c_str(), "rb");
     if (file == nullptr)
         return -1;
 
@@ -495,7 +495,7 @@ STROVABOOL StrovaContext::FileTruncatedPrimitive(char *fileName)
 unsigned int StrovaContext::FileSizePrimitive(char *fileName)
 {
     struct stat info;
-    if (fileName == nullptr || stat(fileName, &info) != 0)
+    if (fileName == nullptr || stat(ReadablePath(fileName).c_str(), &info) != 0)
         return 0;
     return static_cast<unsigned int>(info.st_size);
 }

@@ -2229,7 +2229,7 @@ STROVABOOL StrovaGeometry::WriteData()
     state.SetBinary(parentModel->currentBinary);
     state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion
                                                    : parentModel->currentFileVersion);
-    std::string writing = name + kSavingEnding;
+    std::string writing = SavingName(name);
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr)
         return fail();
@@ -2256,7 +2256,7 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
         return 0;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
 
-    FILE *file = fopen(name.c_str(), binary ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(name).c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
     StrovaContextState state(context);
@@ -2377,7 +2377,7 @@ STROVABOOL StrovaGeometry::WriteWireframeData()
     StrovaContextState state(context);
     state.SetWriteVersion(parentModel->desiredFileVersion);
     state.SetBinary(parentModel->currentBinary);
-    std::string writing = name + kSavingEnding;
+    std::string writing = SavingName(name);
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr)
         return 0;

@@ -58,6 +58,7 @@
 #include "cSetStrovaWellbore.h"
 #include "cSetStrovaWireframe.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -161,16 +162,6 @@ bool EndsWithNoCase(const std::string &text, const char *ending)
 {
     size_t n = strlen(ending);
     return text.size() >= n && strcasecmp(text.c_str() + text.size() - n, ending) == 0;
-}
-
-void RemoveListed(cSetString *files)
-{
-    for (int i = 0; i < files->Count(); i++) {
-        char *name = files->NthObject(i)->String();
-        if (name != nullptr)
-            remove(name);
-    }
-    files->EmptySelf();
 }
 
 // Units, horizons and events leave the logical order before their set
@@ -1516,25 +1507,34 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
     if (pathName == nullptr)
         return 0;
     saveFailed = 0;
-    std::string finalName = pathName;
-    // What an interrupted save left is finished, or cleared, first.
-    if (!RecoverModelFiles(finalName)) {
+    BeginFailures();
+    // errno tells the cause of the first failure.
+    auto failed = [this] {
         lastSaveFailed = 1;
-        return 0;
-    }
+        SetFailureErrno();
+        return STROVABOOL(0);
+    };
+    std::string finalName = pathName;
+    // No other save, commit or rollback of these files runs meanwhile.
+    ModelFilesLock lock(finalName);
+    if (!lock.Held())
+        return failed();
+    // What an interrupted save left is finished, or cleared, first.
+    if (!RecoverModelFiles(finalName))
+        return failed();
     SweepModelTemporaries(finalName);
 
     if (!MakeBackupFile(pathName)) {
+        NoteFailure(false);
         saveFailed = 1;
-        lastSaveFailed = 1;
-        return 0;
+        return failed();
     }
 
-    std::string saving = finalName + kSavingEnding;
+    std::string saving = SavingName(finalName);
     FILE *file = fopen(saving.c_str(), binary ? "wb" : "w");
     if (file == nullptr) {
-        lastSaveFailed = 1;
-        return 0;
+        NoteFailure(false);
+        return failed();
     }
     context->binaryFlag = binary;
 
@@ -1594,8 +1594,7 @@ STROVABOOL StrovaModel::ArchiveModelPrimitive(char *pathName, STROVABOOL binary)
         batch.Discard();
     if (!ok) {
         undo();
-        lastSaveFailed = 1;
-        return 0;
+        return failed();
     }
     // What this save wrote is live data, whatever was scheduled before.
     if (filesDeleted->Count() > 0) {
@@ -1794,15 +1793,20 @@ StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
     SKVString vetted(pathName != nullptr ? pathName : "");
     context->VetFileName(&vetted, 0, 0);
     char *path = vetted.NonNullString();
-    // A save that a crash interrupted while putting its files in place is
-    // finished first: its files are read as one save or not at all.
-    if (path[0] != '\0' && !RecoverModelFiles(path))
-        return nullptr;
+    // A save, commit or rollback that a crash interrupted is finished first:
+    // the files are read as one save or not at all.
+    if (path[0] != '\0' && AnythingLeftToFinish(path)) {
+        ModelFilesLock lock(path);
+        // Without write access the files stay as they are for one who has
+        // it, and are read as the state they stand for.
+        if (!RecoverModelFiles(path) && !DescribeUnfinishedFiles(path))
+            return nullptr;
+    }
     int version = context->FileVersion(path);
     if (!IsReadableVersion(version))
         return nullptr;
 
-    FILE *file = fopen(path, context->binaryFlag ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(path).c_str(), context->binaryFlag ? "rb" : "r");
     if (file == nullptr)
         return nullptr;
     context->archiveFile = file;
@@ -1961,7 +1965,7 @@ int StrovaModel::Version(STROVABOOL reload)
 {
     if (!reload || currentPathName == nullptr)
         return mainFileVersion;
-    FILE *file = fopen(currentPathName, currentBinary ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(currentPathName).c_str(), currentBinary ? "rb" : "r");
     if (file == nullptr)
         return mainFileVersion;
 
@@ -2055,6 +2059,15 @@ STROVABOOL StrovaModel::UnloadedWireframeFilesTruncated()
 // block): such a file is still the model's and is kept.
 void StrovaModel::RemoveDeletedFiles()
 {
+    std::vector<std::string> doomed;
+    DeletedFilesToRemove(doomed);
+    for (const std::string &name : doomed)
+        remove(name.c_str());
+    filesDeleted->EmptySelf();
+}
+
+void StrovaModel::DeletedFilesToRemove(std::vector<std::string> &doomed)
+{
     std::string prefix = currentPathName != nullptr ? std::string(currentPathName) + "." : std::string();
     for (int i = 0; i < filesDeleted->Count(); i++) {
         const char *name = filesDeleted->NthObject(i)->String();
@@ -2067,9 +2080,8 @@ void StrovaModel::RemoveDeletedFiles()
                 GeometryIdentifiedBy(std::stoi(rest)) != nullptr)
                 continue;
         }
-        remove(name);
+        doomed.push_back(listed);
     }
-    filesDeleted->EmptySelf();
 }
 
 void StrovaModel::ScheduleDeleteFile(char *fileName)
@@ -2095,8 +2107,10 @@ STROVABOOL StrovaModel::WriteSideFile(const std::string &finalName, const char *
     bool backedUp = MakeBackupFile(&name[0]) != 0;
 
     bool written = false;
-    std::string temporary = finalName + kSavingEnding;
+    std::string temporary = SavingName(finalName);
     FILE *file = backedUp ? fopen(temporary.c_str(), currentBinary ? "wb" : "w") : nullptr;
+    if (file == nullptr)
+        NoteFailure(false);
     if (file != nullptr) {
         StrovaContextState state(context);
         state.SetBinary(currentBinary ? 1 : 0);
@@ -2185,43 +2199,72 @@ cSetString *StrovaModel::ListBakFiles()
     return list;
 }
 
-void StrovaModel::Commit()
+void StrovaModel::BackedUpFiles(std::vector<std::string> &originals)
 {
-    // After a failed save the backups hold the last good state.
-    if (lastSaveFailed)
-        return;
-    if (!FinishInterruptedSave())
-        return;
-    cSetString *backups = ListBakFiles();
-    for (int i = 0; i < backups->Count(); i++)
-        remove(backups->NthObject(i)->String());
-    delete backups;
-    RemoveDeletedFiles();
-    filesCreated->EmptySelf();
-}
-
-void StrovaModel::Rollback()
-{
-    // A save a crash interrupted is finished first, so that every backup
-    // stands beside the file it was taken of.
-    FinishInterruptedSave();
     cSetString *backups = ListBakFiles();
     size_t backupLength = strlen(kBackupEnding);
     for (int i = 0; i < backups->Count(); i++) {
         std::string backup = backups->NthObject(i)->String();
         std::string original = backup.substr(0, backup.size() - backupLength);
-        // A file the failed save never replaced is still the backup itself.
-        if (!RestoreFileFrom(backup, original)) {
-            remove(original.c_str());
-            rename(backup.c_str(), original.c_str());
-        }
+        // Two spellings of the ending keep one file.
+        if (std::find(originals.begin(), originals.end(), original) == originals.end())
+            originals.push_back(original);
     }
     delete backups;
-    if (currentPathName != nullptr)
-        SyncDirectoryOf(currentPathName);
+}
+
+// Commit and Rollback record what they will do before they do it, as a save
+// does, so that a crash leaves the new state or the committed one whole.
+void StrovaModel::Commit()
+{
+    // After a failed save the backups hold the last good state.
+    if (lastSaveFailed)
+        return;
+    BeginFailures();
+    ModelFilesLock lock(currentPathName != nullptr ? currentPathName : "");
+    bool ok = FinishInterruptedSave();
+    if (ok) {
+        std::vector<std::string> originals;
+        std::vector<std::string> doomed;
+        BackedUpFiles(originals);
+        DeletedFilesToRemove(doomed);
+        ok = currentPathName != nullptr ? CommitModelFiles(currentPathName, originals, doomed)
+                                        : CommitModelFiles(std::string(), {}, doomed);
+    }
+    // After a failure the next commit tries again.
+    if (!ok) {
+        SetFailureErrno();
+        return;
+    }
     filesDeleted->EmptySelf();
-    RemoveListed(filesCreated);
+    filesCreated->EmptySelf();
+}
+
+void StrovaModel::Rollback()
+{
+    BeginFailures();
+    ModelFilesLock lock(currentPathName != nullptr ? currentPathName : "");
+    // A save a crash interrupted is finished first, so that every backup
+    // stands beside the file it was taken of.
+    bool ok = FinishInterruptedSave();
+    std::vector<std::string> originals;
+    std::vector<std::string> created;
+    BackedUpFiles(originals);
+    for (int i = 0; i < filesCreated->Count(); i++) {
+        if (const char *name = filesCreated->NthObject(i)->String())
+            created.push_back(name);
+    }
+    if (!(currentPathName != nullptr ? RollbackModelFiles(currentPathName, originals, created)
+                                     : RollbackModelFiles(std::string(), {}, created)))
+        ok = false;
     lastSaveFailed = 0;
+    // After a failure the next rollback tries again.
+    if (!ok) {
+        SetFailureErrno();
+        return;
+    }
+    filesDeleted->EmptySelf();
+    filesCreated->EmptySelf();
 }
 
 bool StrovaModel::FinishInterruptedSave()
@@ -2308,7 +2351,7 @@ STROVABOOL StrovaModel::WriteWireframeData()
     if (!MakeBackupFile(&finalName[0]))
         return 0;
 
-    std::string saving = finalName + kSavingEnding;
+    std::string saving = SavingName(finalName);
     FILE *file = fopen(saving.c_str(), currentBinary ? "wb" : "w");
     if (file == nullptr)
         return 0;
@@ -2366,7 +2409,7 @@ FILE *StrovaModel::OpenWireframeFile(char *basePathName)
     if (form < 0)
         return nullptr;
     STROVABOOL binary = static_cast<STROVABOOL>(form);
-    FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(path).c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return nullptr;
     context->binaryFlag = binary;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 class StrovaContext;
 class StrovaHistory;
@@ -256,6 +257,10 @@ private:
     void ScheduleDeleteFile(char *fileName);
     // Removes the files scheduled for deletion that no living object owns.
     void RemoveDeletedFiles();
+    // Those files, added to doomed.
+    void DeletedFilesToRemove(std::vector<std::string> &doomed);
+    // The files that have a backup beside them, added to originals.
+    void BackedUpFiles(std::vector<std::string> &originals);
     // Keeps the state before the first save since the last commit; 0 when a
     // file that exists could not be kept.
     STROVABOOL MakeBackupFile(char *fileName);

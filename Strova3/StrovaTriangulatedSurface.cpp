@@ -511,7 +511,7 @@ STROVABOOL StrovaTriangulatedSurface::ReadData(char *basePathName, STROVABOOL ve
     if (form < 0)
         return 0;
     bool binary = form == 1;
-    FILE *file = fopen(name.c_str(), binary ? "rb" : "r");
+    FILE *file = fopen(ReadablePath(name).c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
 

@@ -457,7 +457,7 @@ STROVABOOL StrovaWireframe::WriteWireframeData()
 
     bool written = false;
     int before = wireframeVersion;
-    std::string temporary = finalName + kSavingEnding;
+    std::string temporary = SavingName(finalName);
     FILE *file = backedUp ? fopen(temporary.c_str(), model->currentBinary ? "wb" : "w") : nullptr;
     if (file != nullptr) {
         StrovaContextState state(context);

@@ -1,6 +1,7 @@
 // Backups kept while saving, commit and rollback, and what a failed save
 // leaves behind.
 
+#include "SaveBatch.hpp"
 #include "model_files.hpp"
 #include "test_access.h"
 
@@ -238,7 +239,7 @@ TEST_F(BackupTest, FailedSaveKeepsTheLastGoodStateThroughACommit)
 {
     StrovaModel *model = SavedNorth();
     std::string good = ReadFileBytes(path);
-    std::string blocker = path + ".saving";
+    std::string blocker = SavingName(path);
     ASSERT_EQ(mkdir(blocker.c_str(), 0777), 0);
 
     model->SetRotation(5.0f);
@@ -263,14 +264,14 @@ TEST_F(BackupTest, FailedWireframeFileFailsTheSave)
     StrovaModel *model = SavedNorth();
     std::string good = ReadFileBytes(path);
     std::string goodWireframe = ReadFileBytes(path + ".wireframe");
-    std::string blocker = path + ".wireframe.saving";
+    std::string blocker = SavingName(path + ".wireframe");
     ASSERT_EQ(mkdir(blocker.c_str(), 0777), 0);
 
     model->SetRotation(5.0f);
     EXPECT_EQ(model->ArchiveModel(), 0);
     EXPECT_EQ(ReadFileBytes(path), good);
     EXPECT_EQ(ReadFileBytes(path + ".wireframe"), goodWireframe);
-    EXPECT_FALSE(FileExists(path + ".saving"));
+    EXPECT_FALSE(FileExists(SavingName(path)));
     // The counters of a failed save are not spent.
     EXPECT_EQ(model->Version(0), 1);
     EXPECT_EQ(model->WireframeVersion(0), 1);
@@ -319,7 +320,7 @@ TEST_F(BackupTest, SaveCutShortByTheFileSizeLimitKeepsTheOldFile)
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut save did not report its failure";
         EXPECT_EQ(ReadFileBytes(file), good);
         EXPECT_EQ(ReadFileBytes(file + ".wireframe"), goodWireframe);
-        EXPECT_FALSE(FileExists(file + ".saving"));
+        EXPECT_FALSE(FileExists(SavingName(file)));
         if (backups) {
             EXPECT_EQ(ReadFileBytes(file + ".bak"), good);
         }
@@ -367,6 +368,27 @@ TEST_F(BackupTest, LeftoversOfAKilledSaveAreRemovedByTheNextSaveCommitAndRollbac
         for (const auto &entry : std::filesystem::directory_iterator(dir))
             std::filesystem::remove(entry.path());
     }
+}
+
+// A temporary of a save by a process that is gone is swept; one that a
+// running process may still be writing is left alone.
+TEST_F(BackupTest, TemporariesOfARunningProcessAreLeftAlone)
+{
+    StrovaModel *model = SavedNorth();
+    pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    std::string dead = path + ".12.saving." + std::to_string(gone);
+    std::string running = path + ".12.saving." + std::to_string(getppid());
+    WriteFileBytes(dead, "left");
+    WriteFileBytes(running, "writing");
+    ASSERT_EQ(model->ArchiveModel(), 1);
+    model->Commit();
+    EXPECT_FALSE(FileExists(dead));
+    EXPECT_EQ(ReadFileBytes(running), "writing");
+    delete model;
 }
 
 // The list of files a crash left while they were put in place names only

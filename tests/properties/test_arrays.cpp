@@ -3,6 +3,7 @@
 // counter, the record in the model file, and what a failed read or write
 // leaves behind.
 
+#include "SaveBatch.hpp"
 #include "Extra.hpp"
 #include "SKVString.h"
 #include "StrovaArrayByte.h"
@@ -787,7 +788,7 @@ TEST_F(ArrayFileTest, FailedWriteKeepsTheData)
     FloatArray *array = Floats({1, 1, 1, 2, 3, 3});
     ASSERT_EQ(array->Unload(), 1);
     std::string before = ReadFileBytes(DataPath());
-    std::string writing = DataPath() + ".saving";
+    std::string writing = SavingName(DataPath());
     struct Case
     {
         const char *name;

@@ -1,6 +1,7 @@
 // Colour tables: their rows, their side file, their record in the model file
 // and the model's list of tables by type name.
 
+#include "SaveBatch.hpp"
 #include "model_files.hpp"
 #include "test_access.h"
 
@@ -424,7 +425,7 @@ TEST_F(ColorTableTest, UnloadWritesChangedRowsAndKeepsThemWhenItCannot)
     EXPECT_EQ(table.Version(0), 0);
     ExpectExampleRows(table);
     std::filesystem::remove_all(side);
-    std::filesystem::remove_all(side + ".saving");
+    std::filesystem::remove_all(SavingName(side));
 
     ASSERT_EQ(table.Unload(), 1);
     EXPECT_EQ(table.IsLoaded(), 0);

@@ -1,6 +1,7 @@
 // Coordinate arrays (node positions of IJ surfaces and wellbore trajectories),
 // their split corners, their triplet side file and their record in the model file.
 
+#include "SaveBatch.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
@@ -156,7 +157,7 @@ TEST_F(CoordinateArrayTest, EmptyArrayWritesSixtyFourBytesAndReadsBackEmpty)
     std::string bytes = ReadFileBytes(SideFile(path, array));
     EXPECT_EQ(bytes.size(), 64u);
     EXPECT_EQ(bytes, kHeader + Hex("00000001  00000000 00000000 00000000  00000000") + kEndMarker);
-    EXPECT_FALSE(FileExists(SideFile(path, array) + ".saving"));
+    EXPECT_FALSE(FileExists(SavingName(SideFile(path, array))));
 
     ASSERT_EQ(array->Load(), 1);
     EXPECT_EQ(array->IsLoaded(), 1);
@@ -338,10 +339,10 @@ TEST_F(CoordinateArrayTest, FailedWriteKeepsValuesAndCounter)
         if (c.full) {
             if (!FileExists("/dev/full"))
                 continue;
-            ASSERT_EQ(symlink("/dev/full", (file + ".saving").c_str()), 0);
+            ASSERT_EQ(symlink("/dev/full", SavingName(file).c_str()), 0);
         } else {
             // The temporary file cannot be made where a directory stands.
-            ASSERT_EQ(mkdir((file + ".saving").c_str(), 0700), 0);
+            ASSERT_EQ(mkdir(SavingName(file).c_str(), 0700), 0);
         }
         EXPECT_EQ(array->Unload(), 0);
         EXPECT_EQ(array->IsLoaded(), 1);
@@ -367,7 +368,7 @@ TEST_F(CoordinateArrayTest, FailedWriteDuringASaveFailsTheSave)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.saving);
         StrovaTripletArray *array = TwoNodeArray();
-        ASSERT_EQ(mkdir((SideFile(path, array) + ".saving").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(SavingName(SideFile(path, array)).c_str(), 0700), 0);
         StrovaTestAccess::SetBinary(context, 1);
         StrovaTestAccess::SetFileVersion(context, 36);
         StrovaTestAccess::SavingModel(*model) = c.saving;

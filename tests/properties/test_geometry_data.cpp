@@ -124,7 +124,7 @@ TEST_F(GeometryDataTest, HeaderAndCounterAreExactInBothFormsAndTheCounterRises)
         ExpectFixtureData(geometry);
         // Nothing is left under the temporary name.
         for (const std::string &entry : Entries())
-            EXPECT_FALSE(EndsWith(entry, ".saving")) << entry;
+            EXPECT_EQ(entry.find(".saving"), std::string::npos) << entry;
         // Saved again in the other form, the counter goes on.
         geometry->MarkChanged();
         expected++;

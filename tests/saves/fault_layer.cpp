@@ -15,6 +15,7 @@ faults::Mode mode = faults::Mode::Fail;
 long target = 0;
 long counted = 0;
 bool fired = false;
+int failAll = 0;
 
 template <typename F> F Next(const char *name)
 {
@@ -24,6 +25,10 @@ template <typename F> F Next(const char *name)
 // True when this operation is to fail; does not return when it is to kill.
 bool Faulted()
 {
+    if (failAll != 0) {
+        errno = failAll;
+        return true;
+    }
     if (!armed)
         return false;
     if (++counted != target)
@@ -49,9 +54,15 @@ void Arm(Mode m, long k)
     armed = true;
 }
 
+void FailAll(int error)
+{
+    failAll = error;
+}
+
 void Disarm()
 {
     armed = false;
+    failAll = 0;
 }
 
 long Count()

@@ -17,6 +17,8 @@ enum class Mode
 };
 
 void Arm(Mode mode, long k);
+// Every operation fails with error, as where nothing may be written.
+void FailAll(int error);
 void Disarm();
 // Counted operations since the last Arm.
 long Count();

@@ -225,6 +225,10 @@ protected:
             std::string name = entry.path().filename().string();
             if (entry.is_directory())
                 continue;
+            // The lock file is there while a save, commit or rollback runs,
+            // and after a crash until the next one.
+            if (EndsWith(name, ".savelock"))
+                continue;
             if (withBackups || !EndsWith(name, ".bak"))
                 files[name] = ReadFileBytes(entry.path().string());
         }
@@ -238,7 +242,7 @@ protected:
     {
         Snapshot files;
         for (const auto &file : Take(false)) {
-            if (!EndsWith(file.first, ".saving") && !EndsWith(file.first, ".replaced"))
+            if (file.first.find(".saving") == std::string::npos && !EndsWith(file.first, ".replaced"))
                 files.insert(file);
         }
         return files;
@@ -271,6 +275,30 @@ protected:
         EXPECT_EQ(std::vector<int>(f, f + kCells), expected.facies);
     }
 
+    // Where nothing may be written (a read-only mount, another user's
+    // folder), a fresh open reads one save whole and changes no file; the
+    // save it read is *changed.
+    void ReadOnlyOpenReadsOneSave(bool *changed)
+    {
+        Snapshot before = Take();
+        // A read-only mount in one form, a folder of another user in the other.
+        faults::FailAll(GetParam().binary ? EROFS : EACCES);
+        {
+            StrovaContext fresh;
+            std::unique_ptr<StrovaModel> read(StrovaModel::UnarchiveModel(&fresh, Text(modelPath)));
+            ASSERT_NE(read, nullptr);
+            Fixture ids(1, 1);
+            ids.Build();
+            StrovaGeometry *g = read->GridGeometryIdentifiedBy(ids.geometryId);
+            ASSERT_NE(g, nullptr);
+            ASSERT_EQ(g->Load(), 1);
+            *changed = g->ZValue(2, 1, 1) == Values(true).z;
+        }
+        ExpectReads(*changed);
+        faults::Disarm();
+        EXPECT_EQ(Take(), before);
+    }
+
     std::string modelPath;
     Snapshot committed;
     Snapshot saved;
@@ -296,6 +324,8 @@ TEST_P(SaveFaultTest, FailedOperationLeavesEveryFileAsItWas)
             break;
         }
         if (result == 0) {
+            // The cause of the first failure, not what came after it.
+            EXPECT_EQ(errno, EIO);
             EXPECT_EQ(Take(false), committed);
             if (GetParam().backups) {
                 fixture.model->Rollback();
@@ -410,6 +440,43 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
     EXPECT_TRUE(sawNew);
 }
 
+// The same, opened where nothing may be written: the open reads the save
+// that the files stand for and leaves them for one who can write, whose
+// open then finds that save.
+TEST_P(SaveFaultTest, KilledSaveOpensWhereNothingMayBeWritten)
+{
+    if (GetParam().binary != GetParam().backups)
+        GTEST_SKIP() << "binary with backups and text without suffice";
+    bool sawOld = false;
+    bool sawNew = false;
+    for (long k = 1;; k++) {
+        SCOPED_TRACE("operation " + std::to_string(k));
+        Fixture fixture(GetParam().backups, 1);
+        ASSERT_NO_FATAL_FAILURE(Committed(fixture));
+        fixture.Change();
+        int status = InChild([&] {
+            faults::Arm(faults::Mode::Kill, k);
+            fixture.model->ArchiveModel();
+            return 3;
+        });
+        if (WIFEXITED(status))
+            break;
+        ASSERT_TRUE(WIFSIGNALED(status));
+        bool changed = false;
+        ASSERT_NO_FATAL_FAILURE(ReadOnlyOpenReadsOneSave(&changed));
+        sawOld = sawOld || !changed;
+        sawNew = sawNew || changed;
+        StrovaContext fresh;
+        std::unique_ptr<StrovaModel> reopened(StrovaModel::UnarchiveModel(&fresh, Text(modelPath)));
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(Readable(), changed ? saved : committed);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
 // A save to another path that fails leaves the model with its files where
 // they are, box edits of unloaded values included: a later save to that path
 // carries everything over.
@@ -466,6 +533,208 @@ TEST_P(SaveFaultTest, FailedSaveToAnotherPathKeepsTheModelAtItsFiles)
         if (!fired || HasFailure())
             break;
     }
+}
+
+enum class Step
+{
+    Commit,
+    Rollback
+};
+
+void RunStep(StrovaModel *model, Step step)
+{
+    if (step == Step::Commit)
+        model->Commit();
+    else
+        model->Rollback();
+}
+
+// The process is killed at its k-th operation of the Commit or the Rollback
+// after the second save: a fresh open reads one save whole (the new one,
+// when a commit was interrupted), and a Rollback from it leaves one save
+// whole, which opens.
+TEST_P(SaveFaultTest, KilledCommitOrRollbackLeavesOneSaveWhole)
+{
+    for (Step step : {Step::Commit, Step::Rollback}) {
+        SCOPED_TRACE(step == Step::Commit ? "commit" : "rollback");
+        // Where a completed step leaves the files, and a rollback after it.
+        const Snapshot &done = step == Step::Rollback && GetParam().backups ? committed : saved;
+        long k = 1;
+        for (;; k++) {
+            SCOPED_TRACE("operation " + std::to_string(k));
+            Fixture fixture(GetParam().backups, 1);
+            ASSERT_NO_FATAL_FAILURE(Committed(fixture));
+            fixture.Change();
+            ASSERT_EQ(fixture.model->ArchiveModel(), 1);
+            int status = InChild([&] {
+                faults::Arm(faults::Mode::Kill, k);
+                RunStep(fixture.model, step);
+                return 3;
+            });
+            if (WIFEXITED(status)) {
+                EXPECT_EQ(WEXITSTATUS(status), 3);
+                EXPECT_EQ(Take(false), done);
+                break;
+            }
+            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+            bool readOnlyNew = false;
+            ASSERT_NO_FATAL_FAILURE(ReadOnlyOpenReadsOneSave(&readOnlyNew));
+            {
+                StrovaContext fresh;
+                fresh.SetAutoBackup(GetParam().backups);
+                std::unique_ptr<StrovaModel> reopened(StrovaModel::UnarchiveModel(&fresh, Text(modelPath)));
+                ASSERT_NE(reopened, nullptr);
+                Snapshot seen = Readable();
+                bool isNew = seen == saved;
+                EXPECT_EQ(isNew, readOnlyNew);
+                ASSERT_TRUE(isNew || seen == committed);
+                if (step == Step::Commit) {
+                    EXPECT_TRUE(isNew);
+                }
+                ASSERT_NO_FATAL_FAILURE(ExpectReads(isNew));
+                reopened->Rollback();
+            }
+            Snapshot after = Take();
+            bool isNew = after == saved;
+            ASSERT_TRUE(isNew || after == committed);
+            if (step == Step::Rollback) {
+                EXPECT_EQ(after, done);
+            }
+            ASSERT_NO_FATAL_FAILURE(ExpectReads(isNew));
+            if (HasFailure())
+                break;
+        }
+        // With backups on, each has files to remove or put back.
+        if (GetParam().backups) {
+            EXPECT_GT(k, 10);
+        }
+    }
+}
+
+// The k-th operation of the Commit or the Rollback after the second save
+// fails: errno tells why, the files open as one save whole, and the same
+// step again finishes the job.
+TEST_P(SaveFaultTest, FailedCommitOrRollbackIsFinishedByTheNext)
+{
+    for (Step step : {Step::Commit, Step::Rollback}) {
+        SCOPED_TRACE(step == Step::Commit ? "commit" : "rollback");
+        const Snapshot &done = step == Step::Rollback && GetParam().backups ? committed : saved;
+        for (long k = 1;; k++) {
+            SCOPED_TRACE("operation " + std::to_string(k));
+            Fixture fixture(GetParam().backups, 1);
+            ASSERT_NO_FATAL_FAILURE(Committed(fixture));
+            fixture.Change();
+            ASSERT_EQ(fixture.model->ArchiveModel(), 1);
+            errno = 0;
+            faults::Arm(faults::Mode::Fail, k);
+            RunStep(fixture.model, step);
+            int cause = errno;
+            faults::Disarm();
+            if (!faults::Fired()) {
+                EXPECT_EQ(Take(), done);
+                break;
+            }
+            if (Take() != done) {
+                EXPECT_EQ(cause, EIO);
+            }
+            {
+                StrovaContext fresh;
+                std::unique_ptr<StrovaModel> reopened(StrovaModel::UnarchiveModel(&fresh, Text(modelPath)));
+                ASSERT_NE(reopened, nullptr);
+                Snapshot seen = Readable();
+                ASSERT_TRUE(seen == saved || seen == committed);
+                ASSERT_NO_FATAL_FAILURE(ExpectReads(seen == saved));
+            }
+            RunStep(fixture.model, step);
+            EXPECT_EQ(Take(), done);
+            if (HasFailure())
+                break;
+        }
+    }
+}
+
+// Two processes save two states of the model at the same path at the same
+// moment, many times: the directory always holds one of the two saves
+// whole, one that gave 1, and the last one written when both did.
+TEST_P(SaveFaultTest, TwoProcessesSavingAtOnceNeverMix)
+{
+    if (!GetParam().backups)
+        GTEST_SKIP() << "one form with backups and one without suffice";
+    // What each writes alone into an empty directory.
+    Snapshot alone[2];
+    for (int which = 0; which < 2; which++) {
+        Clear();
+        Fixture fixture(1, 1);
+        fixture.Build();
+        if (which == 1)
+            fixture.Change();
+        ASSERT_EQ(fixture.model->ArchiveModel(Text(modelPath), GetParam().binary, 36), 1);
+        alone[which] = Take(false);
+    }
+    ASSERT_NE(alone[0], alone[1]);
+
+    const int kTrials = 120;
+    int bothWrote = 0;
+    for (int trial = 0; trial < kTrials; trial++) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        Clear();
+        // Backups in one of them only: the other replaces files without them.
+        Fixture fixtures[2] = {Fixture(1, 1), Fixture(0, 1)};
+        for (int which = 0; which < 2; which++) {
+            fixtures[which].Build();
+            if (which == 1)
+                fixtures[which].Change();
+        }
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        fflush(nullptr);
+        pid_t children[2];
+        for (int which = 0; which < 2; which++) {
+            children[which] = fork();
+            ASSERT_GE(children[which], 0);
+            if (children[which] == 0) {
+                close(start[1]);
+                char go;
+                if (read(start[0], &go, 1) != 1)
+                    _exit(2);
+                _exit(fixtures[which].model->ArchiveModel(Text(modelPath), GetParam().binary, 36) == 1 ? 1 : 0);
+            }
+        }
+        close(start[0]);
+        ASSERT_EQ(write(start[1], "gg", 2), 2);
+        close(start[1]);
+        int results[2];
+        for (int which = 0; which < 2; which++) {
+            int status = 0;
+            ASSERT_EQ(waitpid(children[which], &status, 0), children[which]);
+            ASSERT_TRUE(WIFEXITED(status));
+            results[which] = WEXITSTATUS(status);
+            ASSERT_LE(results[which], 1);
+        }
+        Snapshot seen = Take(false);
+        if (results[0] == 0 && results[1] == 0) {
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        bool isFirst = seen == alone[0];
+        bool isSecond = seen == alone[1];
+        ASSERT_TRUE(isFirst || isSecond);
+        // A save that gave 0 wrote nothing.
+        if (isFirst) {
+            EXPECT_EQ(results[0], 1);
+        }
+        if (isSecond) {
+            EXPECT_EQ(results[1], 1);
+        }
+        bothWrote += results[0] == 1 && results[1] == 1;
+        ASSERT_NO_FATAL_FAILURE(ExpectReads(isSecond));
+        if (HasFailure())
+            break;
+    }
+    // Waiting for each other, both get written.
+    EXPECT_GT(bothWrote, kTrials / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SaveFaultTest, ::testing::ValuesIn(kForms),
