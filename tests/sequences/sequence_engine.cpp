@@ -1725,7 +1725,19 @@ Result Engine::DoStep(const Step &s)
     case Op::UnloadWireframe: {
         if (!live->IsWireframeLoaded() || !StructureAsSaved())
             return Result::Skipped;
-        if (live->UnloadWireframe() != 1)
+        // The files of the model's version must hold all the wireframe data
+        // in memory, or they stay: at 9 the model file holds them, and below
+        // the wireframe records the wireframe file holds no wireframes (an
+        // opening of such a file may make empty ones, which count too).
+        bool held = curVersion != 9 && (Holds(Feature::WireframeOwners, curVersion) || live->WireframeCount() == 0);
+        short unloaded = live->UnloadWireframe();
+        if (!held) {
+            if (unloaded != 0)
+                return Fail("UnloadWireframe of data the version " + std::to_string(curVersion) + " cannot hold gives " +
+                            std::to_string(unloaded));
+            return Result::Done;
+        }
+        if (unloaded != 1)
             return Fail("UnloadWireframe gives 0");
         SideWrite();
         Model &disk = files[curPath].now.model;
