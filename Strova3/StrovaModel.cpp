@@ -1430,6 +1430,7 @@ STROVABOOL StrovaModel::ArchiveModel()
         free(oldPathName);
         oldPathName = nullptr;
     }
+    EndImmediateActions();
     return result;
 }
 
@@ -1490,6 +1491,7 @@ STROVABOOL StrovaModel::ArchiveModel(char *pathName, STROVABOOL binary, int file
     }
     free(previousPath);
     free(previousOld);
+    EndImmediateActions();
     return result;
 }
 
@@ -1665,7 +1667,7 @@ void StrovaModel::LoadWhatTheVersionCannotHold(int v)
             return;
         StrovaArray *data = property->Data();
         if (data != nullptr && !data->IsLoaded() && (unheld || !property->WritesRecord(v)))
-            data->Load();
+            data->LoadKeepingBoxEdits();
         StrovaColorTable *table = property->ColorTable();
         if (table != nullptr && !table->IsLoaded() && (unheld || Before(v, kColorTablesFrom)))
             table->Load();
@@ -1932,6 +1934,16 @@ void StrovaModel::RelinkNoArgs()
     context->StrovaProgress("Relinking color tables");
     colorTableList->Relink(this);
     Kind::Relink(*this, {S_StrovaGeobody, S_StrovaEventDescr, S_StrovaGeometry, S_StrovaPropertyGroup});
+    EndImmediateActions();
+}
+
+// The immediate flags tell the owners of side data what a save or an opening
+// is doing. Left set, a later relink outside them (a geometry's Load relinks
+// its properties) would load arrays again and drop their unsaved boxes.
+void StrovaModel::EndImmediateActions()
+{
+    propertyActionImmediate = 0;
+    geometryActionImmediate = 0;
 }
 
 // ---------------------------------------------------------------------------
