@@ -875,10 +875,18 @@ private:
                 }
     }
 
-    void DropPending()
+    // A save to another path or version carries an unloaded array over
+    // from the earlier files: the boxes edited since (always marked changed
+    // here) go into the values it writes, and are then dropped.
+    void CarryPending()
     {
-        for (PropRef &r : Props())
+        for (PropRef &r : Props()) {
+            int ei, ej, ek;
+            Extents(r, ei, ej, ek);
+            for (const Box &box : r.prop->pending)
+                Apply(r.prop->values, box, ei, ej, ek);
             r.prop->pending.clear();
+        }
     }
 
     bool Lossy(int version)
@@ -1775,7 +1783,7 @@ Result Engine::DoStep(const Step &s)
         if (saved != 1)
             return Fail("ArchiveModel() gives 0");
         if (curVersion != 36)
-            DropPending();
+            CarryPending();
         Saved(curPath, 36);
         Result r = CheckLive("save in place");
         if (r != Result::Done)
@@ -1798,7 +1806,7 @@ Result Engine::DoStep(const Step &s)
             return Fail("ArchiveModel(" + dir + ", " + std::to_string(binary) + ", " + std::to_string(version) +
                         ") gives 0");
         if (immediate)
-            DropPending();
+            CarryPending();
         Saved(path, version);
         Result r = CheckLive("save as");
         if (r != Result::Done)
