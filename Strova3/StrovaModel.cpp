@@ -2432,6 +2432,11 @@ STROVABOOL StrovaModel::UnloadWireframe()
     // for the next save, as changed data that cannot be written do.
     if (!WireframeLayoutHoldsData())
         return 0;
+    // The wireframes' records lie in the model's wireframe file: a change of
+    // any wireframe is the model's to write, also once that wireframe has
+    // written its own data and cleared its flag below.
+    if (AnyWireframeChanged())
+        wireframeHasChanged = 1;
     wireframes->UnloadWireframe();
     // From kWireframeRecordsFrom on a wireframe still changed could not
     // write its data: they are kept, and with them the model's.
