@@ -31,6 +31,7 @@
 #include "StrovaLogicalOrder.h"
 #include "StrovaProperty.h"
 #include "StrovaPropertyGroup.h"
+#include "StrovaQuadrupletArray.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaSection.h"
 #include "StrovaTree.h"
@@ -1656,8 +1657,11 @@ void StrovaModel::Archive(FILE *archiveFile)
 
 // A file of an older version holds neither the records nor the side files of
 // some objects (geobodies, model-level geometries, colour tables, some
-// properties). Their data must be in memory before such a save: once the
-// model's path is the new file's, nothing else gives them back.
+// properties), nor the measured depths of a trajectory. Their data must be in
+// memory before such a save: once the model's path is the new file's,
+// nothing else gives them back. They count as changed from then on, so that
+// an Unload before the next save writes them beside the new file instead of
+// dropping them.
 void StrovaModel::LoadWhatTheVersionCannotHold(int v)
 {
     if (!Before(v, kWrittenVersion))
@@ -1666,17 +1670,29 @@ void StrovaModel::LoadWhatTheVersionCannotHold(int v)
         if (property == nullptr)
             return;
         StrovaArray *data = property->Data();
-        if (data != nullptr && !data->IsLoaded() && (unheld || !property->WritesRecord(v)))
-            data->LoadKeepingBoxEdits();
+        if (data != nullptr && (unheld || !property->WritesRecord(v))) {
+            if (!data->IsLoaded())
+                data->LoadKeepingBoxEdits();
+            if (data->IsLoaded())
+                data->MarkChanged();
+        }
         StrovaColorTable *table = property->ColorTable();
-        if (table != nullptr && !table->IsLoaded() && (unheld || Before(v, kColorTablesFrom)))
-            table->Load();
+        if (table != nullptr && (unheld || Before(v, kColorTablesFrom))) {
+            if (!table->IsLoaded())
+                table->Load();
+            if (table->IsLoaded())
+                table->MarkChanged();
+        }
     };
     std::function<void(StrovaGeometry *, bool)> loadGeometry = [&](StrovaGeometry *geometry, bool unheld) {
         if (geometry == nullptr)
             return;
-        if (unheld && !geometry->IsLoaded())
-            geometry->Load();
+        if (unheld) {
+            if (!geometry->IsLoaded())
+                geometry->Load();
+            if (geometry->IsLoaded())
+                geometry->MarkChanged();
+        }
         for (int i = 0; i < geometry->PropertyCount(); i++)
             loadProperty(geometry->NthStrovaProperty(i), unheld);
         for (int i = 0; i < geometry->LGRCount(); i++)
@@ -1717,8 +1733,20 @@ void StrovaModel::LoadWhatTheVersionCannotHold(int v)
     if (Before(v, kColorTablesFrom)) {
         for (int i = 0; i < colorTableList->count; i++) {
             StrovaColorTable *table = colorTableList->tables[i];
-            if (table != nullptr && !table->IsLoaded())
+            if (table == nullptr)
+                continue;
+            if (!table->IsLoaded())
                 table->Load();
+            if (table->IsLoaded())
+                table->MarkChanged();
+        }
+    }
+    if (Before(v, kMeasuredDepthsFrom)) {
+        for (int i = 0; i < wellbores->Count(); i++) {
+            StrovaWellbore *wellbore = wellbores->NthObject(i);
+            StrovaQuadrupletArray *trajectory = wellbore != nullptr ? wellbore->WellboreGeometry() : nullptr;
+            if (trajectory != nullptr && !trajectory->IsLoaded())
+                trajectory->Load();
         }
     }
 }
