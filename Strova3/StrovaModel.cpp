@@ -1958,6 +1958,8 @@ void StrovaModel::RelinkNoArgs()
         LoadWireframe();
     else if (wireframeLoaded)
         wireframes->Relink(this);
+    else
+        CountWireframeIdentifiers();
     Kind::Relink(*this, {S_StrovaHistory});
     context->StrovaProgress("Relinking color tables");
     colorTableList->Relink(this);
@@ -2319,32 +2321,41 @@ void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
         faultIntersections->ArchiveWireframeData(context, archiveFile);
 }
 
-STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL versionOnly)
+FILE *StrovaModel::OpenWireframeFile(const char *basePathName, STROVABOOL *binary)
 {
-    if (basePathName == nullptr)
-        return 0;
     std::string path = std::string(basePathName) + kWireframeEnding;
     size_t textLength = TextLength(kModelWireframeFileText);
     int form = SideFileForm(path.c_str(), kModelWireframeFileText, textLength);
     if (form < 0)
-        return 0;
-    STROVABOOL binary = static_cast<STROVABOOL>(form);
-    FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
+        return nullptr;
+    *binary = static_cast<STROVABOOL>(form);
+    FILE *file = fopen(path.c_str(), *binary ? "rb" : "r");
     if (file == nullptr)
-        return 0;
-    StrovaContextState state(context);
-    state.SetBinary(binary);
-    if (binary) {
+        return nullptr;
+    if (*binary) {
         char skipped[32];
         if (fread(skipped, 1, textLength + 1, file) != textLength + 1) {
             fclose(file);
-            return 0;
+            return nullptr;
         }
     } else {
         // The header's version is read and not used: the model's gates the sections.
         char line[kLineBuffer];
         ReadValueLine(file, line, sizeof line);
     }
+    return file;
+}
+
+STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL versionOnly)
+{
+    if (basePathName == nullptr)
+        return 0;
+    STROVABOOL binary = 0;
+    FILE *file = OpenWireframeFile(basePathName, &binary);
+    if (file == nullptr)
+        return 0;
+    StrovaContextState state(context);
+    state.SetBinary(binary);
 
     state.KeepReadFailure();
     if (versionOnly) {
@@ -2373,6 +2384,31 @@ STROVABOOL StrovaModel::ReadWireframeData(char *basePathName, STROVABOOL version
     wireframeLoaded = 1;
     wireframeHasChanged = 0;
     return 1;
+}
+
+// The wireframes' identifiers lie in the model wireframe file, which an
+// opening leaves unread with delayed loading on, and they name the
+// wireframes' data files. A new object made before the wireframe data are
+// loaded would take one of them, and its side file would replace that
+// wireframe's: the wireframes' records are read for their identifiers.
+void StrovaModel::CountWireframeIdentifiers()
+{
+    if (wireframeLoaded || currentPathName == nullptr || Before(currentFileVersion, kWireframeRecordsFrom))
+        return;
+    STROVABOOL binary = 0;
+    FILE *file = OpenWireframeFile(currentPathName, &binary);
+    if (file == nullptr)
+        return;
+    StrovaContextState state(context);
+    state.SetBinary(binary);
+    state.SetReadVersion(currentFileVersion);
+    state.KeepReadFailure();
+    int counter = 0;
+    myfscanf(context, file, &counter);
+    cSetStrovaWireframe records;
+    if (!myfreadfailed(context))
+        records.UnArchive(context, file);
+    fclose(file);
 }
 
 void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)

@@ -380,6 +380,12 @@ private:
     // Ends the immediate loading and carrying over of side data that a save
     // or an opening set.
     void EndImmediateActions();
+    // The model wireframe file at basePathName opened in its form and read
+    // past its header; null when it is missing or of another kind.
+    FILE *OpenWireframeFile(const char *basePathName, STROVABOOL *binary);
+    // Raises the identifier counter past the wireframes of the model
+    // wireframe file, which an opening left unread.
+    void CountWireframeIdentifiers();
 };
 
 #endif
