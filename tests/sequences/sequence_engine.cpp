@@ -131,7 +131,8 @@ struct Prop
     bool known = true;
     std::vector<double> values;
     // Fragment edits made while the array is not loaded: they reach the data
-    // file only through Unload.
+    // file through Unload, or through a save that carries the array over
+    // (CarryPending), never through a save in place.
     std::vector<Box> pending;
 };
 
@@ -210,7 +211,7 @@ struct Model
 };
 
 // What a file of that version holds of the model: the one place that applies
-// kVersionTable. Fragment edits never reach a file through a save.
+// kVersionTable. Fragment edits still pending reach no file through a save.
 Model Lose(Model m, int version)
 {
     for (std::vector<Surface> *list : {&m.sections, &m.references})
@@ -867,10 +868,10 @@ private:
 
     // A save to another path or version carries an unloaded array over
     // from the earlier files: the boxes edited since (always marked changed
-    // here) go into the values it writes, and are then dropped. A save at a
-    // version that holds no record of the property (every save as, when
-    // not carrying over) reads the values into memory and lays the boxes
-    // into them likewise.
+    // here) go into the values it writes, and are then dropped. Before a
+    // save at a version that holds no record of the property (also one to
+    // the same path and version) the values are read into memory with the
+    // boxes laid into them likewise.
     void CarryPending(int version, bool carryOver)
     {
         for (PropRef &r : Props()) {
