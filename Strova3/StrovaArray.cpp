@@ -172,6 +172,24 @@ STROVABOOL StrovaArray::Load()
     return result;
 }
 
+// A save at a version that holds no record of the array leaves its values in
+// memory alone: edits still in boxes would be lost with the boxes that Load
+// drops, so they go into the values, as Unload would have written them.
+STROVABOOL StrovaArray::LoadKeepingBoxEdits()
+{
+    if (!hasChanged || !HasFragments() || IsLoaded())
+        return Load();
+    if (parentModel == nullptr || !parentModel->ExistingModel())
+        return 0;
+    StrovaContextState state(parentModel->Context());
+    state.SetReadVersion(parentModel->currentFileVersion);
+    if (!ReadData(parentModel->currentPathName, 0, nullptr))
+        return 0;
+    StrovaLayFragmentsOver(this);
+    DropFragments();
+    return 1;
+}
+
 STROVABOOL StrovaArray::Unload()
 {
     if (!hasChanged) {

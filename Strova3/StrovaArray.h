@@ -50,6 +50,7 @@ protected:
     friend class StrovaTriangulatedSurface;
     friend class StrovaArrayFragment;
     friend struct StrovaTestAccess;
+    friend class StrovaModel;
 
     StrovaArray(StrovaContext *context, FILE *archiveFile);
     virtual void Relink(StrovaObject *parent);
@@ -69,6 +70,9 @@ protected:
     // Reads the whole array from the data file beside the previous model file
     // of a save to another path or version; 0 when there is none.
     STROVABOOL ReadPreviousData();
+    // Load for a save whose file holds no record of the array: the boxes of
+    // a changed array are laid over the values read, and it stays changed.
+    STROVABOOL LoadKeepingBoxEdits();
 
     SKVString *propertyName;
     SKVString *propertyType;

@@ -248,6 +248,9 @@ void StrovaIJSurface::ArchiveInline(FILE *archiveFile)
     // explicit values: coordinates that follow a regular axis are made for
     // the record and released again after it.
     StrovaTripletArray *a = surfaceGeometry;
+    // Coordinates still in their side file are read first: the values read
+    // stay, only those made from the axes for the record are released.
+    a->ReadForInlineRecord();
     bool absent[3] = {a->xValue == nullptr, a->yValue == nullptr, a->zValue == nullptr};
     if (a->loaded) {
         if (absent[0])

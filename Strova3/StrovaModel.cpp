@@ -32,6 +32,7 @@
 #include "StrovaLogicalOrder.h"
 #include "StrovaProperty.h"
 #include "StrovaPropertyGroup.h"
+#include "StrovaQuadrupletArray.h"
 #include "StrovaReferenceSurface.h"
 #include "StrovaSection.h"
 #include "StrovaTree.h"
@@ -1439,6 +1440,7 @@ STROVABOOL StrovaModel::ArchiveModel()
         free(oldPathName);
         oldPathName = nullptr;
     }
+    EndImmediateActions();
     return result;
 }
 
@@ -1499,6 +1501,7 @@ STROVABOOL StrovaModel::ArchiveModel(char *pathName, STROVABOOL binary, int file
     }
     free(previousPath);
     free(previousOld);
+    EndImmediateActions();
     return result;
 }
 
@@ -1671,8 +1674,11 @@ void StrovaModel::Archive(FILE *archiveFile)
 
 // A file of an older version holds neither the records nor the side files of
 // some objects (geobodies, model-level geometries, colour tables, some
-// properties). Their data must be in memory before such a save: once the
-// model's path is the new file's, nothing else gives them back.
+// properties), nor the measured depths of a trajectory. Their data must be in
+// memory before such a save: once the model's path is the new file's,
+// nothing else gives them back. They count as changed from then on, so that
+// an Unload before the next save writes them beside the new file instead of
+// dropping them.
 void StrovaModel::LoadWhatTheVersionCannotHold(int v)
 {
     if (!Before(v, kWrittenVersion))
@@ -1681,17 +1687,29 @@ void StrovaModel::LoadWhatTheVersionCannotHold(int v)
         if (property == nullptr)
             return;
         StrovaArray *data = property->Data();
-        if (data != nullptr && !data->IsLoaded() && (unheld || !property->WritesRecord(v)))
-            data->Load();
+        if (data != nullptr && (unheld || !property->WritesRecord(v))) {
+            if (!data->IsLoaded())
+                data->LoadKeepingBoxEdits();
+            if (data->IsLoaded())
+                data->MarkChanged();
+        }
         StrovaColorTable *table = property->ColorTable();
-        if (table != nullptr && !table->IsLoaded() && (unheld || Before(v, kColorTablesFrom)))
-            table->Load();
+        if (table != nullptr && (unheld || Before(v, kColorTablesFrom))) {
+            if (!table->IsLoaded())
+                table->Load();
+            if (table->IsLoaded())
+                table->MarkChanged();
+        }
     };
     std::function<void(StrovaGeometry *, bool)> loadGeometry = [&](StrovaGeometry *geometry, bool unheld) {
         if (geometry == nullptr)
             return;
-        if (unheld && !geometry->IsLoaded())
-            geometry->Load();
+        if (unheld) {
+            if (!geometry->IsLoaded())
+                geometry->Load();
+            if (geometry->IsLoaded())
+                geometry->MarkChanged();
+        }
         for (int i = 0; i < geometry->PropertyCount(); i++)
             loadProperty(geometry->NthStrovaProperty(i), unheld);
         for (int i = 0; i < geometry->LGRCount(); i++)
@@ -1732,8 +1750,20 @@ void StrovaModel::LoadWhatTheVersionCannotHold(int v)
     if (Before(v, kColorTablesFrom)) {
         for (int i = 0; i < colorTableList->count; i++) {
             StrovaColorTable *table = colorTableList->tables[i];
-            if (table != nullptr && !table->IsLoaded())
+            if (table == nullptr)
+                continue;
+            if (!table->IsLoaded())
                 table->Load();
+            if (table->IsLoaded())
+                table->MarkChanged();
+        }
+    }
+    if (Before(v, kMeasuredDepthsFrom)) {
+        for (int i = 0; i < wellbores->Count(); i++) {
+            StrovaWellbore *wellbore = wellbores->NthObject(i);
+            StrovaQuadrupletArray *trajectory = wellbore != nullptr ? wellbore->WellboreGeometry() : nullptr;
+            if (trajectory != nullptr && !trajectory->IsLoaded())
+                trajectory->Load();
         }
     }
 }
@@ -1956,6 +1986,16 @@ void StrovaModel::RelinkNoArgs()
     context->StrovaProgress("Relinking color tables");
     colorTableList->Relink(this);
     Kind::Relink(*this, {S_StrovaGeobody, S_StrovaEventDescr, S_StrovaGeometry, S_StrovaPropertyGroup});
+    EndImmediateActions();
+}
+
+// The immediate flags tell the owners of side data what a save or an opening
+// is doing. Left set, a later relink outside them (a geometry's Load relinks
+// its properties) would load arrays again and drop their unsaved boxes.
+void StrovaModel::EndImmediateActions()
+{
+    propertyActionImmediate = 0;
+    geometryActionImmediate = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -2569,6 +2609,11 @@ STROVABOOL StrovaModel::UnloadWireframe()
     // for the next save, as changed data that cannot be written do.
     if (!WireframeLayoutHoldsData())
         return 0;
+    // The wireframes' records lie in the model's wireframe file: a change of
+    // any wireframe is the model's to write, also once that wireframe has
+    // written its own data and cleared its flag below.
+    if (AnyWireframeChanged())
+        wireframeHasChanged = 1;
     wireframes->UnloadWireframe();
     // From kWireframeRecordsFrom on a wireframe still changed could not
     // write its data: they are kept, and with them the model's.

@@ -394,6 +394,9 @@ private:
     // Whether the model wireframe file at the model's version holds all the
     // wireframe data in memory, so that an unload may drop them.
     bool WireframeLayoutHoldsData();
+    // Ends the immediate loading and carrying over of side data that a save
+    // or an opening set.
+    void EndImmediateActions();
 };
 
 #endif

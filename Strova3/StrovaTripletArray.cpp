@@ -547,14 +547,7 @@ void StrovaTripletArray::Archive(FILE *archiveFile)
     myfcomment(context, archiveFile, "; Triplet Array");
     myfprintf(context, archiveFile, missingValue);
     if (Before(context->FileVersion(), kGeometryFilesFrom)) {
-        // The old layout, the only one written below kGeometryFilesFrom,
-        // holds the coordinates inline and has no side file: what is read
-        // for it stays in memory.
-        if (!loaded && parentModel != nullptr) {
-            char *from = parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
-            if (from != nullptr)
-                ReadData(from, 0);
-        }
+        ReadForInlineRecord();
         WriteBlock(context, archiveFile, xValue, xValueLength, 0);
         WriteBlock(context, archiveFile, yValue, yValueLength, 0);
         WriteBlock(context, archiveFile, zValue, zValueLength, 0);
@@ -573,6 +566,18 @@ void StrovaTripletArray::Archive(FILE *archiveFile)
             DropMemory();
         }
     }
+}
+
+// The old layout, the only one written below kGeometryFilesFrom, holds the
+// coordinates inline and has no side file: what is read for it stays in
+// memory.
+void StrovaTripletArray::ReadForInlineRecord()
+{
+    if (loaded || parentModel == nullptr)
+        return;
+    char *from = parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
+    if (from != nullptr)
+        ReadData(from, 0);
 }
 
 void StrovaTripletArray::ArchiveData(FILE *archiveFile)

@@ -73,6 +73,9 @@ protected:
     virtual void DropMemory();
     STROVABOOL WriteData();
     STROVABOOL ReadData(char *basePathName, STROVABOOL versionOnly);
+    // For the old layout's inline record: reads the coordinates not in
+    // memory from the files the model is saved from; they stay loaded.
+    void ReadForInlineRecord();
     float *MakeArray(float **target, int coordinate);
     void StrovaDeleteFile();
     static void SendBuffer(float *source, float *buffer, int offset, int valueCount);

@@ -163,6 +163,15 @@ struct StrovaTestAccess
     // files created, backups and the two save counters.
     static inline void ScheduleDelete(StrovaModel &model, const char *file) { model.ScheduleDeleteFile(const_cast<char *>(file)); }
     static inline cSetString *FilesDeleted(StrovaModel &model) { return model.filesDeleted; }
+    // The state in which a save to another path or version (or an opening
+    // with delayed loading off) archives or relinks the model's objects: the
+    // model ends it with the save or the opening. For objects that are
+    // archived or relinked by hand, outside the model's sets.
+    static inline void SetImmediateActions(StrovaModel &model, short immediate)
+    {
+        model.propertyActionImmediate = immediate;
+        model.geometryActionImmediate = immediate;
+    }
     static inline cSetString *FilesCreated(StrovaModel &model) { return model.filesCreated; }
     static inline void MakeBackup(StrovaModel &model, const char *file) { model.MakeBackupFile(const_cast<char *>(file)); }
     static inline cSetString *ListBackups(StrovaModel &model) { return model.ListBakFiles(); }

@@ -4,6 +4,14 @@
 #include "model_files.hpp"
 #include "test_access.h"
 
+#include "StrovaSection.h"
+#include "StrovaTrimVertex.h"
+#include "StrovaWellbore.h"
+#include "StrovaWireframe.h"
+
+#include <memory>
+#include <vector>
+
 
 namespace {
 
@@ -196,4 +204,108 @@ TEST_F(ModelFileTest, ModelWithoutFileCannotLoadOrWriteWireframeData)
     EXPECT_EQ(model->IsWireframeLoaded(), 0);
     EXPECT_TRUE(Entries().empty());
     delete model;
+}
+
+// Every wireframe's record lies in the model's wireframe file. Unloading the
+// model's wireframe data writes that file whenever a wireframe changed, also
+// once the wireframes have written their own data (a trim vertex added on a
+// section makes its wireframe, or adds to the one it has).
+TEST_F(ModelFileTest, UnloadAfterAWireframeChangedWritesTheWireframeFile)
+{
+    struct Case
+    {
+        int version;
+        bool wireframeSavedBefore;
+    };
+    for (const Case &c : {Case{28, false}, Case{33, false}, Case{36, false}, Case{33, true}}) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.wireframeSavedBefore ? ", wireframe saved before" : ""));
+        StrovaContext local;
+        StrovaModel *model = NewNorthIn(&local);
+        float xyz[12] = {0, 10, 0, 10, 0, 0, 10, 10, 1000, 1001, 1002, 1003};
+        StrovaSection *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), model,
+                                                   StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f, xyz);
+        std::vector<int> vertices;
+        if (c.wireframeSavedBefore)
+            vertices.push_back((new StrovaTrimVertex(section, 1.0, 2.0, 1000.5))->Identifier());
+        std::string path = Path("W" + std::to_string(c.version) + (c.wireframeSavedBefore ? "b.bin" : ".bin"));
+        ASSERT_EQ(model->ArchiveModel(Text(path), 1, c.version), 1);
+        int wireframes = model->WireframeCount();
+        vertices.push_back((new StrovaTrimVertex(section, 3.0, 4.0, 1001.5))->Identifier());
+        EXPECT_EQ(model->WireframeCount(), 1);
+        EXPECT_EQ(model->WireframeHasChanged(), 1);
+        ASSERT_EQ(model->UnloadWireframe(), 1);
+        EXPECT_EQ(model->IsWireframeLoaded(), 0);
+        EXPECT_EQ(wireframes, c.wireframeSavedBefore ? 1 : 0);
+        int sectionId = section->Identifier();
+        delete model;
+
+        StrovaContext checking;
+        std::unique_ptr<StrovaModel> opened(StrovaModel::UnarchiveModel(&checking, Text(path)));
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->LoadWireframe(), 1);
+        ASSERT_EQ(opened->WireframeCount(), 1);
+        StrovaWireframe *wireframe = opened->NthStrovaWireframe(0);
+        ASSERT_NE(wireframe->Owner(), nullptr);
+        EXPECT_EQ(wireframe->Owner()->Identifier(), sectionId);
+        ASSERT_EQ(wireframe->LoadWireframe(), 1);
+        ASSERT_EQ(wireframe->VertexCount(), static_cast<int>(vertices.size()));
+        for (int id : vertices)
+            EXPECT_NE(wireframe->TrimVertexIdentifiedBy(id), nullptr) << id;
+    }
+}
+
+// The wireframes' identifiers lie in the wireframe file, which an opening
+// with delayed loading leaves unread, and name their data files. Objects made
+// before the wireframe data are loaded take identifiers past them: a new
+// trajectory's file no longer replaces a wireframe's. The wireframes of a
+// file of the older layout are made as it is read, after every object of the
+// model file, and keep those identifiers once saved at 36.
+TEST_F(ModelFileTest, ObjectsMadeBeforeTheWireframeDataAreLoadedTakeNoWireframesIdentifier)
+{
+    for (int older : {9, 27}) {
+        SCOPED_TRACE(older);
+        StrovaContext local;
+        StrovaModel *model = NewNorthIn(&local);
+        float xyz[12] = {0, 10, 0, 10, 0, 0, 10, 10, 1000, 1001, 1002, 1003};
+        StrovaSection *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), model,
+                                                   StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f, xyz);
+        new StrovaTrimVertex(section, 3.0, 4.0, 1001.5);
+        int sectionId = section->Identifier();
+        std::string old = Path("N" + std::to_string(older) + ".txt");
+        std::string path = Path("N" + std::to_string(older) + ".bin");
+        ASSERT_EQ(model->ArchiveModel(Text(old), 0, older), 1);
+        delete model;
+
+        StrovaContext upgrading;
+        upgrading.SetLoadOnDemand2(0);
+        model = StrovaModel::UnarchiveModel(&upgrading, Text(old));
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(model->WireframeCount(), 1);
+        int wireframe = model->NthStrovaWireframe(0)->Identifier();
+        ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
+        delete model;
+
+        StrovaContext reopening;
+        model = StrovaModel::UnarchiveModel(&reopening, Text(path));
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(model->IsWireframeLoaded(), 0);
+        float quadruplets[8] = {0, 1, 10, 11, 1000, 1010, 1000, 1010};
+        StrovaWellbore *well =
+            new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text("W"), -999.0f, quadruplets, 0, 2);
+        EXPECT_GT(well->Identifier(), wireframe);
+        EXPECT_GT(well->WellboreGeometry()->Identifier(), wireframe);
+        ASSERT_EQ(model->ArchiveModel(), 1);
+        delete model;
+
+        StrovaContext checking;
+        std::unique_ptr<StrovaModel> opened(StrovaModel::UnarchiveModel(&checking, Text(path)));
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->LoadWireframe(), 1);
+        StrovaWireframe *read = opened->WireframeIdentifiedBy(wireframe);
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->LoadWireframe(), 1);
+        EXPECT_EQ(read->VertexCount(), 1);
+        ASSERT_NE(read->Owner(), nullptr);
+        EXPECT_EQ(read->Owner()->Identifier(), sectionId);
+    }
 }

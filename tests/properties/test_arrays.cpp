@@ -735,6 +735,7 @@ TEST_F(ArrayFileTest, SaveToANewPathCarriesTheDataFileOver)
                                            static_cast<short>(0), static_cast<float *>(nullptr));
     std::string copyPath = Path("copy.bin");
     ASSERT_EQ(model->ArchiveModel(Text(copyPath), 0, 36), 1);
+    StrovaTestAccess::SetImmediateActions(*model, 1);
     StrovaTestAccess::SetReadVersion(context, 36);
     FILE *record = fopen(Path("record").c_str(), "w");
     array->Archive(record);
@@ -1045,6 +1046,8 @@ TEST_F(ArrayFileTest, RelinkLoadsAtOnceOnlyWithDelayedLoadingOff)
         std::unique_ptr<FloatArray> read(StrovaTestAccess::ReadRecord<FloatArray>(context, record));
         fclose(record);
         read->SetGrid(grid);
+        // Relinked as the opening relinks the model's own arrays.
+        StrovaTestAccess::SetImmediateActions(*reopened, delayed ? 0 : 1);
         read->Relink(reopened.get());
         EXPECT_EQ(read->ParentModel(), reopened.get());
         EXPECT_EQ(read->IsLoaded(), delayed ? 0 : 1);

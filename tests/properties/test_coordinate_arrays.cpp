@@ -1037,6 +1037,7 @@ TEST_F(CoordinateArrayTest, SaveToANewPathCarriesTheFileOver)
     StrovaTripletArray *array = TwoNodeArray();
     ASSERT_EQ(array->Unload(), 1);
     std::string newPath = Save("new.bin", 1);
+    StrovaTestAccess::SetImmediateActions(*model, 1);
 
     StrovaTestAccess::SetBinary(context, 1);
     StrovaTestAccess::SetFileVersion(context, 36);
@@ -1068,8 +1069,10 @@ TEST_F(CoordinateArrayTest, RelinkLoadsAtOnceOnlyWithItsGrid)
     StrovaTripletArray *array = TwoNodeArray();
     StrovaGrid *grid = array->Grid();
     ASSERT_EQ(array->Unload(), 1);
-    // Saving to another path leaves the model acting on side data at once.
+    // Archived as a save to another path does, relinked as an opening with
+    // delayed loading off does.
     std::string newPath = Save("new.bin", 1);
+    StrovaTestAccess::SetImmediateActions(*model, 1);
     StrovaTestAccess::SetFileVersion(context, 36);
     FILE *file = tmpfile();
     ASSERT_NE(file, nullptr);

@@ -18,8 +18,10 @@
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
+#include "StrovaIJSurface.h"
 #include "StrovaProperty.h"
 #include "StrovaModel.h"
+#include "StrovaReferenceSurface.h"
 #include "cSetStrovaArrayFragment.h"
 #include "model_files.hpp"
 #include "test_access.h"
@@ -469,6 +471,7 @@ TEST_F(FragmentTest, SaveToANewPathKeepsTheBoxEdits)
 
     std::string copyPath = Path("copy.bin");
     ASSERT_EQ(model->ArchiveModel(Text(copyPath), 0, 36), 1);
+    StrovaTestAccess::SetImmediateActions(*model, 1);
     StrovaTestAccess::SetReadVersion(context, 36);
     FILE *record = fopen(Path("record").c_str(), "w");
     array->Archive(record);
@@ -479,39 +482,132 @@ TEST_F(FragmentTest, SaveToANewPathKeepsTheBoxEdits)
 }
 
 // A save in place of a model of an older version carries every side file
-// over to version 36; the carry-over ends with the save. Left in force, it had
-// a geometry loaded afterwards load its properties again, which dropped the
-// boxes edited in between (found by the sequence tests). Disabled until the
-// mend: the flags stay set after saves and openings (StrovaModel.cpp), and
-// tests of the carry-over archive records after the save relying on that.
-TEST_F(FragmentTest, DISABLED_BoxEditsOutliveAGeometryLoadAfterASaveFromAnOlderVersion)
+// over to version 36, and an opening with delayed loading off loads every
+// array; both end there. Left in force, they had a geometry loaded afterwards
+// load its properties again, which dropped the boxes edited in between (found
+// by the sequence tests).
+TEST_F(FragmentTest, BoxEditsOutliveAGeometryLoadAfterASaveFromAnOlderVersion)
 {
-    StrovaGrid *cube = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 2, nullptr,
-                                      0.0f, 10.0f, 0, 2, 1000.0f, 5.0f, 0, 2);
-    StrovaGeometry *geometry = new StrovaGeometry(model, cube, -999.0f);
-    model->AddGeometry(geometry);
-    StrovaProperty *property = new StrovaProperty(geometry, Text("code"), Text("code"), Text(""), -1,
-                                                  new int[8]{1, 2, 3, 4, 5, 6, 7, 8}, StrovaProperty::NODE_CENTERED);
-    StrovaArrayInt *array = static_cast<StrovaArrayInt *>(property->Data());
-    std::string path = Path("older.bin");
-    ASSERT_EQ(model->ArchiveModel(Text(path), 1, 27), 1);
-    ASSERT_EQ(model->ArchiveModel(), 1);
+    struct Case
+    {
+        const char *name;
+        bool reopen;
+    };
+    for (const Case &c : {Case{"save in place from version 27", false}, Case{"opening without delayed loading", true}}) {
+        SCOPED_TRACE(c.name);
+        delete model;
+        model = NewNorth();
+        StrovaGrid *cube = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 2, nullptr,
+                                          0.0f, 10.0f, 0, 2, 1000.0f, 5.0f, 0, 2);
+        StrovaGeometry *geometry = new StrovaGeometry(model, cube, -999.0f);
+        model->AddGeometry(geometry);
+        StrovaProperty *property = new StrovaProperty(geometry, Text("code"), Text("code"), Text(""), -1,
+                                                      new int[8]{1, 2, 3, 4, 5, 6, 7, 8}, StrovaProperty::NODE_CENTERED);
+        int geometryId = geometry->Identifier(), propertyId = property->Identifier();
+        std::string path = Path(c.reopen ? "opened.bin" : "older.bin");
+        if (c.reopen) {
+            ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
+            delete model;
+            context.SetLoadOnDemand(0);
+            context.SetLoadOnDemand2(0);
+            model = StrovaModel::UnarchiveModel(&context, Text(path));
+            context.SetLoadOnDemand(1);
+            context.SetLoadOnDemand2(1);
+            ASSERT_NE(model, nullptr);
+            geometry = model->GridGeometryIdentifiedBy(geometryId);
+            ASSERT_NE(geometry, nullptr);
+            property = geometry->PropertyIdentifiedBy(propertyId);
+            ASSERT_NE(property, nullptr);
+        } else {
+            ASSERT_EQ(model->ArchiveModel(Text(path), 1, 27), 1);
+            ASSERT_EQ(model->ArchiveModel(), 1);
+        }
+        StrovaArrayInt *array = static_cast<StrovaArrayInt *>(property->Data());
 
-    ASSERT_EQ(array->Unload(), 1);
-    StrovaArrayFragment *box = array->Create(1, 1, 0, 1, 1, 1);
-    ASSERT_NE(box, nullptr);
-    int edited[1] = {77};
-    static_cast<StrovaArrayFragmentInt *>(box)->SetValue(edited);
-    array->MarkChanged();
-    ASSERT_EQ(geometry->Unload(), 1);
-    ASSERT_EQ(geometry->Load(), 1);
-    EXPECT_EQ(array->HasFragments(), 1);
-    EXPECT_EQ(array->IsLoaded(), 0);
+        ASSERT_EQ(array->Unload(), 1);
+        StrovaArrayFragment *box = array->Create(1, 1, 0, 1, 1, 1);
+        ASSERT_NE(box, nullptr);
+        int edited[1] = {77};
+        static_cast<StrovaArrayFragmentInt *>(box)->SetValue(edited);
+        array->MarkChanged();
+        ASSERT_EQ(geometry->Unload(), 1);
+        ASSERT_EQ(geometry->Load(), 1);
+        EXPECT_EQ(array->HasFragments(), 1);
+        EXPECT_EQ(array->IsLoaded(), 0);
 
-    ASSERT_EQ(array->Unload(), 1);
-    ASSERT_EQ(array->Load(), 1);
-    std::vector<int> values(array->Value(), array->Value() + array->ValueLength());
-    EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5, 77, 7, 8}));
+        ASSERT_EQ(array->Unload(), 1);
+        ASSERT_EQ(array->Load(), 1);
+        std::vector<int> values(array->Value(), array->Value() + array->ValueLength());
+        EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5, 77, 7, 8}));
+    }
+}
+
+// A save at a version that holds no record of a property keeps its values in
+// memory for the saves to come: the boxes edited since, marked changed, go
+// into them, and the next save of a version that holds the property writes
+// them.
+TEST_F(FragmentTest, BoxEditsOutliveASaveAtAVersionThatHoldsNoRecordOfTheProperty)
+{
+    struct Case
+    {
+        const char *name;
+        int version;
+        bool onSurface;
+    };
+    for (const Case &c : {Case{"model-level geometry at 27", 27, false}, Case{"reference surface at 19", 19, true}}) {
+        SCOPED_TRACE(c.name);
+        delete model;
+        model = NewNorth();
+        StrovaProperty *property;
+        int ownerId;
+        if (c.onSurface) {
+            float xyz[12] = {0, 10, 0, 10, 0, 0, 10, 10, 1000, 1001, 1002, 1003};
+            StrovaReferenceSurface *surface = new StrovaReferenceSurface(
+                model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, xyz, StrovaSurface::HORIZON);
+            property = new StrovaProperty(surface, Text("code"), Text("code"), Text(""), StrovaProperty::FRONT, -1,
+                                          new int[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED,
+                                          surface->NthIJSurface(0));
+            ownerId = surface->Identifier();
+        } else {
+            StrovaGrid *cube = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 2,
+                                              nullptr, 0.0f, 10.0f, 0, 2, 1000.0f, 5.0f, 0, 1);
+            StrovaGeometry *geometry = new StrovaGeometry(model, cube, -999.0f);
+            model->AddGeometry(geometry);
+            property = new StrovaProperty(geometry, Text("code"), Text("code"), Text(""), -1, new int[4]{1, 2, 3, 4},
+                                          StrovaProperty::NODE_CENTERED);
+            ownerId = geometry->Identifier();
+        }
+        int propertyId = property->Identifier();
+        StrovaArrayInt *array = static_cast<StrovaArrayInt *>(property->Data());
+        std::string first = Path(c.onSurface ? "surface36.bin" : "geometry36.bin");
+        std::string older = Path(c.onSurface ? "surface19.bin" : "geometry27.bin");
+        ASSERT_EQ(model->ArchiveModel(Text(first), 1, 36), 1);
+        ASSERT_EQ(array->Unload(), 1);
+        StrovaArrayFragment *box = array->Create(1, 1, 1, 1);
+        ASSERT_NE(box, nullptr);
+        int edited[1] = {77};
+        static_cast<StrovaArrayFragmentInt *>(box)->SetValue(edited);
+        array->MarkChanged();
+
+        ASSERT_EQ(model->ArchiveModel(Text(older), 1, c.version), 1);
+        ASSERT_EQ(array->IsLoaded(), 1);
+        EXPECT_EQ(array->HasFragments(), 0);
+        EXPECT_EQ(array->HasChanged(), 1);
+        std::vector<int> values(array->Value(), array->Value() + array->ValueLength());
+        EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 77}));
+
+        ASSERT_EQ(model->ArchiveModel(), 1);
+        StrovaContext checking;
+        std::unique_ptr<StrovaModel> opened(StrovaModel::UnarchiveModel(&checking, Text(older)));
+        ASSERT_NE(opened, nullptr);
+        StrovaProperty *read = c.onSurface ? opened->ReferenceSurfaceIdentifiedBy(ownerId)->PropertyIdentifiedBy(propertyId)
+                                           : opened->GridGeometryIdentifiedBy(ownerId)->PropertyIdentifiedBy(propertyId);
+        ASSERT_NE(read, nullptr);
+        StrovaArrayInt *readArray = static_cast<StrovaArrayInt *>(read->Data());
+        ASSERT_EQ(readArray->Load(), 1);
+        EXPECT_EQ(std::vector<int>(readArray->Value(), readArray->Value() + readArray->ValueLength()),
+                  (std::vector<int>{1, 2, 3, 77}));
+    }
 }
 
 TEST_F(FragmentTest, SaveToANewPathWritesBoxesWithoutOldValues)
@@ -522,6 +618,7 @@ TEST_F(FragmentTest, SaveToANewPathWritesBoxesWithoutOldValues)
     array->MarkChanged();
     std::string copyPath = Path("copy.bin");
     ASSERT_EQ(model->ArchiveModel(Text(copyPath), 1, 36), 1);
+    StrovaTestAccess::SetImmediateActions(*model, 1);
     StrovaTestAccess::SetReadVersion(context, 36);
     FILE *record = fopen(Path("record").c_str(), "wb");
     array->Archive(record);

@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -85,17 +86,6 @@ const KnownFaultSkip kKnownFaultSkips[] = {
     {Skip::StructureWhileWireframeUnloaded, "StructureWhileWireframeUnloaded",
      "a section added while wireframe data are not loaded: the next save writes no wireframes (blocks, "
      "horizons and reference surfaces, added or dropped, likewise)"},
-    {Skip::SaveAsWithFragments, "SaveAsWithFragments", "a save to another path or version writes boxes never marked changed"},
-    {Skip::WorkAfterLossySave, "WorkAfterLossySave",
-     "a save at 9 or 19..27 followed by saves at newer versions loses side files (save as 9 then 36, 19 then 36)"},
-    {Skip::UnloadWireframeOldVersions, "UnloadWireframeOldVersions",
-     "unloading wireframes of models at 13 or below or 24 to 29 loses data"},
-    {Skip::GeometryLoadDropsBoxes, "GeometryLoadDropsBoxes",
-     "the carry-over flags stay set after a save from an older version (and after an opening with delayed "
-     "loading off): a geometry's Load then loads its arrays and drops their boxes (found by this test)"},
-    {Skip::UnloadWireframeNewWireframe, "UnloadWireframeNewWireframe",
-     "UnloadWireframe after a wireframe was made since the last save leaves the wireframe file unwritten "
-     "(found by this test, at every version; in the area of the known fault of unloads at 13 or below and 24 to 29)"},
     {Skip::DropSurfaceWithWireframe, "DropSurfaceWithWireframe", "drops leave dangling pointers (dropped reference surfaces and sections)"},
 };
 const size_t kKnownFaultSkipCount = sizeof kKnownFaultSkips / sizeof kKnownFaultSkips[0];
@@ -141,7 +131,8 @@ struct Prop
     bool known = true;
     std::vector<double> values;
     // Fragment edits made while the array is not loaded: they reach the data
-    // file only through Unload.
+    // file through Unload, or through a save that carries the array over
+    // (CarryPending), never through a save in place.
     std::vector<Box> pending;
 };
 
@@ -220,7 +211,7 @@ struct Model
 };
 
 // What a file of that version holds of the model: the one place that applies
-// kVersionTable. Fragment edits never reach a file through a save.
+// kVersionTable. Fragment edits still pending reach no file through a save.
 Model Lose(Model m, int version)
 {
     for (std::vector<Surface> *list : {&m.sections, &m.references})
@@ -875,16 +866,24 @@ private:
                 }
     }
 
-    void DropPending()
+    // A save to another path or version carries an unloaded array over
+    // from the earlier files: the boxes edited since (always marked changed
+    // here) go into the values it writes, and are then dropped. Before a
+    // save at a version that holds no record of the property (also one to
+    // the same path and version) the values are read into memory with the
+    // boxes laid into them likewise.
+    void CarryPending(int version, bool carryOver)
     {
-        for (PropRef &r : Props())
+        for (PropRef &r : Props()) {
+            bool held = Holds(r.geometry != nullptr ? Feature::ModelGeometries : Feature::SurfaceProperties, version);
+            if (!carryOver && held)
+                continue;
+            int ei, ej, ek;
+            Extents(r, ei, ej, ek);
+            for (const Box &box : r.prop->pending)
+                Apply(r.prop->values, box, ei, ej, ek);
             r.prop->pending.clear();
-    }
-
-    bool Lossy(int version)
-    {
-        Model kept = Lose(mem, version);
-        return !Compare(mem, kept).empty() || (!kept.wireOwnersKnown && mem.wireOwnersKnown);
+        }
     }
 
     // The checks after a save or a reopen: the model in memory against the
@@ -934,7 +933,7 @@ private:
 
     void Saved(const std::string &path, int version)
     {
-        dropsSinceSave = false;
+        dropPaths.erase(path);
         FileState &f = files[path];
         // A file this model object created since the last commit gets no
         // backup: Rollback removes it.
@@ -946,8 +945,6 @@ private:
                 f.createdGen = generation;
             }
         }
-        if (live->IsWireframeLoaded())
-            newWireframe = false;
         f.exists = true;
         f.now.model = Lose(mem, version);
         f.now.version = version;
@@ -965,8 +962,7 @@ private:
         delete live;
         live = nullptr;
         generation++;
-        newWireframe = false;
-        dropsSinceSave = false;
+        dropPaths.clear();
         if (path.empty()) {
             live = NewModel();
             return Result::Done;
@@ -1066,10 +1062,10 @@ private:
     int curVersion = 36;
     int generation = 0;
     int directories = 0;
-    // A wireframe was made since the wireframe file was last written.
-    bool newWireframe = false;
-    // Something was dropped since the last save or reopen.
-    bool dropsSinceSave = false;
+    // The model files beside which something was dropped (its side files
+    // scheduled for deletion) since they were last saved, in this model
+    // object's life.
+    std::set<std::string> dropPaths;
     std::map<std::string, FileState> files;
 };
 
@@ -1095,20 +1091,6 @@ Result Engine::Do(const Step &s)
             return Result::Skipped;
         break;
     }
-    case Op::UnloadWireframe:
-        if (Skipped(Skip::UnloadWireframeNewWireframe) && newWireframe)
-            return Result::Skipped;
-        if (Skipped(Skip::UnloadWireframeOldVersions) && hasFile &&
-            (curVersion <= 13 || (curVersion >= 24 && curVersion <= 29)))
-            return Result::Skipped;
-        break;
-    case Op::LoadGeometry:
-    case Op::SetColumn:
-        if (Skipped(Skip::GeometryLoadDropsBoxes))
-            for (PropRef &r : Props())
-                if (r.geometry != nullptr && !r.prop->pending.empty())
-                    return Result::Skipped;
-        break;
     default:
         break;
     }
@@ -1135,22 +1117,11 @@ Result Engine::Do(const Step &s)
     case Op::DropProperty:
     case Op::DropWellbore:
     case Op::DropReservoir:
-        dropsSinceSave = true;
+        if (hasFile)
+            dropPaths.insert(curPath);
         break;
     default:
         break;
-    }
-    if (s.op == Op::SaveAs || s.op == Op::Save) {
-        bool immediate = false;
-        if (s.op == Op::Save)
-            immediate = curVersion != 36;
-        else
-            immediate = hasFile;
-        bool fragments = false;
-        for (PropRef &r : Props())
-            fragments = fragments || !r.prop->pending.empty();
-        if (immediate && fragments && Skipped(Skip::SaveAsWithFragments))
-            return Result::Skipped;
     }
     return DoStep(s);
 }
@@ -1670,7 +1641,6 @@ Result Engine::DoStep(const Step &s)
         if (found == nullptr)
             return Fail("surface " + std::to_string(r->id) + " is missing");
         if (s.op == Op::AddVertex) {
-            int wireframes = live->WireframeCount();
             Vertex v;
             v.x = Val(s.c, 1);
             v.y = Val(s.c, 2);
@@ -1678,8 +1648,6 @@ Result Engine::DoStep(const Step &s)
             StrovaTrimVertex *made = new StrovaTrimVertex(found, v.x, v.y, v.z);
             v.id = made->Identifier();
             r->vertices.push_back(v);
-            if (live->WireframeCount() != wireframes)
-                newWireframe = true;
             return Result::Done;
         }
         size_t count = r->vertices.size();
@@ -1719,13 +1687,24 @@ Result Engine::DoStep(const Step &s)
             }
             mem.wireOwnersKnown = disk.wireOwnersKnown;
         }
-        newWireframe = false;
         return Result::Done;
     }
     case Op::UnloadWireframe: {
         if (!live->IsWireframeLoaded() || !StructureAsSaved())
             return Result::Skipped;
-        if (live->UnloadWireframe() != 1)
+        // The files of the model's version must hold all the wireframe data
+        // in memory, or they stay: at 9 the model file holds them, and below
+        // the wireframe records the wireframe file holds no wireframes (an
+        // opening of such a file may make empty ones, which count too).
+        bool held = curVersion != 9 && (Holds(Feature::WireframeOwners, curVersion) || live->WireframeCount() == 0);
+        short unloaded = live->UnloadWireframe();
+        if (!held) {
+            if (unloaded != 0)
+                return Fail("UnloadWireframe of data the version " + std::to_string(curVersion) + " cannot hold gives " +
+                            std::to_string(unloaded));
+            return Result::Done;
+        }
+        if (unloaded != 1)
             return Fail("UnloadWireframe gives 0");
         SideWrite();
         Model &disk = files[curPath].now.model;
@@ -1763,7 +1742,7 @@ Result Engine::DoStep(const Step &s)
         if (saved != 1)
             return Fail("ArchiveModel() gives 0");
         if (curVersion != 36)
-            DropPending();
+            CarryPending(36, true);
         Saved(curPath, 36);
         Result r = CheckLive("save in place");
         if (r != Result::Done)
@@ -1777,31 +1756,22 @@ Result Engine::DoStep(const Step &s)
         std::string dir = samePlace ? std::filesystem::path(curPath).parent_path().string() : NewDirectory();
         std::string path = ModelPath(dir, binary);
         bool immediate = hasFile && (path != curPath || version != curVersion);
-        // Version 9 is the old layout: the model keeps its wireframe data in
-        // the model file, and drops them again after the save when they were
-        // not loaded before.
-        bool lossy = version == 9 || Lossy(version);
         short saved = live->ArchiveModel(Text(dir), binary ? 1 : 0, version);
         if (saved != 1)
             return Fail("ArchiveModel(" + dir + ", " + std::to_string(binary) + ", " + std::to_string(version) +
                         ") gives 0");
-        if (immediate)
-            DropPending();
+        CarryPending(version, immediate);
         Saved(path, version);
         Result r = CheckLive("save as");
         if (r != Result::Done)
             return r;
-        r = CheckFile(path, "save as", Mod(s.c / 2, 2) == 0);
-        if (r != Result::Done)
-            return r;
-        if (lossy && Skipped(Skip::WorkAfterLossySave))
-            return Reopen(true, true, "a save at an older version");
-        return Result::Done;
+        return CheckFile(path, "save as", Mod(s.c / 2, 2) == 0);
     }
     case Op::Commit: {
         // Commit removes the side files of dropped objects, which the model
-        // file on disk names until the next save: commit after saving.
-        if (!hasFile || dropsSinceSave)
+        // file beside them names until it is saved again (a save elsewhere
+        // leaves it naming them): commit once every such file was saved.
+        if (!hasFile || !dropPaths.empty())
             return Result::Skipped;
         live->Commit();
         files[curPath].hasBak = false;

@@ -120,25 +120,6 @@ enum class Skip
     // next save's wireframe file (and so is any block, horizon, section or
     // reference surface added or dropped then: the file is positional).
     StructureWhileWireframeUnloaded,
-    // A save to another path or version writes the fragments of an unloaded
-    // array (boxes never marked changed among them).
-    SaveAsWithFragments,
-    // A save at a version that cannot hold what the model holds (9, or below
-    // the version of a kind held), followed by further work and saves, loses
-    // side files: the engine reopens the saved file instead.
-    WorkAfterLossySave,
-    // UnloadWireframe of a model with a wireframe made since the last save:
-    // the wireframes unload first and then no longer count as changed, so
-    // the model's wireframe file, which holds their records, is not written
-    // and the new wireframe with all in it is lost.
-    UnloadWireframeNewWireframe,
-    // Unloading the wireframe data of a model read from or saved at 13 or
-    // below, or at 24 to 29, loses them.
-    UnloadWireframeOldVersions,
-    // The carry-over flags of a save from an older version stay set after
-    // it: a geometry's Load then relinks its properties, which load their
-    // arrays and drop the boxes edited since.
-    GeometryLoadDropsBoxes,
     // A drop leaves pointers to the dropped object (surfaces of dropped
     // reference surfaces and sections referred to by wireframe objects).
     DropSurfaceWithWireframe,

@@ -510,6 +510,52 @@ TEST_F(SurfaceTest, VersionNineWritesComputedCoordinatesAndReleasesThem)
     EXPECT_EQ(read->Type(), StrovaSurface::AUXILLIARY);
 }
 
+// Coordinates still in their side file when a save at version 9 writes them
+// inline are read for the record and stay in memory whole, those given and
+// those made from the axes alike; the next save in place writes them all.
+TEST_F(SurfaceTest, VersionNineSaveOfUnloadedCoordinatesKeepsThemForTheNextSave)
+{
+    struct Case
+    {
+        const char *name;
+        bool explicitXY;
+    };
+    for (const Case &c : {Case{"coordinates given", true}, Case{"coordinates from the axes", false}}) {
+        SCOPED_TRACE(c.name);
+        delete model;
+        model = NewNorth();
+        float zs[4] = {1.5f, 2.5f, 3.5f, 4.5f};
+        StrovaReferenceSurface *surface =
+            c.explicitXY ? Plain({0, 10, 0, 10, 0, 0, 20, 20, 1.5f, 2.5f, 3.5f, 4.5f}, StrovaSurface::HORIZON)
+                         : new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 100.0f, 10.0f, 0, 2, 200.0f,
+                                                      5.0f, 0, 2, kMissing, zs, StrovaSurface::HORIZON);
+        int id = surface->Identifier();
+        StrovaTripletArray *coordinates = surface->NthIJSurface(0)->Geometry();
+        int heldX = coordinates->StrovaGetXValueLength();
+        std::string first = Path(c.explicitXY ? "given25.bin" : "axes25.bin");
+        std::string second = Path(c.explicitXY ? "given9.bin" : "axes9.bin");
+        ASSERT_EQ(model->ArchiveModel(Text(first), 1, 25), 1);
+        ASSERT_EQ(coordinates->Unload(), 1);
+        ASSERT_EQ(model->ArchiveModel(Text(second), 1, 9), 1);
+        ASSERT_EQ(coordinates->IsLoaded(), 1);
+        EXPECT_EQ(coordinates->StrovaGetXValueLength(), heldX);
+        EXPECT_EQ(coordinates->StrovaGetZValueLength(), 4);
+        EXPECT_EQ(surface->NthIJSurface(0)->ZValueAt(1, 1), 4.5f);
+
+        ASSERT_EQ(model->ArchiveModel(), 1);
+        StrovaContext checking;
+        std::unique_ptr<StrovaModel> opened(StrovaModel::UnarchiveModel(&checking, Text(second)));
+        ASSERT_NE(opened, nullptr);
+        StrovaReferenceSurface *read = opened->ReferenceSurfaceIdentifiedBy(id);
+        ASSERT_NE(read, nullptr);
+        StrovaTripletArray *readCoordinates = read->NthIJSurface(0)->Geometry();
+        ASSERT_EQ(readCoordinates->Load(), 1);
+        EXPECT_EQ(readCoordinates->StrovaGetZValueLength(), 4);
+        EXPECT_EQ(read->NthIJSurface(0)->ZValueAt(1, 1), 4.5f);
+        EXPECT_EQ(read->NthIJSurface(0)->ZValueAt(0, 1), 3.5f);
+    }
+}
+
 TEST_F(SurfaceRecordTest, ColourFlagFollowsTheColour)
 {
     surface->SetColor(new StrovaColor(&context, 0.5f, 0.25f, 1.0f, Text("ochre")));
