@@ -79,14 +79,12 @@ bool Holds(Feature feature, int version)
 const int kWritableVersions[] = {9, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
 const size_t kWritableVersionCount = sizeof kWritableVersions / sizeof kWritableVersions[0];
 
-// Temporary restrictions for faults known and being mended elsewhere. The
-// lead removes each entry when the mend is merged; Skipped() then gives false
-// and the engine makes the sequences again.
+// Sequences the engine does not make, each with its reason; Skipped() gives
+// false for an entry named in STROVA_SEQUENCE_UNSKIP, to try it again.
 const KnownFaultSkip kKnownFaultSkips[] = {
-    {Skip::StructureWhileWireframeUnloaded, "StructureWhileWireframeUnloaded",
-     "a section added while wireframe data are not loaded: the next save writes no wireframes (blocks, "
-     "horizons and reference surfaces, added or dropped, likewise)"},
-    {Skip::DropSurfaceWithWireframe, "DropSurfaceWithWireframe", "drops leave dangling pointers (dropped reference surfaces and sections)"},
+    {Skip::DropSurfaceWithWireframe, "DropSurfaceWithWireframe",
+     "a dropped section or reference surface leaves its wireframe, with its objects, in the model's set, "
+     "owned by no surface: the reference does not model such wireframes"},
 };
 const size_t kKnownFaultSkipCount = sizeof kKnownFaultSkips / sizeof kKnownFaultSkips[0];
 
@@ -1071,29 +1069,6 @@ private:
 
 Result Engine::Do(const Step &s)
 {
-    switch (s.op) {
-    case Op::AddBlock:
-    case Op::AddHorizon:
-    case Op::AddSection:
-    case Op::AddReference:
-    case Op::DropBlock:
-    case Op::DropHorizon:
-    case Op::DropSection:
-    case Op::DropReference:
-    case Op::AddSurfaceProperty:
-        if (Skipped(Skip::StructureWhileWireframeUnloaded) && !live->IsWireframeLoaded())
-            return Result::Skipped;
-        break;
-    case Op::DropProperty: {
-        std::vector<PropRef> all = Props();
-        if (!all.empty() && all[static_cast<size_t>(Mod(s.a, static_cast<int>(all.size())))].surface != nullptr &&
-            Skipped(Skip::StructureWhileWireframeUnloaded) && !live->IsWireframeLoaded())
-            return Result::Skipped;
-        break;
-    }
-    default:
-        break;
-    }
     switch (s.op) {
     case Op::UnloadArray:
     case Op::UnloadSurface:

@@ -111,17 +111,12 @@ bool Holds(Feature feature, int version);
 extern const int kWritableVersions[];
 extern const size_t kWritableVersionCount;
 
-// Temporary restrictions: known faults being mended on other branches. Each
-// keeps the engine from making the sequence that shows its fault; remove the
-// entry once the mend is merged.
+// Sequences the engine does not make (STROVA_SEQUENCE_UNSKIP names those to
+// make all the same).
 enum class Skip
 {
-    // A section added while the wireframe data are not loaded is missed by the
-    // next save's wireframe file (and so is any block, horizon, section or
-    // reference surface added or dropped then: the file is positional).
-    StructureWhileWireframeUnloaded,
-    // A drop leaves pointers to the dropped object (surfaces of dropped
-    // reference surfaces and sections referred to by wireframe objects).
+    // A dropped surface's wireframe outlives it, owned by no surface, which
+    // the reference does not model: such drops are not made.
     DropSurfaceWithWireframe,
 };
 
