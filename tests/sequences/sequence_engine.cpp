@@ -730,6 +730,24 @@ private:
         return Result::Failed;
     }
 
+    // Drops the library's object of the reference's record a picks, found by
+    // its identifier, and the record with it.
+    template <class Record, class Object>
+    Result DropNth(std::vector<Record> &list, int a, const char *kind, Object *(StrovaModel::*find)(int),
+                   STROVABOOL (StrovaModel::*drop)(Object *))
+    {
+        if (list.empty())
+            return Result::Skipped;
+        size_t n = static_cast<size_t>(Mod(a, static_cast<int>(list.size())));
+        Object *object = (live->*find)(list[n].id);
+        short dropped = object != nullptr ? (live->*drop)(object) : 0;
+        if (dropped != 1)
+            return Fail(std::string("dropping ") + kind + " " + std::to_string(list[n].id) + " gives " +
+                        std::to_string(dropped));
+        list.erase(list.begin() + static_cast<long>(n));
+        return Result::Done;
+    }
+
     std::vector<Surface *> Surfaces()
     {
         std::vector<Surface *> all;
@@ -1123,30 +1141,12 @@ Result Engine::DoStep(const Step &s)
         return Result::Done;
     }
     case Op::DropUnit:
+        return DropNth(mem.units, s.a, "unit", &StrovaModel::UnitIdentifiedBy, &StrovaModel::DropStrovaUnit);
     case Op::DropHorizon:
-    case Op::DropBlock: {
-        std::vector<Named> &list =
-            s.op == Op::DropUnit ? mem.units : s.op == Op::DropHorizon ? mem.horizons : mem.blocks;
-        if (list.empty())
-            return Result::Skipped;
-        size_t n = static_cast<size_t>(Mod(s.a, static_cast<int>(list.size())));
-        int id = list[n].id;
-        short dropped = 0;
-        if (s.op == Op::DropUnit) {
-            StrovaUnit *u = live->UnitIdentifiedBy(id);
-            dropped = u != nullptr ? live->DropStrovaUnit(u) : 0;
-        } else if (s.op == Op::DropHorizon) {
-            StrovaHorizon *h = live->HorizonIdentifiedBy(id);
-            dropped = h != nullptr ? live->DropStrovaHorizon(h) : 0;
-        } else {
-            StrovaBlock *b = live->BlockIdentifiedBy(id);
-            dropped = b != nullptr ? live->DropStrovaBlock(b) : 0;
-        }
-        if (dropped != 1)
-            return Fail("dropping object " + std::to_string(id) + " gives " + std::to_string(dropped));
-        list.erase(list.begin() + static_cast<long>(n));
-        return Result::Done;
-    }
+        return DropNth(mem.horizons, s.a, "horizon", &StrovaModel::HorizonIdentifiedBy,
+                       &StrovaModel::DropStrovaHorizon);
+    case Op::DropBlock:
+        return DropNth(mem.blocks, s.a, "block", &StrovaModel::BlockIdentifiedBy, &StrovaModel::DropStrovaBlock);
     case Op::AddSection:
     case Op::AddReference: {
         bool section = s.op == Op::AddSection;
@@ -1555,17 +1555,9 @@ Result Engine::DoStep(const Step &s)
         mem.wellbores.push_back(w);
         return Result::Done;
     }
-    case Op::DropWellbore: {
-        if (mem.wellbores.empty())
-            return Result::Skipped;
-        size_t n = static_cast<size_t>(Mod(s.a, static_cast<int>(mem.wellbores.size())));
-        StrovaWellbore *w = live->WellboreIdentifiedBy(mem.wellbores[n].id);
-        short dropped = w != nullptr ? live->DropStrovaWellbore(w) : 0;
-        if (dropped != 1)
-            return Fail("dropping wellbore " + std::to_string(mem.wellbores[n].id) + " gives " + std::to_string(dropped));
-        mem.wellbores.erase(mem.wellbores.begin() + static_cast<long>(n));
-        return Result::Done;
-    }
+    case Op::DropWellbore:
+        return DropNth(mem.wellbores, s.a, "wellbore", &StrovaModel::WellboreIdentifiedBy,
+                       &StrovaModel::DropStrovaWellbore);
     case Op::AddReservoir: {
         Reservoir v;
         v.name = "R" + std::to_string(Mod(s.a, 100));
@@ -1582,18 +1574,9 @@ Result Engine::DoStep(const Step &s)
         mem.reservoirs.push_back(v);
         return Result::Done;
     }
-    case Op::DropReservoir: {
-        if (mem.reservoirs.empty())
-            return Result::Skipped;
-        size_t n = static_cast<size_t>(Mod(s.a, static_cast<int>(mem.reservoirs.size())));
-        StrovaReservoir *v = live->ReservoirIdentifiedBy(mem.reservoirs[n].id);
-        short dropped = v != nullptr ? live->DropStrovaReservoir(v) : 0;
-        if (dropped != 1)
-            return Fail("dropping reservoir " + std::to_string(mem.reservoirs[n].id) + " gives " +
-                        std::to_string(dropped));
-        mem.reservoirs.erase(mem.reservoirs.begin() + static_cast<long>(n));
-        return Result::Done;
-    }
+    case Op::DropReservoir:
+        return DropNth(mem.reservoirs, s.a, "reservoir", &StrovaModel::ReservoirIdentifiedBy,
+                       &StrovaModel::DropStrovaReservoir);
     case Op::AddVertex:
     case Op::AddPolyLine: {
         std::vector<Surface *> all = Surfaces();
