@@ -47,9 +47,7 @@ StrovaEdgeSet::StrovaEdgeSet(StrovaWireframeOwner *ownerIn)
     boundaryLoops = new cSetStrovaTrimLoop();
     interiorLoops = new cSetStrovaTrimLoop();
     isA = S_StrovaEdgeSet;
-    // An identifier past those its wireframe's data file holds.
-    if (owner->LoadForNewObject())
-        uniqueID = recordContext->NextId();
+    owner->LoadForNewObject(uniqueID);
     owner->AddEdgeSet(this);
 }
 

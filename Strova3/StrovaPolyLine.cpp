@@ -45,9 +45,7 @@ StrovaPolyLine::StrovaPolyLine(StrovaWireframeOwner *ownerIn, StrovaTrimVertex *
     StrovaContext *context = ownerIn->ParentModel()->Context();
     polyLineNodes = new cSetStrovaPolyLineNode(this);
     owner = wireframe;
-    // An identifier past those its wireframe's data file holds.
-    if (owner->LoadForNewObject())
-        uniqueID = context->NextId();
+    owner->LoadForNewObject(uniqueID);
     owner->AddPolyLine(this);
     // Each end: a stub of the vertex, and a stub of this polyline in the
     // vertex's list (twice in one list when both ends are one vertex).

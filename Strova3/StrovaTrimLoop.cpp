@@ -40,9 +40,7 @@ StrovaTrimLoop::StrovaTrimLoop(StrovaWireframeOwner *ownerIn, char *loopClassIn)
     loopEdges = new cSetStrovaTrimEdge();
     loopClass = new SKVString(loopClassIn);
     isA = S_StrovaTrimLoop;
-    // An identifier past those its wireframe's data file holds.
-    if (owner->LoadForNewObject())
-        uniqueID = ownerIn->ParentModel()->Context()->NextId();
+    owner->LoadForNewObject(uniqueID);
     owner->AddTrimLoop(this);
 }
 

@@ -34,9 +34,7 @@ StrovaTrimVertex::StrovaTrimVertex(StrovaWireframeOwner *ownerIn, double x, doub
         throw "the owner has no wireframe: its model's wireframe data are not loaded";
     lines = new cSetStrovaPolyLineStub();
     isA = S_StrovaTrimVertex;
-    // An identifier past those its wireframe's data file holds.
-    if (owner->LoadForNewObject())
-        uniqueID = ownerIn->ParentModel()->Context()->NextId();
+    owner->LoadForNewObject(uniqueID);
     owner->AddTrimVertex(this);
 }
 

@@ -276,9 +276,10 @@ float StrovaWireframe::Z2() { return z2; }
 
 // The identifiers of the objects in the data file are known once it is
 // read; a stub finds an object of this wireframe by its identifier.
-STROVABOOL StrovaWireframe::LoadForNewObject()
+void StrovaWireframe::LoadForNewObject(int &identifier)
 {
-    return !wireframeLoaded && LoadWireframe() ? 1 : 0;
+    if (!wireframeLoaded && LoadWireframe())
+        identifier = context->NextId();
 }
 
 void StrovaWireframe::AddPolyLine(StrovaPolyLine *polyLineIn)

@@ -97,9 +97,9 @@ private:
     void AddEdgeSet(StrovaEdgeSet *edgeSetIn);
     void AddTrimLoop(StrovaTrimLoop *trimLoopIn);
     // For a new object of this wireframe, before it joins: reads the data
-    // when they are not in memory; 1 when this read them, and the object then
-    // takes an identifier past those the data file holds.
-    STROVABOOL LoadForNewObject();
+    // when they are not in memory; when this read them, the object's
+    // identifier is replaced by one past those the data file holds.
+    void LoadForNewObject(int &identifier);
 
     StrovaModel *model;
     StrovaWireframeOwner *owner;
