@@ -71,8 +71,7 @@ void StrovaArrayDouble::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, nullValue);
     if (Since(context->FileVersion(), kPropertyFilesFrom))
         return;
-    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
-                [this] { DropMemory(); });
+    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });
 }
 
 void StrovaArrayDouble::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)

@@ -106,8 +106,7 @@ void StrovaArrayFloat::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, nullValue);
     if (Since(context->FileVersion(), kPropertyFilesFrom))
         return;
-    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
-                [this] { DropMemory(); });
+    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });
 }
 
 void StrovaArrayFloat::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)

@@ -106,8 +106,7 @@ void StrovaArrayInt::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, nullValue);
     if (Since(context->FileVersion(), kPropertyFilesFrom))
         return;
-    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
-                [this] { DropMemory(); });
+    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });
 }
 
 void StrovaArrayInt::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)

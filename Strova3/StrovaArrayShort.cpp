@@ -108,8 +108,7 @@ void StrovaArrayShort::Archive(FILE *archiveFile)
     myfprintf(context, archiveFile, lookupTable != nullptr ? static_cast<StrovaObject *>(lookupTable)->Identifier() : 0);
     if (Since(context->FileVersion(), kPropertyFilesFrom))
         return;
-    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); },
-                [this] { DropMemory(); });
+    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });
 }
 
 void StrovaArrayShort::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)

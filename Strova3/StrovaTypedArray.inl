@@ -217,9 +217,9 @@ void WriteValues(StrovaContext *context, FILE *file, T *value, int length, int c
 // only one written below kPropertyFilesFrom) holds them.
 // Values not in memory are read from the previous model file (readPrevious)
 // and stay in memory: no data file of that layout gives them back.
-template <class T, class ReadPrevious, class Drop>
+template <class T, class ReadPrevious>
 void WriteInline(StrovaContext *context, FILE *file, StrovaArray *array, T *&value, int &valueLength, T nullValue,
-                 ReadPrevious readPrevious, Drop)
+                 ReadPrevious readPrevious)
 {
     if (!array->IsLoaded())
         readPrevious();
