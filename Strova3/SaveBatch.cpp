@@ -59,8 +59,6 @@ const char *const kListEnd = "end";
 // beside the model file while it runs.
 const char *const kCommittingEnding = ".committing";
 const char *const kRollingBackEnding = ".rollingback";
-// A backup: the name of the file it keeps with this appended.
-const char *const kBakEnding = ".bak";
 // The file of the lock of a model's files.
 const char *const kLockEnding = ".savelock";
 
@@ -451,13 +449,13 @@ std::map<std::string, std::vector<std::string>> BackupsIn(const std::string &dir
     DIR *dir = opendir(directory.empty() ? "." : directory.c_str());
     if (dir == nullptr)
         return backups;
-    size_t n = strlen(kBakEnding);
+    size_t n = strlen(kBackupEnding);
     while (struct dirent *entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (name.size() <= n || strcasecmp(name.c_str() + name.size() - n, kBakEnding) != 0)
+        if (name.size() <= n || strcasecmp(name.c_str() + name.size() - n, kBackupEnding) != 0)
             continue;
         std::vector<std::string> &spellings = backups[name.substr(0, name.size() - n)];
-        if (name.compare(name.size() - n, n, kBakEnding) == 0)
+        if (name.compare(name.size() - n, n, kBackupEnding) == 0)
             spellings.insert(spellings.begin(), directory + name);
         else
             spellings.push_back(directory + name);

@@ -23,6 +23,9 @@
 // and the writing process's identifier appended, so that no two processes
 // write the same temporary; a file that a dead process left is swept.
 inline constexpr const char *kSavingEnding = ".saving";
+// A backup: the name of the file it keeps with this appended (matched
+// without regard to case).
+inline constexpr const char *kBackupEnding = ".bak";
 std::string SavingEnding();
 std::string SavingName(const std::string &finalName);
 // A wireframe file: the name of the file it belongs to (the model file, a

@@ -81,7 +81,6 @@
 
 namespace {
 
-const char *const kBackupEnding = ".bak";
 // Every file of a save is written under this name beside its final one and
 // renamed over it only once it is complete.
 // Names and header lines are read into a buffer of this size.
@@ -2050,33 +2049,9 @@ STROVABOOL StrovaModel::UnloadedWireframeFilesTruncated()
 {
     if (currentPathName == nullptr || Before(currentFileVersion, kWireframeRecordsFrom))
         return 0;
-    std::string path = std::string(currentPathName) + kWireframeEnding;
-    size_t textLength = TextLength(kModelWireframeFileText);
-    int form = SideFileForm(path.c_str(), kModelWireframeFileText, textLength);
-    FILE *file = form < 0 ? nullptr : fopen(path.c_str(), form ? "rb" : "r");
-    if (file == nullptr)
-        return 1;
-    StrovaContextState state(context);
-    state.SetBinary(static_cast<STROVABOOL>(form));
-    state.SetReadVersion(currentFileVersion);
-    state.KeepReadFailure();
-    bool header = true;
-    if (form) {
-        char skipped[32];
-        header = fread(skipped, 1, textLength + 1, file) == textLength + 1;
-    } else {
-        char line[kLineBuffer];
-        ReadValueLine(file, line, sizeof line);
-    }
     int counterBefore = context->uniqueIDCounter;
     cSetStrovaWireframe listed;
-    if (header) {
-        int saveCounter = 0;
-        myfscanf(context, file, &saveCounter);
-        listed.UnArchive(context, file);
-    }
-    bool read = header && !myfreadfailed(context) && ferror(file) == 0;
-    fclose(file);
+    bool read = ReadWireframeRecords(listed);
     context->uniqueIDCounter = counterBefore;
     if (!read)
         return 1;
@@ -2268,8 +2243,7 @@ void StrovaModel::Commit()
         std::vector<std::string> doomed;
         BackedUpFiles(originals);
         DeletedFilesToRemove(doomed);
-        ok = currentPathName != nullptr ? CommitModelFiles(currentPathName, originals, doomed)
-                                        : CommitModelFiles(std::string(), {}, doomed);
+        ok = CommitModelFiles(currentPathName != nullptr ? currentPathName : "", originals, doomed);
     }
     // After a failure the next commit tries again.
     if (!ok) {
@@ -2294,8 +2268,7 @@ void StrovaModel::Rollback()
         if (const char *name = filesCreated->NthObject(i)->String())
             created.push_back(name);
     }
-    if (!(currentPathName != nullptr ? RollbackModelFiles(currentPathName, originals, created)
-                                     : RollbackModelFiles(std::string(), {}, created)))
+    if (!RollbackModelFiles(currentPathName != nullptr ? currentPathName : "", originals, created))
         ok = false;
     lastSaveFailed = 0;
     // After a failure the next rollback tries again.
@@ -2511,17 +2484,27 @@ void StrovaModel::CoverWireframeIdentifiers()
 {
     if (!Since(currentFileVersion, kWireframeRecordsFrom))
         return;
+    cSetStrovaWireframe records;
+    ReadWireframeRecords(records);
+}
+
+// The wireframes' records at the head of the model's wireframe file, read
+// into records alone: the shares after them stay unread. False when the file
+// is missing, not one, or cut within the records.
+bool StrovaModel::ReadWireframeRecords(cSetStrovaWireframe &records)
+{
     StrovaContextState state(context);
     state.SetReadVersion(currentFileVersion);
     FILE *file = OpenWireframeFile(currentPathName);
     if (file == nullptr)
-        return;
+        return false;
     state.KeepReadFailure();
-    int counter = 0;
-    myfscanf(context, file, &counter);
-    cSetStrovaWireframe records;
+    int saveCounter = 0;
+    myfscanf(context, file, &saveCounter);
     records.UnArchive(context, file);
+    bool read = !myfreadfailed(context) && ferror(file) == 0;
     fclose(file);
+    return read;
 }
 
 void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)

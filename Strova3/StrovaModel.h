@@ -259,7 +259,8 @@ private:
     void RemoveDeletedFiles();
     // Those files, added to doomed.
     void DeletedFilesToRemove(std::vector<std::string> &doomed);
-    // The files that have a backup beside them, added to originals.
+    // The files that have a backup beside them, added to originals (none for
+    // a model without a path).
     void BackedUpFiles(std::vector<std::string> &originals);
     // Keeps the state before the first save since the last commit; 0 when a
     // file that exists could not be kept.
@@ -285,6 +286,7 @@ private:
     // An open that leaves the wireframe data in their file reads the
     // wireframes' records alone, for their identifiers.
     void CoverWireframeIdentifiers();
+    bool ReadWireframeRecords(cSetStrovaWireframe &records);
     void DropWireframeMemory();
     void UnArchiveWireframeData(FILE *archiveFile);
     void ArchiveWireframeData(FILE *archiveFile);
