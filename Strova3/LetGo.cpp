@@ -1,4 +1,5 @@
 #include "LetGo.hpp"
+#include "ModelWalk.hpp"
 
 #include "StrovaArrayByte.h"
 #include "StrovaArrayShort.h"
@@ -34,52 +35,11 @@
 namespace
 {
 
-// The geometry and its refinements, depth first.
-template <class Visit> void EachInTree(StrovaGeometry *geometry, Visit &visit)
-{
-    if (geometry == nullptr)
-        return;
-    visit(geometry);
-    for (int n = 0; n < geometry->LGRCount(); n++)
-        EachInTree(geometry->NthLGR(n), visit);
-}
-
 // Every geometry of the model: its own, its block units' and its geobody
 // parts', with their refinements.
 template <class Visit> void EachGeometry(StrovaModel *model, Visit visit)
 {
-    for (int i = 0; i < model->GeometryCount(); i++)
-        EachInTree(model->GridGeometry(i), visit);
-    for (int b = 0; b < model->BlockCount(); b++) {
-        StrovaBlock *block = model->NthStrovaBlock(b);
-        for (int u = 0; block != nullptr && u < block->BlockUnitCount(); u++) {
-            StrovaBlockUnit *blockUnit = block->NthStrovaBlockUnit(u);
-            for (int i = 0; blockUnit != nullptr && i < blockUnit->GeometryCount(); i++)
-                EachInTree(blockUnit->GridGeometry(i), visit);
-        }
-    }
-    for (int g = 0; g < model->GeobodyCount(); g++) {
-        StrovaGeobody *geobody = model->NthStrovaGeobody(g);
-        for (int p = 0; geobody != nullptr && p < geobody->GeobodyPartCount(); p++) {
-            StrovaGeobodyPart *part = geobody->NthBodyPart(p);
-            for (int i = 0; part != nullptr && i < part->GeometryCount(); i++)
-                EachInTree(part->GridGeometry(i), visit);
-        }
-    }
-}
-
-// Every surface of the model: sections, reference surfaces and horizon surfaces.
-template <class Visit> void EachSurface(StrovaModel *model, Visit visit)
-{
-    for (int i = 0; i < model->SectionCount(); i++)
-        visit(model->NthStrovaSection(i));
-    for (int i = 0; i < model->ReferenceSurfaceCount(); i++)
-        visit(model->NthStrovaReferenceSurface(i));
-    for (int h = 0; h < model->HorizonCount(); h++) {
-        StrovaHorizon *horizon = model->NthStrovaHorizon(h);
-        for (int s = 0; horizon != nullptr && s < horizon->BlockUnitHorizonSurfaceCount(); s++)
-            visit(horizon->NthStrovaBlockUnitHorizonSurface(s));
-    }
+    EachTopGeometry(model, [&visit](StrovaGeometry *top, GeometryHolder) { EachInTree(top, visit); });
 }
 
 // Every polyline node and trim vertex of the wireframes whose data are in

@@ -1,6 +1,7 @@
 #include "StrovaModel.h"
 
 #include "LetGo.hpp"
+#include "ModelWalk.hpp"
 #include "SurfaceForms.hpp"
 
 #include <atomic>
@@ -1031,15 +1032,6 @@ private:
 
 namespace {
 
-template <class Visit> void EachHorizonSurface(cSetStrovaHorizon *horizons, Visit visit)
-{
-    for (int i = 0; i < horizons->Count(); i++) {
-        StrovaHorizon *horizon = horizons->NthObject(i);
-        for (int j = 0; horizon != nullptr && j < horizon->BlockUnitHorizonSurfaceCount(); j++)
-            visit(horizon->NthStrovaBlockUnitHorizonSurface(j));
-    }
-}
-
 template <class Surface, class Add> void AddIJSurfaces(Surface *surface, Add &add)
 {
     for (int k = 0; surface != nullptr && k < surface->IJSurfaceCount(); k++)
@@ -1063,37 +1055,13 @@ template <class Surface, class Add> void AddSurfaceProperties(Surface *surface, 
         add(surface->NthStrovaProperty(p));
 }
 
-template <class Owner, class Add> void AddOwnerGeometryProperties(Owner *owner, Add &add)
-{
-    for (int g = 0; owner != nullptr && g < owner->GeometryCount(); g++)
-        AddGeometryProperties(owner->GridGeometry(g), add);
-}
-
 // The model's own geometries' properties, then its blocks' (block unit by block unit), its
 // geobodies' (part by part), its horizons' surfaces', its sections' and its reference
 // surfaces': the order of GlobalPropertyIdentifiedBy's search.
-template <class Add> void AddGlobalProperties(cSetStrovaGeometry *geometries, cSetStrovaBlock *blocks,
-                                              cSetStrovaGeobody *geoBodies, cSetStrovaHorizon *horizons,
-                                              cSetStrovaSection *sections,
-                                              cSetStrovaReferenceSurface *references, Add &add)
+template <class Add> void AddGlobalProperties(StrovaModel *model, Add &add)
 {
-    for (int i = 0; i < geometries->Count(); i++)
-        AddGeometryProperties(geometries->NthObject(i), add);
-    for (int i = 0; i < blocks->Count(); i++) {
-        StrovaBlock *block = blocks->NthObject(i);
-        for (int j = 0; block != nullptr && j < block->BlockUnitCount(); j++)
-            AddOwnerGeometryProperties(block->NthStrovaBlockUnit(j), add);
-    }
-    for (int i = 0; i < geoBodies->Count(); i++) {
-        StrovaGeobody *geobody = geoBodies->NthObject(i);
-        for (int j = 0; geobody != nullptr && j < geobody->GeobodyPartCount(); j++)
-            AddOwnerGeometryProperties(geobody->NthBodyPart(j), add);
-    }
-    EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddSurfaceProperties(surface, add); });
-    for (int i = 0; i < sections->Count(); i++)
-        AddSurfaceProperties(sections->NthObject(i), add);
-    for (int i = 0; i < references->Count(); i++)
-        AddSurfaceProperties(references->NthObject(i), add);
+    EachTopGeometry(model, [&add](StrovaGeometry *geometry, GeometryHolder) { AddGeometryProperties(geometry, add); });
+    EachSurface(model, [&add](StrovaSurface *surface) { AddSurfaceProperties(surface, add); });
 }
 
 } // namespace
@@ -1104,7 +1072,7 @@ StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
 {
     if (relinkIndex != nullptr)
         return relinkIndex->globalProperties.Find(identifer, [this](auto add) {
-            AddGlobalProperties(gridGeometries, blocks, geoBodies, horizons, sections, referenceSurfaces, add);
+            AddGlobalProperties(this, add);
         });
     StrovaProperty *found = PropertyIdentifiedBy(identifer);
     for (int i = 0; found == nullptr && i < blocks->Count(); i++)
@@ -1180,7 +1148,7 @@ void StrovaModel::EndIndexedLookups(bool made)
 StrovaBlockUnitHorizonSurface *StrovaModel::HorizonSurfaceIdentifiedBy(int identifier)
 {
     if (relinkIndex != nullptr) {
-        return relinkIndex->horizonSurfaces.Find(identifier, [this](auto add) { EachHorizonSurface(horizons, add); });
+        return relinkIndex->horizonSurfaces.Find(identifier, [this](auto add) { EachHorizonSurface(this, add); });
     }
     for (int i = 0; i < horizons->Count(); i++) {
         StrovaBlockUnitHorizonSurface *found = horizons->NthObject(i)->HorizonSurfaceIdentifiedBy(identifier);
@@ -1212,14 +1180,14 @@ StrovaBlockUnit *StrovaModel::BlockUnitIdentifiedBy(int identifier)
 StrovaIJSurface *StrovaModel::HorizonIJSurfaceIdentifiedBy(int identifier)
 {
     return FormIndex()->horizonIJSurfaces.Find(identifier, [this](auto add) {
-        EachHorizonSurface(horizons, [&add](StrovaBlockUnitHorizonSurface *surface) { AddIJSurfaces(surface, add); });
+        EachHorizonSurface(this, [&add](StrovaBlockUnitHorizonSurface *surface) { AddIJSurfaces(surface, add); });
     });
 }
 
 StrovaTriangulatedSurface *StrovaModel::HorizonTriangulatedSurfaceIdentifiedBy(int identifier)
 {
     return FormIndex()->horizonTriangulated.Find(identifier, [this](auto add) {
-        EachHorizonSurface(horizons,
+        EachHorizonSurface(this,
                            [&add](StrovaBlockUnitHorizonSurface *surface) { add(surface->TriangulatedSurface()); });
     });
 }
@@ -1682,7 +1650,13 @@ void StrovaModel::LoadWhatTheVersionCannotHold(int v)
 {
     if (!Before(v, kWrittenVersion))
         return;
-    auto loadProperty = [v](StrovaProperty *property, bool unheld) {
+    auto keep = [](auto *held) {
+        if (!held->IsLoaded())
+            held->Load();
+        if (held->IsLoaded())
+            held->MarkChanged();
+    };
+    auto keepProperty = [v, &keep](StrovaProperty *property, bool unheld) {
         if (property == nullptr)
             return;
         StrovaArray *data = property->Data();
@@ -1693,68 +1667,32 @@ void StrovaModel::LoadWhatTheVersionCannotHold(int v)
                 data->MarkChanged();
         }
         StrovaColorTable *table = property->ColorTable();
-        if (table != nullptr && (unheld || Before(v, kColorTablesFrom))) {
-            if (!table->IsLoaded())
-                table->Load();
-            if (table->IsLoaded())
-                table->MarkChanged();
-        }
-    };
-    std::function<void(StrovaGeometry *, bool)> loadGeometry = [&](StrovaGeometry *geometry, bool unheld) {
-        if (geometry == nullptr)
-            return;
-        if (unheld) {
-            if (!geometry->IsLoaded())
-                geometry->Load();
-            if (geometry->IsLoaded())
-                geometry->MarkChanged();
-        }
-        for (int i = 0; i < geometry->PropertyCount(); i++)
-            loadProperty(geometry->NthStrovaProperty(i), unheld);
-        for (int i = 0; i < geometry->LGRCount(); i++)
-            loadGeometry(geometry->NthLGR(i), unheld);
-    };
-    auto loadSurface = [&](StrovaSurface *surface) {
-        for (int i = 0; surface != nullptr && i < surface->PropertyCount(); i++)
-            loadProperty(surface->NthStrovaProperty(i), Before(v, kSurfacePropertiesFrom));
+        if (table != nullptr && (unheld || Before(v, kColorTablesFrom)))
+            keep(table);
     };
 
-    for (int b = 0; b < blocks->Count(); b++) {
-        StrovaBlock *block = blocks->NthObject(b);
-        for (int u = 0; block != nullptr && u < block->BlockUnitCount(); u++) {
-            StrovaBlockUnit *blockUnit = block->NthStrovaBlockUnit(u);
-            for (int g = 0; blockUnit != nullptr && g < blockUnit->GeometryCount(); g++)
-                loadGeometry(blockUnit->GridGeometry(g), false);
-        }
-    }
-    for (int i = 0; i < geoBodies->Count(); i++) {
-        StrovaGeobody *geobody = geoBodies->NthObject(i);
-        for (int p = 0; geobody != nullptr && p < geobody->GeobodyPartCount(); p++) {
-            StrovaGeobodyPart *part = geobody->NthBodyPart(p);
-            for (int g = 0; part != nullptr && g < part->GeometryCount(); g++)
-                loadGeometry(part->GridGeometry(g), Before(v, kGeobodiesFrom));
-        }
-    }
-    for (int i = 0; i < gridGeometries->Count(); i++)
-        loadGeometry(gridGeometries->NthObject(i), Before(v, kModelGeometriesFrom));
-    for (int i = 0; i < sections->Count(); i++)
-        loadSurface(sections->NthObject(i));
-    for (int i = 0; i < referenceSurfaces->Count(); i++)
-        loadSurface(referenceSurfaces->NthObject(i));
-    for (int i = 0; i < horizons->Count(); i++) {
-        StrovaHorizon *horizon = horizons->NthObject(i);
-        for (int s = 0; horizon != nullptr && s < horizon->BlockUnitHorizonSurfaceCount(); s++)
-            loadSurface(horizon->NthStrovaBlockUnitHorizonSurface(s));
-    }
+    // A version without records of a holder's geometries holds none of
+    // their refinements either.
+    EachTopGeometry(this, [&](StrovaGeometry *top, GeometryHolder holder) {
+        bool unheld = holder == GeometryHolder::Model         ? Before(v, kModelGeometriesFrom)
+                      : holder == GeometryHolder::GeobodyPart ? Before(v, kGeobodiesFrom)
+                                                              : false;
+        auto keepGeometry = [&](StrovaGeometry *geometry) {
+            if (unheld)
+                keep(geometry);
+            for (int i = 0; i < geometry->PropertyCount(); i++)
+                keepProperty(geometry->NthStrovaProperty(i), unheld);
+        };
+        EachInTree(top, keepGeometry);
+    });
+    EachSurface(this, [&](StrovaSurface *surface) {
+        for (int i = 0; surface != nullptr && i < surface->PropertyCount(); i++)
+            keepProperty(surface->NthStrovaProperty(i), Before(v, kSurfacePropertiesFrom));
+    });
     if (Before(v, kColorTablesFrom)) {
         for (int i = 0; i < colorTableList->count; i++) {
-            StrovaColorTable *table = colorTableList->tables[i];
-            if (table == nullptr)
-                continue;
-            if (!table->IsLoaded())
-                table->Load();
-            if (table->IsLoaded())
-                table->MarkChanged();
+            if (StrovaColorTable *table = colorTableList->tables[i])
+                keep(table);
         }
     }
     if (Before(v, kMeasuredDepthsFrom)) {

@@ -1,4 +1,5 @@
 #include "StrovaPropertyGroup.h"
+#include "ModelWalk.hpp"
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
@@ -41,10 +42,6 @@ template <class Visit> void EachGroupOf(StrovaModel *model, Visit visit)
 {
     if (model == nullptr)
         return;
-    auto surfaceGroups = [&visit](StrovaSurface *surface) {
-        for (int g = 0; surface != nullptr && g < surface->CountOfPropertyGroup(); g++)
-            visit(surface->NthPropertyGroup(g));
-    };
     for (int i = 0; i < model->UnitCount(); i++) {
         StrovaUnit *unit = model->NthStrovaUnit(i);
         for (int g = 0; unit != nullptr && g < unit->PropertyGroupCount(); g++)
@@ -55,15 +52,10 @@ template <class Visit> void EachGroupOf(StrovaModel *model, Visit visit)
         for (int g = 0; body != nullptr && g < body->PropertyGroupCount(); g++)
             visit(body->NthStrovaPropertyGroup(g));
     }
-    for (int i = 0; i < model->HorizonCount(); i++) {
-        StrovaHorizon *horizon = model->NthStrovaHorizon(i);
-        for (int s = 0; horizon != nullptr && s < horizon->BlockUnitHorizonSurfaceCount(); s++)
-            surfaceGroups(horizon->NthStrovaBlockUnitHorizonSurface(s));
-    }
-    for (int i = 0; i < model->SectionCount(); i++)
-        surfaceGroups(model->NthStrovaSection(i));
-    for (int i = 0; i < model->ReferenceSurfaceCount(); i++)
-        surfaceGroups(model->NthStrovaReferenceSurface(i));
+    EachSurface(model, [&visit](StrovaSurface *surface) {
+        for (int g = 0; surface != nullptr && g < surface->CountOfPropertyGroup(); g++)
+            visit(surface->NthPropertyGroup(g));
+    });
     for (int g = 0; g < model->StrovaPropertyGroupCount(); g++)
         visit(model->NthStrovaPropertyGroup(g));
 }
