@@ -730,6 +730,25 @@ private:
         return Result::Failed;
     }
 
+    // Loads held, or unloads it; an unload with a file writes the side file,
+    // whose state written() then takes from memory.
+    template <class Held, class Written>
+    Result LoadOrUnload(Held *held, bool load, const std::string &what, Written written)
+    {
+        if ((held->IsLoaded() != 0) == load)
+            return Result::Skipped;
+        if (load)
+            return held->Load() == 1 ? Result::Done : Fail("Load of " + what + " gives 0");
+        short unloaded = held->Unload();
+        if (!hasFile)
+            return Result::Done;
+        if (unloaded != 1)
+            return Fail("Unload of " + what + " gives 0");
+        SideWrite();
+        written();
+        return Result::Done;
+    }
+
     // Drops the library's object of the reference's record a picks, found by
     // its identifier, and the record with it.
     template <class Record, class Object>
@@ -1463,26 +1482,11 @@ Result Engine::DoStep(const Step &s)
         if (found == nullptr || found->NthIJSurface(0) == nullptr)
             return Fail("surface " + std::to_string(r->id) + " or its IJ surface is missing");
         StrovaTripletArray *t = found->NthIJSurface(0)->Geometry();
-        if (s.op == Op::LoadSurface) {
-            if (t->IsLoaded())
-                return Result::Skipped;
-            if (t->Load() != 1)
-                return Fail("Load of the coordinates of surface " + std::to_string(r->id) + " gives 0");
-            return Result::Done;
-        }
-        if (s.op == Op::UnloadSurface) {
-            if (!t->IsLoaded())
-                return Result::Skipped;
-            short unloaded = t->Unload();
-            if (!hasFile)
-                return Result::Done;
-            if (unloaded != 1)
-                return Fail("Unload of the coordinates of surface " + std::to_string(r->id) + " gives 0");
-            SideWrite();
-            if (Surface *disk = OnDisk(r))
-                disk->xyz = r->xyz;
-            return Result::Done;
-        }
+        if (s.op != Op::SetSurfaceZ)
+            return LoadOrUnload(t, s.op == Op::LoadSurface, "the coordinates of surface " + std::to_string(r->id), [&] {
+                if (Surface *disk = OnDisk(r))
+                    disk->xyz = r->xyz;
+            });
         if (!t->IsLoaded() && t->Load() != 1)
             return Fail("Load of the coordinates of surface " + std::to_string(r->id) + " gives 0");
         int n = r->ni * r->nj;
@@ -1510,26 +1514,11 @@ Result Engine::DoStep(const Step &s)
         StrovaGeometry *g = live->GridGeometryIdentifiedBy(r.id);
         if (g == nullptr)
             return Fail("geometry " + std::to_string(r.id) + " is missing");
-        if (s.op == Op::LoadGeometry) {
-            if (g->IsLoaded())
-                return Result::Skipped;
-            if (g->Load() != 1)
-                return Fail("Load of geometry " + std::to_string(r.id) + " gives 0");
-            return Result::Done;
-        }
-        if (s.op == Op::UnloadGeometry) {
-            if (!g->IsLoaded())
-                return Result::Skipped;
-            short unloaded = g->Unload();
-            if (!hasFile)
-                return Result::Done;
-            if (unloaded != 1)
-                return Fail("Unload of geometry " + std::to_string(r.id) + " gives 0");
-            SideWrite();
-            if (Geometry *disk = OnDisk(&r))
-                disk->z = r.z;
-            return Result::Done;
-        }
+        if (s.op != Op::SetColumn)
+            return LoadOrUnload(g, s.op == Op::LoadGeometry, "geometry " + std::to_string(r.id), [&] {
+                if (Geometry *disk = OnDisk(&r))
+                    disk->z = r.z;
+            });
         if (!g->IsLoaded() && g->Load() != 1)
             return Fail("Load of geometry " + std::to_string(r.id) + " gives 0");
         int i = Mod(s.b, r.ni), j = Mod(s.b / 3, r.nj);
