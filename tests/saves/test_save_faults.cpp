@@ -57,6 +57,17 @@ template <typename Body> int InChild(Body body)
     return waitpid(child, &status, 0) == child ? status : -1;
 }
 
+// Runs action in a child killed at its k-th counted operation; the wait
+// status, an exit with 3 when action ran to its end.
+template <typename Action> int KilledAt(long k, Action action)
+{
+    return InChild([&] {
+        faults::Arm(faults::Mode::Kill, k);
+        action();
+        return 3;
+    });
+}
+
 bool EndsWith(const std::string &text, const std::string &ending)
 {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
@@ -400,11 +411,7 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
         Fixture fixture(GetParam().backups, 1);
         ASSERT_NO_FATAL_FAILURE(Committed(fixture));
         fixture.Change();
-        int status = InChild([&] {
-            faults::Arm(faults::Mode::Kill, k);
-            fixture.model->ArchiveModel();
-            return 3;
-        });
+        int status = KilledAt(k, [&] { fixture.model->ArchiveModel(); });
         if (WIFEXITED(status)) {
             EXPECT_EQ(WEXITSTATUS(status), 3);
             EXPECT_EQ(Take(false), saved);
@@ -454,11 +461,7 @@ TEST_P(SaveFaultTest, KilledSaveOpensWhereNothingMayBeWritten)
         Fixture fixture(GetParam().backups, 1);
         ASSERT_NO_FATAL_FAILURE(Committed(fixture));
         fixture.Change();
-        int status = InChild([&] {
-            faults::Arm(faults::Mode::Kill, k);
-            fixture.model->ArchiveModel();
-            return 3;
-        });
+        int status = KilledAt(k, [&] { fixture.model->ArchiveModel(); });
         if (WIFEXITED(status))
             break;
         ASSERT_TRUE(WIFSIGNALED(status));
@@ -566,11 +569,7 @@ TEST_P(SaveFaultTest, KilledCommitOrRollbackLeavesOneSaveWhole)
             ASSERT_NO_FATAL_FAILURE(Committed(fixture));
             fixture.Change();
             ASSERT_EQ(fixture.model->ArchiveModel(), 1);
-            int status = InChild([&] {
-                faults::Arm(faults::Mode::Kill, k);
-                RunStep(fixture.model, step);
-                return 3;
-            });
+            int status = KilledAt(k, [&] { RunStep(fixture.model, step); });
             if (WIFEXITED(status)) {
                 EXPECT_EQ(WEXITSTATUS(status), 3);
                 EXPECT_EQ(Take(false), done);
