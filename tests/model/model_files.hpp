@@ -6,6 +6,8 @@
 
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
+#include "StrovaGeometry.h"
+#include "StrovaGrid.h"
 #include "StrovaModel.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +127,17 @@ inline StrovaCoordinateSystem *NewLocalSystem(StrovaContext *context)
 inline StrovaModel *NewNorthIn(StrovaContext *context)
 {
     return new StrovaModel(Text("North"), NewLocalSystem(context));
+}
+
+// A model-level geometry of the model on 4 x 3 x 3 nodes (3 x 2 x 2 cells),
+// 10 apart in I and J and 5 in K from a depth of 1000.
+inline StrovaGeometry *AddSmallGeometry(StrovaContext *context, StrovaModel *model)
+{
+    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 4, nullptr, 0.0f,
+                                      10.0f, 0, 3, 1000.0f, 5.0f, 0, 3);
+    StrovaGeometry *geometry = new StrovaGeometry(model, grid, -999.0f);
+    model->AddGeometry(geometry);
+    return geometry;
 }
 
 class ModelFileTest : public ::testing::Test

@@ -146,10 +146,7 @@ public:
         zones->SetNthItem(0, new StrovaLookupString(&context, Text("upper")));
         zones->SetNthItem(2, new StrovaLookupString(&context, Text("lower")));
 
-        StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 4, nullptr,
-                                          0.0f, 10.0f, 0, 3, 1000.0f, 5.0f, 0, 3);
-        geometry = new StrovaGeometry(model, grid, -999.0f);
-        model->AddGeometry(geometry);
+        geometry = AddSmallGeometry(&context, model);
         geometry->SetZValue(2, 1, new float[3]{1001.0f, 1006.5f, 1012.25f});
         geometry->SetCoordinateLine(0, 2, 1.0f, 2.0f, 990.0f, 1.5f, 2.5f, 1020.0f, nullptr);
         geometry->SetCellStatus(1, 1, 1, StrovaGeometry::S_INACTIVE);

@@ -39,10 +39,7 @@ protected:
     {
         ModelFileTest::SetUp();
         model = NewNorth();
-        StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 4, nullptr,
-                                          0.0f, 10.0f, 0, 3, 1000.0f, 5.0f, 0, 3);
-        StrovaGeometry *geometry = new StrovaGeometry(model, grid, -999.0f);
-        model->AddGeometry(geometry);
+        StrovaGeometry *geometry = AddSmallGeometry(&context, model);
         float *values = new float[kCells];
         for (int n = 0; n < kCells; n++) {
             values[n] = static_cast<float>(n + 1);

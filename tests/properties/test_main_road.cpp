@@ -38,10 +38,7 @@ protected:
     {
         ModelFileTest::SetUp();
         model = NewNorth();
-        StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 4, nullptr,
-                                          0.0f, 10.0f, 0, 3, 1000.0f, 5.0f, 0, 3);
-        geometry = new StrovaGeometry(model, grid, -999.0f);
-        model->AddGeometry(geometry);
+        geometry = AddSmallGeometry(&context, model);
         geometry->SetZValue(2, 1, new float[3]{1001.0f, 1006.5f, 1012.25f});
 
         zones = new StrovaLookup(Text("zones"), 3, model);

@@ -112,10 +112,7 @@ public:
         new StrovaUnit(Text("Lower"), model);
         new StrovaHorizon(Text("Top"), model);
         new StrovaHorizon(Text("Base"), model);
-        StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 4, nullptr,
-                                          0.0f, 10.0f, 0, 3, 1000.0f, 5.0f, 0, 3);
-        geometry = new StrovaGeometry(model, grid, -999.0f);
-        model->AddGeometry(geometry);
+        geometry = AddSmallGeometry(&context, model);
         Values values(false);
         geometry->SetZValue(2, 1, new float[3]{1001.0f, values.z, 1012.25f});
         float *poro = new float[kCells];
