@@ -16,6 +16,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The name of a file form in test names and traces.
+inline std::string FormName(bool binary)
+{
+    return binary ? "binary" : "text";
+}
+
 // A fresh directory below /tmp, removed with everything in it when the
 // holder goes, so that side files the library writes go too.
 class TempDir

@@ -4,6 +4,7 @@
 // memory, and the next save writes it. Saving them: an old intersection's
 // loop rebuilt while the save reads them comes from the files it lies in.
 
+#include "test_files.hpp"
 #include "model_files.hpp"
 #include "old_files.hpp"
 
@@ -19,11 +20,6 @@
 namespace {
 
 using oldfiles::North;
-
-std::string FormName(bool binary)
-{
-    return binary ? "binary" : "text";
-}
 
 class OldWireframeUnloadTest : public ModelFileTest
 {

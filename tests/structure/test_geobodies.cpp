@@ -2,6 +2,7 @@
 // in both forms and at the versions whose layout differs, the wireframe
 // share, round trips through saved models, relinking, and the drop members.
 
+#include "test_files.hpp"
 #include "structure_fixture.hpp"
 
 #include "FileFormat.hpp"
@@ -63,11 +64,6 @@ public:
 private:
     short binary;
 };
-
-std::string FormName(short binary)
-{
-    return binary ? "binary" : "text";
-}
 
 // Model files named as files, not as directories.
 std::string ModelName(short binary)

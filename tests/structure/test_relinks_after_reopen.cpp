@@ -3,6 +3,7 @@
 // name them as owner), records lying on a reference surface's IJ or
 // triangulated surface, and fault intersections whose sections were unset.
 
+#include "test_files.hpp"
 #include "structure_fixture.hpp"
 
 #include "StrovaBlockUnit.h"
@@ -44,11 +45,6 @@ namespace
 {
 
 using Access = StrovaTestAccess;
-
-std::string FormName(short binary)
-{
-    return binary ? "binary" : "text";
-}
 
 std::string ModelFile(const std::string &stem, short binary)
 {

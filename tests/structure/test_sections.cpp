@@ -4,6 +4,7 @@
 // the rebuild of old trim-loop references, and every link after a save and
 // reopen, stored identifiers that name nothing included.
 
+#include "test_files.hpp"
 #include "structure_fixture.hpp"
 
 #include "FileFormat.hpp"
@@ -51,11 +52,6 @@ std::string NumberLines(std::initializer_list<int> values)
 std::string Values(short binary, std::initializer_list<int> values)
 {
     return binary ? Ints(values) : NumberLines(values);
-}
-
-std::string FormName(short binary)
-{
-    return binary ? "binary" : "text";
 }
 
 // A model file's name in the scratch directory.

@@ -2,6 +2,7 @@
 // are not all in memory: nothing the model had may be lost from the files,
 // whatever the order of the calls, the form or the versions saved.
 
+#include "test_files.hpp"
 #include "full_model.hpp"
 
 #include "StrovaArray.h"
@@ -28,11 +29,6 @@
 
 namespace
 {
-
-std::string FormName(short binary)
-{
-    return binary ? "binary" : "text";
-}
 
 // The endings of the files beside the model file name (".wireframe",
 // ".17", ...), the model file itself as "".

@@ -237,11 +237,6 @@ protected:
     std::unordered_map<StrovaTriangleVertex *, int> places;
 };
 
-std::string FormName(short binary)
-{
-    return binary ? "binary" : "text";
-}
-
 // ---------------------------------------------------------------------------
 // Building
 
