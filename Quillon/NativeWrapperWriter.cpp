@@ -186,6 +186,8 @@ struct FunctionParts
     std::string afterCall;   // phase two, after the call (property values)
     std::string releases;    // phase three
     std::string nullValue;   // a property constructor's null value, for its data array
+    std::string valuesGiven; // a property constructor's values: whether Java gave any,
+    std::string valuesHeld;  // and how many its array holds
 };
 
 const char *const kIndent = "        ";
@@ -193,6 +195,52 @@ const char *const kIndent = "        ";
 std::string Refusal(const std::string &neutral)
 {
     return "{\n            sjniFail(env, failureText);\n            " + neutral + "\n        }\n";
+}
+
+// A property made from Java takes its values after it exists. SetValue reads as many
+// values as the new array holds, so the array must hold at least that many: checked
+// again here, and if that or SetValue fails, the property is taken back out of its
+// parent so that a refused constructor leaves nothing behind.
+std::string PropertyValuesCall(const std::string &given, const std::string &held, const std::string &arrayClass,
+                               const std::string &nullValue, const std::string &values)
+{
+    std::string c;
+    c += kIndent + std::string("if (") + given + " && myData != 0)\n";
+    c += kIndent + std::string("{\n");
+    c += kIndent + std::string("    if (") + held +
+         " < (myData->Grid() != 0 ? (jlong)myData->Grid()->NodeCount(myData->CellCentered()) : (jlong)0))\n";
+    c += kIndent + std::string("        valuesFit = false;\n");
+    c += kIndent + std::string("    else\n");
+    c += kIndent + std::string("    {\n");
+    c += kIndent + std::string("        try\n");
+    c += kIndent + std::string("        {\n");
+    c += kIndent + std::string("            ((") + arrayClass + " *)myData)->SetValue(" + nullValue + ", " + values +
+         ");\n";
+    c += kIndent + std::string("        }\n");
+    c += kIndent + std::string("        catch (...)\n");
+    c += kIndent + std::string("        {\n");
+    c += kIndent + std::string("            StrovaTakeBackNewProperty(myReturn);\n");
+    c += kIndent + std::string("            throw;\n");
+    c += kIndent + std::string("        }\n");
+    c += kIndent + std::string("    }\n");
+    c += kIndent + std::string("}\n");
+    return c;
+}
+
+// Before anything is made: how many values the new property will read, from the
+// arguments that place it (its parent, its attachment and, on a surface, its IJ surface).
+std::string PropertyValuesCheck(const MethodRecord &record, const std::vector<ArgumentNames> &names,
+                                const FunctionParts &parts)
+{
+    if (parts.valuesGiven.empty() || record.ArgCount() == 0)
+        return "";
+    std::string place = names[0].local;
+    for (const char *argument : {"attachedToIn", "parentIJSurface"})
+        for (int i = 0; i < record.ArgCount(); ++i)
+            if (record.arguments[i].name == argument)
+                place += ", " + names[i].local;
+    return kIndent + std::string("if (") + parts.valuesGiven + " && " + parts.valuesHeld +
+           " < StrovaNewPropertyValueCount(" + place + "))\n" + kIndent + parts.refuse;
 }
 
 // The Java length of an array argument, or empty when the argument is no array.
@@ -469,16 +517,11 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
         }
         if (mode == kPropertyValuesAfterwards) {
             // The property's data array takes the values once the property exists; a short
-            // Java array is refused rather than read past its end.
-            parts.afterCall += kIndent + std::string("if (") + p + " != 0 && myData != 0)\n";
-            parts.afterCall += kIndent + std::string("{\n");
-            parts.afterCall += kIndent + std::string("    if (") + a.length +
-                               " < (myData->Grid() != 0 ? (jlong)myData->Grid()->NodeCount(myData->CellCentered()) : (jlong)0))\n";
-            parts.afterCall += kIndent + std::string("        valuesFit = false;\n");
-            parts.afterCall += kIndent + std::string("    else\n");
-            parts.afterCall += kIndent + std::string("        ((") + DataArrayClass(t) + " *)myData)->SetValue(" +
-                               parts.nullValue + ", (" + t + ")" + n + ");\n";
-            parts.afterCall += kIndent + std::string("}\n");
+            // Java array is refused before the property is made (see PropertyValuesCheck).
+            parts.valuesGiven = p + " != 0";
+            parts.valuesHeld = "(jlong)" + a.length;
+            parts.afterCall += PropertyValuesCall(p + " != 0", "(jlong)" + a.length, DataArrayClass(t),
+                                                  parts.nullValue, "(" + t + ")" + n);
         }
         break;
     }
@@ -504,15 +547,10 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
         if (valuesAfterwards) {
             c += kIndent + r + " *" + n + " = " + a.records + ".Values();\n";
             value = "0";
-            parts.afterCall += kIndent + std::string("if (") + n + " != 0 && myData != 0)\n";
-            parts.afterCall += kIndent + std::string("{\n");
-            parts.afterCall += kIndent + std::string("    if (") + a.records +
-                               ".Length() < (myData->Grid() != 0 ? (jlong)myData->Grid()->NodeCount(myData->CellCentered()) : (jlong)0))\n";
-            parts.afterCall += kIndent + std::string("        valuesFit = false;\n");
-            parts.afterCall += kIndent + std::string("    else\n");
-            parts.afterCall += kIndent + std::string("        ((") + DataArrayClass(t) + " *)myData)->SetValue(" +
-                               parts.nullValue + ", " + n + ");\n";
-            parts.afterCall += kIndent + std::string("}\n");
+            parts.valuesGiven = n + " != 0";
+            parts.valuesHeld = "(jlong)" + a.records + ".Length()";
+            parts.afterCall += PropertyValuesCall(n + " != 0", "(jlong)" + a.records + ".Length()",
+                                                  DataArrayClass(t), parts.nullValue, n);
         } else if (row != nullptr) {
             c += kIndent + r + " *" + n + " = " + a.records + ".Values();\n";
             parts.handOver += HandOverStatement(row, a.records);
@@ -763,7 +801,7 @@ std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int p
     for (int i = 0; i < record.ArgCount(); ++i)
         AddArgument(parts, descriptor, record, record.arguments[i], names[i], mode, i == 0);
     AddLengthChecks(parts, descriptor, record, names);
-    text += parts.conversions + parts.lengths;
+    text += parts.conversions + parts.lengths + PropertyValuesCheck(record, names, parts);
 
     // The critical section: pins, the call, the property values, the releases.
     text += std::string(kIndent) + "SjniCritical critical(env);\n";
@@ -798,7 +836,9 @@ std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int p
     }
     text += std::string(kIndent) + "critical.ReleaseAll();\n";
     if (!parts.afterCall.empty())
-        text += std::string(kIndent) + "if (!valuesFit)\n" + kIndent + parts.refuse;
+        text += std::string(kIndent) + "if (!valuesFit)\n" + kIndent + "{\n" + kIndent +
+                "    StrovaTakeBackNewProperty(myReturn);\n" + kIndent + "    sjniFail(env, failureText);\n" +
+                kIndent + "    " + neutral + "\n" + kIndent + "}\n";
     text += parts.releases;
     const char *release = nullptr;
     for (const OwnedResult &row : OwnedResults())
@@ -846,7 +886,8 @@ std::string SupportFunctionsText()
 {
     return SupportHeadText("#include \"Strova2dVector.hpp\"\n"
                            "#include \"Strova3dVector.hpp\"\n"
-                           "#include \"StrovaIJKCellPair.hpp\"\n") +
+                           "#include \"StrovaIJKCellPair.hpp\"\n"
+                           "#include \"NewPropertyValues.hpp\"\n") +
            R"SJNI(
 // Heap copies of Java arrays for library members that keep their arrays; the receiving
 // object owns the copy and frees it with delete[].

@@ -19,10 +19,6 @@ namespace {
 // The Z values a new grid reads, none when a regular axis of it computes Z.
 #define NEW_GRID_Z "(sjniComputesZ(i_axis, j_axis) ? (jlong)0 : " NEW_GRID_NODES ")"
 
-// A wellbore property's values: one per node of its sampling.
-#define SAMPLE_NODES \
-    "(parentSampling->SampleGrid() != 0 ? (jlong)parentSampling->SampleGrid()->NodeCount(0) : (jlong)0)"
-
 // The node count of a geometry's third axis, K.
 #define GEOMETRY_K(geometry) "sjniAxisNodes(" geometry "->Grid(), 2)"
 
@@ -98,7 +94,6 @@ const std::vector<RequiredLength> &RequiredLengths()
         {"StrovaReferenceSurface", "StrovaReferenceSurface/9", "tripletArray", "", "3 * " NEW_GRID_NODES},
         {"StrovaBlockUnitHorizonSurface", "StrovaBlockUnitHorizonSurface/9", "valueTriplets", "", "3 * " NEW_GRID_NODES},
         {"StrovaSection", "StrovaSection/10", "tripletArray", "", "3 * " NEW_GRID_NODES},
-        {"StrovaWellboreProperty", "StrovaWellboreProperty", "values", "", SAMPLE_NODES},
         // Grid geometries.
         {"StrovaGeometry", "SetSurfaceIntersection", "iList", "", AT_LEAST_ZERO("listLength")},
         {"StrovaGeometry", "SetSurfaceIntersection", "jList", "", AT_LEAST_ZERO("listLength")},

@@ -1,6 +1,7 @@
 #include "StrovaProperty.h"
 #include "FileFormat.hpp"
 #include "Extra.hpp"
+#include "NewPropertyValues.hpp"
 #include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaArray.h"
@@ -14,6 +15,7 @@
 #include "StrovaColorTable.h"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
+#include "StrovaGrid.h"
 #include "StrovaIJSurface.h"
 #include "StrovaIdTree.h"
 #include "StrovaModel.h"
@@ -50,14 +52,45 @@ STROVABOOL CellCentered(StrovaProperty::AttachmentPoint attachedTo)
     return attachedTo == StrovaProperty::NODE_CENTERED ? 0 : 1;
 }
 
+// A constructor that throws before its property has joined its parent's list
+// frees what it made and leaves no pointer to itself in the list.
+class MadeUntilJoined
+{
+  public:
+    MadeUntilJoined(StrovaArray *&dataIn, cSetStrovaTrimLoopStub *&loopsIn) : data(dataIn), loops(loopsIn)
+    {
+    }
+    MadeUntilJoined(const MadeUntilJoined &) = delete;
+    MadeUntilJoined &operator=(const MadeUntilJoined &) = delete;
+    ~MadeUntilJoined()
+    {
+        if (joined)
+            return;
+        delete data;
+        data = nullptr;
+        delete loops;
+        loops = nullptr;
+    }
+    void Join(cSetStrovaProperty &list, StrovaProperty *property)
+    {
+        list += property;
+        joined = true;
+    }
+
+  private:
+    StrovaArray *&data;
+    cSetStrovaTrimLoopStub *&loops;
+    bool joined = false;
+};
+
 STROVABOOL IsVector(StrovaArray *data)
 {
     return data != nullptr && (data->IsA() == S_StrovaArray2dVector || data->IsA() == S_StrovaArray3dVector) ? 1 : 0;
 }
 } // namespace
 
-// Geometry properties: the links are set and the property joins the list
-// before the array exists, so each constructor only has to make its array.
+// Geometry properties: the links are set first, so each constructor only has
+// to make its array; the property joins its geometry's list last.
 #define STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)                                                     \
     StrovaHistoryObject(ContextOf(geometryIn)), parentBlockUnit(geometryIn->ParentBlockUnit()),                     \
         parentGeobodyPart(geometryIn->ParentGeobodyPart()), geometry(geometryIn), surface(nullptr), loops(nullptr), \
@@ -69,9 +102,10 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
     : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
 {
     isA = S_StrovaProperty;
-    *geometry->properties += this;
+    MadeUntilJoined made(data, loops);
     data = new StrovaArrayFloat(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
                                 geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*geometry->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
@@ -79,9 +113,10 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
     : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
 {
     isA = S_StrovaProperty;
-    *geometry->properties += this;
+    MadeUntilJoined made(data, loops);
     data = new StrovaArrayInt(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
                               geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*geometry->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
@@ -90,9 +125,10 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
     : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
 {
     isA = S_StrovaProperty;
-    *geometry->properties += this;
+    MadeUntilJoined made(data, loops);
     data = new StrovaArrayByte(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
                                lookupTableIn, geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*geometry->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
@@ -101,9 +137,10 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
     : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
 {
     isA = S_StrovaProperty;
-    *geometry->properties += this;
+    MadeUntilJoined made(data, loops);
     data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
                                 lookupTableIn, geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*geometry->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
@@ -112,9 +149,10 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
     : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
 {
     isA = S_StrovaProperty;
-    *geometry->properties += this;
+    MadeUntilJoined made(data, loops);
     data = new StrovaArray2dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
                                    geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*geometry->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
@@ -123,32 +161,44 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
     : STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)
 {
     isA = S_StrovaProperty;
-    *geometry->properties += this;
+    MadeUntilJoined made(data, loops);
     data = new StrovaArray3dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, geometry->Grid(), nullValue,
                                    geometry->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*geometry->properties, this);
 }
 
 #undef STROVA_GEOMETRY_PROPERTY_START
 
 // Surface properties lie on one IJ surface (the first when none is given) and
 // keep a list of trim-loop stubs; as for geometries, the property joins the
-// list before its array is made.
+// list once its array is made.
 #define STROVA_SURFACE_PROPERTY_START(surfaceIn, appliesIn, attachedToIn, ijSurfaceIn, triangulatedIn)             \
     StrovaHistoryObject(surfaceIn->ParentModel()->Context()), parentBlockUnit(nullptr), parentGeobodyPart(nullptr),  \
         geometry(nullptr), surface(surfaceIn), loops(new cSetStrovaTrimLoopStub()), howApplies(appliesIn),          \
         attachedTo(attachedToIn), triangulatedSurface(triangulatedIn), ijSurface(ijSurfaceIn), isLocked(0),         \
         context(surfaceIn->ParentModel()->Context()), data(nullptr), geometryId(0), ijSurfaceId(0), colorTable(nullptr)
 
-#define STROVA_SURFACE_PROPERTY_JOIN()                                                                               \
+#define STROVA_SURFACE_PROPERTY_PREPARE()                                                                            \
     isA = S_StrovaProperty;                                                                                          \
     VetIJSurface();                                                                                                  \
     StrovaModel::LoadWireframeBeforeSharesChange(surface->ParentModel());                                            \
-    *surface->properties += this
+    MadeUntilJoined made(data, loops)
 
 namespace {
 StrovaGrid *GridOf(StrovaIJSurface *ijSurface)
 {
     return ijSurface != nullptr ? ijSurface->Grid() : nullptr;
+}
+
+// A surface property without an IJ surface of its own lies on the first.
+StrovaIJSurface *IJSurfaceFor(StrovaSurface *surface, StrovaIJSurface *given)
+{
+    return given == nullptr && surface != nullptr ? surface->NthIJSurface(0) : given;
+}
+
+long long ValueCount(StrovaGrid *grid, STROVABOOL cellCentered)
+{
+    return grid != nullptr ? grid->NodeCount(cellCentered) : 0;
 }
 } // namespace
 
@@ -157,9 +207,10 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface)
     : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArrayFloat(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
                                 surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -167,9 +218,10 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface)
     : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArrayInt(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
                               surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -178,9 +230,10 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                StrovaIJSurface *parentIJSurface)
     : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArrayByte(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
                                lookupTableIn, surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -189,9 +242,10 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                StrovaIJSurface *parentIJSurface)
     : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
                                 lookupTableIn, surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -200,9 +254,10 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                StrovaIJSurface *parentIJSurface)
     : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArray2dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
                                    surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -211,9 +266,10 @@ StrovaProperty::StrovaProperty(StrovaSurface *parentSurface, char *propertyNameI
                                StrovaIJSurface *parentIJSurface)
     : STROVA_SURFACE_PROPERTY_START(parentSurface, applies, attachedToIn, parentIJSurface, 0)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArray3dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, GridOf(ijSurface), nullValue,
                                    surface->ParentModel(), CellCentered(attachedToIn), valueArray);
+    made.Join(*surface->properties, this);
 }
 
 // Triangulated-surface properties belong to the triangulated surface's
@@ -230,9 +286,10 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
                                AttachmentPoint attachedToIn)
     : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArrayFloat(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                 nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -240,9 +297,10 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
                                AttachmentPoint attachedToIn)
     : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArrayInt(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                               nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -250,9 +308,10 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
                                unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn)
     : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArrayByte(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                nullValue, lookupTableIn, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -260,9 +319,10 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
                                unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn)
     : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                 nullValue, lookupTableIn, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -270,9 +330,10 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
                                Strova2dVector *valueArray, AttachmentPoint attachedToIn)
     : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArray2dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                    nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+    made.Join(*surface->properties, this);
 }
 
 StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
@@ -280,13 +341,41 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
                                Strova3dVector *valueArray, AttachmentPoint attachedToIn)
     : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
-    STROVA_SURFACE_PROPERTY_JOIN();
+    STROVA_SURFACE_PROPERTY_PREPARE();
     data = new StrovaArray3dVector(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
                                    nullValue, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+    made.Join(*surface->properties, this);
 }
 
 #undef STROVA_SURFACE_PROPERTY_START
-#undef STROVA_SURFACE_PROPERTY_JOIN
+#undef STROVA_SURFACE_PROPERTY_PREPARE
+
+// The same grids and centring the constructors above give their arrays.
+long long StrovaNewPropertyValueCount(StrovaGeometry *geometry, StrovaProperty::AttachmentPoint attachedTo)
+{
+    return geometry != nullptr ? ValueCount(geometry->Grid(), CellCentered(attachedTo)) : 0;
+}
+
+long long StrovaNewPropertyValueCount(StrovaSurface *surface, StrovaProperty::AttachmentPoint attachedTo,
+                                      StrovaIJSurface *ijSurface)
+{
+    return ValueCount(GridOf(IJSurfaceFor(surface, ijSurface)), CellCentered(attachedTo));
+}
+
+long long StrovaNewPropertyValueCount(StrovaTriangulatedSurface *surface, StrovaProperty::AttachmentPoint attachedTo)
+{
+    return surface != nullptr ? ValueCount(surface->Grid(attachedTo), kTriangulatedCellCentered) : 0;
+}
+
+void StrovaTakeBackNewProperty(StrovaProperty *made)
+{
+    if (made == nullptr)
+        return;
+    if (made->Geometry() != nullptr)
+        made->Geometry()->DropStrovaProperty(made);
+    else if (made->ParentSurface() != nullptr)
+        made->ParentSurface()->DropStrovaProperty(made);
+}
 
 // A reader starts with its links empty (Relink sets them): its owner is a
 // geometry until the stored kind says otherwise, and the identifiers it reads
@@ -543,8 +632,7 @@ void StrovaProperty::FollowTriangulatedGrid()
 
 void StrovaProperty::VetIJSurface()
 {
-    if (ijSurface == nullptr && surface != nullptr)
-        ijSurface = surface->NthIJSurface(0);
+    ijSurface = IJSurfaceFor(surface, ijSurface);
 }
 
 void StrovaProperty::Dispose()

@@ -2,17 +2,21 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "NewPropertyValues.hpp"
 #include "StrovaArray.h"
 #include "StrovaArrayByte.h"
 #include "StrovaArrayFloat.h"
 #include "StrovaArrayInt.h"
 #include "StrovaArrayShort.h"
 #include "StrovaContext.h"
+#include "StrovaGrid.h"
 #include "StrovaIdTree.h"
 #include "StrovaModel.h"
 #include "StrovaWellbore.h"
 #include "StrovaWellboreSampling.h"
 #include "cSetStrovaWellboreProperty.h"
+
+#include <memory>
 
 namespace {
 
@@ -24,32 +28,34 @@ StrovaModel *ModelOf(StrovaWellboreSampling *sampling)
 
 }  // namespace
 
-// Every building constructor joins the sampling before it makes the array.
+// Every building constructor makes its array, then joins the sampling: one
+// that throws on the way frees the array and leaves no pointer to itself in
+// the sampling's list.
 #define STROVA_WELLBORE_PROPERTY_START(samplingIn)         \
     StrovaHistoryObject(ModelOf(samplingIn)->Context()),   \
         parentSampling(samplingIn), data(nullptr)
 
-#define STROVA_WELLBORE_PROPERTY_JOIN()        \
-    isA = S_StrovaWellboreProperty;            \
-    *parentSampling->properties += this;
+#define STROVA_WELLBORE_PROPERTY_MAKE(array)                   \
+    isA = S_StrovaWellboreProperty;                            \
+    std::unique_ptr<StrovaArray> made(array);                  \
+    *parentSampling->properties += this;                       \
+    data = made.release()
 
 StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
                                                char *propertyType, char *unitOfMeasure, float nullValue,
                                                float *values)
     : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
 {
-    STROVA_WELLBORE_PROPERTY_JOIN();
-    data = new StrovaArrayFloat(propertyName, propertyType, unitOfMeasure, parentSampling->SampleGrid(), nullValue,
-                                ModelOf(parentSampling), 0, values);
+    STROVA_WELLBORE_PROPERTY_MAKE(new StrovaArrayFloat(propertyName, propertyType, unitOfMeasure,
+                                      parentSampling->SampleGrid(), nullValue, ModelOf(parentSampling), 0, values));
 }
 
 StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
                                                char *propertyType, char *unitOfMeasure, int nullValue, int *values)
     : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
 {
-    STROVA_WELLBORE_PROPERTY_JOIN();
-    data = new StrovaArrayInt(propertyName, propertyType, unitOfMeasure, parentSampling->SampleGrid(), nullValue,
-                              ModelOf(parentSampling), 0, values);
+    STROVA_WELLBORE_PROPERTY_MAKE(new StrovaArrayInt(propertyName, propertyType, unitOfMeasure,
+                                      parentSampling->SampleGrid(), nullValue, ModelOf(parentSampling), 0, values));
 }
 
 StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
@@ -57,9 +63,8 @@ StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSam
                                                StrovaLookup *lookupIn, unsigned char *values)
     : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
 {
-    STROVA_WELLBORE_PROPERTY_JOIN();
-    data = new StrovaArrayByte(propertyName, propertyType, unitOfMeasure, parentSampling->SampleGrid(), nullValue,
-                               lookupIn, ModelOf(parentSampling), 0, values);
+    STROVA_WELLBORE_PROPERTY_MAKE(new StrovaArrayByte(propertyName, propertyType, unitOfMeasure,
+                                      parentSampling->SampleGrid(), nullValue, lookupIn, ModelOf(parentSampling), 0, values));
 }
 
 StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
@@ -67,13 +72,26 @@ StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSam
                                                StrovaLookup *lookupIn, unsigned short *values)
     : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
 {
-    STROVA_WELLBORE_PROPERTY_JOIN();
-    data = new StrovaArrayShort(propertyName, propertyType, unitOfMeasure, parentSampling->SampleGrid(), nullValue,
-                                lookupIn, ModelOf(parentSampling), 0, values);
+    STROVA_WELLBORE_PROPERTY_MAKE(new StrovaArrayShort(propertyName, propertyType, unitOfMeasure,
+                                      parentSampling->SampleGrid(), nullValue, lookupIn, ModelOf(parentSampling), 0, values));
 }
 
 #undef STROVA_WELLBORE_PROPERTY_START
-#undef STROVA_WELLBORE_PROPERTY_JOIN
+#undef STROVA_WELLBORE_PROPERTY_MAKE
+
+// A log holds one value per sample: its array is a node array of the
+// sampling's grid, as the constructors above make it.
+long long StrovaNewPropertyValueCount(StrovaWellboreSampling *sampling)
+{
+    StrovaGrid *grid = sampling != nullptr ? sampling->SampleGrid() : nullptr;
+    return grid != nullptr ? grid->NodeCount(0) : 0;
+}
+
+void StrovaTakeBackNewProperty(StrovaWellboreProperty *made)
+{
+    if (made != nullptr && made->ParentWellboreSampling() != nullptr)
+        made->ParentWellboreSampling()->DropStrovaWellboreProperty(made);
+}
 
 // The oldest files hold a bare float array; later ones name the array's kind,
 // and any kind but byte, short and int reads as floats.
