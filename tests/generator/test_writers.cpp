@@ -880,6 +880,14 @@ TEST(NativeWrapper, PropertyConstructorTakesItsValuesAfterwards)
         << text;
     EXPECT_FALSE(Has(text, "if (lookupTableInNdx == 0)")) << text;
     EXPECT_LT(text.find("SetValue"), text.find("critical.ReleaseAll();\n        if (!valuesFit)")) << text;
+    // The count is asked of the parent before the property is made; a property whose values
+    // could not be set after all is taken back out of its parent.
+    const size_t check = text.find("if (valueArrayArray != 0 && (jlong)valueArrayLength < "
+                                   "StrovaNewPropertyValueCount(geometryIn, attachedToIn))");
+    EXPECT_NE(std::string::npos, check) << text;
+    EXPECT_LT(check, text.find("new StrovaProperty(")) << text;
+    EXPECT_TRUE(Has(text, "StrovaTakeBackNewProperty(myReturn);\n                    throw;")) << text;
+    EXPECT_TRUE(Has(text, "if (!valuesFit)\n        {\n            StrovaTakeBackNewProperty(myReturn);")) << text;
 
     // A vector property takes its records the same way, so that a short array is refused
     // before its array reads past the end; they are neither written back nor handed over.
@@ -888,7 +896,9 @@ TEST(NativeWrapper, PropertyConstructorTakesItsValuesAfterwards)
         "    StrovaProperty(StrovaGeometry *geometryIn, Strova2dVector nullValue, Strova2dVector *valueArray);");
     EXPECT_TRUE(Has(vectors, "Strova2dVector *valueArray = valueArrayRecords.Values();")) << vectors;
     EXPECT_TRUE(Has(vectors, "                (Strova2dVector *)(0));\n")) << vectors;
-    EXPECT_TRUE(Has(vectors, "if (valueArrayRecords.Length() < (myData->Grid() != 0 ?")) << vectors;
+    EXPECT_TRUE(Has(vectors, "if (valueArray != 0 && (jlong)valueArrayRecords.Length() < "
+                             "StrovaNewPropertyValueCount(geometryIn))")) << vectors;
+    EXPECT_TRUE(Has(vectors, "if ((jlong)valueArrayRecords.Length() < (myData->Grid() != 0 ?")) << vectors;
     EXPECT_TRUE(Has(vectors, "((StrovaArray2dVector *)myData)->SetValue(nullValue, valueArray);")) << vectors;
     EXPECT_FALSE(Has(vectors, "WriteBack")) << vectors;
     EXPECT_FALSE(Has(vectors, "HandOver")) << vectors;
