@@ -1,11 +1,10 @@
 #include "StrovaSurfaceCell.h"
 
+#include "CellNumbers.hpp"
 #include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
-#include "StrovaGrid.h"
-#include "StrovaGridAxis.h"
 #include "StrovaIJSurface.h"
 #include "StrovaModel.h"
 #include "StrovaSurface.h"
@@ -29,9 +28,7 @@ StrovaContext *ContextOf(StrovaGeometry *geometry)
 // holds no node counts as one, so that the cell number never divides by 0.
 long long AxisCount(StrovaGeometry *geometry, int n)
 {
-    StrovaGrid *grid = geometry != nullptr ? geometry->Grid() : nullptr;
-    StrovaGridAxis *axis = grid != nullptr ? grid->Axis(n) : nullptr;
-    int count = axis != nullptr ? axis->Count() : 1;
+    long long count = StrovaCellNumbers::AxisCount(geometry, n);
     return count > 0 ? count : 1;
 }
 
@@ -115,15 +112,7 @@ int StrovaSurfaceCell::UVArrayLength()
 
 void StrovaSurfaceCell::CellIndex(StrovaGeometry *geometryIn, int &i, int &j, int &k)
 {
-    long long I = AxisCount(geometryIn, 0);
-    long long layer = I * AxisCount(geometryIn, 1);
-    long long number = cellNumber;
-    long long kk = number / layer;
-    long long r = number - layer * kk;
-    long long jj = r / I;
-    k = static_cast<int>(kk);
-    j = static_cast<int>(jj);
-    i = static_cast<int>(r - I * jj);
+    StrovaCellNumbers::Split(cellNumber, AxisCount(geometryIn, 0), AxisCount(geometryIn, 1), i, j, k);
 }
 
 void StrovaSurfaceCell::CellIndex(StrovaGeometry *geometryIn, int *returnArray, int arraySize)
@@ -132,8 +121,7 @@ void StrovaSurfaceCell::CellIndex(StrovaGeometry *geometryIn, int *returnArray, 
         return;
     int ijk[3];
     CellIndex(geometryIn, ijk[0], ijk[1], ijk[2]);
-    for (int n = 0; n < 3 && n < arraySize; n++)
-        returnArray[n] = ijk[n];
+    StrovaCellNumbers::CopyIndices(ijk, returnArray, arraySize);
 }
 
 STROVABOOL StrovaSurfaceCell::IsOfType(_StrovaObjectType thisType)

@@ -1,10 +1,9 @@
 #include "StrovaWellboreCell.h"
 
+#include "CellNumbers.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
-#include "StrovaGrid.h"
-#include "StrovaGridAxis.h"
 #include "StrovaModel.h"
 #include "StrovaWellbore.h"
 #include "cBagStrovaWellboreCell.h"
@@ -20,15 +19,6 @@ StrovaContext *ContextOf(StrovaGeometry *geometry)
 {
     StrovaModel *model = ModelOf(geometry);
     return model != nullptr ? model->Context() : nullptr;
-}
-
-// The node count of axis n of the geometry's grid as the axis holds it; 0
-// where there is no such axis.
-long long AxisCount(StrovaGeometry *geometry, int n)
-{
-    StrovaGrid *grid = geometry != nullptr ? geometry->Grid() : nullptr;
-    StrovaGridAxis *axis = grid != nullptr ? grid->Axis(n) : nullptr;
-    return axis != nullptr ? axis->Count() : 0;
 }
 
 void JoinBag(StrovaWellbore *wellbore, StrovaWellboreCell *cell)
@@ -85,19 +75,13 @@ StrovaGeometry *StrovaWellboreCell::Geometry()
 // index is then -1.
 void StrovaWellboreCell::CellIndex(StrovaGeometry *geometryIn, int &i, int &j, int &k)
 {
-    long long I = AxisCount(geometryIn, 0);
-    long long layer = I * AxisCount(geometryIn, 1);
-    if (layer == 0) {
+    const long long iCount = StrovaCellNumbers::AxisCount(geometryIn, 0);
+    const long long jCount = StrovaCellNumbers::AxisCount(geometryIn, 1);
+    if (iCount * jCount == 0) {
         i = j = k = -1;
         return;
     }
-    long long number = cellNumber;
-    long long kk = number / layer;
-    long long r = number - kk * layer;
-    long long jj = r / I;
-    k = static_cast<int>(kk);
-    j = static_cast<int>(jj);
-    i = static_cast<int>(r - jj * I);
+    StrovaCellNumbers::Split(cellNumber, iCount, jCount, i, j, k);
 }
 
 void StrovaWellboreCell::CellIndex(StrovaGeometry *geometryIn, int *returnArray, int returnArraySize)
@@ -106,8 +90,7 @@ void StrovaWellboreCell::CellIndex(StrovaGeometry *geometryIn, int *returnArray,
         return;
     int ijk[3];
     CellIndex(geometryIn, ijk[0], ijk[1], ijk[2]);
-    for (int n = 0; n < 3 && n < returnArraySize; n++)
-        returnArray[n] = ijk[n];
+    StrovaCellNumbers::CopyIndices(ijk, returnArray, returnArraySize);
 }
 
 STROVABOOL StrovaWellboreCell::IsOfType(_StrovaObjectType thisType)
