@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandTable.hpp"
 #include "StrovaBlockUnit.h"
 #include "StrovaContext.h"
 #include "StrovaGeobody.h"
@@ -318,22 +319,31 @@ bool ReadLine(FILE *input, std::vector<char> &line)
     return true;
 }
 
+void ListOrderCommand(char *line)
+{
+    if (Console().model == nullptr)
+        HandleFileCommand(line); // the refusal
+    else
+        ListOrder();
+}
+
+// Tested before any handler.
+const Command kLoopCommands[] = {
+    {"list order", 10, ListOrderCommand},
+};
+
+// Offered the line in this order until one takes it.
+int (*const kHandlers[])(char *line) = {HandleFileCommand, HandleExtendedCommand, HandleModelCommand,
+                                         HandleMainCommand};
+
 void Dispatch(char *line)
 {
-    if (Prefix(line, "list order", 10)) {
-        if (Console().model == nullptr)
-            HandleFileCommand(line); // the refusal
-        else
-            ListOrder();
+    if (RunCommand(kLoopCommands, line))
         return;
+    for (int (*handle)(char *) : kHandlers) {
+        if (handle(line) == 0)
+            return;
     }
-    if (HandleFileCommand(line) == 0)
-        return;
-    if (HandleExtendedCommand(line) == 0)
-        return;
-    if (HandleModelCommand(line) == 0)
-        return;
-    HandleMainCommand(line);
 }
 
 } // namespace

@@ -110,7 +110,7 @@ int HandleExtendedCommand(char *line);
 int HandleModelCommand(char *line);
 int HandleMainCommand(char *line);
 
-// The main chain's integrity, model-file and wellbore commands.
+// The main handler's integrity, model-file and wellbore commands.
 class StrovaQuadrupletArray;
 class StrovaTrimLoop;
 void TestEdgePointers(StrovaModel *model);
@@ -118,18 +118,19 @@ void TestVertexStubs(StrovaModel *model);
 void TestSurfaceLoops(StrovaSurface *surface);
 void CountTrimEdgeVertexStubs(StrovaModel *model, StrovaTrimLoop *loop, int &lost, int &found);
 void DumpWellboreTrajectory(StrovaQuadrupletArray *trajectory);
-void TestEdgePointersCommand();   // "test edge pointers"
-void TestVertexStubsCommand();    // "test vertex stubs"
-void TestSurfaceLoopsCommand();   // "test surface loops"
-void SurfaceLoopsCommand();       // "surface loops"
-void SectionVersionCommand(char *line);  // "ver s"
-void AnyTruncatedCommand();       // "any trunc"
-void DropWellborePropertyCommand(char *line); // "drop wp"
-void GetWellborePropertyCommand(char *line);  // "get wp"
-void GetWellboreCommand(char *line);          // "get w"
-void DropWellboreCommand(char *line);         // "drop w"
-void ListWellboreGeometriesCommand();         // "list wg"
-void ListWellboresCommand();                  // "list w"
+// The commands take the whole command line, as every row of a command table.
+void TestEdgePointersCommand(char *line);       // "test edge pointers"
+void TestVertexStubsCommand(char *line);        // "test vertex stubs"
+void TestSurfaceLoopsCommand(char *line);       // "test surface loops"
+void SurfaceLoopsCommand(char *line);           // "surface loops"
+void SectionVersionCommand(char *line);         // "ver s"
+void AnyTruncatedCommand(char *line);           // "any trunc"
+void DropWellborePropertyCommand(char *line);   // "drop wp"
+void GetWellborePropertyCommand(char *line);    // "get wp"
+void GetWellboreCommand(char *line);            // "get w"
+void DropWellboreCommand(char *line);           // "drop w"
+void ListWellboreGeometriesCommand(char *line); // "list wg"
+void ListWellboresCommand(char *line);          // "list w"
 
 // Runs "list order" (a model is open).
 void ListOrder();
@@ -138,7 +139,7 @@ void ListOrder();
 // program's exit status.
 int RunConsole(FILE *input, FILE *output);
 
-// VRML exports the main chain runs.
+// VRML exports the main handler runs.
 void VrmlTriangulatedTop(char *line); // "vrml t"
 void VrmlGeometry(char *line);        // "vrml g"
 void VrmlWireframe(char *line);       // "vrml w"

@@ -3,6 +3,7 @@
 // the triangulated-surface and refined-grid commands in their places of the
 // test order.
 
+#include "CommandTable.hpp"
 #include "Console.hpp"
 #include "Dumps.hpp"
 #include "PlaneGeometry.hpp"
@@ -422,13 +423,6 @@ void TestProperty(char *line)
         PrintLockState(property);
 }
 
-struct Command
-{
-    const char *literal;
-    int length; // 0: the whole line must equal the literal
-    void (*run)(char *line);
-};
-
 // Tested in this order; the first match runs.
 const Command kCommands[] = {
     {"history", 0, History},
@@ -488,23 +482,11 @@ const Command kCommands[] = {
     {"unlock p", 6, UnlockProperty},
     {"test p", 6, TestProperty},
 };
-
-bool Matches(char *line, const Command &command)
-{
-    return command.length == 0 ? Exact(line, command.literal) : Prefix(line, command.literal, command.length);
-}
 } // namespace
 
 int HandleExtendedCommand(char *line)
 {
     if (line == nullptr || Model() == nullptr)
         return 1;
-    for (const Command &command : kCommands) {
-        if (!Matches(line, command))
-            continue;
-        // A text the library throws ends the command in the console loop.
-        command.run(line);
-        return 0;
-    }
-    return 1;
+    return RunCommand(kCommands, line) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "CommandTable.hpp"
 #include "Dumps.hpp"
 #include "StrovaContext.h"
 #include "StrovaEventDescr.h"
@@ -34,8 +35,44 @@ void Lock(char *line, bool force)
     }
 }
 
-void Open(char *path)
+void TakeLock(char *line)
 {
+    Lock(line, false);
+}
+
+void ForceLock(char *line)
+{
+    Lock(line, true);
+}
+
+void ReleaseLock(char *line)
+{
+    Console().context->ReleaseLock(RestOfLine(line, 13));
+}
+
+void CheckLock(char *line)
+{
+    Print(Console().context->CheckLock(RestOfLine(line, 11)) ? "Locked by you\n" : "Not locked by you\n");
+}
+
+void FileVersion(char *line)
+{
+    Print("File version %d\n", Console().context->FileVersion(RestOfLine(line, 8)));
+}
+
+void Truncated(char *line)
+{
+    Print(Console().context->FileTruncated(RestOfLine(line, 10)) ? "is truncated\n" : "not truncated\n");
+}
+
+void Provenance(char *line)
+{
+    Print("Software version %d\n", Console().context->SoftwareVersion(RestOfLine(line, 11)));
+}
+
+void Open(char *line)
+{
+    char *path = RestOfLine(line, 5);
     ConsoleState &c = Console();
     if (c.model != nullptr) {
         delete c.model;
@@ -46,6 +83,29 @@ void Open(char *path)
     if (c.model != nullptr)
         c.model->RegisterWireframeCallBack(WireframeCallBack());
 }
+
+void Rotation(char *)
+{
+    Print("Model rotation: %f\n", Console().model->Rotation());
+}
+
+// Tested in this order, with or without an open model; the first match runs.
+const Command kFileCommands[] = {
+    {"lock p ", 7, nullptr}, // the extended handler's property lock, not a file lock
+    {"lock ", 5, TakeLock},
+    {"force ", 6, ForceLock},
+    {"release lock ", 13, ReleaseLock},
+    {"check lock ", 11, CheckLock},
+    {"version ", 8, FileVersion},
+    {"truncated ", 10, Truncated},
+    {"provenance ", 11, Provenance},
+    {"open ", 5, Open},
+};
+
+// Tested once a model is open.
+const Command kModelFileCommands[] = {
+    {"rotation", 8, Rotation},
+};
 
 } // namespace
 
@@ -74,29 +134,12 @@ void ListOrder()
 
 int HandleFileCommand(char *line)
 {
-    ConsoleState &c = Console();
-    if (Prefix(line, "lock ", 5) && !Prefix(line, "lock p ", 7)) {
-        Lock(line, false);
-    } else if (Prefix(line, "force ", 6)) {
-        Lock(line, true);
-    } else if (Prefix(line, "release lock ", 13)) {
-        c.context->ReleaseLock(RestOfLine(line, 13));
-    } else if (Prefix(line, "check lock ", 11)) {
-        Print(c.context->CheckLock(RestOfLine(line, 11)) ? "Locked by you\n" : "Not locked by you\n");
-    } else if (Prefix(line, "version ", 8)) {
-        Print("File version %d\n", c.context->FileVersion(RestOfLine(line, 8)));
-    } else if (Prefix(line, "truncated ", 10)) {
-        Print(c.context->FileTruncated(RestOfLine(line, 10)) ? "is truncated\n" : "not truncated\n");
-    } else if (Prefix(line, "provenance ", 11)) {
-        Print("Software version %d\n", c.context->SoftwareVersion(RestOfLine(line, 11)));
-    } else if (Prefix(line, "open ", 5)) {
-        Open(RestOfLine(line, 5));
-    } else if (c.model == nullptr) {
+    if (RunCommand(kFileCommands, line))
+        return 0;
+    // Without a model every other line is answered here.
+    if (Console().model == nullptr) {
         Print("open <filename> to open a model first.\n");
-    } else if (Prefix(line, "rotation", 8)) {
-        Print("Model rotation: %f\n", c.model->Rotation());
-    } else {
-        return 1;
+        return 0;
     }
-    return 0;
+    return RunCommand(kModelFileCommands, line) ? 0 : 1;
 }

@@ -173,21 +173,21 @@ void DumpWellboreTrajectory(StrovaQuadrupletArray *trajectory)
         trajectory->Unload();
 }
 
-void TestEdgePointersCommand()
+void TestEdgePointersCommand(char *)
 {
     StrovaModel *model = Console().model;
     LoadModelWireframe(model);
     TestEdgePointers(model);
 }
 
-void TestVertexStubsCommand()
+void TestVertexStubsCommand(char *)
 {
     StrovaModel *model = Console().model;
     LoadModelWireframe(model);
     TestVertexStubs(model);
 }
 
-void TestSurfaceLoopsCommand()
+void TestSurfaceLoopsCommand(char *)
 {
     StrovaModel *model = Console().model;
     LoadModelWireframe(model);
@@ -202,7 +202,7 @@ void TestSurfaceLoopsCommand()
     }
 }
 
-void SurfaceLoopsCommand()
+void SurfaceLoopsCommand(char *)
 {
     ConsoleState &c = Console();
     LoadModelWireframe(c.model);
@@ -233,7 +233,7 @@ void SectionVersionCommand(char *line)
         Print("Version %d\n", coordinates->Version(ReadFlag(GetToken(line, 4)) ? 1 : 0));
 }
 
-void AnyTruncatedCommand()
+void AnyTruncatedCommand(char *)
 {
     Print(Console().model->AnyFileTruncated() ? "at least one file truncated\n" : "no file truncated\n");
 }
@@ -306,7 +306,7 @@ void DropWellborePropertyCommand(char *line)
         property->ParentWellboreSampling()->DropStrovaWellboreProperty(property);
 }
 
-void ListWellboreGeometriesCommand()
+void ListWellboreGeometriesCommand(char *)
 {
     StrovaModel *model = Console().model;
     for (int n = 0; model->NthStrovaWellbore(n) != nullptr; n++) {
@@ -316,7 +316,7 @@ void ListWellboreGeometriesCommand()
     }
 }
 
-void ListWellboresCommand()
+void ListWellboresCommand(char *)
 {
     StrovaModel *model = Console().model;
     for (int n = 0; model->NthStrovaWellbore(n) != nullptr; n++) {

@@ -1,4 +1,5 @@
-// The main handler's chain and its commands on cells, properties and values.
+// The main handler's command table and its commands on cells, properties and
+// values.
 
 #include "Console.hpp"
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandTable.hpp"
 #include "Dumps.hpp"
 #include "Strova2dVector.hpp"
 #include "Strova3dVector.hpp"
@@ -141,7 +143,15 @@ void DropProperty(char *line)
     Console().property = nullptr;
 }
 
-void Release()
+void ShowProperty(char *)
+{
+    if (Console().property != nullptr)
+        DumpProperty(Console().property);
+    else
+        Print("no current property\n");
+}
+
+void Release(char *)
 {
     ConsoleState &c = Console();
     if (c.property == nullptr)
@@ -151,7 +161,7 @@ void Release()
     c.property = nullptr;
 }
 
-void ListProperties()
+void ListProperties(char *)
 {
     StrovaBlockUnit *blockUnit = CurrentBlockUnit();
     if (blockUnit == nullptr)
@@ -256,78 +266,55 @@ void Set(char *line)
     }
 }
 
+void Commit(char *)
+{
+    Console().model->Commit();
+}
+
+void Rollback(char *)
+{
+    Console().model->Rollback();
+}
+
+// Tested in this order; the first match runs.
+const Command kCommands[] = {
+    {"cell status", 11, CellStatus},
+    {"set cell status", 15, SetCellStatus},
+    {"ver g", 5, GeometryVersion},
+    {"vrml t", 6, VrmlTriangulatedTop},
+    {"vrml g", 6, VrmlGeometry},
+    {"drop p", 6, DropProperty},
+    {"show p", 6, ShowProperty},
+    {"list p", 6, ListProperties},
+    {"ver p", 5, PropertyVersion},
+    {"get p", 5, GetProperty},
+    {"release", 7, Release},
+    {"read ", 5, Read},
+    {"test edge pointers", 0, TestEdgePointersCommand},
+    {"test vertex stubs", 17, TestVertexStubsCommand},
+    {"test surface loops", 18, TestSurfaceLoopsCommand},
+    {"surface loops", 13, SurfaceLoopsCommand},
+    {"set ", 4, Set},
+    {"vrml w", 6, VrmlWireframe},
+    {"ver s", 5, SectionVersionCommand},
+    {"any trunc", 9, AnyTruncatedCommand},
+    {"commit", 6, Commit},
+    {"rollback", 8, Rollback},
+    {"vrml s", 6, VrmlSurface},
+    {"vrml p", 6, VrmlProperty},
+    {"drop wp", 7, DropWellborePropertyCommand},
+    {"get wp", 6, GetWellborePropertyCommand},
+    {"get w", 5, GetWellboreCommand},
+    {"drop w", 6, DropWellboreCommand},
+    {"list wg", 7, ListWellboreGeometriesCommand},
+    {"list w", 6, ListWellboresCommand},
+};
+
 } // namespace
 
 int HandleMainCommand(char *line)
 {
-    StrovaModel *model = Console().model;
-    if (model == nullptr)
+    if (Console().model == nullptr)
         return 1;
-    if (Prefix(line, "cell status", 11)) {
-        CellStatus(line);
-    } else if (Prefix(line, "set cell status", 15)) {
-        SetCellStatus(line);
-    } else if (Prefix(line, "ver g", 5)) {
-        GeometryVersion(line);
-    } else if (Prefix(line, "vrml t", 6)) {
-        VrmlTriangulatedTop(line);
-    } else if (Prefix(line, "vrml g", 6)) {
-        VrmlGeometry(line);
-    } else if (Prefix(line, "drop p", 6)) {
-        DropProperty(line);
-    } else if (Prefix(line, "show p", 6)) {
-        if (Console().property != nullptr)
-            DumpProperty(Console().property);
-        else
-            Print("no current property\n");
-    } else if (Prefix(line, "list p", 6)) {
-        ListProperties();
-    } else if (Prefix(line, "ver p", 5)) {
-        PropertyVersion(line);
-    } else if (Prefix(line, "get p", 5)) {
-        GetProperty(line);
-    } else if (Prefix(line, "release", 7)) {
-        Release();
-    } else if (Prefix(line, "read ", 5)) {
-        Read(line);
-    } else if (Exact(line, "test edge pointers")) {
-        TestEdgePointersCommand();
-    } else if (Prefix(line, "test vertex stubs", 17)) {
-        TestVertexStubsCommand();
-    } else if (Prefix(line, "test surface loops", 18)) {
-        TestSurfaceLoopsCommand();
-    } else if (Prefix(line, "surface loops", 13)) {
-        SurfaceLoopsCommand();
-    } else if (Prefix(line, "set ", 4)) {
-        Set(line);
-    } else if (Prefix(line, "vrml w", 6)) {
-        VrmlWireframe(line);
-    } else if (Prefix(line, "ver s", 5)) {
-        SectionVersionCommand(line);
-    } else if (Prefix(line, "any trunc", 9)) {
-        AnyTruncatedCommand();
-    } else if (Prefix(line, "commit", 6)) {
-        model->Commit();
-    } else if (Prefix(line, "rollback", 8)) {
-        model->Rollback();
-    } else if (Prefix(line, "vrml s", 6)) {
-        VrmlSurface(line);
-    } else if (Prefix(line, "vrml p", 6)) {
-        VrmlProperty(line);
-    } else if (Prefix(line, "drop wp", 7)) {
-        DropWellborePropertyCommand(line);
-    } else if (Prefix(line, "get wp", 6)) {
-        GetWellborePropertyCommand(line);
-    } else if (Prefix(line, "get w", 5)) {
-        GetWellboreCommand(line);
-    } else if (Prefix(line, "drop w", 6)) {
-        DropWellboreCommand(line);
-    } else if (Prefix(line, "list wg", 7)) {
-        ListWellboreGeometriesCommand();
-    } else if (Prefix(line, "list w", 6)) {
-        ListWellboresCommand();
-    } else {
-        return 1;
-    }
-    return 0;
+    return RunCommand(kCommands, line) ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "CommandTable.hpp"
 #include "Dumps.hpp"
 #include "SKVString.h"
 #include "StrovaBlock.h"
@@ -40,12 +41,17 @@ const char *SurfaceTypeText(int type)
     return type >= 0 && type < 8 ? kTypes[type] : "UNKNOWN";
 }
 
-void Close()
+void Close(char *)
 {
     ConsoleState &c = Console();
     delete c.model;
     c.model = nullptr;
     ClearSelections();
+}
+
+void Save(char *)
+{
+    Console().model->ArchiveModel();
 }
 
 void SaveAs(char *line)
@@ -86,6 +92,20 @@ void ListHorizonSurfaces(char *line)
     ForHorizonSurfaces(line, 4, [](StrovaBlockUnitHorizonSurface *surface) { DumpSurface(surface); });
 }
 
+void ListHorizons(char *)
+{
+    StrovaModel *model = Console().model;
+    for (int n = 0; model->NthStrovaHorizon(n) != nullptr; n++)
+        Print("%d - %s\n", n + 1, TextOf(model->NthStrovaHorizon(n)->HorizonName()));
+}
+
+void ListReferenceSurfaces(char *)
+{
+    StrovaModel *model = Console().model;
+    for (int n = 0; model->NthStrovaReferenceSurface(n) != nullptr; n++)
+        Print("%d - %d\n", n + 1, model->NthStrovaReferenceSurface(n)->Identifier());
+}
+
 // Each section's number and identifier, then its first IJ surface (if any)
 // given to visit.
 template <class Visit> void ForSectionSurfaces(Visit visit)
@@ -100,7 +120,7 @@ template <class Visit> void ForSectionSurfaces(Visit visit)
     }
 }
 
-void CellSurface()
+void CellSurface(char *)
 {
     ForSectionSurfaces([](StrovaIJSurface *surface) {
         for (int c = 0; surface->NthSurfaceCell(c) != nullptr; c++) {
@@ -114,7 +134,7 @@ void CellSurface()
     });
 }
 
-void CellSList()
+void CellSList(char *)
 {
     ForSectionSurfaces([](StrovaIJSurface *surface) {
         for (int r = 0; surface->NthSurfaceGrid(r) != nullptr; r++) {
@@ -131,7 +151,7 @@ void CellSList()
     });
 }
 
-void ListSections()
+void ListSections(char *)
 {
     StrovaModel *model = Console().model;
     for (int n = 0; model->NthStrovaSection(n) != nullptr; n++) {
@@ -160,7 +180,27 @@ void DropModelSurface(char *line, Surface *(StrovaModel::*nth)(int), Result (Str
     (model->*drop)(surface);
 }
 
-void ListUnits()
+void DropReferenceSurface(char *line)
+{
+    DropModelSurface(line, &StrovaModel::NthStrovaReferenceSurface, &StrovaModel::DropStrovaReferenceSurface);
+}
+
+void DropSection(char *line)
+{
+    DropModelSurface(line, &StrovaModel::NthStrovaSection, &StrovaModel::DropStrovaSection);
+}
+
+void ModelVersion(char *line)
+{
+    Print("Version %d\n", Console().model->Version(ReadFlag(GetToken(line, 3)) ? 1 : 0));
+}
+
+void WireframeVersion(char *line)
+{
+    Print("Version %d\n", Console().model->WireframeVersion(ReadFlag(GetToken(line, 3)) ? 1 : 0));
+}
+
+void ListUnits(char *)
 {
     StrovaModel *model = Console().model;
     for (int n = 0; model->NthStrovaUnit(n) != nullptr; n++)
@@ -178,7 +218,7 @@ void GetUnit(char *line)
     c.property = nullptr;
 }
 
-void ListBlockUnits()
+void ListBlockUnits(char *)
 {
     StrovaUnit *unit = CurrentUnit();
     if (unit == nullptr)
@@ -220,7 +260,7 @@ void DropBlockUnit(char *line)
     c.property = nullptr;
 }
 
-void MacroVolumes()
+void MacroVolumes(char *)
 {
     StrovaBlockUnit *blockUnit = CurrentBlockUnit();
     if (blockUnit == nullptr)
@@ -263,7 +303,7 @@ StrovaBlockUnit *SelectedBlockUnit()
     return blockUnit;
 }
 
-void BlockUnitColor()
+void BlockUnitColor(char *)
 {
     StrovaBlockUnit *blockUnit = SelectedBlockUnit();
     if (blockUnit == nullptr)
@@ -302,7 +342,7 @@ template <class Visit> void ForGeometries(Visit visit)
         visit(n + 1, blockUnit->GridGeometry(n));
 }
 
-void ListGeometries()
+void ListGeometries(char *)
 {
     ForGeometries([](int n, StrovaGeometry *geometry) {
         StrovaGrid *grid = geometry->Grid();
@@ -311,7 +351,7 @@ void ListGeometries()
     });
 }
 
-void LoadGeometries()
+void LoadGeometries(char *)
 {
     ForGeometries([](int, StrovaGeometry *geometry) {
         if (!geometry->IsLoaded())
@@ -348,6 +388,16 @@ void DropGeometry(char *line)
         DropGeometryOf(blockUnit, i);
 }
 
+void LoadWireframes(char *)
+{
+    Console().model->LoadWireframe();
+}
+
+void UnloadWireframes(char *)
+{
+    Console().model->UnloadWireframe();
+}
+
 // The wireframes "show wireframe box/size" select: one (from the line's
 // twentieth character) or all.
 template <class Show> void ForWireframes(char *line, Show show)
@@ -364,7 +414,24 @@ template <class Show> void ForWireframes(char *line, Show show)
         show(i, model->NthStrovaWireframe(i));
 }
 
-void ShowReservoirs(bool chop)
+void ShowWireframeBoxes(char *line)
+{
+    ForWireframes(line, [](int i, StrovaWireframe *w) {
+        Print("Wireframe %d\n", i + 1);
+        Print("Box 1: %lf, %lf, %lf, %lf\n", w->X1(), w->Y1(), w->X2(), w->Y2());
+        Print("Box 2: %lf, %lf, %lf, %lf\n", w->X3(), w->Y3(), w->X4(), w->Y4());
+        Print("Z ref: %lf, %lf\n", w->Z1(), w->Z2());
+    });
+}
+
+void ShowWireframeSizes(char *line)
+{
+    ForWireframes(line, [](int i, StrovaWireframe *w) {
+        Print("Wireframe %d Size %d\n", i + 1, static_cast<int>(w->WireframeFileSize()));
+    });
+}
+
+void WalkReservoirs(bool chop)
 {
     StrovaModel *model = Console().model;
     for (int n = 0; model->NthStrovaReservoir(n) != nullptr; n++) {
@@ -391,6 +458,16 @@ void ShowReservoirs(bool chop)
     }
 }
 
+void ShowReservoirs(char *)
+{
+    WalkReservoirs(false);
+}
+
+void ChopReservoirs(char *)
+{
+    WalkReservoirs(true);
+}
+
 void ShowName(char *line)
 {
     cNameValuePair *pairs = Console().model->NameValuePairs();
@@ -401,90 +478,48 @@ void ShowName(char *line)
         Print("not found\n");
 }
 
+// Tested in this order; the first match runs.
+const Command kCommands[] = {
+    {"close", 0, Close},
+    {"save", 0, Save},
+    {"save as ", 8, SaveAs},
+    {"drop h", 6, DropHorizon},
+    {"list horizon surfaces", 21, ListHorizonSurfaces},
+    {"list h", 6, ListHorizons},
+    {"list r", 6, ListReferenceSurfaces},
+    {"drop r", 6, DropReferenceSurface},
+    {"cell surface", 12, CellSurface},
+    {"cell slist", 10, CellSList},
+    {"list s", 6, ListSections},
+    {"drop s", 6, DropSection},
+    {"ver m", 5, ModelVersion},
+    {"ver w", 5, WireframeVersion},
+    {"list u", 6, ListUnits},
+    {"get u", 5, GetUnit},
+    {"list b", 6, ListBlockUnits},
+    {"get b", 5, GetBlockUnit},
+    {"macroVolume", 11, MacroVolumes},
+    {"b color", 7, BlockUnitColor},
+    {"b set color", 11, SetBlockUnitColor},
+    {"drop b", 6, DropBlockUnit},
+    {"list g", 6, ListGeometries},
+    {"load g", 6, LoadGeometries},
+    {"global drop g", 13, DropGlobalGeometry},
+    {"drop g", 6, DropGeometry},
+    {"load wireframe", 14, LoadWireframes},
+    {"unload wireframe", 14, UnloadWireframes},
+    {"show wireframe box", 18, ShowWireframeBoxes},
+    {"show wireframe size", 19, ShowWireframeSizes},
+    {"show reservoirs", 15, ShowReservoirs},
+    {"chop reservoirs", 15, ChopReservoirs},
+    {"show name ", 10, ShowName},
+};
+
 } // namespace
 
 int HandleModelCommand(char *line)
 {
-    StrovaModel *model = Console().model;
-    if (model == nullptr)
+    if (Console().model == nullptr)
         return 1;
-    if (Exact(line, "close")) {
-        Close();
-    } else if (Exact(line, "save")) {
-        model->ArchiveModel();
-    } else if (Prefix(line, "save as ", 8)) {
-        SaveAs(line);
-    } else if (Prefix(line, "drop h", 6)) {
-        DropHorizon(line);
-    } else if (Prefix(line, "list horizon surfaces", 21)) {
-        ListHorizonSurfaces(line);
-    } else if (Prefix(line, "list h", 6)) {
-        for (int n = 0; model->NthStrovaHorizon(n) != nullptr; n++)
-            Print("%d - %s\n", n + 1, TextOf(model->NthStrovaHorizon(n)->HorizonName()));
-    } else if (Prefix(line, "list r", 6)) {
-        for (int n = 0; model->NthStrovaReferenceSurface(n) != nullptr; n++)
-            Print("%d - %d\n", n + 1, model->NthStrovaReferenceSurface(n)->Identifier());
-    } else if (Prefix(line, "drop r", 6)) {
-        DropModelSurface(line, &StrovaModel::NthStrovaReferenceSurface, &StrovaModel::DropStrovaReferenceSurface);
-    } else if (Prefix(line, "cell surface", 12)) {
-        CellSurface();
-    } else if (Prefix(line, "cell slist", 10)) {
-        CellSList();
-    } else if (Prefix(line, "list s", 6)) {
-        ListSections();
-    } else if (Prefix(line, "drop s", 6)) {
-        DropModelSurface(line, &StrovaModel::NthStrovaSection, &StrovaModel::DropStrovaSection);
-    } else if (Prefix(line, "ver m", 5)) {
-        Print("Version %d\n", model->Version(ReadFlag(GetToken(line, 3)) ? 1 : 0));
-    } else if (Prefix(line, "ver w", 5)) {
-        Print("Version %d\n", model->WireframeVersion(ReadFlag(GetToken(line, 3)) ? 1 : 0));
-    } else if (Prefix(line, "list u", 6)) {
-        ListUnits();
-    } else if (Prefix(line, "get u", 5)) {
-        GetUnit(line);
-    } else if (Prefix(line, "list b", 6)) {
-        ListBlockUnits();
-    } else if (Prefix(line, "get b", 5)) {
-        GetBlockUnit(line);
-    } else if (Prefix(line, "macroVolume", 11)) {
-        MacroVolumes();
-    } else if (Prefix(line, "b color", 7)) {
-        BlockUnitColor();
-    } else if (Prefix(line, "b set color", 11)) {
-        SetBlockUnitColor(line);
-    } else if (Prefix(line, "drop b", 6)) {
-        DropBlockUnit(line);
-    } else if (Prefix(line, "list g", 6)) {
-        ListGeometries();
-    } else if (Prefix(line, "load g", 6)) {
-        LoadGeometries();
-    } else if (Prefix(line, "global drop g", 13)) {
-        DropGlobalGeometry(line);
-    } else if (Prefix(line, "drop g", 6)) {
-        DropGeometry(line);
-    } else if (Prefix(line, "load wireframe", 14)) {
-        model->LoadWireframe();
-    } else if (Prefix(line, "unload wireframe", 14)) {
-        model->UnloadWireframe();
-    } else if (Prefix(line, "show wireframe box", 18)) {
-        ForWireframes(line, [](int i, StrovaWireframe *w) {
-            Print("Wireframe %d\n", i + 1);
-            Print("Box 1: %lf, %lf, %lf, %lf\n", w->X1(), w->Y1(), w->X2(), w->Y2());
-            Print("Box 2: %lf, %lf, %lf, %lf\n", w->X3(), w->Y3(), w->X4(), w->Y4());
-            Print("Z ref: %lf, %lf\n", w->Z1(), w->Z2());
-        });
-    } else if (Prefix(line, "show wireframe size", 19)) {
-        ForWireframes(line, [](int i, StrovaWireframe *w) {
-            Print("Wireframe %d Size %d\n", i + 1, static_cast<int>(w->WireframeFileSize()));
-        });
-    } else if (Prefix(line, "show reservoirs", 15)) {
-        ShowReservoirs(false);
-    } else if (Prefix(line, "chop reservoirs", 15)) {
-        ShowReservoirs(true);
-    } else if (Prefix(line, "show name ", 10)) {
-        ShowName(line);
-    } else {
-        return 1;
-    }
-    return 0;
+    return RunCommand(kCommands, line) ? 0 : 1;
 }
