@@ -1,6 +1,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "StrovaContext.h"
+#include "StrovaContextState.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -239,37 +240,39 @@ template <typename T> bool GetBinary(FILE *f, T &v)
 }
 
 // Reads straight into the caller's array and turns the bytes round in
-// place; values missing at the end of the file read as 0 and give false.
-template <typename T> bool GetBinaryArray(FILE *f, T *a, size_t n)
+// place; values missing at the end of the file read as 0. Gives the number
+// of values read.
+template <typename T> size_t GetBinaryArray(FILE *f, T *a, size_t n)
 {
     size_t got = ReadBytes(a, sizeof(T), n, f);
     unsigned char *bytes = reinterpret_cast<unsigned char *>(a);
     SwapValues<sizeof(T)>(bytes, bytes, got);
-    if (got == n)
-        return true;
-    std::fill(a + got, a + n, T(0));
-    return false;
+    if (got < n)
+        std::fill(a + got, a + n, T(0));
+    return got;
 }
 
 // Binary files of version 5 and below hold each float as a big-endian
-// double.
-bool GetOldFloatArray(FILE *f, float *a, size_t n)
+// double. Gives the number of values read.
+size_t GetOldFloatArray(FILE *f, float *a, size_t n)
 {
     constexpr size_t perChunk = kChunkBytes / sizeof(double);
     unsigned char buffer[kChunkBytes];
+    size_t read = 0;
     while (n > 0) {
         size_t m = std::min(n, perChunk);
         size_t got = ReadBytes(buffer, sizeof(double), m, f);
         for (size_t k = 0; k < got; k++)
             a[k] = static_cast<float>(LoadBE<double>(buffer + k * sizeof(double)));
+        read += got;
         if (got < m) {
             std::fill(a + got, a + n, 0.0f);
-            return false;
+            break;
         }
         a += m;
         n -= m;
     }
-    return true;
+    return read;
 }
 
 class BinaryOut
@@ -291,11 +294,15 @@ private:
 };
 
 // A value or array that meets the end of the file marks the context's read
-// as failed, once per call.
+// as failed, once per call. Counts the bytes it consumed.
 class BinaryIn
 {
 public:
-    BinaryIn(StrovaContext *context, FILE *f, bool oldFloats) : context_(context), f_(f), oldFloats_(oldFloats) {}
+    BinaryIn(StrovaContext *context, FILE *f, bool oldFloats, bool)
+        : context_(context), f_(f), oldFloats_(oldFloats), consumed_(0)
+    {
+    }
+    size_t Consumed() const { return consumed_; }
     unsigned char Tag()
     {
         int c = GetByte(f_);
@@ -303,6 +310,7 @@ public:
             myfreadfailure(context_);
             return 0;
         }
+        consumed_++;
         return static_cast<unsigned char>(c);
     }
     uint32_t Count() { return Get<uint32_t>(); }
@@ -316,12 +324,20 @@ public:
     }
     template <typename T> void Values(T *a, size_t n)
     {
-        bool whole;
-        if constexpr (std::is_same<T, float>::value)
-            whole = oldFloats_ ? GetOldFloatArray(f_, a, n) : GetBinaryArray(f_, a, n);
-        else
-            whole = GetBinaryArray(f_, a, n);
-        if (!whole)
+        size_t got;
+        if constexpr (std::is_same<T, float>::value) {
+            if (oldFloats_) {
+                got = GetOldFloatArray(f_, a, n);
+                consumed_ += got * sizeof(double);
+            } else {
+                got = GetBinaryArray(f_, a, n);
+                consumed_ += got * sizeof(T);
+            }
+        } else {
+            got = GetBinaryArray(f_, a, n);
+            consumed_ += got * sizeof(T);
+        }
+        if (got < n)
             myfreadfailure(context_);
     }
 
@@ -329,7 +345,9 @@ private:
     template <typename T> T Get()
     {
         T v;
-        if (!GetBinary(f_, v))
+        if (GetBinary(f_, v))
+            consumed_ += sizeof(T);
+        else
             myfreadfailure(context_);
         return v;
     }
@@ -337,6 +355,7 @@ private:
     StrovaContext *context_;
     FILE *f_;
     bool oldFloats_;
+    size_t consumed_;
 };
 
 // ---------------------------------------------------------------------------
@@ -564,8 +583,9 @@ inline bool IsLineEnd(int c) { return c == '\n' || c == '\r' || c == '\0'; }
 
 // Consumes the rest of a line-end run that began with `first`: each
 // character must differ from the one before it (CR LF, LF CR, CR LF CR LF);
-// a repeated one begins the next line and goes back to the stream.
-inline void SkipLineEndRun(FILE *f, int first)
+// a repeated one begins the next line and goes back to the stream. Adds the
+// bytes it consumed to `consumed`.
+inline void SkipLineEndRun(FILE *f, int first, size_t &consumed)
 {
     int previous = first;
     for (;;) {
@@ -576,13 +596,15 @@ inline void SkipLineEndRun(FILE *f, int first)
             ungetc(c, f);
             return;
         }
+        consumed++;
         previous = c;
     }
 }
 
 // One text line into buffer (room maxBytes - 1, then a zero byte), comment
-// lines skipped. Null when the end of the file or an error was met.
-char *GetTextLine(char *buffer, int maxBytes, FILE *f)
+// lines skipped. Null when the end of the file or an error was met. Adds the
+// bytes it consumed to `consumed`; `length` is what the buffer holds.
+char *GetTextLine(char *buffer, int maxBytes, FILE *f, size_t &consumed, size_t &length)
 {
     const int room = maxBytes - 1;
     int n = 0;
@@ -592,6 +614,8 @@ char *GetTextLine(char *buffer, int maxBytes, FILE *f)
             // The character after a full buffer is consumed and lost.
             if (GetByte(f) == EOF)
                 ended = true;
+            else
+                consumed++;
             break;
         }
         int c = GetByte(f);
@@ -599,26 +623,56 @@ char *GetTextLine(char *buffer, int maxBytes, FILE *f)
             ended = true;
             break;
         }
+        consumed++;
         if (IsLineEnd(c)) {
-            SkipLineEndRun(f, c);
+            SkipLineEndRun(f, c, consumed);
             break;
         }
         if (n == 0 && c == ';') {
-            do
+            do {
                 c = GetByte(f);
-            while (c != EOF && !IsLineEnd(c));
+                consumed += c != EOF ? 1 : 0;
+            } while (c != EOF && !IsLineEnd(c));
             if (c == EOF) {
                 ended = true;
                 break;
             }
-            SkipLineEndRun(f, c);
+            SkipLineEndRun(f, c, consumed);
             continue;
         }
         buffer[n++] = static_cast<char>(c);
     }
     buffer[n] = '\0';
+    length = static_cast<size_t>(n);
     return ended ? nullptr : buffer;
 }
+
+#if defined(__GLIBC__)
+// The bytes stdio has read ahead of a reading stream's position, scanned in
+// place so that a bulk read does not take them one call at a time (the way
+// gnulib's freadptr looks at them); false when there are none.
+inline bool ReadAhead(FILE *f, const char *&begin, const char *&end)
+{
+    if (f->_IO_write_ptr > f->_IO_write_base)
+        return false;
+    begin = f->_IO_read_ptr;
+    end = f->_IO_read_end;
+    if (begin < end)
+        return true;
+    // Refills the buffer; the byte goes back where it was.
+    int c = GetByte(f);
+    if (c == EOF)
+        return false;
+    ungetc(c, f);
+    begin = f->_IO_read_ptr;
+    end = f->_IO_read_end;
+    return begin < end;
+}
+inline void SkipAhead(FILE *f, size_t n) { f->_IO_read_ptr += n; }
+#else
+inline bool ReadAhead(FILE *, const char *&, const char *&) { return false; }
+inline void SkipAhead(FILE *, size_t) {}
+#endif
 
 // ---------------------------------------------------------------------------
 // Text form: parsing (scanf's conversions in the C locale)
@@ -703,13 +757,22 @@ template <typename F> F ParseReal(const char *s, const char *end)
 class TextIn
 {
 public:
-    TextIn(StrovaContext *context, FILE *f) : context_(context), f_(f), length_(0) {}
+    // A bulk reader (of arrays) takes the plain lines straight from the
+    // stream's buffer.
+    TextIn(StrovaContext *context, FILE *f, bool bulk)
+        : context_(context), f_(f), bulk_(bulk), length_(0), consumed_(0)
+    {
+    }
+    size_t Consumed() const { return consumed_; }
 
     unsigned char Tag() { return Value<unsigned char>(); }
     uint32_t Count() { return Value<unsigned int>(); }
 
     template <typename T> T Value()
     {
+        T v;
+        if (bulk_ && Quick(v))
+            return v;
         Line();
         return Parse(static_cast<T *>(nullptr));
     }
@@ -722,10 +785,85 @@ public:
 private:
     void Line()
     {
-        if (GetTextLine(line_, kNumberLine, f_) == nullptr)
+        if (GetTextLine(line_, kNumberLine, f_, consumed_, length_) == nullptr)
             myfreadfailure(context_);
-        length_ = strlen(line_);
     }
+
+    // A value whose line lies whole in the stream's buffer, ends in a line
+    // feed and holds nothing but the value's plain form (as the writers give
+    // it) is parsed in place; anything else (a comment, blanks, a sign or
+    // spelling that the slow parsers take, a line too long) is left to
+    // them, which read it as before.
+    template <typename T> bool Quick(T &v)
+    {
+        const char *p, *end;
+        if (!ReadAhead(f_, p, end))
+            return false;
+        size_t span = static_cast<size_t>(end - p);
+        if (span > kNumberLine)
+            span = kNumberLine;
+        const char *e = static_cast<const char *>(memchr(p, '\n', span));
+        // The slow reader takes at most kNumberLine - 2 characters and the
+        // line end as a line.
+        if (e == nullptr || e == p || e - p > kNumberLine - 2 || !QuickParse(p, e, v))
+            return false;
+        size_t used = static_cast<size_t>(e + 1 - p);
+        SkipAhead(f_, used);
+        consumed_ += used;
+        // A line end run goes on where a CR or a zero byte follows, or may
+        // where the buffer ends.
+        if (e + 1 == end || e[1] == '\r' || e[1] == '\0')
+            SkipLineEndRun(f_, '\n', consumed_);
+        return true;
+    }
+    template <typename U> static bool Unsigned(const char *p, const char *e, U &v)
+    {
+        unsigned long u = 0;
+        std::from_chars_result r = std::from_chars(p, e, u);
+        if (r.ec != std::errc() || r.ptr != e)
+            return false;
+        v = static_cast<U>(u);
+        return true;
+    }
+    static bool QuickParse(const char *p, const char *e, unsigned char &v)
+    {
+        unsigned short wide = 0;
+        if (!Unsigned(p, e, wide))
+            return false;
+        v = static_cast<unsigned char>(wide);
+        return true;
+    }
+    static bool QuickParse(const char *p, const char *e, unsigned short &v) { return Unsigned(p, e, v); }
+    static bool QuickParse(const char *p, const char *e, unsigned int &v) { return Unsigned(p, e, v); }
+    static bool QuickParse(const char *p, const char *e, int &v)
+    {
+        long l = 0;
+        std::from_chars_result r = std::from_chars(p, e, l);
+        if (r.ec != std::errc() || r.ptr != e)
+            return false;
+        v = static_cast<int>(l);
+        return true;
+    }
+    static bool QuickParse(const char *p, const char *e, short &v)
+    {
+        for (const char *c = p; c < e; c++) {
+            if (!(*c >= '0' && *c <= '9') && !(*c == '-' && c == p))
+                return false;
+        }
+        v = *p == '1' ? 1 : 0;
+        return true;
+    }
+    template <typename F> static bool Real(const char *p, const char *e, F &v)
+    {
+        const char *digits = *p == '-' ? p + 1 : p;
+        if (!((*digits >= '0' && *digits <= '9') || *digits == '.'))
+            return false;
+        std::from_chars_result r = std::from_chars(p, e, v);
+        return r.ec == std::errc() && r.ptr == e;
+    }
+    static bool QuickParse(const char *p, const char *e, float &v) { return Real(p, e, v); }
+    static bool QuickParse(const char *p, const char *e, double &v) { return Real(p, e, v); }
+
     unsigned char Parse(unsigned char *) { return static_cast<unsigned char>(static_cast<unsigned short>(ParseUnsignedLong(line_))); }
     unsigned short Parse(unsigned short *) { return static_cast<unsigned short>(ParseUnsignedLong(line_)); }
     unsigned int Parse(unsigned int *) { return static_cast<unsigned int>(ParseUnsignedLong(line_)); }
@@ -736,7 +874,9 @@ private:
 
     StrovaContext *context_;
     FILE *f_;
+    bool bulk_;
     size_t length_;
+    size_t consumed_;
     char line_[kNumberLine];
 };
 
@@ -840,14 +980,18 @@ template <class Op> void Writing(StrovaContext *context, FILE *stream, Op op)
     }
 }
 
-template <class Op> void Reading(StrovaContext *context, FILE *stream, Op op)
+// Runs op on the reader of the context's form, a bulk one for arrays, and
+// counts what it consumed of the stream.
+template <class Op> void Reading(StrovaContext *context, FILE *stream, Op op, bool bulk = false)
 {
     if (IsBinary(context)) {
-        BinaryIn in(context, stream, OldFloats(context));
+        BinaryIn in(context, stream, OldFloats(context), bulk);
         op(in);
+        StrovaContextState::Consumed(context, stream, in.Consumed());
     } else {
-        TextIn in(context, stream);
+        TextIn in(context, stream, bulk);
         op(in);
+        StrovaContextState::Consumed(context, stream, in.Consumed());
     }
 }
 
@@ -876,7 +1020,7 @@ template <typename T> void ReadPlain(StrovaContext *context, FILE *stream, T *a,
 {
     size_t n = Size(arraySize);
     if (n > 0)
-        Reading(context, stream, [&](auto &in) { in.Values(a, n); });
+        Reading(context, stream, [&](auto &in) { in.Values(a, n); }, true);
 }
 
 template <typename T> void ReadArray(StrovaContext *context, FILE *stream, T *a, int arraySize, short compress)
@@ -885,17 +1029,19 @@ template <typename T> void ReadArray(StrovaContext *context, FILE *stream, T *a,
     if (compress == 0)
         ReadPlain(context, stream, a, arraySize);
     else if (n > 0)
-        Reading(context, stream, [&](auto &in) { ReadCoded(in, a, n); });
+        Reading(context, stream, [&](auto &in) { ReadCoded(in, a, n); }, true);
 }
 
 // Skips stored bytes without seeking, so that pipes work too; false when
-// the file ends first.
-bool SkipBytes(FILE *f, size_t n)
+// the file ends first. Adds the bytes it consumed to `consumed`.
+bool SkipBytes(FILE *f, size_t n, size_t &consumed)
 {
     char scratch[512];
     while (n > 0) {
         size_t m = std::min(n, sizeof scratch);
-        if (ReadBytes(scratch, 1, m, f) < m)
+        size_t got = ReadBytes(scratch, 1, m, f);
+        consumed += got;
+        if (got < m)
             return false;
         n -= m;
     }
@@ -961,8 +1107,11 @@ char *myfgets(StrovaContext *context, char *buffer, int maxBytes, FILE *stream)
 {
     if (maxBytes < 1)
         return nullptr;
+    size_t consumed = 0;
     if (!IsBinary(context)) {
-        char *line = GetTextLine(buffer, maxBytes, stream);
+        size_t length = 0;
+        char *line = GetTextLine(buffer, maxBytes, stream, consumed, length);
+        StrovaContextState::Consumed(context, stream, consumed);
         if (line == nullptr)
             myfreadfailure(context);
         return line;
@@ -971,19 +1120,24 @@ char *myfgets(StrovaContext *context, char *buffer, int maxBytes, FILE *stream)
     int16_t stored = 0;
     if (!GetBinary(stream, stored))
         myfreadfailure(context);
+    else
+        consumed += sizeof stored;
     if (stored < 1) {
         // A damaged length: nothing follows it.
+        StrovaContextState::Consumed(context, stream, consumed);
         buffer[0] = '\0';
         return buffer;
     }
     size_t length = static_cast<size_t>(stored);
     size_t take = std::min(length, static_cast<size_t>(maxBytes));
     size_t got = ReadBytes(buffer, 1, take, stream);
+    consumed += got;
     memset(buffer + got, 0, take - got);
     // The stored zero byte is not trusted to be there.
     buffer[take - 1] = '\0';
-    if (got < take || (length > take && !SkipBytes(stream, length - take)))
+    if (got < take || (length > take && !SkipBytes(stream, length - take, consumed)))
         myfreadfailure(context);
+    StrovaContextState::Consumed(context, stream, consumed);
     return buffer;
 }
 
@@ -1024,14 +1178,36 @@ STROVABOOL myfcountfits(StrovaContext *context, FILE *stream, long long count, l
     long smallest = context->BinaryFlag() ? binaryBytes : textBytes;
     if (smallest < 1)
         smallest = 1;
-    long left;
-    if (stream != nullptr && stream == context->archiveFile && context->archiveFileSize >= 0) {
+    long left = StrovaContextState::CountedLeft(context, stream);
+    if (left >= 0) {
+        // Known without asking the system.
+    } else if (stream != nullptr && stream == context->archiveFile && context->archiveFileSize >= 0) {
         long position = ftell(stream);
         left = position < 0 ? LONG_MAX : (context->archiveFileSize > position ? context->archiveFileSize - position : 0);
     } else {
         left = myfbytesleft(stream);
     }
     return count <= left / smallest ? TRUE : FALSE;
+}
+
+#ifndef STROVA_STREAM_BUFFER_BYTES
+#define STROVA_STREAM_BUFFER_BYTES (1 << 20)
+#endif
+
+StreamBuffer::StreamBuffer(FILE *stream) : bytes(nullptr)
+{
+    if (stream == nullptr)
+        return;
+    bytes = new char[STROVA_STREAM_BUFFER_BYTES];
+    if (setvbuf(stream, bytes, _IOFBF, STROVA_STREAM_BUFFER_BYTES) != 0) {
+        delete[] bytes;
+        bytes = nullptr;
+    }
+}
+
+StreamBuffer::~StreamBuffer()
+{
+    delete[] bytes;
 }
 
 void myfreadfailure(StrovaContext *context)

@@ -58,6 +58,22 @@ long myfbytesleft(FILE *stream);
 // per value) in a text file; false for a negative count.
 STROVABOOL myfcountfits(StrovaContext *context, FILE *stream, long long count, long binaryBytes, long textBytes);
 
+// A large buffer for a data file's stream, given before its first read or
+// write: stdio's own takes a system call for every few kilobytes. It must
+// outlive the stream, so it is made right after the stream is opened and
+// goes at the end of the scope that closes the stream.
+class StreamBuffer
+{
+public:
+    explicit StreamBuffer(FILE *stream);
+    ~StreamBuffer();
+    StreamBuffer(const StreamBuffer &) = delete;
+    StreamBuffer &operator=(const StreamBuffer &) = delete;
+
+private:
+    char *bytes;
+};
+
 // A reader that refuses a stored count marks the context, and so does every
 // value read above that meets the end of the file or an error (a text value
 // whose line the end of the file cuts short included); whoever reads a whole

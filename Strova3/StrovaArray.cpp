@@ -332,11 +332,14 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
     FILE *file = fopen(ReadablePath(name).c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
+    // A whole body is read in large pieces; the header or a box alone is not.
+    StreamBuffer buffer(!versionOnly && toLoad == nullptr ? file : nullptr);
     StrovaContextState state(context);
     state.SetBinary(binary);
     state.KeepReadFailure();
 
     int version = ReadHeaderVersion(context, file);
+    state.CountReads(file);
     if (Since(version, kPropertyFileCounterFrom)) {
         // A counter cut short leaves the one held.
         int counter = 0;
@@ -435,6 +438,7 @@ STROVABOOL StrovaArray::WriteData()
             fclose(oldFile);
         return fail();
     }
+    StreamBuffer buffer(file);
     WriteSideFileHeader(file, parentModel->currentBinary, kPropertyFileText, kPropertyFileVersion);
     arrayVersion = NextSaveCounter(arrayVersion);
     myfprintf(context, file, arrayVersion);

@@ -42,6 +42,8 @@ StrovaContext::StrovaContext()
       unarchivingModel(nullptr),
       archiveFile(nullptr),
       archiveFileSize(-1),
+      countedFile(nullptr),
+      countedLeft(0),
       readFailed(0)
 {
 }

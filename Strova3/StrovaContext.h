@@ -151,6 +151,11 @@ private:
     // The size of archiveFile while a model file is read, else -1: counts
     // read from it are checked against it without a system call each.
     long archiveFileSize;
+    // A side file being read (StrovaContextState::CountReads) and the bytes
+    // its file holds past what the value readers consumed of it: counts
+    // read from it are checked against that without a system call.
+    FILE *countedFile;
+    long countedLeft;
     // Set when a reader met a stored count that the file cannot hold.
     short readFailed;
 };

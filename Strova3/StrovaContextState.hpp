@@ -9,6 +9,10 @@
 #include "boolSupport.h"
 #include "StrovaContext.h"
 
+#include <climits>
+#include <cstdio>
+#include <sys/stat.h>
+
 class StrovaContextState
 {
 public:
@@ -18,7 +22,9 @@ public:
           writeVersion(contextIn->fileVersion),
           readVersion(contextIn->readFileVersion),
           readFailed(contextIn->readFailed),
-          keepsReadFailure(false)
+          keepsReadFailure(false),
+          countedFile(contextIn->countedFile),
+          countedLeft(contextIn->countedLeft)
     {
     }
     ~StrovaContextState()
@@ -28,6 +34,8 @@ public:
         context->readFileVersion = readVersion;
         if (keepsReadFailure)
             context->readFailed = readFailed;
+        context->countedFile = countedFile;
+        context->countedLeft = countedLeft;
     }
     StrovaContextState(const StrovaContextState &) = delete;
     StrovaContextState &operator=(const StrovaContextState &) = delete;
@@ -42,6 +50,36 @@ public:
         readFailed = context->readFailed;
         keepsReadFailure = true;
         context->readFailed = 0;
+    }
+
+    // From here on the value readers count what they consume of stream, and
+    // the count checks on it take what is left from its size, asked once
+    // here, instead of asking the system at every count. Reads past the
+    // value readers go uncounted, which only makes the checks looser. A
+    // stream that is no regular file is not counted.
+    void CountReads(FILE *stream)
+    {
+        struct stat status;
+        long position = stream != nullptr ? ftell(stream) : -1;
+        if (position < 0 || fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode))
+            return;
+        off_t left = status.st_size > position ? status.st_size - position : 0;
+        context->countedFile = stream;
+        context->countedLeft = left > static_cast<off_t>(LONG_MAX) ? LONG_MAX : static_cast<long>(left);
+    }
+    // What a value reader consumed of stream.
+    static void Consumed(StrovaContext *context, FILE *stream, size_t bytes)
+    {
+        if (stream != context->countedFile || stream == nullptr)
+            return;
+        context->countedLeft = bytes < static_cast<unsigned long>(context->countedLeft)
+                                   ? context->countedLeft - static_cast<long>(bytes)
+                                   : 0;
+    }
+    // Bytes left in stream when its reads are counted, else -1.
+    static long CountedLeft(StrovaContext *context, FILE *stream)
+    {
+        return stream != nullptr && stream == context->countedFile ? context->countedLeft : -1;
     }
 
     // The truncation test on a side file's own name; the context's public
@@ -64,6 +102,8 @@ private:
     int readVersion;
     short readFailed;
     bool keepsReadFailure;
+    FILE *countedFile;
+    long countedLeft;
 };
 
 #endif

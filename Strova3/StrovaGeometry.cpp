@@ -2233,6 +2233,7 @@ STROVABOOL StrovaGeometry::WriteData()
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr)
         return fail();
+    StreamBuffer buffer(file);
     WriteSideFileHeader(file, parentModel->currentBinary, kGeometryFileText, kGeometryFileVersion);
     mainFileVersion = NextSaveCounter(mainFileVersion);
     myfprintf(context, file, mainFileVersion);
@@ -2259,6 +2260,8 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
     FILE *file = fopen(ReadablePath(name).c_str(), binary ? "rb" : "r");
     if (file == nullptr)
         return 0;
+    // A whole body is read in large pieces; the header alone is not.
+    StreamBuffer buffer(versionOnly ? nullptr : file);
     StrovaContextState state(context);
     state.SetBinary(binary);
     int dataVersion = 0;
@@ -2279,6 +2282,7 @@ STROVABOOL StrovaGeometry::ReadData(char *basePath, STROVABOOL versionOnly)
         return 0;
     }
     state.KeepReadFailure();
+    state.CountReads(file);
     if (Since(dataVersion, kGeometryFileCounterFrom)) {
         // A counter cut short leaves the one held.
         int counter = 0;

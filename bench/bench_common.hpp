@@ -2,7 +2,8 @@
 #define BENCH_COMMON_HPP
 
 // What the file benchmarks share: a scratch directory that goes at the end,
-// medians, and figures kept per case and printed again as a closing summary.
+// medians, the floors that the library's reads and writes are measured
+// against, and figures kept per case and printed again as a closing summary.
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +12,19 @@
 #include "StrovaModel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace bench
@@ -98,19 +105,184 @@ inline double Median(std::vector<double> samples)
     return samples.empty() ? 0.0 : samples[samples.size() / 2];
 }
 
-// The raw baselines write and read one value per call, as the library does;
-// a value the file lacks ends the program.
-template <class T> void Put(FILE *file, T value)
+// ---------------------------------------------------------------------------
+// Floors: what a skilled engineer would write for the same bytes as the
+// library's files. A file that cannot be read or written ends the program.
+
+inline std::string ReadFile(const std::string &path)
 {
-    fwrite(&value, sizeof value, 1, file);
+    std::string bytes;
+    FILE *file = fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        exit(1);
+    char buffer[65536];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    fclose(file);
+    return bytes;
 }
 
-template <class T> T Get(FILE *file)
+// Every file of a save of the model at stem (the model file and its side
+// files, stem.*), by name and contents; the model file first.
+inline std::vector<std::pair<std::string, std::string>> SavedFiles(const std::string &stem)
 {
-    T value{};
-    if (fread(&value, sizeof value, 1, file) != 1)
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string name = std::filesystem::path(stem).filename().string();
+    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::path(stem).parent_path())) {
+        std::string found = entry.path().filename().string();
+        if (found == name || found.compare(0, name.size() + 1, name + ".") == 0)
+            files.emplace_back(entry.path().string(), ReadFile(entry.path().string()));
+    }
+    std::stable_partition(files.begin(), files.end(), [&](const auto &file) { return file.first == stem; });
+    return files;
+}
+
+// One fwrite of the bytes, then fsync.
+inline double FloorWrite(const std::string &path, const std::string &bytes)
+{
+    Clock::time_point start = Clock::now();
+    FILE *file = fopen(path.c_str(), "wb");
+    if (file == nullptr || fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        exit(1);
+    fflush(file);
+    fsync(fileno(file));
+    fclose(file);
+    return Seconds(start, Clock::now());
+}
+
+// The size asked once, one fread of the whole file into a new buffer, and
+// every 4-byte word turned round in place; gives a word so that the work
+// is kept.
+inline double FloorRead(const std::string &path, uint32_t *kept)
+{
+    Clock::time_point start = Clock::now();
+    FILE *file = fopen(path.c_str(), "rb");
+    struct stat info;
+    if (file == nullptr || fstat(fileno(file), &info) != 0)
+        exit(1);
+    size_t bytes = static_cast<size_t>(info.st_size);
+    size_t words = bytes / 4;
+    std::unique_ptr<uint32_t[]> buffer(new uint32_t[words + 1]);
+    if (fread(buffer.get(), 1, bytes, file) != bytes)
         exit(2);
-    return value;
+    fclose(file);
+    uint32_t *w = buffer.get();
+    for (size_t n = 0; n < words; n++)
+        w[n] = __builtin_bswap32(w[n]);
+    double seconds = Seconds(start, Clock::now());
+    *kept = words > 0 ? w[words / 2] : 0;
+    return seconds;
+}
+
+// The lines of a text file as values: an integer, a real, or a line kept as
+// it is (a name, a header).
+struct TextLines
+{
+    enum Kind : unsigned char
+    {
+        INTEGER,
+        REAL,
+        VERBATIM
+    };
+    struct Line
+    {
+        Kind kind;
+        long long integer;
+        double real;
+        std::string text;
+    };
+    std::vector<Line> lines;
+};
+
+inline TextLines LinesOf(const std::string &bytes)
+{
+    TextLines parsed;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        size_t end = bytes.find('\n', at);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const char *p = bytes.data() + at;
+        const char *e = bytes.data() + end;
+        TextLines::Line line{TextLines::VERBATIM, 0, 0.0, {}};
+        std::from_chars_result r = std::from_chars(p, e, line.integer);
+        if (p != e && r.ec == std::errc() && r.ptr == e) {
+            line.kind = TextLines::INTEGER;
+        } else {
+            r = std::from_chars(p, e, line.real);
+            if (p != e && r.ec == std::errc() && r.ptr == e)
+                line.kind = TextLines::REAL;
+            else
+                line.text.assign(p, e);
+        }
+        parsed.lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    return parsed;
+}
+
+// The same lines formatted with std::to_chars into one buffer, one fwrite,
+// then fsync.
+inline double FloorWriteText(const std::string &path, const TextLines &parsed)
+{
+    Clock::time_point start = Clock::now();
+    std::string out;
+    char number[64];
+    for (const TextLines::Line &line : parsed.lines) {
+        if (line.kind == TextLines::INTEGER)
+            out.append(number, std::to_chars(number, number + sizeof number, line.integer).ptr);
+        else if (line.kind == TextLines::REAL)
+            out.append(number, std::to_chars(number, number + sizeof number, line.real,
+                                             std::chars_format::general, 15).ptr);
+        else
+            out += line.text;
+        out += '\n';
+    }
+    FILE *file = fopen(path.c_str(), "wb");
+    if (file == nullptr || fwrite(out.data(), 1, out.size(), file) != out.size())
+        exit(1);
+    fflush(file);
+    fsync(fileno(file));
+    fclose(file);
+    return Seconds(start, Clock::now());
+}
+
+// The size asked once, one fread of the whole file, and std::from_chars over
+// its lines (found with memchr): integers, else reals; gives how many lines
+// held a number.
+inline double FloorReadText(const std::string &path, size_t *numbers)
+{
+    Clock::time_point start = Clock::now();
+    FILE *file = fopen(path.c_str(), "rb");
+    struct stat info;
+    if (file == nullptr || fstat(fileno(file), &info) != 0)
+        exit(1);
+    size_t size = static_cast<size_t>(info.st_size);
+    std::unique_ptr<char[]> bytes(new char[size + 1]);
+    if (fread(bytes.get(), 1, size, file) != size)
+        exit(2);
+    fclose(file);
+    std::vector<double> values;
+    values.reserve(size / 4);
+    const char *p = bytes.get();
+    const char *end = p + size;
+    while (p < end) {
+        const char *e = static_cast<const char *>(memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (e == nullptr)
+            e = end;
+        long long integer = 0;
+        double real = 0;
+        std::from_chars_result r = std::from_chars(p, e, integer);
+        if (r.ec == std::errc() && r.ptr == e)
+            values.push_back(static_cast<double>(integer));
+        else if (std::from_chars(p, e, real).ec == std::errc())
+            values.push_back(real);
+        p = e + 1;
+    }
+    double seconds = Seconds(start, Clock::now());
+    *numbers = values.size();
+    return seconds;
 }
 
 using Figures = std::map<std::string, double>;

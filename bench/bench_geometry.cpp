@@ -3,6 +3,14 @@
 // position and every cell its eight corners (one by one, in layer order and
 // column by column, and through the layer buffers), and the heap it takes per node against the bare floats
 // that its columns hold (K per Z stack, K + 4 per coordinate line).
+//
+// Then the binary data file of such a geometry of 200 x 200 x 100 cells: the
+// time to Load it and to write it (Unload after MarkChanged, which writes the
+// file and syncs it before it renames it into place; and a save of the whole
+// model in place), each against the floor a skilled engineer would write for
+// the same bytes: one fread of the whole file and the bytes turned round in
+// place; one fwrite and fsync. The rounds interleave the library's run and
+// the floor's, and each ratio is the median of the ratios within a round.
 
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
@@ -12,12 +20,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <memory>
 #include <new>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+#include "bench_common.hpp"
 
 #include "heap_counter.hpp"
 
@@ -44,12 +61,13 @@ struct Built {
 
 // Column (i, j) is a Z stack when i + j is even, a coordinate line otherwise;
 // both put node k near 1000 + 10 k, slightly tilted so that no two agree.
-void Fill(StrovaGeometry *geometry, long long &columnFloats)
+void Fill(StrovaGeometry *geometry, long long &columnFloats, int ni = kI, int nj = kJ, int nk = kK)
 {
+    const int kK = nk;
     columnFloats = 0;
     std::vector<float> middle(kK - 2);
-    for (int i = 0; i < kI; i++) {
-        for (int j = 0; j < kJ; j++) {
+    for (int i = 0; i < ni; i++) {
+        for (int j = 0; j < nj; j++) {
             float top = 1000.0f + 0.01f * i + 0.02f * j;
             if ((i + j) % 2 == 0) {
                 float *stack = new float[kK];
@@ -69,10 +87,10 @@ void Fill(StrovaGeometry *geometry, long long &columnFloats)
 }
 
 // A kI x kJ x kK geometry of the model on a regular grid, its columns not yet set.
-StrovaGeometry *NewGeometry(StrovaContext *context, StrovaModel *model)
+StrovaGeometry *NewGeometry(StrovaContext *context, StrovaModel *model, int ni = kI, int nj = kJ, int nk = kK)
 {
-    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kI, nullptr, 0.0f,
-                                      50.0f, 0, kJ, 1000.0f, 10.0f, 0, kK);
+    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, ni, nullptr, 0.0f,
+                                      50.0f, 0, nj, 1000.0f, 10.0f, 0, nk);
     return new StrovaGeometry(model, grid, -999.0f);
 }
 
@@ -213,6 +231,103 @@ void BM_LayerCornerBuffers(benchmark::State &state)
     state.counters["ns_per_corner"] = PerQuery(corners);
 }
 
+// ---------------------------------------------------------------------------
+// The data file
+
+constexpr int kFileI = 201;
+constexpr int kFileJ = 201;
+constexpr int kFileK = 101;
+
+using bench::Clock;
+using bench::Median;
+using bench::Seconds;
+
+using bench::FloorRead;
+using bench::FloorWrite;
+
+void BM_DataFile(benchmark::State &state)
+{
+    const std::string &dir = bench::Directory("bench_geometry");
+    const std::string modelPath = dir + "/geometry.bin";
+    StrovaContext context;
+    context.SetAutoBackup(0);
+    context.SetFileNameManipulation(0);
+    context.SetLoadOnDemand(1);
+    context.SetLoadOnDemand2(1);
+    StrovaModel *model = bench::NewModel(&context);
+    StrovaGeometry *geometry = NewGeometry(&context, model, kFileI, kFileJ, kFileK);
+    model->AddGeometry(geometry);
+    long long floats = 0;
+    Fill(geometry, floats, kFileI, kFileJ, kFileK);
+    std::string path = modelPath;
+    if (!model->ArchiveModel(&path[0], 1, 36) || !geometry->Unload()) {
+        state.SkipWithError("first save failed");
+        delete model;
+        return;
+    }
+    const std::string dataPath = modelPath + "." + std::to_string(geometry->Identifier());
+    const std::string floorPath = dir + "/floor.bin";
+    const std::string bytes = bench::ReadFile(dataPath);
+    std::vector<double> load, floorRead, unloadSave, modelSave, floorWrite, drop;
+    std::vector<double> loadRatio, unloadRatio, saveRatio;
+    uint32_t check = 0;
+    for (auto _ : state) {
+        bool floorFirst = load.size() % 2 == 1;
+        double floorReadSeconds = floorFirst ? FloorRead(dataPath, &check) : 0.0;
+        Clock::time_point start = Clock::now();
+        bool ok = geometry->Load() != 0;
+        double loadSeconds = Seconds(start, Clock::now());
+        if (!floorFirst)
+            floorReadSeconds = FloorRead(dataPath, &check);
+
+        double floorWriteSeconds = floorFirst ? FloorWrite(floorPath, bytes) : 0.0;
+        geometry->MarkChanged();
+        start = Clock::now();
+        ok = ok && model->ArchiveModel() != 0;
+        double modelSaveSeconds = Seconds(start, Clock::now());
+        geometry->MarkChanged();
+        start = Clock::now();
+        ok = ok && geometry->Unload() != 0;
+        double unloadSeconds = Seconds(start, Clock::now());
+        if (!floorFirst)
+            floorWriteSeconds = FloorWrite(floorPath, bytes);
+        // An unchanged geometry's Unload only lets its columns go.
+        ok = ok && geometry->Load() != 0;
+        start = Clock::now();
+        ok = ok && geometry->Unload() != 0;
+        double dropSeconds = Seconds(start, Clock::now());
+        if (!ok) {
+            state.SkipWithError("load or save failed");
+            break;
+        }
+        state.SetIterationTime(loadSeconds);
+        load.push_back(loadSeconds);
+        floorRead.push_back(floorReadSeconds);
+        unloadSave.push_back(unloadSeconds);
+        modelSave.push_back(modelSaveSeconds);
+        floorWrite.push_back(floorWriteSeconds);
+        drop.push_back(dropSeconds);
+        loadRatio.push_back(loadSeconds / floorReadSeconds);
+        unloadRatio.push_back(unloadSeconds / floorWriteSeconds);
+        saveRatio.push_back(modelSaveSeconds / floorWriteSeconds);
+    }
+    benchmark::DoNotOptimize(check);
+    delete model;
+    if (load.empty())
+        return;
+    bench::Record(state, "data file",
+                  {{"load_ms", 1e3 * Median(load)},
+                   {"floor_read_ms", 1e3 * Median(floorRead)},
+                   {"load_to_floor", Median(loadRatio)},
+                   {"unload_write_ms", 1e3 * Median(unloadSave)},
+                   {"model_save_ms", 1e3 * Median(modelSave)},
+                   {"floor_write_ms", 1e3 * Median(floorWrite)},
+                   {"unload_write_to_floor", Median(unloadRatio)},
+                   {"model_save_to_floor", Median(saveRatio)},
+                   {"drop_ms", 1e3 * Median(drop)},
+                   {"file_MB", static_cast<double>(bytes.size()) / 1e6}});
+}
+
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Memory)->Iterations(1);
 BENCHMARK(BM_NodeValues)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -220,7 +335,13 @@ BENCHMARK(BM_ZValue)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CellCorners)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CellCornersByColumn)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_LayerCornerBuffers)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DataFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return bench::Main(argc, argv,
+                       "Summary (medians of per-round ratios; aims: load_to_floor <= 2, unload_write_to_floor <= 1.5)",
+                       "bench_geometry");
+}

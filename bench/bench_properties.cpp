@@ -16,11 +16,20 @@
 // the heap at its peak during the load at most 1.2x the loaded values. Each
 // figure (a median over the iterations) is a counter, and the closing
 // summary prints them again.
+//
+// Then a byte and a short property of 10 million cells each, saved in text:
+// the time to load each against the floor a skilled engineer would write for
+// the same file: one fread of the whole file and std::from_chars over its
+// lines, the lines found with memchr (aim: within 1.3x). The rounds
+// interleave the library's load and the floor's, and the ratio is the median
+// of the ratios within a round.
 // Files live in a fresh directory under $TMPDIR (or /tmp) and go at the end.
 
 #include "StrovaArray.h"
+#include "StrovaArrayByte.h"
 #include "StrovaArrayFloat.h"
 #include "StrovaArrayInt.h"
+#include "StrovaArrayShort.h"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaGeometry.h"
@@ -32,6 +41,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -41,6 +51,7 @@
 #include <dirent.h>
 #include <malloc.h>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <sys/stat.h>
@@ -617,13 +628,171 @@ void BM_LoadCycle(benchmark::State &state)
             {"values_MB", ValueBytes() / 1e6}});
 }
 
+// ---------------------------------------------------------------------------
+// Text byte and short loads
+
+constexpr int kTextI = 200;
+constexpr int kTextJ = 200;
+constexpr int kTextK = 250;
+constexpr size_t kTextCells = static_cast<size_t>(kTextI) * kTextJ * kTextK;
+
+// Facies-like codes in runs, and a short index spread over its range.
+unsigned char ByteAt(size_t n)
+{
+    return static_cast<unsigned char>((n / 37 + (n % 11 == 0 ? 100 : 0)) % 256);
+}
+
+unsigned short ShortAt(size_t n)
+{
+    return static_cast<unsigned short>((n * 2654435761u) % 60000);
+}
+
+struct TextFiles
+{
+    std::string modelPath;
+    long long bytes[2] = {0, 0};
+};
+
+const char *TextName(int which)
+{
+    return which == 0 ? "text byte" : "text short";
+}
+
+TextFiles &SavedText()
+{
+    static TextFiles *files = nullptr;
+    if (files != nullptr)
+        return *files;
+    files = new TextFiles();
+    files->modelPath = Files().Path("text.txt");
+    StrovaContext context;
+    Configure(context);
+    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
+        &context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
+        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaModel *model = new StrovaModel(Text("Bench"), system);
+    StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kTextI + 1,
+                                      nullptr, 0.0f, 50.0f, 0, kTextJ + 1, 2000.0f, 2.0f, 0, kTextK + 1);
+    StrovaGeometry *geometry = new StrovaGeometry(model, grid, -999.0f);
+    model->AddGeometry(geometry);
+    unsigned char *bytes = new unsigned char[kTextCells];
+    unsigned short *shorts = new unsigned short[kTextCells];
+    for (size_t n = 0; n < kTextCells; n++) {
+        bytes[n] = ByteAt(n);
+        shorts[n] = ShortAt(n);
+    }
+    new StrovaProperty(geometry, Text("facies"), Text("facies code"), Text(""), nullptr,
+                       static_cast<unsigned char>(255), bytes, StrovaProperty::CELL_CENTERED);
+    new StrovaProperty(geometry, Text("region"), Text("region index"), Text(""), nullptr,
+                       static_cast<unsigned short>(65535), shorts, StrovaProperty::CELL_CENTERED);
+    if (!model->ArchiveModel(&files->modelPath[0], 0, 36)) {
+        fprintf(stderr, "text save failed\n");
+        exit(1);
+    }
+    std::vector<StrovaArray *> arrays = Arrays(model);
+    for (size_t n = 0; n < arrays.size() && n < 2; n++)
+        files->bytes[n] = FileSize(DataFile(files->modelPath, arrays[n]));
+    delete model;
+    return *files;
+}
+
+// The floor: the size asked once, one fread of the whole file, and each line
+// (found with memchr) parsed with std::from_chars into the next element.
+template <class T> double FloorTextRead(const std::string &path, T *values, size_t count)
+{
+    Clock::time_point start = Clock::now();
+    FILE *file = fopen(path.c_str(), "rb");
+    struct stat info;
+    if (file == nullptr || fstat(fileno(file), &info) != 0)
+        exit(1);
+    size_t size = static_cast<size_t>(info.st_size);
+    std::unique_ptr<char[]> bytes(new char[size]);
+    if (fread(bytes.get(), 1, size, file) != size)
+        exit(2);
+    fclose(file);
+    const char *p = bytes.get();
+    const char *end = p + size;
+    size_t k = 0;
+    while (p < end) {
+        const char *e = static_cast<const char *>(memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (e == nullptr)
+            e = end;
+        unsigned int v = 0;
+        if (std::from_chars(p, e, v).ec == std::errc() && k < count)
+            values[k++] = static_cast<T>(v);
+        p = e + 1;
+    }
+    return Seconds(start, Clock::now());
+}
+
+void BM_TextLoad(benchmark::State &state)
+{
+    const int which = static_cast<int>(state.range(0));
+    TextFiles &files = SavedText();
+    StrovaContext context;
+    Configure(context);
+    StrovaModel *model = StrovaModel::UnarchiveModel(&context, &files.modelPath[0]);
+    std::vector<StrovaArray *> arrays = model != nullptr ? Arrays(model) : std::vector<StrovaArray *>();
+    if (arrays.size() != 2) {
+        state.SkipWithError("reopen failed");
+        delete model;
+        return;
+    }
+    StrovaArray *array = arrays[static_cast<size_t>(which)];
+    const std::string path = DataFile(files.modelPath, array);
+    std::unique_ptr<unsigned short[]> floorValues(new unsigned short[kTextCells]);
+    std::unique_ptr<unsigned char[]> floorBytes(new unsigned char[kTextCells]);
+    Samples load, floor, ratio;
+    bool checked = false;
+    for (auto _ : state) {
+        bool floorFirst = load.size() % 2 == 1;
+        auto runFloor = [&] {
+            return which == 0 ? FloorTextRead(path, floorBytes.get(), kTextCells)
+                              : FloorTextRead(path, floorValues.get(), kTextCells);
+        };
+        double floorSeconds = floorFirst ? runFloor() : 0.0;
+        array->Unload();
+        Clock::time_point start = Clock::now();
+        bool ok = array->Load() != 0;
+        double seconds = Seconds(start, Clock::now());
+        if (!floorFirst)
+            floorSeconds = runFloor();
+        if (ok && !checked) {
+            for (size_t n = 0; n < kTextCells && ok; n++) {
+                if (which == 0)
+                    ok = static_cast<StrovaArrayByte *>(array)->Value()[n] == ByteAt(n);
+                else
+                    ok = static_cast<StrovaArrayShort *>(array)->Value()[n] == ShortAt(n);
+            }
+            checked = true;
+        }
+        if (!ok) {
+            state.SkipWithError("load failed or gave other values");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        load.push_back(seconds);
+        floor.push_back(floorSeconds);
+        ratio.push_back(seconds / floorSeconds);
+    }
+    delete model;
+    if (load.empty())
+        return;
+    Record(state, TextName(which),
+           {{"load_ms", 1e3 * Median(load)},
+            {"floor_ms", 1e3 * Median(floor)},
+            {"load_to_floor", Median(ratio)},
+            {"file_MB", static_cast<double>(files.bytes[which]) / 1e6}});
+}
+
 BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_LoadCycle)->Arg(CODED)->Arg(PLAIN)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_TextLoad)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void PrintSummary()
 {
     printf("\nSummary (medians over the timed iterations; aims: save_to_raw <= 2, load_to_raw <= 1.5, "
-           "peak_to_values <= 1.2)\n");
+           "peak_to_values <= 1.2; text load_to_floor <= 1.3)\n");
     for (const auto &entry : Summary()) {
         printf("  %-12s", entry.first.c_str());
         for (const auto &figure : entry.second.values)

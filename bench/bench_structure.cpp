@@ -4,15 +4,18 @@
 // surfaces, geobody parts (one volume naming a section, linked to a block
 // unit), fault intersections and reservoirs (one unit each). The time to save
 // it and to open it again with delayed loading, in binary and in text,
-// against the same bytes written and read with plain stdio: one fwrite /
-// fread of four bytes per value in binary, one fputs / fgets per line in
-// text (fflush, fsync and fclose counted when writing). A save writes the
-// model file and the side files of its surfaces, and the baseline writes the
-// same files; the open reads the model file alone, and so does the baseline. N runs over 10,000,
-// 50,000 and 100,000, so the per-object figures show whether the cost stays
-// linear.
+// against the floors a skilled engineer would write for the same files: in
+// binary one fwrite and fsync per file, one fread of the model file with its
+// 4-byte words turned round in place; in text the same lines formatted with
+// std::to_chars and written with one fwrite and fsync, and the model file
+// read with one fread and its lines parsed with std::from_chars. A save
+// writes the model file and the side files of its surfaces, and the floor
+// writes the same files; the open reads the model file alone, and so does
+// the floor. Ratios are medians of the ratios within a round. N runs over
+// 10,000, 50,000 and 100,000, so the per-object figures show whether the cost
+// stays linear.
 //
-// The aims: save and open within 2x of the raw stdio time, and linear in N.
+// The aims: save and open within 2x of the floors, and linear in N.
 
 #include "StrovaBlock.h"
 #include "StrovaBlockUnit.h"
@@ -88,95 +91,37 @@ StrovaModel *BuildModel(StrovaContext *context, int objects)
     return model;
 }
 
-std::string ReadAllBytes(const std::string &path)
-{
-    std::string bytes;
-    FILE *file = fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        exit(1);
-    char buffer[65536];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    fclose(file);
-    return bytes;
-}
-
-// Every file of the save (the model file and the side files of its
-// surfaces), by name and contents.
-std::vector<std::pair<std::string, std::string>> SavedFiles(const std::string &stem)
-{
-    std::vector<std::pair<std::string, std::string>> files;
-    std::string name = std::filesystem::path(stem).filename().string();
-    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::path(stem).parent_path())) {
-        std::string found = entry.path().filename().string();
-        if (found == name || found.compare(0, name.size() + 1, name + ".") == 0)
-            files.emplace_back(entry.path().string(), ReadAllBytes(entry.path().string()));
-    }
-    return files;
-}
-
-// The same bytes as the library wrote, in the units it writes them in.
-double RawWriteFile(const std::string &path, const std::string &bytes, short binary)
-{
-    Clock::time_point start = Clock::now();
-    FILE *file = fopen(path.c_str(), binary ? "wb" : "w");
-    if (file == nullptr)
-        exit(1);
-    if (binary) {
-        for (size_t at = 0; at < bytes.size(); at += 4)
-            fwrite(bytes.data() + at, 1, std::min<size_t>(4, bytes.size() - at), file);
-    } else {
-        size_t at = 0;
-        std::string line;
-        while (at < bytes.size()) {
-            size_t end = bytes.find('\n', at);
-            end = end == std::string::npos ? bytes.size() : end + 1;
-            line.assign(bytes, at, end - at);
-            fputs(line.c_str(), file);
-            at = end;
-        }
-    }
-    fflush(file);
-    fsync(fileno(file));
-    fclose(file);
-    return Seconds(start, Clock::now());
-}
-
-double RawWrite(const std::string &rawStem, const std::vector<std::pair<std::string, std::string>> &files,
-                short binary)
+// The floors, on the files the save wrote: in binary each written again with
+// one fwrite and fsync, and the model file read with one fread and its 4-byte
+// words turned round in place; in text the same lines formatted with
+// std::to_chars (names and headers copied) and written with one fwrite and
+// fsync, and the model file read with one fread and its lines parsed with
+// std::from_chars.
+double FloorWriteAll(const std::vector<std::pair<std::string, std::string>> &files,
+                     const std::vector<TextLines> &lines, short binary)
 {
     double seconds = 0;
-    int n = 0;
-    for (const auto &file : files)
-        seconds += RawWriteFile(rawStem + "." + std::to_string(n++), file.second, binary);
+    for (size_t n = 0; n < files.size(); n++) {
+        std::string path = Directory() + "/floor." + std::to_string(n);
+        seconds += binary ? FloorWrite(path, files[n].second) : FloorWriteText(path, lines[n]);
+    }
     return seconds;
 }
 
-// Each value into memory as the reader takes it: four bytes per fread in
-// binary, a line per fgets in text. The best of three passes, so that the
-// floor is the file read from memory, as the open reads it.
-double RawRead(const std::string &path, short binary, size_t *kept)
+// The best of three passes, so that the floor is the file read from memory,
+// as the open reads it.
+double FloorOpen(const std::string &modelFile, short binary, size_t *kept)
 {
     double best = 0;
     for (int pass = 0; pass < 3; pass++) {
-        Clock::time_point start = Clock::now();
-        FILE *file = fopen(path.c_str(), binary ? "rb" : "r");
-        if (file == nullptr)
-            exit(1);
-        std::vector<uint32_t> values;
+        double seconds;
         if (binary) {
-            uint32_t value;
-            while (fread(&value, 1, 4, file) > 0)
-                values.push_back(value);
+            uint32_t word = 0;
+            seconds = FloorRead(modelFile, &word);
+            *kept = word;
         } else {
-            char line[4096];
-            while (fgets(line, sizeof line, file) != nullptr)
-                values.push_back(static_cast<uint32_t>(line[0]));
+            seconds = FloorReadText(modelFile, kept);
         }
-        fclose(file);
-        *kept = values.size();
-        double seconds = Seconds(start, Clock::now());
         if (pass == 0 || seconds < best)
             best = seconds;
     }
@@ -188,8 +133,7 @@ void BM_SaveAndOpen(benchmark::State &state)
     const int objects = static_cast<int>(state.range(0));
     const short binary = static_cast<short>(state.range(1));
     const std::string stem = Directory() + "/model" + std::to_string(objects) + (binary ? ".bin" : ".txt");
-    const std::string rawPath = stem + ".raw";
-    std::vector<double> save, open, rawWrite, rawRead;
+    std::vector<double> save, open, rawWrite, rawRead, saveRatio, openRatio;
     size_t fileCount = 0;
     for (auto _ : state) {
         StrovaContext writing;
@@ -204,9 +148,12 @@ void BM_SaveAndOpen(benchmark::State &state)
         delete model;
         auto files = SavedFiles(stem);
         fileCount = files.size();
-        rawWrite.push_back(RawWrite(Directory() + "/raw", files, binary));
-        // The open reads the model file alone: its side data wait.
-        RawWriteFile(rawPath, ReadAllBytes(stem), binary);
+        std::vector<TextLines> lines;
+        if (!binary) {
+            for (const auto &file : files)
+                lines.push_back(LinesOf(file.second));
+        }
+        rawWrite.push_back(FloorWriteAll(files, lines, binary));
 
         StrovaContext reading;
         reading.SetAutoBackup(0);
@@ -221,20 +168,24 @@ void BM_SaveAndOpen(benchmark::State &state)
             break;
         }
         delete reopened;
+        // The open reads the model file alone: its side data wait.
         size_t kept = 0;
-        rawRead.push_back(RawRead(rawPath, binary, &kept));
+        rawRead.push_back(FloorOpen(stem, binary, &kept));
+        benchmark::DoNotOptimize(kept);
         state.SetIterationTime(Seconds(start, opened));
         open.push_back(Seconds(start, opened));
+        saveRatio.push_back(save.back() / rawWrite.back());
+        openRatio.push_back(open.back() / rawRead.back());
     }
     if (open.empty())
         return;
     Record(state, std::string(binary ? "binary " : "text ") + std::to_string(objects),
            {{"save_ms", 1e3 * Median(save)},
             {"raw_write_ms", 1e3 * Median(rawWrite)},
-            {"save_to_raw", Median(save) / Median(rawWrite)},
+            {"save_to_raw", Median(saveRatio)},
             {"open_ms", 1e3 * Median(open)},
             {"raw_read_ms", 1e3 * Median(rawRead)},
-            {"open_to_raw", Median(open) / Median(rawRead)},
+            {"open_to_raw", Median(openRatio)},
             {"files_saved", static_cast<double>(fileCount)},
             {"save_us_per_object", 1e6 * Median(save) / objects},
             {"open_us_per_object", 1e6 * Median(open) / objects}});

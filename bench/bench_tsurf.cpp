@@ -2,15 +2,16 @@
 // its 2 x 999 x 999 triangles (about 2 million), with a (6,6,6) vertex
 // octree: the time to Load its TSurf file (binary, the model reopened with
 // delayed loading) and to Unload it after MarkChanged (which writes the file
-// again), against the same values written and read with plain stdio, one
-// fwrite / fread per value as the library does (fflush, fsync and fclose
-// counted when writing). Rows of 250, 500 and 1000 lattice lines show whether
-// the cost stays linear. The heap the loaded surface holds is reported per
+// again), against the floors a skilled engineer would write for the same
+// files: each side file that the Unload wrote written again with one fwrite
+// and fsync, and read with one fread and its 4-byte words turned round in
+// place (ratios: medians of the ratios within a round). Rows of 250, 500 and
+// 1000 lattice lines show whether the cost stays linear. The heap the loaded surface holds is reported per
 // vertex (a surface of vertices only), per triangle (what the triangles add)
 // and per octree bag entry (what the octree adds), to compare with the fields
 // a vertex and a face hold.
 //
-// The aims: Load and Unload within 2x of stdio, linear in the vertex count,
+// The aims: Load and Unload within 2x of the floors, linear in the vertex count,
 // and the bytes held within 2x of the fields. Files live in a fresh directory
 // under $TMPDIR (or /tmp) and go at the end.
 
@@ -70,8 +71,7 @@ StrovaTriangulatedSurface *AddSurface(StrovaModel *model, const Lattice &lattice
 }
 
 // ---------------------------------------------------------------------------
-// The raw baseline: per vertex x, y, z, u, v and its index; per face its three
-// corners; per octree node its six bounds and two flags, and each bag entry.
+// The octree's nodes and bag entries, for the heap it holds per entry.
 
 struct OctTreeShape
 {
@@ -93,75 +93,23 @@ void Measure(StrovaSOctTreeNode *node, OctTreeShape &shape)
     }
 }
 
-double RawWrite(const std::string &path, const Lattice &lattice, const OctTreeShape &shape)
+// The floors, on the side files the Unload wrote (what a Load reads): each
+// written again with one fwrite and fsync, and read with one fread, its
+// 4-byte words turned round in place.
+double FloorWriteSideFiles(const std::vector<std::pair<std::string, std::string>> &files)
 {
-    Clock::time_point start = Clock::now();
-    FILE *file = fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        exit(1);
-    Put(file, lattice.Vertices());
-    for (int v = 0; v < lattice.Vertices(); v++) {
-        for (int axis = 0; axis < 3; axis++)
-            Put(file, lattice.coordinates[3 * v + axis]);
-        Put(file, -999.0f);
-        Put(file, -999.0f);
-        Put(file, v);
-    }
-    Put(file, lattice.Faces());
-    for (int corner : lattice.corners)
-        Put(file, corner);
-    Put(file, shape.nodes);
-    for (long long n = 0; n < shape.nodes; n++) {
-        for (int bound = 0; bound < 6; bound++)
-            Put(file, static_cast<float>(bound));
-        Put(file, 1);
-        Put(file, 0);
-    }
-    Put(file, shape.entries);
-    for (long long e = 0; e < shape.entries; e++)
-        Put(file, static_cast<int>(e % lattice.Vertices()));
-    fflush(file);
-    fsync(fileno(file));
-    fclose(file);
-    return Seconds(start, Clock::now());
+    double seconds = 0;
+    for (size_t n = 1; n < files.size(); n++)
+        seconds += FloorWrite(Directory() + "/floor." + std::to_string(n), files[n].second);
+    return seconds;
 }
 
-struct RawVertex
+double FloorReadSideFiles(const std::vector<std::pair<std::string, std::string>> &files, uint32_t *kept)
 {
-    float x, y, z, u, v;
-    int ndx;
-};
-
-double RawRead(const std::string &path)
-{
-    Clock::time_point start = Clock::now();
-    FILE *file = fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        exit(1);
-    std::vector<RawVertex> vertices(static_cast<size_t>(Get<int>(file)));
-    for (RawVertex &vertex : vertices)
-        vertex = {Get<float>(file), Get<float>(file), Get<float>(file), Get<float>(file), Get<float>(file),
-                  Get<int>(file)};
-    std::vector<int> corners(3 * static_cast<size_t>(Get<int>(file)));
-    for (int &corner : corners)
-        corner = Get<int>(file);
-    struct RawNode
-    {
-        float bounds[6];
-        int flags[2];
-    };
-    std::vector<RawNode> nodes(static_cast<size_t>(Get<long long>(file)));
-    for (RawNode &node : nodes) {
-        for (float &bound : node.bounds)
-            bound = Get<float>(file);
-        node.flags[0] = Get<int>(file);
-        node.flags[1] = Get<int>(file);
-    }
-    std::vector<int> bags(static_cast<size_t>(Get<long long>(file)));
-    for (int &entry : bags)
-        entry = Get<int>(file);
-    fclose(file);
-    return Seconds(start, Clock::now());
+    double seconds = 0;
+    for (size_t n = 1; n < files.size(); n++)
+        seconds += FloorRead(files[n].first, kept);
+    return seconds;
 }
 
 // ---------------------------------------------------------------------------
@@ -211,7 +159,6 @@ void BM_LoadAndUnload(benchmark::State &state)
     const int rows = static_cast<int>(state.range(0));
     const Lattice lattice(rows, kColumns);
     const std::string path = Directory() + "/tsurf" + std::to_string(rows) + ".bin";
-    const std::string rawPath = Directory() + "/raw" + std::to_string(rows) + ".bin";
     {
         StrovaContext writing;
         writing.SetAutoBackup(0);
@@ -224,7 +171,8 @@ void BM_LoadAndUnload(benchmark::State &state)
         }
         delete model;
     }
-    std::vector<double> load, unload, rawWrite, rawRead;
+    std::vector<double> load, unload, rawWrite, rawRead, loadRatio, unloadRatio;
+    uint32_t kept = 0;
     for (auto _ : state) {
         StrovaContext reading;
         reading.SetAutoBackup(0);
@@ -246,9 +194,6 @@ void BM_LoadAndUnload(benchmark::State &state)
             break;
         }
         Clock::time_point loaded = Clock::now();
-        OctTreeShape shape;
-        for (int t = 0; t < surface->OctTreeCount(); t++)
-            Measure(surface->NthOctTree(t), shape);
         surface->MarkChanged();
         if (!surface->Unload()) {
             state.SkipWithError("unload failed");
@@ -257,12 +202,16 @@ void BM_LoadAndUnload(benchmark::State &state)
         }
         Clock::time_point unloaded = Clock::now();
         delete model;
-        rawWrite.push_back(RawWrite(rawPath, lattice, shape));
-        rawRead.push_back(RawRead(rawPath));
+        auto files = SavedFiles(path);
+        rawWrite.push_back(FloorWriteSideFiles(files));
+        rawRead.push_back(FloorReadSideFiles(files, &kept));
         state.SetIterationTime(Seconds(start, loaded));
         load.push_back(Seconds(start, loaded));
         unload.push_back(Seconds(loaded, unloaded));
+        loadRatio.push_back(load.back() / rawRead.back());
+        unloadRatio.push_back(unload.back() / rawWrite.back());
     }
+    benchmark::DoNotOptimize(kept);
     if (load.empty())
         return;
     double perVertex = 0, perFace = 0, perEntry = 0;
@@ -270,10 +219,10 @@ void BM_LoadAndUnload(benchmark::State &state)
     Record(state, "vertices " + std::to_string(lattice.Vertices()),
            {{"load_ms", 1e3 * Median(load)},
             {"raw_read_ms", 1e3 * Median(rawRead)},
-            {"load_to_raw", Median(load) / Median(rawRead)},
+            {"load_to_raw", Median(loadRatio)},
             {"unload_ms", 1e3 * Median(unload)},
             {"raw_write_ms", 1e3 * Median(rawWrite)},
-            {"unload_to_raw", Median(unload) / Median(rawWrite)},
+            {"unload_to_raw", Median(unloadRatio)},
             {"load_ns_per_vertex", 1e9 * Median(load) / lattice.Vertices()},
             {"bytes_per_vertex", perVertex},
             {"bytes_per_face", perFace},

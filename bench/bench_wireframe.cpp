@@ -2,12 +2,14 @@
 // trim vertices, with N / 10 trim loops of 10 edges (half of them free, half
 // in the owner's outline edge set): the time to save the model in binary, to
 // reopen it with delayed loading, to load the model's and the wireframe's
-// data and to unload them; against the same values written and read with
-// plain stdio, one fwrite / fread per value as the library does (fflush,
-// fsync and fclose counted when writing). N runs over 25,000, 50,000 and
-// 100,000, so the figures also show whether the cost stays linear.
+// data and to unload them; against the floors a skilled engineer would write
+// for the same files: each file the save wrote written again with one fwrite
+// and fsync, and each side file that the loads read taken with one fread and
+// its 4-byte words turned round in place. The ratios are medians of the
+// ratios within a round. N runs over 25,000, 50,000 and 100,000, so the
+// figures also show whether the cost stays linear.
 //
-// The aims: save and load within 2x of the raw stdio time, and linear in N.
+// The aims: save and load within 2x of the floors, and linear in N.
 // Each figure (a median over the iterations) is a counter; the closing
 // summary prints them again. Files live in a fresh directory under $TMPDIR
 // (or /tmp) and go at the end.
@@ -87,189 +89,25 @@ StrovaModel *BuildModel(StrovaContext *context, int lines)
 }
 
 // ---------------------------------------------------------------------------
-// The raw baseline: the same values, one fwrite per value, in the same order.
+// The floors, on the files the save wrote: each written again with one
+// fwrite and fsync; the side files (what the loads read) each read with one
+// fread and byte-swapped in place.
 
-struct RawNode
+double FloorWriteAll(const std::vector<std::pair<std::string, std::string>> &files)
 {
-    double x, y, z;
-};
-
-struct RawLine
-{
-    int id, leftFrame, left, rightFrame, right;
-    std::vector<RawNode> nodes;
-};
-
-struct RawEdge
-{
-    int id, lineFrame, line, leftFrame, left, rightFrame, right, direction;
-};
-
-struct RawLoop
-{
-    int id, hint, property;
-    std::string loopClass;
-    std::vector<RawEdge> edges;
-};
-
-struct RawWireframe
-{
-    std::vector<RawLine> lines;
-    std::vector<RawNode> vertices;
-    std::vector<int> vertexIds;
-    std::vector<std::vector<std::pair<int, int>>> vertexLines;
-    std::vector<RawLoop> loops;
-};
-
-RawWireframe RawValues(int lines)
-{
-    RawWireframe raw;
-    for (int v = 0; v <= lines; v++) {
-        raw.vertices.push_back({Coordinate(v, 0, 0), Coordinate(v, 0, 1), Coordinate(v, 0, 2)});
-        raw.vertexIds.push_back(v + 1);
-        std::vector<std::pair<int, int>> meeting;
-        if (v > 0)
-            meeting.push_back({1, v});
-        if (v < lines)
-            meeting.push_back({1, v + 1});
-        raw.vertexLines.push_back(meeting);
-    }
-    for (int l = 0; l < lines; l++) {
-        RawLine line{l + 1, 1, l + 1, 1, l + 2, {}};
-        for (int n = 1; n <= kInnerNodes; n++)
-            line.nodes.push_back({Coordinate(l, n, 0), Coordinate(l, n, 1), Coordinate(l, n, 2)});
-        raw.lines.push_back(line);
-        if (l % kEdgesPerLoop == 0)
-            raw.loops.push_back({l, -1, 0, "bench", {}});
-        raw.loops.back().edges.push_back({l, 1, l + 1, 1, l + 1, 1, l + 2, 1});
-    }
-    return raw;
+    double seconds = 0;
+    int n = 0;
+    for (const auto &file : files)
+        seconds += FloorWrite(Directory() + "/floor." + std::to_string(n++), file.second);
+    return seconds;
 }
 
-void PutNode(FILE *file, const RawNode &node)
+double FloorReadSideFiles(const std::vector<std::pair<std::string, std::string>> &files, uint32_t *kept)
 {
-    Put(file, node.x);
-    Put(file, node.y);
-    Put(file, node.z);
-    Put(file, 0); // surface, layer and triangulated-surface lists
-    Put(file, 0);
-    Put(file, 0);
-}
-
-RawNode GetNode(FILE *file)
-{
-    RawNode node;
-    node.x = Get<double>(file);
-    node.y = Get<double>(file);
-    node.z = Get<double>(file);
-    for (int list = 0; list < 3; list++)
-        (void)Get<int>(file);
-    return node;
-}
-
-double RawWrite(const std::string &path, const RawWireframe &raw)
-{
-    Clock::time_point start = Clock::now();
-    FILE *file = fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        exit(1);
-    Put(file, static_cast<int>(raw.lines.size()));
-    for (const RawLine &line : raw.lines) {
-        for (int value : {line.id, line.leftFrame, line.left, line.rightFrame, line.right})
-            Put(file, value);
-        Put(file, static_cast<int>(line.nodes.size()));
-        for (const RawNode &node : line.nodes) {
-            Put(file, 27);
-            PutNode(file, node);
-        }
-    }
-    Put(file, static_cast<int>(raw.vertices.size()));
-    for (size_t v = 0; v < raw.vertices.size(); v++) {
-        PutNode(file, raw.vertices[v]);
-        Put(file, raw.vertexIds[v]);
-        Put(file, static_cast<int>(raw.vertexLines[v].size()));
-        for (const auto &stub : raw.vertexLines[v]) {
-            Put(file, stub.first);
-            Put(file, stub.second);
-        }
-    }
-    Put(file, static_cast<int>(raw.loops.size()));
-    for (const RawLoop &loop : raw.loops) {
-        Put(file, loop.id);
-        uint16_t length = static_cast<uint16_t>(loop.loopClass.size() + 1);
-        Put(file, length);
-        fwrite(loop.loopClass.c_str(), 1, length, file);
-        Put(file, loop.hint);
-        Put(file, loop.property);
-        Put(file, static_cast<int>(loop.edges.size()));
-        for (const RawEdge &edge : loop.edges) {
-            for (int value : {edge.id, edge.lineFrame, edge.line, edge.leftFrame, edge.left, edge.rightFrame,
-                              edge.right, edge.direction})
-                Put(file, value);
-        }
-    }
-    fflush(file);
-    fsync(fileno(file));
-    fclose(file);
-    return Seconds(start, Clock::now());
-}
-
-double RawRead(const std::string &path, size_t *objects)
-{
-    Clock::time_point start = Clock::now();
-    FILE *file = fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        exit(1);
-    RawWireframe raw;
-    raw.lines.resize(static_cast<size_t>(Get<int>(file)));
-    for (RawLine &line : raw.lines) {
-        line.id = Get<int>(file);
-        line.leftFrame = Get<int>(file);
-        line.left = Get<int>(file);
-        line.rightFrame = Get<int>(file);
-        line.right = Get<int>(file);
-        line.nodes.resize(static_cast<size_t>(Get<int>(file)));
-        for (RawNode &node : line.nodes) {
-            (void)Get<int>(file);
-            node = GetNode(file);
-        }
-    }
-    size_t vertices = static_cast<size_t>(Get<int>(file));
-    for (size_t v = 0; v < vertices; v++) {
-        raw.vertices.push_back(GetNode(file));
-        raw.vertexIds.push_back(Get<int>(file));
-        std::vector<std::pair<int, int>> meeting(static_cast<size_t>(Get<int>(file)));
-        for (auto &stub : meeting) {
-            stub.first = Get<int>(file);
-            stub.second = Get<int>(file);
-        }
-        raw.vertexLines.push_back(meeting);
-    }
-    raw.loops.resize(static_cast<size_t>(Get<int>(file)));
-    for (RawLoop &loop : raw.loops) {
-        loop.id = Get<int>(file);
-        uint16_t length = Get<uint16_t>(file);
-        std::string text(length, '\0');
-        if (fread(&text[0], 1, length, file) != length)
-            exit(2);
-        loop.loopClass = text;
-        loop.hint = Get<int>(file);
-        loop.property = Get<int>(file);
-        loop.edges.resize(static_cast<size_t>(Get<int>(file)));
-        for (RawEdge &edge : loop.edges) {
-            edge.id = Get<int>(file);
-            edge.lineFrame = Get<int>(file);
-            edge.line = Get<int>(file);
-            edge.leftFrame = Get<int>(file);
-            edge.left = Get<int>(file);
-            edge.rightFrame = Get<int>(file);
-            edge.right = Get<int>(file);
-            edge.direction = Get<int>(file);
-        }
-    }
-    fclose(file);
-    *objects = raw.lines.size() + raw.vertices.size() + raw.loops.size();
-    return Seconds(start, Clock::now());
+    double seconds = 0;
+    for (size_t n = 1; n < files.size(); n++)
+        seconds += FloorRead(files[n].first, kept);
+    return seconds;
 }
 
 // ---------------------------------------------------------------------------
@@ -278,9 +116,8 @@ void BM_SaveAndLoad(benchmark::State &state)
 {
     const int lines = static_cast<int>(state.range(0));
     const std::string path = Directory() + "/wire" + std::to_string(lines) + ".bin";
-    const std::string rawPath = Directory() + "/raw" + std::to_string(lines) + ".bin";
-    RawWireframe raw = RawValues(lines);
-    std::vector<double> save, reopen, load, unload, rawWrite, rawRead;
+    std::vector<double> save, reopen, load, unload, rawWrite, rawRead, saveRatio, loadRatio;
+    uint32_t kept = 0;
     for (auto _ : state) {
         StrovaContext writing;
         writing.SetAutoBackup(0);
@@ -292,7 +129,8 @@ void BM_SaveAndLoad(benchmark::State &state)
         }
         save.push_back(Seconds(start, Clock::now()));
         delete model;
-        rawWrite.push_back(RawWrite(rawPath, raw));
+        auto files = SavedFiles(path);
+        rawWrite.push_back(FloorWriteAll(files));
 
         StrovaContext reading;
         reading.SetAutoBackup(0);
@@ -317,23 +155,25 @@ void BM_SaveAndLoad(benchmark::State &state)
         }
         Clock::time_point unloaded = Clock::now();
         delete reopened;
-        size_t objects = 0;
-        rawRead.push_back(RawRead(rawPath, &objects));
+        rawRead.push_back(FloorReadSideFiles(files, &kept));
         state.SetIterationTime(Seconds(opened, loaded));
         reopen.push_back(Seconds(start, opened));
         load.push_back(Seconds(opened, loaded));
         unload.push_back(Seconds(loaded, unloaded));
+        saveRatio.push_back(save.back() / rawWrite.back());
+        loadRatio.push_back(load.back() / rawRead.back());
     }
+    benchmark::DoNotOptimize(kept);
     if (load.empty())
         return;
     Record(state, "polylines " + std::to_string(lines),
            {{"save_ms", 1e3 * Median(save)},
             {"raw_write_ms", 1e3 * Median(rawWrite)},
-            {"save_to_raw", Median(save) / Median(rawWrite)},
+            {"save_to_raw", Median(saveRatio)},
             {"reopen_ms", 1e3 * Median(reopen)},
             {"load_ms", 1e3 * Median(load)},
             {"raw_read_ms", 1e3 * Median(rawRead)},
-            {"load_to_raw", Median(load) / Median(rawRead)},
+            {"load_to_raw", Median(loadRatio)},
             {"unload_ms", 1e3 * Median(unload)},
             {"load_us_per_line", 1e6 * Median(load) / lines},
             {"save_us_per_line", 1e6 * Median(save) / lines}});

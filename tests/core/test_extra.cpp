@@ -1,5 +1,6 @@
 #include "Extra.hpp"
 #include "StrovaContext.h"
+#include "StrovaContextState.hpp"
 #include "test_access.h"
 #include "test_files.hpp"
 
@@ -1460,3 +1461,156 @@ TEST_F(ExtraTest, TextValueAtTheEndOfTheFileNeedsItsLineEnd)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Bulk text arrays and counted reads
+
+namespace {
+
+// Lines of every form the text reader meets: plain values, signs, blanks,
+// comments, empty lines, each kind of line-end run, lines longer than the
+// line buffer, zero bytes, spellings only the slow parsers take, overflow.
+const char *const kLineForms[] = {
+    "7\n", "255\n", "300\n", "65536\n", "-3\n", "+4\n", " 5\n", "6 \n", "\n", ";note\n8\n", "9\r\n", "10\r",
+    "11\n\r", "12\n\n", "13\r\n\r\n", "0012\n", "000000000000000000000000000000000000000000000014\n",
+    "0000000000000000000000000000000000000000000000015\n", "00000000000000000000000000000000000000000000000000000016\n",
+    "1.5\n", "1e3\n", "-.5\n", ".25\n", "inf\n", "0x10\n", "99999999999999999999999\n", "-2147483649\n",
+    "4294967295\n", "2.5e-40\n", "1e400\n", "3\0\n", "17"};
+
+std::string AllLineForms()
+{
+    std::string text;
+    for (const char *form : kLineForms)
+        text.append(form, form[0] == '3' && form[1] == '\0' ? 3 : strlen(form));
+    return text;
+}
+
+// The same text read as one array and as single values gives the same
+// values, the same position and the same failure mark.
+template <class T> void ExpectArrayReadsAsSingles(StrovaContext &context, const std::string &text, int count)
+{
+    auto read = [&](bool asArray, std::vector<T> &values, long &position, bool &failed) {
+        FILE *file = tmpfile();
+        ASSERT_NE(file, nullptr);
+        fwrite(text.data(), 1, text.size(), file);
+        rewind(file);
+        myfresetfailure(&context);
+        values.assign(static_cast<size_t>(count), T(99));
+        if (asArray) {
+            myfscanf(&context, file, values.data(), count);
+        } else {
+            for (T &value : values)
+                myfscanf(&context, file, &value);
+        }
+        position = ftell(file);
+        failed = myfreadfailed(&context) != 0;
+        fclose(file);
+    };
+    std::vector<T> bulk, single;
+    long bulkAt = 0, singleAt = 0;
+    bool bulkFailed = false, singleFailed = false;
+    read(true, bulk, bulkAt, bulkFailed);
+    read(false, single, singleAt, singleFailed);
+    for (int n = 0; n < count; n++)
+        EXPECT_EQ(bulk[n], single[n]) << "value " << n;
+    EXPECT_EQ(bulkAt, singleAt);
+    EXPECT_EQ(bulkFailed, singleFailed);
+}
+
+} // namespace
+
+TEST_F(ExtraTest, TextArraysReadEveryLineFormAsSingleValuesDo)
+{
+    UseText();
+    const std::string text = AllLineForms();
+    for (int count : {1, 5, 20, 33, 40}) {
+        SCOPED_TRACE(count);
+        ExpectArrayReadsAsSingles<unsigned char>(context, text, count);
+        ExpectArrayReadsAsSingles<unsigned short>(context, text, count);
+        ExpectArrayReadsAsSingles<unsigned int>(context, text, count);
+        ExpectArrayReadsAsSingles<int>(context, text, count);
+    }
+}
+
+// Plain lines run across many stdio buffers, with line ends of every kind
+// falling on a buffer's end somewhere.
+TEST_F(ExtraTest, TextArraysReadAcrossBufferEndsAsSingleValuesDo)
+{
+    UseText();
+    std::string text;
+    const char *ends[] = {"\n", "\r\n", "\n", "\n\r", "\r", "\n"};
+    for (int n = 0; n < 30000; n++) {
+        text += std::to_string((n * 7919) % 70000);
+        text += ends[(n / 1000) % 6];
+    }
+    ExpectArrayReadsAsSingles<unsigned char>(context, text, 30000);
+    ExpectArrayReadsAsSingles<unsigned short>(context, text, 30000);
+    ExpectArrayReadsAsSingles<int>(context, text, 30001);
+}
+
+// While a stream's reads are counted, what the count checks take as left
+// is exactly what the file holds past the position, after every kind of
+// read and in both forms; the scope puts the former stream back.
+TEST_F(ExtraTest, CountedReadsKnowWhatIsLeftWithoutAskingTheFile)
+{
+    auto expectExact = [&](const char *after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(StrovaContextState::CountedLeft(&context, stream), myfbytesleft(stream));
+    };
+    UseBinary();
+    {
+        int ints[6] = {1, 2, 3, 4, 5, 6};
+        float floats[300];
+        for (int n = 0; n < 300; n++)
+            floats[n] = n < 200 ? 1.5f : static_cast<float>(n);
+        myfprintf(&context, stream, ints, 6);
+        myfprintf(&context, stream, floats, 300, 1);
+        myfprintf(&context, stream, "name");
+        myfprintf(&context, stream, 7);
+        Rewind();
+        StrovaContextState state(&context);
+        state.CountReads(stream);
+        expectExact("start");
+        EXPECT_TRUE(myfcountfits(&context, stream, myfbytesleft(stream) / 4, 4, 2));
+        EXPECT_FALSE(myfcountfits(&context, stream, myfbytesleft(stream) / 4 + 1, 4, 2));
+        int value = 0;
+        myfscanf(&context, stream, &value);
+        expectExact("single int");
+        int rest[5];
+        myfscanf(&context, stream, rest, 5);
+        expectExact("int array");
+        myfscanf(&context, stream, floats, 300, 1);
+        expectExact("coded floats");
+        char name[16];
+        myfgets(&context, name, sizeof name, stream);
+        expectExact("string");
+        myfscanf(&context, stream, &value);
+        expectExact("last int");
+        EXPECT_EQ(StrovaContextState::CountedLeft(&context, stream), 0);
+        EXPECT_FALSE(myfcountfits(&context, stream, 1, 1, 1));
+        // Past the end nothing more is counted.
+        myfscanf(&context, stream, &value);
+        EXPECT_EQ(StrovaContextState::CountedLeft(&context, stream), 0);
+    }
+    EXPECT_EQ(StrovaContextState::CountedLeft(&context, stream), -1);
+
+    UseText();
+    Feed(AllLineForms() + "19\n20\n");
+    StrovaContextState state(&context);
+    state.CountReads(stream);
+    expectExact("start");
+    unsigned short values[12];
+    myfscanf(&context, stream, values, 12);
+    expectExact("short array");
+    for (int n = 0; n < 5; n++) {
+        int value = 0;
+        myfscanf(&context, stream, &value);
+        expectExact("single int");
+    }
+    char line[8];
+    myfgets(&context, line, sizeof line, stream);
+    expectExact("long line cut short");
+    float floats[10];
+    myfscanf(&context, stream, floats, 10, 0);
+    expectExact("float array");
+}
