@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <locale.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -1198,7 +1199,10 @@ StreamBuffer::StreamBuffer(FILE *stream) : bytes(nullptr)
 {
     if (stream == nullptr)
         return;
-    bytes = new char[STROVA_STREAM_BUFFER_BYTES];
+    // Without the memory the stream keeps stdio's own buffer.
+    bytes = new (std::nothrow) char[STROVA_STREAM_BUFFER_BYTES];
+    if (bytes == nullptr)
+        return;
     if (setvbuf(stream, bytes, _IOFBF, STROVA_STREAM_BUFFER_BYTES) != 0) {
         delete[] bytes;
         bytes = nullptr;
