@@ -36,6 +36,9 @@ const std::vector<HeldRow> &Rows()
         {"StrovaBlockUnitHorizonSurface", "myObj->ParentHorizon()", "BlockUnitHorizonSurfaceCount",
          "NthStrovaBlockUnitHorizonSurface"},
         {"StrovaEventDescr", "true", "", ""},
+        // Every constructor joins the model's list.
+        {"StrovaReservoir", "true", "", ""},
+        {"StrovaModelPropertyGroup", "true", "", ""},
         {"StrovaLogicalOrder", "true", "", ""},
         {"StrovaWireframe", "true", "", ""}, // the model keeps even those it dropped
         // What the objects below the model hold.
@@ -44,12 +47,18 @@ const std::vector<HeldRow> &Rows()
         {"StrovaGeometry", "myObj->ParentBlockUnit()", "GeometryCount", "GridGeometry"},
         {"StrovaGeometry", "myObj->ParentGeobodyPart()", "GeometryCount", "GridGeometry"},
         {"StrovaGeometry", "myObj->ParentGeometry()", "LGRCount", "NthLGR"},
+        {"StrovaGeobodyPart", "myObj->Body()", "GeobodyPartCount", "NthBodyPart"},
         {"StrovaIJSurface", "myObj->ParentSurface()", "IJSurfaceCount", "NthIJSurface"},
         {"StrovaProperty", "myObj->Geometry()", "PropertyCount", "NthStrovaProperty"},
         {"StrovaProperty", "myObj->ParentSurface()", "PropertyCount", "NthStrovaProperty"},
         {"StrovaPropertyGroup", "myObj->ParentUnit()", "PropertyGroupCount", "NthStrovaPropertyGroup"},
         {"StrovaPropertyGroup", "myObj->ParentBody()", "PropertyGroupCount", "NthStrovaPropertyGroup"},
         {"StrovaPropertyGroup", "myObj->ParentSurface()", "CountOfPropertyGroup", "NthPropertyGroup"},
+        // A group of no block unit, geobody part or surface is the model's own.
+        {"StrovaPropertyGroup",
+         "myObj->ParentUnit() == 0 && myObj->ParentBlockUnit() == 0 && myObj->ParentBody() == 0\n"
+         "            && myObj->ParentGeobodyPart() == 0 && myObj->ParentSurface() == 0",
+         "", ""},
         {"StrovaTimeStepGroup", "myObj->ParentGroup()", "TimeStepCount", "NthTimeStepGroup"},
         {"StrovaWellboreSampling", "myObj->ParentWellbore()", "WellboreSamplingCount",
          "NthStrovaWellboreSampling"},
