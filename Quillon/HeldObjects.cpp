@@ -65,6 +65,11 @@ const std::vector<HeldRow> &Rows()
         {"StrovaWellboreProperty", "myObj->ParentWellboreSampling()", "WellborePropertyCount",
          "NthStrovaWellboreProperty"},
         {"StrovaWellboreSurface", "myObj->Wellbore()", "WellboreSurfaceCount", "NthStrovaWellboreSurface"},
+        {"StrovaCoordinateSystem", "myObj->RegisteredModel() != 0", "", ""},
+        {"StrovaBlockUnitSide",
+         "myObj->Section() != 0 && myObj->Section()->ParentModel() != 0\n"
+         "            && myObj->Section()->ParentModel()->BlockUnitSideIdentifiedBy(myObj->Identifier()) == myObj",
+         "", ""},
         {"StrovaVertex", "myObj->CoordinateSystem() != 0 && myObj->CoordinateSystem()->Vertex() == myObj", "",
          ""},
         {"StrovaMacroVolume", "true", "", ""},
@@ -87,14 +92,6 @@ const std::vector<HeldRow> &Rows()
         {"StrovaArrayFloat", "true", "", ""},
         {"StrovaArrayInt", "true", "", ""},
         {"StrovaArrayShort", "true", "", ""},
-        // An array's boxes: the array lists every box it loads or creates.
-        {"StrovaArrayFragment", "true", "", ""},
-        {"StrovaArrayFragment2dVector", "true", "", ""},
-        {"StrovaArrayFragment3dVector", "true", "", ""},
-        {"StrovaArrayFragmentByte", "true", "", ""},
-        {"StrovaArrayFragmentFloat", "true", "", ""},
-        {"StrovaArrayFragmentInt", "true", "", ""},
-        {"StrovaArrayFragmentShort", "true", "", ""},
         // Line work: its wireframe, or for a taken loop its edge set, owns it.
         {"StrovaPolyLine", "myObj->Owner() != 0", "", ""},
         {"StrovaTrimVertex", "myObj->Owner() != 0", "", ""},
@@ -167,7 +164,7 @@ std::string HeldTest(const std::string &className)
     // Classes that derive from no library object class cannot be what such a Java object holds.
     static const std::vector<std::string> apart = {"StrovaRadialGrid", "StrovaUnstructuredGrid"};
     for (const std::string &other : HeldObjectClasses()) {
-        bool skip = other == className || other.rfind("StrovaArrayFragment", 0) == 0;
+        bool skip = other == className;
         for (const std::string &name : apart)
             skip = skip || name == other;
         if (skip)

@@ -125,6 +125,16 @@ class HeldDisposeTest
                      f -> f.model.NthStrovaBlock(0).NthStrovaBlockUnit(0).Wireframe().VertexCount()),
         new HeldCase("wireframe of a block unit", "StrovaWireframe", f -> blockUnit(f).Wireframe(),
                      f -> f.model.NthStrovaBlock(0).NthStrovaBlockUnit(0).Wireframe() == null ? 0 : 1),
+        new HeldCase("coordinate system of a model", "StrovaCoordinateSystem", f -> {
+          StrovaCoordinateSystem system = ModelFixture.newSystem(f.context);
+          new StrovaModel("Owner", system);
+          return system;
+        }, f -> 1),
+        new HeldCase("side of a macro volume", "StrovaBlockUnitSide", f -> {
+          StrovaBlockUnitSide side = new StrovaBlockUnitSide(section(f));
+          blockUnit(f).NthMacroVolume(0).AddBlockUnitSide(side);
+          return side;
+        }, f -> f.model.NthStrovaBlock(0).NthStrovaBlockUnit(0).NthMacroVolume(0).CountOfSides()),
         new HeldCase("origin vertex of a coordinate system", "StrovaVertex", f -> {
           StrovaCoordinateSystem system = ModelFixture.newSystem(f.context);
           StrovaVertex origin = new StrovaVertex("O", system, 1.0, 2.0, 3.0);
@@ -181,6 +191,10 @@ class HeldDisposeTest
     assertDoesNotThrow(vertex::dispose);
     assertEquals(0L, vertex.nativeNdx);
     assertDoesNotThrow(system::dispose);
+    StrovaBlockUnitSide side = new StrovaBlockUnitSide(
+        new StrovaSection(ModelFixture.LUF, "F", model, 0, 0, 3, 0, 2, -999f));
+    assertDoesNotThrow(side::dispose);
+    assertEquals(0L, side.nativeNdx);
     String path = dir.resolve("free.mdl").toString();
     new StrovaBlock("B", model);
     assertTrue(model.ArchiveModel(path, true, 36));
