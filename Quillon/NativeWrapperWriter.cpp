@@ -618,6 +618,14 @@ std::string DestructorFunction(const ClassDescriptor &descriptor, int position)
     text += "    try\n"
             "    {\n";
     text += "        " + cls + " *myObj = reinterpret_cast<" + cls + " *>(static_cast<intptr_t>(objNdx));\n";
+    // Freeing what an owner still holds would leave the owner a dangling pointer.
+    const std::string held = HeldTest(cls);
+    if (!held.empty())
+        text += "        if (" + held + ")\n"
+                "        {\n"
+                "            sjniFail(env, \"" + cls + " is held by its owner; it is freed with it\");\n"
+                "            return;\n"
+                "        }\n";
     if (ExtentsOf(cls) > 0)
         text += "        delete static_cast<" + ExtentClass(cls) + " *>(myObj);\n";
     else

@@ -147,4 +147,10 @@ const std::vector<ExtentKeeper> &ExtentKeepers();
 // True when a table's member text names this declaration ("Name" or "Name/N").
 bool MemberMatches(const char *tableMember, const std::string &member, int argumentCount);
 
+// Classes whose objects an owner may hold, and for each the C++ condition over myObj (the
+// object's pointer) that is true while an owner still holds it: the destructor binding then
+// refuses and frees nothing. Empty for a class the table does not name.
+std::vector<std::string> HeldObjectClasses();
+std::string HeldTest(const std::string &className);
+
 #endif

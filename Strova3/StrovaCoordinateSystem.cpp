@@ -343,6 +343,11 @@ STROVABOOL StrovaCoordinateSystem::CanArchiveNested()
     return 1;
 }
 
+StrovaModel *StrovaCoordinateSystem::RegisteredModel()
+{
+    return parentModel;
+}
+
 void StrovaCoordinateSystem::RegisterWith(StrovaModel *model)
 {
     if (model == nullptr || parentModel != nullptr)

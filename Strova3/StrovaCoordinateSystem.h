@@ -77,6 +77,13 @@ private:
     // reader accepts.
     STROVABOOL CanArchiveNested();
 
+public:
+    // The model this system is registered with, which deletes it with itself, or null. In a
+    // later public section, so that no Java method is bound to it: the bindings' destructor
+    // asks it.
+    StrovaModel *RegisteredModel();
+
+private:
     StrovaContext *context;
     SKVString *coordinateSystemName;
     // Kept as the int it is stored as: a file may hold any value, which is

@@ -751,6 +751,40 @@ TEST(NativeWrapper, OwnedResultsAndOwnedOnlyObjects)
     EXPECT_FALSE(Has(axis, "delete myObj")) << axis;
 }
 
+// The destructor binding of an object that an owner may hold asks the library first and, while
+// the owner holds it, raises and frees nothing; a class that may stand for one asks its own.
+TEST(NativeWrapper, HeldObjectsAreNotDeleted)
+{
+    struct Case
+    {
+        const char *cls;
+        const char *test; // a part of the held test
+    };
+    const Case cases[] = {
+        {"StrovaBlock", "auto *owner = myObj->ParentModel();\n"
+                        "            for (int i = 0; owner != 0 && i < owner->BlockCount(); ++i)\n"
+                        "                if (owner->NthStrovaBlock(i) == myObj)\n"},
+        {"StrovaProperty", "auto *owner = myObj->ParentSurface();"},
+        {"StrovaTrimLoop", "(myObj->Owner() != 0 || myObj->OwnerSet() != 0)"},
+        {"StrovaArrayFloat", "(true)"},
+        {"StrovaObject", "}(dynamic_cast<StrovaBlock *>(myObj))"},
+        {"StrovaSurface", "}(dynamic_cast<StrovaBlockUnitHorizonSurface *>(myObj))"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cls);
+        const std::string cls = c.cls;
+        const std::string text = NativeOf(cls, "    virtual ~" + cls + "();");
+        const std::string refusal = "        {\n            sjniFail(env, \"" + cls +
+                                    " is held by its owner; it is freed with it\");\n            return;\n"
+                                    "        }\n        delete myObj;\n";
+        EXPECT_TRUE(Has(text, c.test)) << text;
+        EXPECT_TRUE(Has(text, refusal)) << text;
+        EXPECT_LT(text.find("if (objNdx == 0)"), text.find(c.test)) << text;
+    }
+    // Only the named classes ask.
+    EXPECT_FALSE(Has(NativeOf("StrovaModel", "    virtual ~StrovaModel();"), "is held by its owner"));
+}
+
 // Unchecked indices are refused outside their range before the call; a float grid made from
 // Java keeps its extents for those checks and is deleted as what was made.
 TEST(NativeWrapper, IndexRangesAndKeptExtents)
