@@ -581,8 +581,8 @@ TEST(NativeWrapper, NullableAndRequiredArguments)
     EXPECT_FALSE(Has(nullable, "if (newCallBackObjectNdx == 0)")) << nullable;
     EXPECT_TRUE(Has(nullable, "if (nativeNdx == 0)"));
     const std::string required =
-        NativeOf("StrovaModel", "    STROVABOOL DropStrovaBlock(StrovaBlock *blockToDrop);");
-    EXPECT_TRUE(Has(required, "if (blockToDropNdx == 0)\n        {\n            sjniFail(env, failureText);\n"
+        NativeOf("cSetStrovaBlock", "    STROVABOOL operator-=(StrovaBlock *existingObject);");
+    EXPECT_TRUE(Has(required, "if (existingObjectNdx == 0)\n        {\n            sjniFail(env, failureText);\n"
                               "            return (jboolean)0;\n"))
         << required;
     EXPECT_TRUE(MayBeNull("StrovaProperty", "StrovaProperty", "lookupTableIn"));

@@ -396,7 +396,9 @@ class RobustnessTest
         "StrovaBlock.SetBlockName3", "StrovaEventDescr.SetEventDescrName2", "StrovaGeobody.SetBodyName3",
         "StrovaHorizon.SetHorizonName3", "StrovaLookup.SetName3", "StrovaModelPropertyGroup.SetGroupName3",
         "StrovaPropertyGroup.SetGroupName6", "StrovaSection.SetSectionName6", "StrovaTimeStepGroup.SetTimeStepName3",
-        "StrovaTrimLoop.SetLoopClass6", "StrovaUnit.SetUnitName3", "StrovaWellbore.SetWellboreName4"})
+        "StrovaTrimLoop.SetLoopClass6", "StrovaUnit.SetUnitName3", "StrovaWellbore.SetWellboreName4",
+        "StrovaEventDescr.DropSection5", "StrovaPillar.SetBaseTruncation18", "StrovaPillar.SetTopTruncation17",
+        "StrovaPolyLineNode.SetUVValue14", "StrovaProperty.RelinkTrimLoops29", "StrovaProperty.SetColorTable32"})
       DEFINED_FOR_NONE.put(native_, returns(null));
     for (String native_ : new String[] {
         "StrovaBlock.DropBlockUnit9", "StrovaBlockUnit.DeletePropertyGroup19",
@@ -419,7 +421,15 @@ class RobustnessTest
         "StrovaUnit.DeleteBlockUnit10", "StrovaUnit.DropStrovaPropertyGroup8",
         "StrovaWellbore.DropStrovaWellboreSampling10", "StrovaWellbore.DropStrovaWellboreSurface13",
         "StrovaWellboreSampling.DropStrovaWellboreProperty8", "cSetString.Contains6",
-        "StrovaHorizon.IsNamed14", "StrovaObject.IsNamed2", "StrovaSection.IsNamed9", "StrovaUnit.IsNamed12"})
+        "StrovaHorizon.IsNamed14", "StrovaObject.IsNamed2", "StrovaSection.IsNamed9", "StrovaUnit.IsNamed12",
+        "StrovaLogicalOrder.Remove22", "StrovaModel.DropStrovaBlock43", "StrovaModel.DropStrovaEventDescr52",
+        "StrovaModel.DropStrovaFaultIntersection53", "StrovaModel.DropStrovaHistory50",
+        "StrovaModel.DropStrovaHorizon44", "StrovaModel.DropStrovaModelPropertyGroup49",
+        "StrovaModel.DropStrovaReservoir54", "StrovaModel.DropStrovaWireframe55",
+        "StrovaModelPropertyGroup.RemoveGroup8", "StrovaPropertyGroup.RemoveStrovaProperty17",
+        "StrovaTimeStepGroup.RemoveStrovaProperty8", "StrovaTrimLoop.IsLoop13", "StrovaWireframe.DropStrovaEdgeSet23",
+        "StrovaWireframe.DropStrovaPolyLine21", "StrovaWireframe.DropStrovaTrimLoop24",
+        "StrovaWireframe.DropStrovaTrimVertex22"})
       DEFINED_FOR_NONE.put(native_, returns(false));
     for (String native_ : new String[] {
         "StrovaBlock.BlockUnitForUnit8", "StrovaColorTableList.TableFor2", "StrovaEdgeSet.StrovaBusinessOwner9",
@@ -427,21 +437,34 @@ class RobustnessTest
         "StrovaTrimLoop.OwnerProperty4",
         "StrovaGeometry.PropertyNamed101", "StrovaModel.GeobodyNamed58", "StrovaModel.HorizonNamed56",
         "StrovaModel.LookupNamed90", "StrovaModel.PropertyGroupNamed91", "StrovaModel.SectionNamed57",
-        "StrovaSurface.PropertyNamed16"})
+        "StrovaSurface.PropertyNamed16",
+        "StrovaGeometry.IntersectionFor85", "StrovaGeometry.StairStepsFor81", "StrovaLogicalOrder.EventAbove13",
+        "StrovaLogicalOrder.EventBelow14", "StrovaLogicalOrder.HorizonAbove9", "StrovaLogicalOrder.HorizonBelow10",
+        "StrovaLogicalOrder.UnconformityEventAbove15", "StrovaLogicalOrder.UnconformityEventBelow16",
+        "StrovaLogicalOrder.UnitAbove11", "StrovaLogicalOrder.UnitBelow12",
+        "StrovaPolyLineNode.NthTSurf16"})
       DEFINED_FOR_NONE.put(native_, returns(0L));
     DEFINED_FOR_NONE.put("StrovaCoordinateSystem.NdxOf20", returns(-1));
+    DEFINED_FOR_NONE.put("StrovaLogicalOrder.NdxOf2", returns(-1));
+    // A node has no parameters on no surface.
+    for (String native_ : new String[] {"StrovaPolyLineNode.U11", "StrovaPolyLineNode.V12", "StrovaPolyLineNode.U17",
+                                        "StrovaPolyLineNode.V18"})
+      DEFINED_FOR_NONE.put(native_, returns(Float.MAX_VALUE));
+    DEFINED_FOR_NONE.put("StrovaPolyLineNode.FaceNdx19", returns(Integer.MAX_VALUE));
     // No path names no file: no version of either kind, and nothing whole to read.
     DEFINED_FOR_NONE.put("StrovaContext.FileVersion14", returns(-1));
     DEFINED_FOR_NONE.put("StrovaContext.SoftwareVersion15", returns(-1));
     DEFINED_FOR_NONE.put("StrovaContext.FileTruncated17", returns(true));
     DEFINED_WITHOUT_OBJECT.put("StrovaModel.UnarchiveModel4", returns(0L));
-    // A stub made from its object, and a node made on its surface, give it without a model;
+    // A stub made from its object, a trim edge's ends and line, and a node made on its surface
+    // give them without a model;
     // no sets given make a triangulated surface of empty ones; an event needs no name.
     for (String native_ : new String[] {
         "StrovaEdgeSetStub.EdgeSet3", "StrovaPolyLineNodeUVT.Face6", "StrovaPolyLineStub.PolyLine3",
         "StrovaSurface.CreateTriangulatedSurface28", "StrovaTrimLoopStub.TrimLoop3",
         "StrovaTrimVertexStub.TrimVertex3", "StrovaWireframeStub.Wireframe3",
-        "StrovaModel.MakeDiapir27", "StrovaModel.MakeUnconformity26"})
+        "StrovaModel.MakeDiapir27", "StrovaModel.MakeUnconformity26",
+        "StrovaTrimEdge.EndingPoint4", "StrovaTrimEdge.PolyLine7", "StrovaTrimEdge.StartingPoint3"})
       DEFINED_FOR_NONE.put(native_, NEW_HANDLE);
     // A point from no point is at the origin; an octree node of no surface holds no vertex.
     DEFINED_WITHOUT_OBJECT.put("StrovaPoint.Create_StrovaPoint1", NEW_HANDLE);
