@@ -109,6 +109,43 @@ class NoneArgumentTest
   }
 
   // ---------------------------------------------------------------------------------------
+  // Null names
+
+  // A null name is a name without text, saved in both forms and read back as an empty one.
+  @ParameterizedTest(name = "binary {0}")
+  @MethodSource("binary")
+  void nullNamesAreEmptyNamesThatSurviveASave(boolean binary, @TempDir Path dir)
+  {
+    String path = dir.resolve("names.mdl").toString();
+    try (ModelFixture f = new ModelFixture(true)) {
+      new StrovaBlock(null, f.model);
+      new StrovaUnit("U", f.model).SetUnitName(null);
+      StrovaHorizon horizon = new StrovaHorizon(null, f.model);
+      assertNull(horizon.HorizonName());
+      assertFalse(horizon.IsNamed(null));
+      assertNull(f.model.HorizonNamed(null));
+      assertTrue(f.model.ArchiveModel(path, binary, 36));
+      assertFalse(f.model.ArchiveModel(null, binary, 36));
+    }
+    StrovaModel read = StrovaModel.UnarchiveModel(new StrovaContext(), path);
+    assertNotNull(read);
+    try {
+      assertEquals("", read.NthStrovaBlock(0).BlockName());
+      assertEquals("", read.NthStrovaUnit(0).UnitName());
+      assertEquals("", read.NthStrovaHorizon(0).HorizonName());
+    } finally {
+      read.dispose();
+    }
+    assertNull(StrovaModel.UnarchiveModel(null, path));
+    assertNull(StrovaModel.UnarchiveModel(new StrovaContext(), null));
+  }
+
+  static Stream<Boolean> binary()
+  {
+    return Stream.of(true, false);
+  }
+
+  // ---------------------------------------------------------------------------------------
   // Windows of no values
 
   // A window member of an array class: the values it holds, and the copy into a buffer.
