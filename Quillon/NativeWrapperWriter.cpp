@@ -317,15 +317,21 @@ std::string LocalOf(const MethodRecord &record, const std::vector<ArgumentNames>
 void AddLengthChecks(FunctionParts &parts, const ClassDescriptor &descriptor, const MethodRecord &record,
                      const std::vector<ArgumentNames> &names)
 {
+    const std::string member = DeclaredName(descriptor, record);
+    // A window of no values is never refused.
+    std::string empty;
+    for (const EmptyWindow &row : EmptyWindows())
+        if (descriptor.Name() == row.className && MemberMatches(row.member, member, record.ArgCount()))
+            empty = LocalOf(record, names, row.count) + " > 0 && ";
     for (const auto &entry : ApplicableLengths(descriptor, record)) {
         const RequiredLength &row = *entry.first;
         const MethodArgument &argument = record.arguments[entry.second];
         const ArgumentNames &a = names[entry.second];
         const std::string offset = *row.offset ? "(jlong)" + LocalOf(record, names, row.offset) : "0";
-        parts.lengths += kIndent + std::string("if (") + a.param + " != 0 && !sjniFits(" + offset + ", (jlong)(" +
-                         row.count + "), " + LengthOf(argument, a) + "))\n" + kIndent + parts.refuse;
+        parts.lengths += kIndent + std::string("if (") + a.param + " != 0 && " + (*row.offset ? empty : "") +
+                         "!sjniFits(" + offset + ", (jlong)(" + row.count + "), " + LengthOf(argument, a) + "))\n" +
+                         kIndent + parts.refuse;
     }
-    const std::string member = DeclaredName(descriptor, record);
     for (const RequiredArray &row : RequiredArrays()) {
         if (descriptor.Name() != row.className || !MemberMatches(row.member, member, record.ArgCount()))
             continue;

@@ -187,6 +187,26 @@ const std::vector<RequiredLength> &RequiredLengths()
     return table;
 }
 
+const std::vector<EmptyWindow> &EmptyWindows()
+{
+    // The arrays' windows of values: a count of 0 or below copies nothing.
+    static const std::vector<EmptyWindow> table = {
+        {"StrovaArrayFloat", "AllValues", "valueCount"},
+        {"StrovaArrayInt", "AllValues", "valueCount"},
+        {"StrovaArrayShort", "AllValues", "valueCount"},
+        {"StrovaArrayByte", "AllValues", "valueCount"},
+        {"StrovaArrayDouble", "AllValues", "valueCount"},
+        {"StrovaArray2dVector", "AllValues", "valueCount"},
+        {"StrovaArray3dVector", "AllValues", "valueCount"},
+        {"StrovaArrayFragmentFloat", "AllValues", "valueCount"},
+        {"StrovaTripletArray", "XValues", "valueCount"},
+        {"StrovaTripletArray", "YValues", "valueCount"},
+        {"StrovaTripletArray", "ZValues", "valueCount"},
+        {"StrovaQuadrupletArray", "MDValues", "valueCount"},
+    };
+    return table;
+}
+
 const std::vector<RequiredRows> &RequiredRowLengths()
 {
     static const std::vector<RequiredRows> table = {

@@ -39,6 +39,16 @@ struct RequiredLength
 };
 const std::vector<RequiredLength> &RequiredLengths();
 
+// A window member that copies nothing when its count argument is 0 or less: its window is
+// then not checked, whatever the array and the offset.
+struct EmptyWindow
+{
+    const char *className;
+    const char *member;
+    const char *count; // the count argument
+};
+const std::vector<EmptyWindow> &EmptyWindows();
+
 // A Java array of primitive rows whose row c must hold what the library reads of it: for
 // every parent cell c below the parent count, a count n of 1 or more at index c of the
 // counts array makes the library read row c, n - 1 values of it.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -580,12 +581,42 @@ TEST(NativeWrapper, NullableAndRequiredArguments)
     EXPECT_FALSE(Has(nullable, "if (newCallBackObjectNdx == 0)")) << nullable;
     EXPECT_TRUE(Has(nullable, "if (nativeNdx == 0)"));
     const std::string required =
-        NativeOf("StrovaModel", "    STROVABOOL DropStrovaBlock(StrovaBlock *blockToDrop);");
-    EXPECT_TRUE(Has(required, "if (blockToDropNdx == 0)\n        {\n            sjniFail(env, failureText);\n"
+        NativeOf("cSetStrovaBlock", "    STROVABOOL operator-=(StrovaBlock *existingObject);");
+    EXPECT_TRUE(Has(required, "if (existingObjectNdx == 0)\n        {\n            sjniFail(env, failureText);\n"
                               "            return (jboolean)0;\n"))
         << required;
     EXPECT_TRUE(MayBeNull("StrovaProperty", "StrovaProperty", "lookupTableIn"));
     EXPECT_FALSE(MayBeNull("StrovaProperty", "StrovaProperty", "geometryIn"));
+}
+
+// The arguments that may be 0 or null from Java are exactly those of the list kept beside the
+// tests, each once, and each names an argument of a member its class declares.
+TEST(NativeWrapper, NullableArgumentsAreExactlyTheListed)
+{
+    std::ifstream listed(std::string(STROVA_SOURCE_DIR) + "/tests/generator/fixtures/nullable_arguments.txt");
+    ASSERT_TRUE(listed.good());
+    std::set<std::string> expected;
+    for (std::string cls, member, argument; listed >> cls >> member >> argument;)
+        EXPECT_TRUE(expected.insert(cls + " " + member + " " + argument).second) << "listed twice: " << cls << " "
+                                                                                  << member << " " << argument;
+    std::set<std::string> table;
+    for (const NullableArgument &row : NullableArguments()) {
+        const std::string entry = std::string(row.className) + " " + row.member + " " + row.argument;
+        EXPECT_TRUE(table.insert(entry).second) << "in the table twice: " << entry;
+        const std::string header = ReadFile(std::string(STROVA_SOURCE_DIR) + "/Strova3/" + row.className + ".h");
+        const std::regex declaration("\\b" + std::string(row.member) + "\\s*\\([^)]*\\b" + row.argument + "\\b");
+        EXPECT_TRUE(std::regex_search(header, declaration)) << entry;
+    }
+    for (const std::string &entry : expected)
+        EXPECT_TRUE(table.count(entry)) << "missing from the table: " << entry;
+    for (const std::string &entry : table)
+        EXPECT_TRUE(expected.count(entry)) << "not in the list: " << entry;
+    for (const std::string &entry : table) {
+        std::istringstream words(entry);
+        std::string cls, member, argument;
+        words >> cls >> member >> argument;
+        EXPECT_TRUE(MayBeNull(cls, member, argument)) << entry;
+    }
 }
 
 // A table row checks its window or length before the call; names that would clash with an
@@ -632,6 +663,14 @@ TEST(NativeWrapper, RequiredLengthsAndUniqueNames)
                                                        "int *faceNdxs);");
     EXPECT_TRUE(Has(flat, "!sjniFits(0, (jlong)(3 * (jlong)vertexCount), coordinatesLength)")) << flat;
     EXPECT_FALSE(Has(flat, "Cover(")) << flat;
+
+    // An array's window of no values is not checked at all; other windows are, whatever their count.
+    const std::string arrayWindow =
+        NativeOf("StrovaArrayInt", "    void AllValues(int *buffer, int offset, int valueCount);");
+    EXPECT_TRUE(Has(arrayWindow, "if (bufferArray != 0 && valueCount > 0 && !sjniFits((jlong)offset, "
+                                 "(jlong)(valueCount), bufferLength))"))
+        << arrayWindow;
+    EXPECT_FALSE(Has(window, "> 0 &&")) << window;
 
     // Without a row nothing is checked and no length is taken.
     const std::string free = NativeOf("StrovaOther", "    void AllValues(float *buffer, int offset, int valueCount);");

@@ -315,6 +315,14 @@ class RobustnessTest
     };
   }
 
+  static Check refusedWith(String text)
+  {
+    return outcome -> {
+      assertTrue(outcome.refused(), () -> describe(outcome));
+      assertEquals(text, outcome.thrown.getMessage());
+    };
+  }
+
   static final Check RETURNS_NORMALLY = outcome -> assertNull(outcome.thrown, () -> "threw " + outcome.thrown);
 
   static final Check NEW_HANDLE = outcome -> {
@@ -360,6 +368,111 @@ class RobustnessTest
     DEFINED_FOR_NONE.put("StrovaFlavour.name8", returns(null));
     DEFINED_FOR_NONE.put("StrovaFlavour.unregisterRule2", returns(false));
     DEFINED_FOR_NONE.put("StrovaClassifier.FlavourNamed4", returns(0L));
+    // The members that take 0 or a null text as none: what each gives then.
+    for (String native_ : new String[] {
+        "StrovaBlockUnit.AddGeometry24", "StrovaBlockUnit.AddPropertyGroup18", "StrovaBlockUnit.DropGeometry25",
+        "StrovaBlockUnit.DropMacroVolume14", "StrovaBlockUnit.SetSurfaceAboveMe11",
+        "StrovaBlockUnit.SetSurfaceBelowMe12", "StrovaBlockUnitHorizonSurface.SetBlockUnitAboveMe8",
+        "StrovaBlockUnitHorizonSurface.SetBlockUnitBelowMe9", "StrovaColor.SetColor4", "StrovaColor.SetColor5",
+        "StrovaContext.VetFileName13", "StrovaCoordinateSystem.SetVertex5", "StrovaEdgeSet.AddBoundaryLoop2",
+        "StrovaEdgeSet.AddInteriorLoop5", "StrovaEdgeSet.DropBoundaryLoop3", "StrovaEdgeSet.DropInteriorLoop6",
+        "StrovaEventDescr.AddSection4", "StrovaFaultIntersection.SetMajorSection5",
+        "StrovaFaultIntersection.SetMinorSection6", "StrovaGeobodyPart.AddBlockUnit13",
+        "StrovaGeobodyPart.AddGeometry20", "StrovaGeobodyPart.AddPropertyGroup10",
+        "StrovaGeobodyPart.DropGeobodyVolume8", "StrovaGeobodyPart.DropGeometry21",
+        "StrovaGeobodyVolume.AddGeobodySurface0", "StrovaGeobodyVolume.AddKLayerEdge7",
+        "StrovaGeobodyVolume.DropGeobodySurface1", "StrovaGeobodyVolume.DropGeobodySurface2",
+        "StrovaGeometry.SetWellboreIntersection95", "StrovaGeometryUnit.SetRelatedUnit2", "StrovaIdTree.Add2",
+        "StrovaLogicalOrder.InsertAtBase18", "StrovaLogicalOrder.InsertAtTop19",
+        "StrovaMacroVolume.AddBlockUnitSide2", "StrovaMacroVolume.AddILayerEdge13",
+        "StrovaMacroVolume.AddInteriorSection6", "StrovaMacroVolume.AddJLayerEdge17",
+        "StrovaMacroVolume.AddKLayerEdge9", "StrovaMacroVolume.DropBlockUnitSide3",
+        "StrovaMacroVolume.DropInteriorSection7", "StrovaMacroVolume.SetBottomEdge22",
+        "StrovaMacroVolume.SetTopEdge21", "StrovaModel.DropGeometry111", "StrovaPolyLineNode.SetLayerValue21",
+        "StrovaPolyLineNode.SetUVValue8", "StrovaProperty.AddTrimLoop28", "StrovaSurface.AddPropertyGroup25",
+        "StrovaTrimLoop.AddLoopEdge9", "StrovaTrimLoop.DropLoopEdge10", "StrovaUnit.AddBlockUnit9",
+        "StrovaVertex.SetVertexName3",
+        "StrovaArray.SetPropertyName3", "StrovaArray.SetPropertyType5", "StrovaArray.SetUnitOfMeasure7",
+        "StrovaBlock.SetBlockName3", "StrovaEventDescr.SetEventDescrName2", "StrovaGeobody.SetBodyName3",
+        "StrovaHorizon.SetHorizonName3", "StrovaLookup.SetName3", "StrovaModelPropertyGroup.SetGroupName3",
+        "StrovaPropertyGroup.SetGroupName6", "StrovaSection.SetSectionName6", "StrovaTimeStepGroup.SetTimeStepName3",
+        "StrovaTrimLoop.SetLoopClass6", "StrovaUnit.SetUnitName3", "StrovaWellbore.SetWellboreName4",
+        "StrovaEventDescr.DropSection5", "StrovaPillar.SetBaseTruncation18", "StrovaPillar.SetTopTruncation17",
+        "StrovaPolyLineNode.SetUVValue14", "StrovaProperty.RelinkTrimLoops29", "StrovaProperty.SetColorTable32"})
+      DEFINED_FOR_NONE.put(native_, returns(null));
+    for (String native_ : new String[] {
+        "StrovaBlock.DropBlockUnit9", "StrovaBlockUnit.DeletePropertyGroup19",
+        "StrovaColorTableList.DeleteTableFor4", "StrovaEventDescr.FullEvents8",
+        "StrovaGeobody.DropStrovaPropertyGroup8", "StrovaGeobody.IsNamed12",
+        "StrovaGeobodyPart.DeletePropertyGroup11", "StrovaGeobodyPart.DropBlockUnit14",
+        "StrovaGeometry.DropGeometry13", "StrovaGeometry.DropInterfaceSurfaceDesc46",
+        "StrovaGeometry.DropStrovaProperty102", "StrovaGeometry.DropStrovaSurfaceCell88",
+        "StrovaGeometry.DropStrovaWellboreCell96", "StrovaGeometry.DropUnitIntersect93",
+        "StrovaGeometry.DropUnitIntersect94", "StrovaHorizon.DropStrovaBlockUnitHorizonSurface11",
+        "StrovaIdTree.Delete3", "StrovaLookup.IsNamed5", "StrovaModel.ArchiveModel5",
+        "StrovaModel.DropStrovaGeobody51", "StrovaModel.DropStrovaLookup48",
+        "StrovaModel.DropStrovaPropertyGroup116", "StrovaModel.DropStrovaReferenceSurface47",
+        "StrovaModel.DropStrovaSection46", "StrovaModel.DropStrovaUnit42", "StrovaModel.DropStrovaWellbore45",
+        "StrovaModelPropertyGroup.IsNamed4", "StrovaPolyLineNodeUVT.CompareFace5", "StrovaProperty.IsNamed35",
+        "StrovaPropertyGroup.DropStrovaTimeStepGroup14", "StrovaSurface.DeletePropertyGroup26",
+        "StrovaSurface.DropIJSurface22", "StrovaSurface.DropStrovaProperty17",
+        "StrovaTriangulatedSurface.Contains15", "StrovaTriangulatedSurface.DropFace11",
+        "StrovaTriangulatedSurface.DropOctTree18", "StrovaTriangulatedSurface.DropVertex10",
+        "StrovaUnit.DeleteBlockUnit10", "StrovaUnit.DropStrovaPropertyGroup8",
+        "StrovaWellbore.DropStrovaWellboreSampling10", "StrovaWellbore.DropStrovaWellboreSurface13",
+        "StrovaWellboreSampling.DropStrovaWellboreProperty8", "cSetString.Contains6",
+        "StrovaHorizon.IsNamed14", "StrovaObject.IsNamed2", "StrovaSection.IsNamed9", "StrovaUnit.IsNamed12",
+        "StrovaLogicalOrder.Remove22", "StrovaModel.DropStrovaBlock43", "StrovaModel.DropStrovaEventDescr52",
+        "StrovaModel.DropStrovaFaultIntersection53", "StrovaModel.DropStrovaHistory50",
+        "StrovaModel.DropStrovaHorizon44", "StrovaModel.DropStrovaModelPropertyGroup49",
+        "StrovaModel.DropStrovaReservoir54", "StrovaModel.DropStrovaWireframe55",
+        "StrovaModelPropertyGroup.RemoveGroup8", "StrovaPropertyGroup.RemoveStrovaProperty17",
+        "StrovaTimeStepGroup.RemoveStrovaProperty8", "StrovaTrimLoop.IsLoop13", "StrovaWireframe.DropStrovaEdgeSet23",
+        "StrovaWireframe.DropStrovaPolyLine21", "StrovaWireframe.DropStrovaTrimLoop24",
+        "StrovaWireframe.DropStrovaTrimVertex22"})
+      DEFINED_FOR_NONE.put(native_, returns(false));
+    for (String native_ : new String[] {
+        "StrovaBlock.BlockUnitForUnit8", "StrovaColorTableList.TableFor2", "StrovaEdgeSet.StrovaBusinessOwner9",
+        "StrovaGeometry.UnitIntersect92", "StrovaPolyLineNode.ParamOn24", "StrovaReservoir.NthUnit7",
+        "StrovaTrimLoop.OwnerProperty4",
+        "StrovaGeometry.PropertyNamed101", "StrovaModel.GeobodyNamed58", "StrovaModel.HorizonNamed56",
+        "StrovaModel.LookupNamed90", "StrovaModel.PropertyGroupNamed91", "StrovaModel.SectionNamed57",
+        "StrovaSurface.PropertyNamed16",
+        "StrovaGeometry.IntersectionFor85", "StrovaGeometry.StairStepsFor81", "StrovaLogicalOrder.EventAbove13",
+        "StrovaLogicalOrder.EventBelow14", "StrovaLogicalOrder.HorizonAbove9", "StrovaLogicalOrder.HorizonBelow10",
+        "StrovaLogicalOrder.UnconformityEventAbove15", "StrovaLogicalOrder.UnconformityEventBelow16",
+        "StrovaLogicalOrder.UnitAbove11", "StrovaLogicalOrder.UnitBelow12",
+        "StrovaPolyLineNode.NthTSurf16"})
+      DEFINED_FOR_NONE.put(native_, returns(0L));
+    DEFINED_FOR_NONE.put("StrovaCoordinateSystem.NdxOf20", returns(-1));
+    DEFINED_FOR_NONE.put("StrovaLogicalOrder.NdxOf2", returns(-1));
+    // A node has no parameters on no surface.
+    for (String native_ : new String[] {"StrovaPolyLineNode.U11", "StrovaPolyLineNode.V12", "StrovaPolyLineNode.U17",
+                                        "StrovaPolyLineNode.V18"})
+      DEFINED_FOR_NONE.put(native_, returns(Float.MAX_VALUE));
+    DEFINED_FOR_NONE.put("StrovaPolyLineNode.FaceNdx19", returns(Integer.MAX_VALUE));
+    // No path names no file: no version of either kind, and nothing whole to read.
+    DEFINED_FOR_NONE.put("StrovaContext.FileVersion14", returns(-1));
+    DEFINED_FOR_NONE.put("StrovaContext.SoftwareVersion15", returns(-1));
+    DEFINED_FOR_NONE.put("StrovaContext.FileTruncated17", returns(true));
+    DEFINED_WITHOUT_OBJECT.put("StrovaModel.UnarchiveModel4", returns(0L));
+    // A stub made from its object, a trim edge's ends and line, and a node made on its surface
+    // give them without a model;
+    // no sets given make a triangulated surface of empty ones; an event needs no name.
+    for (String native_ : new String[] {
+        "StrovaEdgeSetStub.EdgeSet3", "StrovaPolyLineNodeUVT.Face6", "StrovaPolyLineStub.PolyLine3",
+        "StrovaSurface.CreateTriangulatedSurface28", "StrovaTrimLoopStub.TrimLoop3",
+        "StrovaTrimVertexStub.TrimVertex3", "StrovaWireframeStub.Wireframe3",
+        "StrovaModel.MakeDiapir27", "StrovaModel.MakeUnconformity26",
+        "StrovaTrimEdge.EndingPoint4", "StrovaTrimEdge.PolyLine7", "StrovaTrimEdge.StartingPoint3"})
+      DEFINED_FOR_NONE.put(native_, NEW_HANDLE);
+    // A point from no point is at the origin; an octree node of no surface holds no vertex.
+    DEFINED_WITHOUT_OBJECT.put("StrovaPoint.Create_StrovaPoint1", NEW_HANDLE);
+    DEFINED_WITHOUT_OBJECT.put("StrovaSOctTreeNode.Create_StrovaSOctTreeNode0", NEW_HANDLE);
+    // Made for no refinement, with growth steps of 0: refused with the library's own text.
+    for (String native_ : new String[] {"StrovaInterfaceSurfaceDesc.Create_StrovaInterfaceSurfaceDesc0",
+                                        "StrovaParametricLGRMap.Create_StrovaParametricLGRMap0"})
+      DEFINED_WITHOUT_OBJECT.put(native_, refusedWith("reallocation factors cannot be less than one"));
   }
 
   // ---------------------------------------------------------------------------------------
@@ -1211,14 +1324,22 @@ class RobustnessTest
     }
   }
 
+  // The name list compares the name it is given with its own: a null text is refused before the
+  // library sees it. A vertex takes a null name as an empty one.
   @Test
   void aNullTextIsRefusedBeforeTheLibrarySeesIt()
   {
     Fixture f = new Fixture();
-    Method rename = nativeNamed("StrovaVertex", "SetVertexName3");
+    long pairs = f.of("cNameValuePair");
+    call("cNameValuePair", "SetNameValuePair4", pairs, "a", "1");
+    Method lookup = nativeNamed("cNameValuePair", "GetNameValuePair5");
+    assertRefusedAsMember("cNameValuePair", lookup, invoke(lookup, pairs, (Object) null));
+    assertEquals("1", call("cNameValuePair", "GetNameValuePair5", pairs, "a"));
+
     long vertex = f.of("StrovaVertex");
-    assertRefusedAsMember("StrovaVertex", rename, invoke(rename, vertex, (Object) null));
     assertEquals("v", call("StrovaVertex", "VertexName2", vertex));
+    call("StrovaVertex", "SetVertexName3", vertex, (Object) null);
+    assertEquals("", call("StrovaVertex", "VertexName2", vertex));
   }
 
   // Building the fixture uses the natives under test; make sure it is what the sweeps think.
