@@ -53,8 +53,8 @@ protected:
 
     unsigned short nullValue;
     unsigned short *value;
-    int valueLength;
     StrovaLookup *lookupTable;
+    int valueLength;
     int lookupId;
 };
 
