@@ -20,6 +20,7 @@
 #include "StrovaTimeStepGroup.h"
 #include "cBagInt.h"
 #include "cSetStrovaProperty.h"
+#include "big_endian.hpp"
 #include "structure_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,6 @@
 
 namespace
 {
-
-std::string Short(int value)
-{
-    return std::string(1, static_cast<char>((value >> 8) & 0xFF)) + std::string(1, static_cast<char>(value & 0xFF));
-}
 
 std::string FormName(short binary, int version)
 {
@@ -295,9 +291,9 @@ TEST_F(GroupRecordTest, PropertyGroupRecordInBothFormsAndVersions)
         bool locks = c.version >= 21;
         std::string expected;
         if (c.binary) {
-            expected = Int32(g) + StringValue("Wells") + (locks ? Short(1) : "") + Int32(b) + Int32(2) + Int32(s0) +
-                       StringValue("Default Group") + (locks ? Short(0) : "") + Ints({2, p1->Identifier(),
-                       p2->Identifier()}) + Int32(s1) + StringValue("t1") + (locks ? Short(1) : "") +
+            expected = Int32(g) + StringValue("Wells") + (locks ? BE16(1) : "") + Int32(b) + Int32(2) + Int32(s0) +
+                       StringValue("Default Group") + (locks ? BE16(0) : "") + Ints({2, p1->Identifier(),
+                       p2->Identifier()}) + Int32(s1) + StringValue("t1") + (locks ? BE16(1) : "") +
                        Ints({1, p2->Identifier()});
         } else {
             std::vector<std::string> lines = {"; Block Unit Property Group", N(g), "Wells"};
@@ -470,9 +466,9 @@ TEST_F(GroupRecordTest, TimeStepAndModelGroupCountsBeyondTheFileFail)
         std::string text;
     };
     const Case cases[] = {
-        {"step", Int32(5) + StringValue("t") + Short(0) + Int32(1000000) + Int32(1), Lines({"5", "t", "0", "1000000", "1"})},
-        {"step negative", Int32(5) + StringValue("t") + Short(0) + Int32(-2), Lines({"5", "t", "0", "-2"})},
-        {"model group", Int32(6) + StringValue("m") + Short(0) + Int32(999999) + Int32(3),
+        {"step", Int32(5) + StringValue("t") + BE16(0) + Int32(1000000) + Int32(1), Lines({"5", "t", "0", "1000000", "1"})},
+        {"step negative", Int32(5) + StringValue("t") + BE16(0) + Int32(-2), Lines({"5", "t", "0", "-2"})},
+        {"model group", Int32(6) + StringValue("m") + BE16(0) + Int32(999999) + Int32(3),
          Lines({"6", "m", "0", "999999", "3"})},
     };
     for (const Case &c : cases) {
@@ -525,7 +521,7 @@ TEST_F(GroupRecordTest, ModelPropertyGroupRecord)
         bool locks = c.version >= 21;
         std::string expected;
         if (c.version >= 20)
-            expected = c.binary ? Int32(m) + StringValue("All") + (locks ? Short(1) : "") + Ints({2, gs, g})
+            expected = c.binary ? Int32(m) + StringValue("All") + (locks ? BE16(1) : "") + Ints({2, gs, g})
                                 : "; StrovaModelPropertyGroup\n" + N(m) + "\nAll\n" + (locks ? "1\n" : "") +
                                       Lines({"2", N(gs), N(g)});
         else
