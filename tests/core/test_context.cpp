@@ -3,6 +3,7 @@
 
 #include "SKVString.h"
 #include "StrovaContext.h"
+#include "big_endian.hpp"
 #include "test_files.hpp"
 
 #include <gtest/gtest.h>
@@ -33,19 +34,6 @@ bool IsDirectory(const std::string &path)
 {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// A string value in the binary form: 2-byte big-endian length (text plus
-// one), the text and its terminating zero.
-std::string BinaryString(const std::string &text)
-{
-    size_t length = text.size() + 1;
-    std::string bytes;
-    bytes += static_cast<char>((length >> 8) & 0xff);
-    bytes += static_cast<char>(length & 0xff);
-    bytes += text;
-    bytes += '\0';
-    return bytes;
 }
 
 // Test names and printed parameters from a case's description.
@@ -364,7 +352,7 @@ TEST_P(SoftwareVersionCases, ReadsTrailer)
 }
 
 const ProbeCase kTrailerCases[] = {
-    {"binary trailer", std::string(100, 'x') + BinaryString(kTrailer) + BinaryString(kMarker), 36},
+    {"binary trailer", std::string(100, 'x') + StringValue(kTrailer) + StringValue(kMarker), 36},
     {"text trailer",
      "Strova Model File Version 36\n1\nNorth\n" + kTrailer + "\n" + kMarker + "\n", 36},
     {"trailer found by the search past position 30", std::string(31, 'x') + "written by code version 7",
@@ -378,7 +366,7 @@ const ProbeCase kTrailerCases[] = {
          std::string(20, 'z'), 21},
     {"trailer before the last 60 bytes", kTrailer + std::string(60, 'x'), -1},
     {"no number after the text", std::string(10, 'x') + "written by code version x", -1},
-    {"no trailer", std::string(100, 'x') + BinaryString(kMarker), -1},
+    {"no trailer", std::string(100, 'x') + StringValue(kMarker), -1},
     {"empty file", "", -1},
 };
 
@@ -393,7 +381,7 @@ TEST_F(ContextFiles, SoftwareVersionOfMissingFile)
 
 TEST_F(ContextFiles, SoftwareVersionNormalisesUnlessSwitchedOff)
 {
-    MakeFile("m/North/North.bin", std::string(50, 'x') + BinaryString(kTrailer) + BinaryString(kMarker));
+    MakeFile("m/North/North.bin", std::string(50, 'x') + StringValue(kTrailer) + StringValue(kMarker));
     std::string directory = At("m/North");
     EXPECT_EQ(context.SoftwareVersion(&directory[0]), 36);
     context.SetFileNameManipulation(0);
@@ -418,10 +406,10 @@ const ProbeCase kTruncationCases[] = {
     {"marker at position 9", std::string(100, 'a') + std::string(9, 'b') + kMarker, 1},
     {"marker at position 0", std::string(100, 'a') + kMarker + std::string(9, 'c'), 0},
     {"marker before the last 30 bytes", std::string(100, 'a') + kMarker + std::string(10, 'c'), 1},
-    {"binary end marker", std::string(100, 'a') + BinaryString(kMarker), 0},
+    {"binary end marker", std::string(100, 'a') + StringValue(kMarker), 0},
     {"text end marker", "Strova Model File Version 36\n1\nNorth\n" + kMarker + "\n", 0},
     {"marker is the whole file", kMarker, 0},
-    {"marker cut short", std::string(100, 'a') + BinaryString(kMarker).substr(0, 22), 1},
+    {"marker cut short", std::string(100, 'a') + StringValue(kMarker).substr(0, 22), 1},
     {"no marker", std::string(100, 'a'), 1},
     {"empty file", "", 1},
 };
@@ -437,7 +425,7 @@ TEST_F(ContextFiles, MissingFileCountsAsTruncated)
 
 TEST_F(ContextFiles, FileTruncatedNormalisesUnlessSwitchedOff)
 {
-    MakeFile("m/North.bin", std::string(10, 'x') + BinaryString(kMarker));
+    MakeFile("m/North.bin", std::string(10, 'x') + StringValue(kMarker));
     std::string sidePath = At("m/North.bin.12");
     std::string modelPath = At("m/North.bin");
     EXPECT_EQ(context.FileTruncated(&sidePath[0]), 0);

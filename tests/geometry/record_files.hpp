@@ -4,6 +4,7 @@
 // Expected bytes of geometry records, hand-built from their values, and a
 // fixture that writes records to scratch files and reads them back.
 
+#include "big_endian.hpp"
 #include "test_access.h"
 #include "test_files.hpp"
 
@@ -19,29 +20,6 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-inline std::string Ints(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int v : values)
-        bytes += BE32(static_cast<std::uint32_t>(v));
-    return bytes;
-}
-
-inline std::string F32(float value)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return BE32(bits);
-}
-
-inline std::string Floats(const std::vector<float> &values)
-{
-    std::string bytes;
-    for (float v : values)
-        bytes += F32(v);
-    return bytes;
-}
 
 // A text file's value lines.
 inline std::string Lines(std::initializer_list<std::string> lines)

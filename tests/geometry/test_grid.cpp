@@ -7,6 +7,7 @@
 #include "StrovaModel.h"
 #include "StrovaVertex.h"
 #include "Extra.hpp"
+#include "big_endian.hpp"
 #include "record_files.hpp"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,10 @@ char *Txt(const char *text)
     return const_cast<char *>(text);
 }
 
-// Binary files of version 5 and below hold each float as a double.
-std::string F64(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return BE32(static_cast<std::uint32_t>(bits >> 32)) + BE32(static_cast<std::uint32_t>(bits));
-}
-
 // The axis fields of a record: related axis, low bound, count, origin, step.
 std::string AxisBytes(int related, int low, int count, float origin, float step, bool oldFloats = false)
 {
-    std::string ends = oldFloats ? F64(origin) + F64(step) : F32(origin) + F32(step);
+    std::string ends = oldFloats ? Double64(origin) + Double64(step) : Float32(origin) + Float32(step);
     return BE32(static_cast<std::uint32_t>(related)) + BE32(static_cast<std::uint32_t>(low)) +
            BE32(static_cast<std::uint32_t>(count)) + ends;
 }
@@ -251,7 +244,7 @@ TEST_F(GridTest, BinaryRecordBeforeVersion32KeepsTheLegacyFloatAndFlag)
         Binary(version);
         StrovaTestAccess::IdCounter(context) = 7;
         StrovaGrid grid(&context, StrovaCoordinateSystem::LDF, 0, 10);
-        std::string expected = BE32(7) + F32(0.0f) + BE32(2) + BE32(1) + AxisBytes(0, 0, 10, 0.0f, 0.0f) + BE32(0);
+        std::string expected = BE32(7) + Float32(0.0f) + BE32(2) + BE32(1) + AxisBytes(0, 0, 10, 0.0f, 0.0f) + BE32(0);
         EXPECT_EQ(Hex(Written(grid)), Hex(expected));
     }
     Binary(32);
@@ -319,9 +312,9 @@ TEST_F(GridTest, ReadingOldRecordsSkipsTheLegacyFieldsByVersion)
     std::string axes = BE32(1) + AxisBytes(0, 0, 3, 0, 0);
     std::string tail = BE32(0x12345678);
     struct { int version; std::string record; } cases[] = {
-        {4, BE32(9) + F64(1.5) + BE32(1) + BE32(1) + AxisBytes(0, 0, 3, 0, 0, true)},
-        {9, BE32(9) + F32(1.5f) + BE32(1) + axes + BE32(0)},
-        {31, BE32(9) + F32(1.5f) + BE32(1) + axes + BE32(7)},
+        {4, BE32(9) + Double64(1.5) + BE32(1) + BE32(1) + AxisBytes(0, 0, 3, 0, 0, true)},
+        {9, BE32(9) + Float32(1.5f) + BE32(1) + axes + BE32(0)},
+        {31, BE32(9) + Float32(1.5f) + BE32(1) + axes + BE32(7)},
         {32, BE32(9) + BE32(1) + axes},
     };
     for (auto &c : cases) {
@@ -350,7 +343,7 @@ TEST_F(GridTest, ReadingAnOldRecordReadsPastItsVertex)
     delete vertex;
     delete system;
     ASSERT_FALSE(vertexBytes.empty());
-    std::string record = BE32(9) + F32(0) + BE32(0) + BE32(1) + AxisBytes(0, 0, 3, 0, 0) + BE32(1) + vertexBytes;
+    std::string record = BE32(9) + Float32(0) + BE32(0) + BE32(1) + AxisBytes(0, 0, 3, 0, 0) + BE32(1) + vertexBytes;
     std::unique_ptr<StrovaGrid> grid;
     EXPECT_EQ(Read(record + BE32(5), grid), static_cast<long>(record.size()));
     EXPECT_FALSE(myfreadfailed(&context));

@@ -16,6 +16,7 @@
 #include "SKVString.h"
 #include "cSetStrovaPoint.h"
 #include "Extra.hpp"
+#include "big_endian.hpp"
 #include "record_files.hpp"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,6 @@
 namespace {
 
 using Access = StrovaTestAccess;
-
-std::string BE16(unsigned v)
-{
-    return Bytes({int((v >> 8) & 0xFF), int(v & 0xFF)});
-}
 
 #define EXPECT_POINT(p, ex, ey, ez)  \
     do {                             \
@@ -903,7 +899,7 @@ protected:
                BE32(65535) + unset + BE32(0);
     }
     // The stack 1000, 1000, 1000, 1100 run-length coded: three and one.
-    static std::string Stack() { return Bytes({3}) + F32(1000) + Bytes({1}) + F32(1100); }
+    static std::string Stack() { return Bytes({3}) + Float32(1000) + Bytes({1}) + Float32(1100); }
     // What follows the columns in a geometry data file: one int per K node.
     static std::string KLayerIds() { return BE32(0) + BE32(0) + BE32(0) + BE32(0); }
     std::unique_ptr<StrovaPillar> pillar;

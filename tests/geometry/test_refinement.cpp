@@ -4,6 +4,7 @@
 #include "StrovaRadialGrid.h"
 #include "StrovaUnstructuredGrid.h"
 #include "Extra.hpp"
+#include "big_endian.hpp"
 #include "record_files.hpp"
 #include "test_files.hpp"
 
@@ -391,33 +392,21 @@ TEST_F(RefinementTreeTest, DroppingReachesDownTheTreeAndDeletesTheBranch)
 namespace
 {
 
-std::string Int(int v)
-{
-    return BE32(static_cast<std::uint32_t>(v));
-}
-
-std::string Double(double v)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return BE32(static_cast<std::uint32_t>(bits >> 32)) + BE32(static_cast<std::uint32_t>(bits));
-}
-
 // Weights that all differ: one literal block of a 1-byte count.
 std::string WeightBytes(const std::vector<double> &w, bool asDouble)
 {
-    std::string bytes = Int(static_cast<int>(w.size())) + Bytes({253, static_cast<int>(w.size())});
+    std::string bytes = Int32(static_cast<int>(w.size())) + Bytes({253, static_cast<int>(w.size())});
     for (double v : w)
-        bytes += asDouble ? Double(v) : F32(static_cast<float>(v));
+        bytes += asDouble ? Double64(v) : Float32(static_cast<float>(v));
     return bytes;
 }
 
 // A grid record of three irregular axes from 0.
 std::string GridBytes(int identifier, const std::vector<int> &counts)
 {
-    std::string bytes = Int(identifier) + Int(0) + Int(3);
+    std::string bytes = Int32(identifier) + Int32(0) + Int32(3);
     for (int count : counts)
-        bytes += Int(0) + Int(0) + Int(count) + F32(0) + F32(0);
+        bytes += Int32(0) + Int32(0) + Int32(count) + Float32(0) + Float32(0);
     return bytes;
 }
 
@@ -454,22 +443,22 @@ TEST_F(GeometryRecordTest, ARecordHoldsItsRefinementsWithTheirWeights)
         std::unique_ptr<StrovaGeometry> parent = Root(PlainGrid(2, 3, 4));
         int counts[3][1] = {{1}, {2}, {3}};
         StrovaGeometry *lgr = new StrovaGeometry(parent.get(), 5, 0, 1, counts[0], 1, 1, counts[1], 2, 1, counts[2]);
-        std::string expected = Int(parent->Identifier()) + GridBytes(parent->Grid()->Identifier(), {2, 3, 4}) + Int(0) +
-                               Int(0) + Int(0) + Int(0) + Int(0) + Int(0) + Int(0) + Int(0) + Int(0) + Int(0) + Int(0) +
-                               Int(0) + Int(0) + Int(0) + Int(1);
-        expected += Int(lgr->Identifier()) + GridBytes(lgr->Grid()->Identifier(), {2, 3, 4}) + Int(0) + Int(0);
-        expected += Int(5) + Int(4) + Int(0) + Int(0) + Int(1) + Int(1) + Int(1) + Int(2) + Int(1);
+        std::string expected = Int32(parent->Identifier()) + GridBytes(parent->Grid()->Identifier(), {2, 3, 4}) + Int32(0) +
+                               Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) +
+                               Int32(0) + Int32(0) + Int32(0) + Int32(1);
+        expected += Int32(lgr->Identifier()) + GridBytes(lgr->Grid()->Identifier(), {2, 3, 4}) + Int32(0) + Int32(0);
+        expected += Int32(5) + Int32(4) + Int32(0) + Int32(0) + Int32(1) + Int32(1) + Int32(1) + Int32(2) + Int32(1);
         bool doubles = version >= 36;
         expected += WeightBytes({0, 1}, doubles) + WeightBytes({1, 1.5, 2}, doubles) +
-                    WeightBytes({2, 2 + 1.0 / 3, 2 + 2.0 / 3, 3}, doubles) + Int(0);
+                    WeightBytes({2, 2 + 1.0 / 3, 2 + 2.0 / 3, 3}, doubles) + Int32(0);
         // The refined grid of this kind starts at the window.
         EXPECT_EQ(lgr->Grid()->Axis(1)->LowBound(), 1);
         std::string bytes = Written(*parent);
         // Grid axes start at the window: patch the low bounds into the expected child grid.
-        size_t childGrid = expected.find(Int(lgr->Grid()->Identifier()) + Int(0) + Int(3));
+        size_t childGrid = expected.find(Int32(lgr->Grid()->Identifier()) + Int32(0) + Int32(3));
         ASSERT_NE(childGrid, std::string::npos);
         for (int a = 0; a < 3; a++)
-            expected.replace(childGrid + 12 + 20 * a + 4, 4, Int(a));
+            expected.replace(childGrid + 12 + 20 * a + 4, 4, Int32(a));
         EXPECT_EQ(Hex(bytes), Hex(expected));
 
         long consumed = 0;
@@ -519,10 +508,10 @@ TEST_F(GeometryRecordTest, ImpossibleWeightLengthsFailTheReadCleanly)
     Binary(36);
     for (int length : {3, 1000000000, -4}) {
         SCOPED_TRACE(length);
-        std::string bytes = Int(40) + GridBytes(41, {2, 2, 2}) + Int(0) + Int(0);
+        std::string bytes = Int32(40) + GridBytes(41, {2, 2, 2}) + Int32(0) + Int32(0);
         for (int n = 0; n < 9; n++)
-            bytes += Int(n == 1 ? 4 : 0);
-        bytes += Int(length) + Bytes({253, 3}) + Double(0) + Double(0.5) + Double(1) + Int(0) + Int(0) + Int(0);
+            bytes += Int32(n == 1 ? 4 : 0);
+        bytes += Int32(length) + Bytes({253, 3}) + Double64(0) + Double64(0.5) + Double64(1) + Int32(0) + Int32(0) + Int32(0);
         long consumed = 0;
         std::unique_ptr<StrovaGeometry> read = ReadBack(bytes, consumed);
         EXPECT_TRUE(myfreadfailed(&context));
@@ -538,8 +527,8 @@ TEST_F(GeometryRecordTest, AKindNoGeometryHasFailsTheRead)
     Binary(36);
     struct { int type, gridType; } cases[] = {{6, 0}, {-1, 0}, {0, 5}, {3, -2}};
     for (auto &c : cases) {
-        std::string bytes = Int(40) + GridBytes(41, {2, 2, 2}) + Int(0) + Int(0) + Int(0) + Int(c.type) +
-                            Int(c.gridType) + std::string(4 * 6 + 4 * 4, '\0');
+        std::string bytes = Int32(40) + GridBytes(41, {2, 2, 2}) + Int32(0) + Int32(0) + Int32(0) + Int32(c.type) +
+                            Int32(c.gridType) + std::string(4 * 6 + 4 * 4, '\0');
         long consumed = 0;
         std::unique_ptr<StrovaGeometry> read = ReadBack(bytes, consumed);
         EXPECT_TRUE(myfreadfailed(&context)) << c.type << " " << c.gridType;

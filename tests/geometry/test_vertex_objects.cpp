@@ -12,6 +12,7 @@
 #include "StrovaModel.h"
 #include "StrovaContext.h"
 #include "Extra.hpp"
+#include "big_endian.hpp"
 #include "record_files.hpp"
 
 #include <gtest/gtest.h>
@@ -248,7 +249,7 @@ TEST_F(VertexObjectTest, CoordinateLineOfTwoNodesHasNoMiddle)
     EXPECT_POSITION(NodeOf(line.get(), g, 0, 0, 0), 1.0f, 2.0f, 1000.0f);
     EXPECT_POSITION(NodeOf(line.get(), g, 0, 0, 1), 3.0f, 4.0f, 1100.0f);
     EXPECT_EQ(Hex(Record(line.get(), 2, 1)),
-              Hex(F32(1) + F32(2) + F32(1000) + F32(3) + F32(4) + F32(1100) + BE32(0)));
+              Hex(Float32(1) + Float32(2) + Float32(1000) + Float32(3) + Float32(4) + Float32(1100) + BE32(0)));
 }
 
 TEST_F(VertexObjectTest, CoordinateLineRestackMovesTheDepthsNotTheEnds)
@@ -307,7 +308,7 @@ TEST_F(VertexObjectTest, CoordinateLineOfOneNodeRestacksBothEndsFromItsValue)
         ASSERT_EQ(line->VertexIs(), StrovaGeometry::S_COORDINATE_LINE);
         EXPECT_FLOAT_EQ(ZOf(line, 0), c.z);
         EXPECT_POSITION(NodeOf(line, g, c.i, 0, 0), 1.0f, 2.0f, c.z);
-        EXPECT_EQ(Hex(Record(line, 1, 1)), Hex(F32(1) + F32(2) + F32(c.z) + F32(3) + F32(4) + F32(c.z) + BE32(0)));
+        EXPECT_EQ(Hex(Record(line, 1, 1)), Hex(Float32(1) + Float32(2) + Float32(c.z) + Float32(3) + Float32(4) + Float32(c.z) + BE32(0)));
     }
 }
 
@@ -540,7 +541,7 @@ TEST_F(VertexObjectTest, SplitLineAndPolyLineRecordBytes)
     std::unique_ptr<StrovaCoordinatePolyLine> poly(
         Access::NewColumnObject<StrovaCoordinatePolyLine>(g3, new float[9]{1, 2, 3, 4, 5, 6, 9, 9, 9}));
     // 1 to 6 differ (a block of six), then three 9s.
-    EXPECT_EQ(Hex(Record(poly.get(), 3, 1)), Hex(Bytes({253, 6}) + Floats({1, 2, 3, 4, 5, 6}) + Bytes({3}) + F32(9)));
+    EXPECT_EQ(Hex(Record(poly.get(), 3, 1)), Hex(Bytes({253, 6}) + Floats({1, 2, 3, 4, 5, 6}) + Bytes({3}) + Float32(9)));
     Access::SetBinary(context, 0);
     EXPECT_EQ(Record(poly.get(), 3, 1), "253\n6\n1\n2\n3\n4\n5\n6\n3\n9\n");
 }

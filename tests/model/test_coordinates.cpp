@@ -12,6 +12,7 @@
 #include "StrovaTree.h"
 #include "SKVString.h"
 #include "Extra.hpp"
+#include "big_endian.hpp"
 #include "test_access.h"
 #include "test_files.hpp"
 
@@ -44,23 +45,6 @@ private:
     std::vector<char> chars;
 };
 
-// Binary pieces: a 2-byte and an 8-byte big-endian value, a string value
-// (its length + 1, the characters, a zero byte).
-std::string BE16(unsigned v)
-{
-    return Bytes({int((v >> 8) & 0xFF), int(v & 0xFF)});
-}
-
-std::string BE64(std::uint64_t v)
-{
-    return BE32(std::uint32_t(v >> 32)) + BE32(std::uint32_t(v & 0xFFFFFFFFu));
-}
-
-std::string Str(const std::string &s)
-{
-    return BE16(unsigned(s.size() + 1)) + s + std::string(1, '\0');
-}
-
 std::string Text(SKVString *value)
 {
     if (value == nullptr || value->String() == nullptr)
@@ -89,10 +73,10 @@ std::string FieldBinary(bool identifier, const std::string &vertex = BE32(0), bo
     std::string r;
     if (identifier)
         r += BE32(40);
-    r += Str("Field") + BE32(6);
-    r += BE32(41) + Str("easting") + Str("m");
-    r += BE32(42) + Str("northing") + Str("m");
-    r += BE32(43) + Str("depth") + Str("ft");
+    r += StringValue("Field") + BE32(6);
+    r += BE32(41) + StringValue("easting") + StringValue("m");
+    r += BE32(42) + StringValue("northing") + StringValue("m");
+    r += BE32(43) + StringValue("depth") + StringValue("ft");
     r += vertex;
     if (projection) {
         r += BE32(1) + BE32(31) + BE32(2) + BE32(8);
@@ -124,10 +108,10 @@ std::string LocalBinary(bool identifier, const std::string &vertex = BE32(0))
     std::string r;
     if (identifier)
         r += BE32(44);
-    r += Str("Local") + BE32(0);
-    r += BE32(45) + Str("u") + Str("m");
-    r += BE32(46) + Str("v") + Str("m");
-    r += BE32(47) + Str("w") + Str("m");
+    r += StringValue("Local") + BE32(0);
+    r += BE32(45) + StringValue("u") + StringValue("m");
+    r += BE32(46) + StringValue("v") + StringValue("m");
+    r += BE32(47) + StringValue("w") + StringValue("m");
     r += vertex;
     for (int i = 0; i < 4; i++)
         r += BE32(0);
@@ -154,7 +138,7 @@ std::string LocalText(bool identifier, const std::string &vertex = "0\n")
 // coordinate-system flag and, when 1, its record.
 std::string OriginBinary(const std::string &system)
 {
-    return BE32(1) + Str("origin") + BE64(kOneAndHalf) + BE64(kMinusTwo) + BE64(kQuarter) + system;
+    return BE32(1) + StringValue("origin") + BE64(kOneAndHalf) + BE64(kMinusTwo) + BE64(kQuarter) + system;
 }
 
 std::string OriginText(const std::string &system)
@@ -381,7 +365,7 @@ TEST_F(ColorRecordTest, RecordAtEachVersion)
         short binary;
         std::string expected;
     };
-    const std::string binaryRecord = Str("Sand") + BE32(0x3B800000) + BE32(0x3F000000) + BE32(0x3F800000);
+    const std::string binaryRecord = StringValue("Sand") + BE32(0x3B800000) + BE32(0x3F000000) + BE32(0x3F800000);
     const std::string textRecord = "Sand\n0.00390625\n0.5\n1\n";
     const Case cases[] = {
         {36, 1, binaryRecord}, {15, 1, binaryRecord}, {14, 1, ""}, {9, 1, ""},
@@ -417,7 +401,7 @@ TEST_F(ColorRecordTest, ReadingTakesTheFieldsAboveVersion14)
         float red, green, blue;
     };
     const Case cases[] = {
-        {36, 1, Str("Shale") + BE32(0x3F000000) + BE32(0x3F800000) + BE32(0), "Shale", 0.5f, 1.0f, 0.0f},
+        {36, 1, StringValue("Shale") + BE32(0x3F000000) + BE32(0x3F800000) + BE32(0), "Shale", 0.5f, 1.0f, 0.0f},
         {15, 0, "Shale\n0.5\n1\n0\n", "Shale", 0.5f, 1.0f, 0.0f},
         {15, 0, "Shale\r\n0.5\r\n1\r\n0\r\n", "Shale", 0.5f, 1.0f, 0.0f},
         // Below version 15 nothing is read: empty name, black.
@@ -527,9 +511,9 @@ TEST_F(CoordinateTest, NullTextsHoldEmptyTexts)
     Access::IdCounter(context) = 5;
     CS *empty = Keep(new CS(&context, nullptr, CS::LUF, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-    std::string expected = BE32(5) + Str("") + BE32(0);
+    std::string expected = BE32(5) + StringValue("") + BE32(0);
     for (int i = 6; i <= 8; i++)
-        expected += BE32(std::uint32_t(i)) + Str("") + Str("");
+        expected += BE32(std::uint32_t(i)) + StringValue("") + StringValue("");
     expected += BE32(0) + std::string(4 * 4 + 8 * 8, '\0');
     EXPECT_EQ(Hex(expected), Hex(Written([&](FILE *out) { Access::ArchiveCoordinateSystem(*empty, out); })));
 }
@@ -625,7 +609,7 @@ TEST_F(CoordinateTest, AxisRecordUsesItsSystemsContext)
     Form(0, 36);
     EXPECT_EQ("; Coordinate system axis\n41\neasting\nm\n",
               Written([&](FILE *out) { Access::ArchiveAxis(*field->Axis(0), out); }));
-    EXPECT_EQ(Hex(BE32(std::uint32_t(local->Axis(2)->Identifier())) + Str("w") + Str("m")),
+    EXPECT_EQ(Hex(BE32(std::uint32_t(local->Axis(2)->Identifier())) + StringValue("w") + StringValue("m")),
               Hex(Written([&](FILE *out) { Access::ArchiveAxis(*local->Axis(2), out); })))
         << "no version gate; the form of the system's own context";
 }
@@ -676,7 +660,7 @@ TEST_F(CoordinateTest, LongerCycleEndsAtTheFirstSystemMetAgain)
     field->SetVertex(Origin(local));
     StrovaVertex *back = Keep(new StrovaVertex(Txt("back"), field, 0, 0, 0));
     local->SetVertex(back);
-    const std::string backRecord = BE32(1) + Str("back") + BE64(0) + BE64(0) + BE64(0) + BE32(0);
+    const std::string backRecord = BE32(1) + StringValue("back") + BE64(0) + BE64(0) + BE64(0) + BE32(0);
     const std::string expected = FieldBinary(true, OriginBinary(BE32(1) + LocalBinary(true, backRecord)));
     Form(1, 36);
     const std::string written = Written([&](FILE *out) { Access::ArchiveCoordinateSystem(*field, out); });
@@ -839,7 +823,7 @@ TEST_F(CoordinateTest, OrientationOutsideItsNamesIsKept)
 {
     Form(1, 36);
     std::string bytes = FieldBinary(true);
-    const size_t at = 4 + Str("Field").size();
+    const size_t at = 4 + StringValue("Field").size();
     bytes.replace(at, 4, BE32(9));
     CS *read = Keep(ReadSystem(bytes));
     EXPECT_EQ(CS::LUF, read->OrientationIs());
@@ -964,10 +948,10 @@ TEST_F(CoordinateTest, TruncatedColorsFailCleanly)
 std::string NestedBinary(int levels)
 {
     std::string head, tail;
-    const std::string axis = BE32(1) + Str("") + Str("");
+    const std::string axis = BE32(1) + StringValue("") + StringValue("");
     for (int level = 1; level <= levels; level++) {
-        head += BE32(1) + Str("") + BE32(0) + axis + axis + axis + BE32(1);
-        head += Str("") + BE64(0) + BE64(0) + BE64(0) + BE32(level < levels ? 1 : 0);
+        head += BE32(1) + StringValue("") + BE32(0) + axis + axis + axis + BE32(1);
+        head += StringValue("") + BE64(0) + BE64(0) + BE64(0) + BE32(level < levels ? 1 : 0);
         tail += std::string(4 * 4 + 8 * 8, '\0');
     }
     return head + tail;

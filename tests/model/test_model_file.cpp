@@ -5,6 +5,7 @@
 #include "model_files.hpp"
 #include "test_access.h"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaHistory.h"
 #include "StrovaLogicalOrder.h"
@@ -24,7 +25,7 @@ const std::string kTextTrailer = "written by code version 36 \nabracadabra jump 
 std::string LocalSystemText(int version)
 {
     std::string out = "; Coordinate System\n";
-    if (version >= 20)
+    if (Since(version, kCoordinateSystemIdFrom))
         out += "1\n";
     out += "Local\n6\n"
            "; Coordinate system axis\n2\nx\nm\n"
@@ -39,7 +40,7 @@ std::string LocalSystemText(int version)
 std::string LocalSystemBinary(int version)
 {
     std::string out;
-    if (version >= 20)
+    if (Since(version, kCoordinateSystemIdFrom))
         out += Int32(1);
     out += StringValue("Local") + Int32(6);
     out += Int32(2) + StringValue("x") + StringValue("m");
@@ -305,13 +306,13 @@ TEST_F(ModelFileTest, EmptyModelRoundTripsAtEveryVersionInBothForms)
             EXPECT_STREQ(opened->ModelName()->String(), "North");
             // A new or opened model starts the identifiers again at 1.
             EXPECT_EQ(opened->Identifier(), 1);
-            EXPECT_EQ(opened->Version(0), version > 13 ? 1 : 0);
-            EXPECT_EQ(opened->Rotation(), version > 24 ? 12.25f : 0.0f);
+            EXPECT_EQ(opened->Version(0), Since(version, kSaveCounterFrom) ? 1 : 0);
+            EXPECT_EQ(opened->Rotation(), Since(version, kRotationFrom) ? 12.25f : 0.0f);
             ASSERT_EQ(opened->NameValuePairs()->Count(), 2);
             EXPECT_STREQ(opened->NameValuePairs()->GetNameValuePair(Text("owner")), "survey team");
             EXPECT_STREQ(opened->NameValuePairs()->GetNameValuePair(Text("area")), "block 7");
-            ASSERT_EQ(opened->HistoryCount(), version >= 20 ? 1 : 0);
-            if (version >= 20) {
+            ASSERT_EQ(opened->HistoryCount(), Since(version, kHistoriesFrom) ? 1 : 0);
+            if (Since(version, kHistoriesFrom)) {
                 EXPECT_STREQ(opened->NthStrovaHistory(0)->ChangeDescription()->String(), "built");
             }
             ASSERT_NE(opened->CoordinateSystem(), nullptr);
@@ -321,7 +322,7 @@ TEST_F(ModelFileTest, EmptyModelRoundTripsAtEveryVersionInBothForms)
             EXPECT_EQ(opened->LogicalOrder()->Count(), 0);
             EXPECT_EQ(opened->ExistingModel(), 1);
             // Versions up to 13 carry the wireframe data in the model file.
-            EXPECT_EQ(opened->IsWireframeLoaded(), version <= 13 ? 1 : 0);
+            EXPECT_EQ(opened->IsWireframeLoaded(), Before(version, kWireframeFileFrom) ? 1 : 0);
             delete opened;
         }
     }

@@ -5,6 +5,7 @@
 #include "model_files.hpp"
 #include "test_access.h"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaBlock.h"
 #include "StrovaCoordinateSystemAxis.h"
@@ -117,8 +118,8 @@ TEST_F(ModelFileTest, NorthRoundTripsAtEveryVersionInBothForms)
             ASSERT_NE(opened, nullptr);
             EXPECT_EQ(opened->Identifier(), 1);
             EXPECT_STREQ(opened->ModelName()->String(), "North");
-            EXPECT_EQ(opened->Version(0), version > 13 ? 1 : 0);
-            EXPECT_EQ(opened->Rotation(), version > 24 ? 17.5f : 0.0f);
+            EXPECT_EQ(opened->Version(0), Since(version, kSaveCounterFrom) ? 1 : 0);
+            EXPECT_EQ(opened->Rotation(), Since(version, kRotationFrom) ? 17.5f : 0.0f);
             EXPECT_STREQ(opened->NameValuePairs()->GetNameValuePair(Text("field")), "North Sea");
             EXPECT_STREQ(opened->NameValuePairs()->GetNameValuePair(Text("operator")), "survey team");
 
@@ -127,7 +128,7 @@ TEST_F(ModelFileTest, NorthRoundTripsAtEveryVersionInBothForms)
             ASSERT_NE(system, nullptr);
             EXPECT_STREQ(system->Name()->String(), "North grid");
             EXPECT_EQ(system->OrientationIs(), StrovaCoordinateSystem::RDB);
-            EXPECT_EQ(system->Identifier() == ids.system, version >= 20);
+            EXPECT_EQ(system->Identifier() == ids.system, Since(version, kCoordinateSystemIdFrom));
             const char *axisNames[] = {"easting", "northing", "depth"};
             const char *axisUnits[] = {"m", "m", "ft"};
             for (int a = 0; a < 3; a++) {
@@ -172,12 +173,12 @@ TEST_F(ModelFileTest, NorthRoundTripsAtEveryVersionInBothForms)
             EXPECT_EQ(opened->NthStrovaBlock(0)->ParentModel(), opened);
 
             // Events from version 24 on, only full ones up to 25, named from 25 on.
-            int events = version > 25 ? 2 : version > 23 ? 1 : 0;
+            int events = Since(version, kEventNeighboursFrom) ? 2 : Since(version, kEventsFrom) ? 1 : 0;
             ASSERT_EQ(opened->EventDescrCount(), events);
             if (events > 0) {
                 StrovaEventDescr *u1 = opened->NthStrovaEventDescr(0);
                 EXPECT_EQ(u1->Identifier(), ids.unconformity);
-                EXPECT_STREQ(u1->EventDescrName()->NonNullString(), version > 24 ? "U1" : "");
+                EXPECT_STREQ(u1->EventDescrName()->NonNullString(), Since(version, kEventNamesFrom) ? "U1" : "");
                 EXPECT_EQ(u1->Type(), StrovaEventDescr::UNCONFORMITY);
             }
             if (events > 1) {
@@ -189,14 +190,14 @@ TEST_F(ModelFileTest, NorthRoundTripsAtEveryVersionInBothForms)
             // The order is stored from version 30 on, rebuilt from the stored
             // neighbours below; events store theirs only at 26 to 29.
             std::vector<std::string> order = OrderNames(opened);
-            if (version > 25)
+            if (Since(version, kEventNeighboursFrom))
                 EXPECT_EQ(order, (std::vector<std::string>{"Lower", "Middle", "U1", "D1", "Upper", "Top"}));
             else
                 EXPECT_EQ(order, (std::vector<std::string>{"Lower", "Middle", "Upper", "Top"}));
 
             // History records from version 20 on, relinked through the model.
-            ASSERT_EQ(opened->HistoryCount(), version >= 20 ? 2 : 0);
-            if (version >= 20) {
+            ASSERT_EQ(opened->HistoryCount(), Since(version, kHistoriesFrom) ? 2 : 0);
+            if (Since(version, kHistoriesFrom)) {
                 StrovaHistory *first = opened->NthStrovaHistory(0);
                 StrovaHistory *second = opened->NthStrovaHistory(1);
                 EXPECT_EQ(first->Identifier(), ids.first);

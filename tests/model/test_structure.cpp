@@ -12,6 +12,7 @@
 #include "SKVString.h"
 #include "cBagInt.h"
 #include "Extra.hpp"
+#include "big_endian.hpp"
 #include "test_access.h"
 #include "test_files.hpp"
 
@@ -32,14 +33,6 @@ char *Name(const std::string &text)
 std::string TextOf(SKVString *name)
 {
     return name != nullptr && name->String() != nullptr ? name->String() : "(null)";
-}
-
-// A binary string value: its 2-byte length (characters plus one), the
-// characters, a zero byte.
-std::string Str(const std::string &text)
-{
-    size_t stored = text.size() + 1;
-    return Bytes({int(stored >> 8), int(stored & 0xFF)}) + text + std::string(1, '\0');
 }
 
 // A name longer than the 254 characters a reader keeps, with no run that
@@ -229,7 +222,7 @@ TEST_F(StructureTest, EmptyNamesAreWrittenAsEmptyStrings)
     EXPECT_EQ(WrittenNamed("Upper", 36, 0), "; Unit\n10\n\n0\n");
     EXPECT_EQ(WrittenNamed("Top", 36, 0), "; Horizon\n12\n\n0\n");
     EXPECT_EQ(WrittenNamed("Erosion", 36, 0), "; EventDescr\n15\n0\n0\n");
-    EXPECT_EQ(Hex(WrittenNamed("North", 36, 1)), Hex(BE32(16) + Str("") + BE32(0)));
+    EXPECT_EQ(Hex(WrittenNamed("North", 36, 1)), Hex(BE32(16) + StringValue("") + BE32(0)));
 }
 
 // Fields 4 to 7 of the unit and horizon records and the event's neighbour
@@ -288,15 +281,15 @@ TEST_F(StructureTest, RecordsInBinaryAtEachVersionGate)
         std::string bytes;
     };
     const Case cases[] = {
-        {"Upper", 36, BE32(10) + Str("Upper") + BE32(0)},
-        {"Upper", 27, BE32(10) + Str("Upper") + BE32(12) + BE32(13) + BE32(0) + BE32(15) + BE32(0)},
-        {"Upper", 19, BE32(10) + Str("Upper") + BE32(12) + BE32(13) + BE32(0)},
-        {"Middle", 36, BE32(13) + Str("Middle") + BE32(0)},
-        {"Middle", 28, BE32(13) + Str("Middle") + BE32(10) + BE32(11) + BE32(15) + BE32(0) + BE32(0)},
-        {"Middle", 27, BE32(13) + Str("Middle") + BE32(10) + BE32(11) + BE32(0)},
-        {"North", 36, BE32(16) + Str("North") + BE32(0)},
-        {"Erosion", 36, BE32(15) + BE32(7) + Str("Erosion") + BE32(0)},
-        {"Erosion", 27, BE32(15) + BE32(7) + Str("Erosion") + BE32(0) + BE32(1) + BE32(50) + BE32(13) + BE32(0) + BE32(0)},
+        {"Upper", 36, BE32(10) + StringValue("Upper") + BE32(0)},
+        {"Upper", 27, BE32(10) + StringValue("Upper") + BE32(12) + BE32(13) + BE32(0) + BE32(15) + BE32(0)},
+        {"Upper", 19, BE32(10) + StringValue("Upper") + BE32(12) + BE32(13) + BE32(0)},
+        {"Middle", 36, BE32(13) + StringValue("Middle") + BE32(0)},
+        {"Middle", 28, BE32(13) + StringValue("Middle") + BE32(10) + BE32(11) + BE32(15) + BE32(0) + BE32(0)},
+        {"Middle", 27, BE32(13) + StringValue("Middle") + BE32(10) + BE32(11) + BE32(0)},
+        {"North", 36, BE32(16) + StringValue("North") + BE32(0)},
+        {"Erosion", 36, BE32(15) + BE32(7) + StringValue("Erosion") + BE32(0)},
+        {"Erosion", 27, BE32(15) + BE32(7) + StringValue("Erosion") + BE32(0) + BE32(1) + BE32(50) + BE32(13) + BE32(0) + BE32(0)},
         {"Erosion", 24, BE32(15) + BE32(0)},
     };
     for (const Case &c : cases)
@@ -693,8 +686,8 @@ TEST_F(StructureTest, RefusesASectionCountTheFileCannotHold)
     const Case cases[] = {
         {"text, huge", 0, "; EventDescr\n15\n7\nErosion\n1000000\n1\n2\n"},
         {"text, negative", 0, "; EventDescr\n15\n7\nErosion\n-1\n"},
-        {"binary, huge", 1, BE32(15) + BE32(7) + Str("Erosion") + BE32(0x7FFFFFFF) + BE32(1)},
-        {"binary, two short", 1, BE32(15) + BE32(7) + Str("Erosion") + BE32(3) + BE32(1)},
+        {"binary, huge", 1, BE32(15) + BE32(7) + StringValue("Erosion") + BE32(0x7FFFFFFF) + BE32(1)},
+        {"binary, two short", 1, BE32(15) + BE32(7) + StringValue("Erosion") + BE32(3) + BE32(1)},
     };
     for (const Case &c : cases)
     {

@@ -17,6 +17,7 @@
 #include "StrovaGrid.h"
 #include "StrovaLookup.h"
 #include "StrovaModel.h"
+#include "big_endian.hpp"
 #include "model_files.hpp"
 #include "test_access.h"
 
@@ -81,45 +82,12 @@ using DoubleArray = Probe<StrovaArrayDouble>;
 using Vector2Array = Probe<StrovaArray2dVector>;
 using Vector3Array = Probe<StrovaArray3dVector>;
 
-// Big-endian bytes of the value encoding.
-std::string Be32(uint32_t v)
-{
-    std::string s(4, '\0');
-    for (int n = 0; n < 4; n++)
-        s[n] = static_cast<char>((v >> (24 - 8 * n)) & 0xFF);
-    return s;
-}
-std::string BeFloat(float f)
-{
-    uint32_t bits;
-    memcpy(&bits, &f, 4);
-    return Be32(bits);
-}
-std::string BeInt(int v)
-{
-    return Be32(static_cast<uint32_t>(v));
-}
-std::string BeDouble(double d)
-{
-    uint64_t bits;
-    memcpy(&bits, &d, 8);
-    return Be32(static_cast<uint32_t>(bits >> 32)) + Be32(static_cast<uint32_t>(bits));
-}
-std::string Byte(int v)
-{
-    return std::string(1, static_cast<char>(v));
-}
-std::string BinaryString(const std::string &text)
-{
-    size_t length = text.size() + 1;
-    return Byte(static_cast<int>(length >> 8)) + Byte(static_cast<int>(length & 0xFF)) + text + Byte(0);
-}
-const std::string kBinaryEnd = BinaryString("abracadabra jump jump");
+const std::string kBinaryEnd = StringValue("abracadabra jump jump");
 const std::string kTextEnd = "abracadabra jump jump\n";
 
 std::string BinaryHeader(int counter)
 {
-    return Byte(2) + "Strova Property File" + BeInt(counter);
+    return Byte(2) + "Strova Property File" + Int32(counter);
 }
 std::string TextHeader(int counter)
 {
@@ -189,7 +157,7 @@ TEST_F(ArrayFileTest, FirstDataFileOfAFloatArrayIsExactInBothForms)
         std::string expected;
     };
     const Case cases[] = {
-        {1, BinaryHeader(1) + BeInt(6) + Byte(3) + BeFloat(1) + Byte(1) + BeFloat(2) + Byte(2) + BeFloat(3) +
+        {1, BinaryHeader(1) + Int32(6) + Byte(3) + Float32(1) + Byte(1) + Float32(2) + Byte(2) + Float32(3) +
                 kBinaryEnd},
         {0, TextHeader(1) + "6\n3\n1\n1\n2\n2\n3\n" + kTextEnd},
     };
@@ -236,8 +204,8 @@ TEST_F(ArrayFileTest, EveryTypedBodyIsExactAndReadsBack)
             new Strova3dVector[6]{{1, 2, 3}, {1, 2, 3}, {4, 5, 6}, {0, 0, 0}, {0, 0, 0}, {-1, -2, -3.5f}};
         std::string body2, body3;
         for (int n = 0; n < 6; n++) {
-            body2 += BeFloat(v2[n].coord1) + BeFloat(v2[n].coord2);
-            body3 += BeFloat(v3[n].coord1) + BeFloat(v3[n].coord2) + BeFloat(v3[n].coord3);
+            body2 += Float32(v2[n].coord1) + Float32(v2[n].coord2);
+            body3 += Float32(v3[n].coord1) + Float32(v3[n].coord2) + Float32(v3[n].coord3);
         }
 
         auto *byteArray = Make<ByteArray>(50, Text("facies"), Text("code"), Text(""), grid,
@@ -264,7 +232,7 @@ TEST_F(ArrayFileTest, EveryTypedBodyIsExactAndReadsBack)
              [&] { return Raw(byteArray->Value(), byteArray->ValueLength()); }},
             {shortArray, std::string("\x00\x01\x00\x01\xFF\xFF\x00\x02\x00\x02\x00\x02", 12),
              "1\n1\n65535\n2\n2\n2\n", [&] { return Raw(shortArray->Value(), shortArray->ValueLength()); }},
-            {intArray, Byte(2) + BeInt(-1) + Byte(253) + Byte(2) + BeInt(5) + BeInt(6) + Byte(2) + BeInt(7),
+            {intArray, Byte(2) + Int32(-1) + Byte(253) + Byte(2) + Int32(5) + Int32(6) + Byte(2) + Int32(7),
              "2\n-1\n253\n2\n5\n6\n2\n7\n", [&] { return Raw(intArray->Value(), intArray->ValueLength()); }},
             {v2Array, body2, "1\n2\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n",
              [&] { return Raw(v2Array->Value(), v2Array->ValueLength()); }},
@@ -277,7 +245,7 @@ TEST_F(ArrayFileTest, EveryTypedBodyIsExactAndReadsBack)
             ASSERT_EQ(c.array->Unload(), 1);
             std::string file = ReadFileBytes(DataPath(c.array->Identifier()));
             if (binary) {
-                EXPECT_EQ(file, BinaryHeader(1) + BeInt(6) + c.binaryBody + kBinaryEnd);
+                EXPECT_EQ(file, BinaryHeader(1) + Int32(6) + c.binaryBody + kBinaryEnd);
             } else if (!c.textBody.empty()) {
                 EXPECT_EQ(file, TextHeader(1) + "6\n" + c.textBody + kTextEnd);
             }
@@ -293,8 +261,8 @@ TEST_F(ArrayFileTest, EveryTypedBodyIsExactAndReadsBack)
 TEST_F(ArrayFileTest, DoubleArrayReadFromItsRecordWritesACodedBody)
 {
     Save(1);
-    WriteFileBytes(Path("record"), BinaryString("d") + BinaryString("t") + BinaryString("u") + std::string(2, '\0') +
-                                       BeInt(60) + BeDouble(-1.5));
+    WriteFileBytes(Path("record"), StringValue("d") + StringValue("t") + StringValue("u") + std::string(2, '\0') +
+                                       Int32(60) + Double64(-1.5));
     StrovaTestAccess::SetBinary(context, 1);
     StrovaTestAccess::SetReadVersion(context, 36);
     FILE *record = fopen(Path("record").c_str(), "rb");
@@ -316,8 +284,8 @@ TEST_F(ArrayFileTest, DoubleArrayReadFromItsRecordWritesACodedBody)
     array->SetValue(-1.5, values);
     array->MarkChanged();
     ASSERT_EQ(array->Unload(), 1);
-    EXPECT_EQ(ReadFileBytes(DataPath(60)), BinaryHeader(0) + BeInt(6) + Byte(2) + BeDouble(0.5) + Byte(1) +
-                                              BeDouble(1) + Byte(3) + BeDouble(2) + kBinaryEnd);
+    EXPECT_EQ(ReadFileBytes(DataPath(60)), BinaryHeader(0) + Int32(6) + Byte(2) + Double64(0.5) + Byte(1) +
+                                              Double64(1) + Byte(3) + Double64(2) + kBinaryEnd);
     ASSERT_EQ(array->Load(), 1);
     EXPECT_EQ(Raw(array->Value(), array->ValueLength()), Raw(values, 6));
 }
@@ -418,8 +386,8 @@ TEST_F(RunLengthTest, StreamedItemsAreThoseOfTheForm)
     std::string body250, body251;
     for (int k = 0; k < 251; k++) {
         if (k < 250)
-            body250 += BeFloat(static_cast<float>(k));
-        body251 += BeFloat(static_cast<float>(k));
+            body250 += Float32(static_cast<float>(k));
+        body251 += Float32(static_cast<float>(k));
     }
     struct Case
     {
@@ -427,15 +395,15 @@ TEST_F(RunLengthTest, StreamedItemsAreThoseOfTheForm)
         std::string bytes;
     };
     const Case cases[] = {
-        {{1, 1, 1, 2, 3, 3}, Byte(3) + BeFloat(1) + Byte(1) + BeFloat(2) + Byte(2) + BeFloat(3)},
-        {{1, 2, 3, 4}, Byte(253) + Byte(4) + BeFloat(1) + BeFloat(2) + BeFloat(3) + BeFloat(4)},
-        {{9}, Byte(1) + BeFloat(9)},
-        {std::vector<float>(300, 4.0f), Byte(255) + BeInt(300) + BeFloat(4)},
-        {std::vector<float>(250, 4.0f), Byte(250) + BeFloat(4)},
+        {{1, 1, 1, 2, 3, 3}, Byte(3) + Float32(1) + Byte(1) + Float32(2) + Byte(2) + Float32(3)},
+        {{1, 2, 3, 4}, Byte(253) + Byte(4) + Float32(1) + Float32(2) + Float32(3) + Float32(4)},
+        {{9}, Byte(1) + Float32(9)},
+        {std::vector<float>(300, 4.0f), Byte(255) + Int32(300) + Float32(4)},
+        {std::vector<float>(250, 4.0f), Byte(250) + Float32(4)},
         {count250, Byte(253) + Byte(250) + body250},
-        {count251, Byte(254) + BeInt(251) + body251},
-        {{0.0f, -0.0f}, Byte(2) + BeFloat(0.0f)},
-        {{nan, nan}, Byte(253) + Byte(2) + BeFloat(nan) + BeFloat(nan)},
+        {count251, Byte(254) + Int32(251) + body251},
+        {{0.0f, -0.0f}, Byte(2) + Float32(0.0f)},
+        {{nan, nan}, Byte(253) + Byte(2) + Float32(nan) + Float32(nan)},
         {{}, ""},
     };
     int index = 0;
@@ -468,10 +436,10 @@ TEST_F(ArrayFileTest, EmptyArrayWritesCountZero)
     EXPECT_EQ(array->Unload(), 0);
     EXPECT_FALSE(FileExists(DataPath()));
     ASSERT_EQ(array->WriteData(), 1);
-    EXPECT_EQ(ReadFileBytes(DataPath()), BinaryHeader(1) + BeInt(0) + kBinaryEnd);
+    EXPECT_EQ(ReadFileBytes(DataPath()), BinaryHeader(1) + Int32(0) + kBinaryEnd);
     array->arrayVersion = -1;
     ASSERT_EQ(array->WriteData(), 1);
-    EXPECT_EQ(ReadFileBytes(DataPath()), BinaryHeader(0) + BeInt(0) + kBinaryEnd);
+    EXPECT_EQ(ReadFileBytes(DataPath()), BinaryHeader(0) + Int32(0) + kBinaryEnd);
 }
 
 // Two saves in place count 1 then 2; a loaded, unchanged array is not
@@ -535,8 +503,8 @@ TEST_F(ArrayFileTest, RecordIsExactAndReadsBack)
         std::string record;
     };
     const Case cases[] = {
-        {1, BinaryString("poro") + BinaryString("porosity") + BinaryString("frac") + std::string(2, '\0') + BeInt(42) +
-                BeFloat(-999)},
+        {1, StringValue("poro") + StringValue("porosity") + StringValue("frac") + std::string(2, '\0') + Int32(42) +
+                Float32(-999)},
         {0, "poro\nporosity\nfrac\n0\n42\n-999\n"},
     };
     for (const Case &c : cases) {
@@ -611,8 +579,8 @@ TEST_F(ArrayFileTest, ByteAndShortRecordsCarryTheLookupIdentifier)
         SCOPED_TRACE(stored);
         StrovaLookup *expected = stored == lookupId ? lookup : nullptr;
         int written = expected != nullptr ? lookupId : 0;
-        std::string head = BinaryString("f") + BinaryString("c") + BinaryString("") + std::string("\x00\x01", 2) +
-                           BeInt(70);
+        std::string head = StringValue("f") + StringValue("c") + StringValue("") + std::string("\x00\x01", 2) +
+                           Int32(70);
         struct Case
         {
             std::string record;
@@ -621,13 +589,13 @@ TEST_F(ArrayFileTest, ByteAndShortRecordsCarryTheLookupIdentifier)
             std::string tail;
         };
         const Case cases[] = {
-            {head + Byte(9) + BeInt(stored),
+            {head + Byte(9) + Int32(stored),
              [&](FILE *f) { return StrovaTestAccess::ReadRecord<ByteArray>(context, f); },
-             [](StrovaArray *a) { return static_cast<ByteArray *>(a)->LookupTable(); }, Byte(9) + BeInt(written)},
-            {head + std::string("\xFF\xFE", 2) + BeInt(stored),
+             [](StrovaArray *a) { return static_cast<ByteArray *>(a)->LookupTable(); }, Byte(9) + Int32(written)},
+            {head + std::string("\xFF\xFE", 2) + Int32(stored),
              [&](FILE *f) { return StrovaTestAccess::ReadRecord<ShortArray>(context, f); },
              [](StrovaArray *a) { return static_cast<ShortArray *>(a)->LookupTable(); },
-             std::string("\xFF\xFE", 2) + BeInt(written)},
+             std::string("\xFF\xFE", 2) + Int32(written)},
         };
         for (const Case &c : cases) {
             WriteFileBytes(Path("record"), c.record);
@@ -657,8 +625,8 @@ TEST_F(ArrayFileTest, ByteAndShortRecordsCarryTheLookupIdentifier)
     FILE *f = fopen(Path("built").c_str(), "wb");
     built->Archive(f);
     fclose(f);
-    EXPECT_EQ(ReadFileBytes(Path("built")), BinaryString("f") + BinaryString("c") + BinaryString("") +
-                                                std::string(2, '\0') + BeInt(71) + Byte(255) + BeInt(lookupId));
+    EXPECT_EQ(ReadFileBytes(Path("built")), StringValue("f") + StringValue("c") + StringValue("") +
+                                                std::string(2, '\0') + Int32(71) + Byte(255) + Int32(lookupId));
 }
 
 // At version 9 the values go inline and plain and no data file is written;
@@ -672,9 +640,9 @@ TEST_F(ArrayFileTest, Version9HoldsTheValuesInline)
     fclose(record);
     std::string values;
     for (float v : {1, 1, 1, 2, 3, 3})
-        values += BeFloat(v);
-    EXPECT_EQ(ReadFileBytes(Path("record")), BinaryString("poro") + BinaryString("porosity") + BinaryString("frac") +
-                                                 std::string(2, '\0') + BeFloat(-999) + BeInt(6) + values);
+        values += Float32(v);
+    EXPECT_EQ(ReadFileBytes(Path("record")), StringValue("poro") + StringValue("porosity") + StringValue("frac") +
+                                                 std::string(2, '\0') + Float32(-999) + Int32(6) + values);
     EXPECT_FALSE(FileExists(DataPath()));
 
     StrovaTestAccess::SetReadVersion(context, 9);
@@ -715,11 +683,11 @@ TEST_F(ArrayFileTest, Version9SaveReadsUnloadedValuesFromThePreviousFile)
     EXPECT_EQ(array->IsLoaded(), 1);
     std::string values;
     for (float v : {1, 1, 1, 2, 3, 3})
-        values += BeFloat(v);
-    std::string tail = BinaryString("x") + BinaryString("x") + BinaryString("") + std::string(2, '\0') + BeFloat(0) +
-                       BeInt(0);
-    EXPECT_EQ(ReadFileBytes(Path("record")), BinaryString("poro") + BinaryString("porosity") + BinaryString("frac") +
-                                                 std::string(2, '\0') + BeFloat(-999) + BeInt(6) + values + tail);
+        values += Float32(v);
+    std::string tail = StringValue("x") + StringValue("x") + StringValue("") + std::string(2, '\0') + Float32(0) +
+                       Int32(0);
+    EXPECT_EQ(ReadFileBytes(Path("record")), StringValue("poro") + StringValue("porosity") + StringValue("frac") +
+                                                 std::string(2, '\0') + Float32(-999) + Int32(6) + values + tail);
     EXPECT_FALSE(FileExists(Path("old.bin.42")));
 }
 
@@ -855,7 +823,7 @@ TEST_F(ArrayFileTest, LoadChecksHeaderAndCounts)
     Save(1);
     std::string floats6;
     for (float v : {1, 2, 3, 4, 5, 6})
-        floats6 += BeFloat(v);
+        floats6 += Float32(v);
     struct Case
     {
         const char *name;
@@ -865,11 +833,11 @@ TEST_F(ArrayFileTest, LoadChecksHeaderAndCounts)
     };
     const Case cases[] = {
         {"text-like first byte, wrong text", "Strova Propelty File Version 2\n1\n0\n" + kTextEnd, 0, 5},
-        {"wrong binary text", Byte(2) + "Strova Geometry File" + BeInt(1) + BeInt(0) + kBinaryEnd, 0, 5},
+        {"wrong binary text", Byte(2) + "Strova Geometry File" + Int32(1) + Int32(0) + kBinaryEnd, 0, 5},
         {"too short", "Strova", 0, 5},
-        {"count above the grid", BinaryHeader(1) + BeInt(7) + Byte(7) + BeFloat(1) + kBinaryEnd, 0, 1},
-        {"negative count", BinaryHeader(1) + BeInt(-1) + kBinaryEnd, 0, 1},
-        {"binary version 1: no counter, plain", Byte(1) + "Strova Property File" + BeInt(6) + floats6 + kBinaryEnd, 1,
+        {"count above the grid", BinaryHeader(1) + Int32(7) + Byte(7) + Float32(1) + kBinaryEnd, 0, 1},
+        {"negative count", BinaryHeader(1) + Int32(-1) + kBinaryEnd, 0, 1},
+        {"binary version 1: no counter, plain", Byte(1) + "Strova Property File" + Int32(6) + floats6 + kBinaryEnd, 1,
          5},
         {"text header read as version 0", "Strova Property File Vers\n6\n1\n2\n3\n4\n5\n6\n" + kTextEnd, 1, 5},
         {"text version 2", TextHeader(8) + "6\n253\n6\n1\n2\n3\n4\n5\n6\n" + kTextEnd, 1, 8},
@@ -889,9 +857,9 @@ TEST_F(ArrayFileTest, LoadChecksHeaderAndCounts)
         }
     }
     // The truncation test looks for the end marker at the end of the file.
-    WriteFileBytes(DataPath(), BinaryHeader(1) + BeInt(0));
+    WriteFileBytes(DataPath(), BinaryHeader(1) + Int32(0));
     EXPECT_EQ(array->FileTruncated(), 1);
-    WriteFileBytes(DataPath(), BinaryHeader(1) + BeInt(0) + kBinaryEnd);
+    WriteFileBytes(DataPath(), BinaryHeader(1) + Int32(0) + kBinaryEnd);
     EXPECT_EQ(array->FileTruncated(), 0);
     std::filesystem::remove(DataPath());
     EXPECT_EQ(array->FileTruncated(), 1);
@@ -902,14 +870,14 @@ TEST_F(ArrayFileTest, LoadChecksHeaderAndCounts)
     auto *bytes = Make<ByteArray>(45, Text("b"), Text("b"), Text(""), grid, static_cast<unsigned char>(0),
                                   static_cast<StrovaLookup *>(nullptr), model, static_cast<short>(0),
                                   static_cast<unsigned char *>(nullptr));
-    WriteFileBytes(DataPath(45), BinaryHeader(1) + BeInt(6) + Byte(1) + Byte(2) + Byte(3));
+    WriteFileBytes(DataPath(45), BinaryHeader(1) + Int32(6) + Byte(1) + Byte(2) + Byte(3));
     EXPECT_EQ(bytes->Load(), 0);
     EXPECT_EQ(bytes->IsLoaded(), 0);
     WriteFileBytes(DataPath(45), TextHeader(1) + "1000000\n1\n" + kTextEnd);
     EXPECT_EQ(bytes->Load(), 0);
     // A mark a model read had set before survives the nested read.
     myfreadfailure(&context);
-    WriteFileBytes(DataPath(45), BinaryHeader(1) + BeInt(6) + std::string(6, '\1') + kBinaryEnd);
+    WriteFileBytes(DataPath(45), BinaryHeader(1) + Int32(6) + std::string(6, '\1') + kBinaryEnd);
     EXPECT_EQ(bytes->Load(), 1);
     EXPECT_EQ(myfreadfailed(&context), 1);
     myfresetfailure(&context);

@@ -2,6 +2,7 @@
 // and the model's list of tables by type name.
 
 #include "SaveBatch.hpp"
+#include "big_endian.hpp"
 #include "model_files.hpp"
 #include "test_access.h"
 
@@ -22,11 +23,6 @@ namespace {
 const char *FormName(short binary)
 {
     return binary ? "binary" : "text";
-}
-
-std::string Int16(int v)
-{
-    return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
 }
 
 // One row as GetColorRow gives it.
@@ -128,9 +124,9 @@ std::string ExampleFile(short binary, int counter)
 {
     if (binary)
         return std::string(1, '\x01') + "Strova Color Table File" + Int32(counter) + Int32(2) + Int32(1) +
-               BinaryColor("red", 1, 0, 0) + Int32(0) + Int16(1) + Float32(0.5f) + Int16(1) + Float32(2.0f) +
-               Int32(1) + BinaryColor("blue", 0, 0, 1) + Int32(1) + BinaryColor("green", 0, 1, 0) + Int16(1) +
-               Float32(3.0f) + Int16(0) + Float32(9.0f) + StringValue("abracadabra jump jump");
+               BinaryColor("red", 1, 0, 0) + Int32(0) + BE16(1) + Float32(0.5f) + BE16(1) + Float32(2.0f) +
+               Int32(1) + BinaryColor("blue", 0, 0, 1) + Int32(1) + BinaryColor("green", 0, 1, 0) + BE16(1) +
+               Float32(3.0f) + BE16(0) + Float32(9.0f) + StringValue("abracadabra jump jump");
     return "Strova Color Table File Version 1\n" + std::to_string(counter) +
            "\n2\n"
            "1\nred\n1\n0\n0\n0\n1\n0.5\n1\n2\n"

@@ -23,6 +23,7 @@
 #include "StrovaModel.h"
 #include "StrovaReferenceSurface.h"
 #include "cSetStrovaArrayFragment.h"
+#include "big_endian.hpp"
 #include "model_files.hpp"
 #include "test_access.h"
 
@@ -51,39 +52,13 @@ using ShortArray = Probe<StrovaArrayShort>;
 using Vector3Array = Probe<StrovaArray3dVector>;
 using Vector2Array = Probe<StrovaArray2dVector>;
 
-std::string Be32(uint32_t v)
-{
-    std::string s(4, '\0');
-    for (int n = 0; n < 4; n++)
-        s[n] = static_cast<char>((v >> (24 - 8 * n)) & 0xFF);
-    return s;
-}
-std::string BeFloat(float f)
-{
-    uint32_t bits;
-    memcpy(&bits, &f, 4);
-    return Be32(bits);
-}
-std::string BeInt(int v)
-{
-    return Be32(static_cast<uint32_t>(v));
-}
-std::string Byte(int v)
-{
-    return std::string(1, static_cast<char>(v));
-}
-std::string BinaryString(const std::string &text)
-{
-    size_t length = text.size() + 1;
-    return Byte(static_cast<int>(length >> 8)) + Byte(static_cast<int>(length & 0xFF)) + text + Byte(0);
-}
-const std::string kBinaryEnd = BinaryString("abracadabra jump jump");
+const std::string kBinaryEnd = StringValue("abracadabra jump jump");
 const std::string kTextEnd = "abracadabra jump jump\n";
 
 std::string Header(short binary, int counter)
 {
     if (binary)
-        return Byte(2) + "Strova Property File" + BeInt(counter);
+        return Byte(2) + "Strova Property File" + Int32(counter);
     return "Strova Property File Version 2\n" + std::to_string(counter) + "\n";
 }
 std::string End(short binary)
@@ -305,14 +280,14 @@ TEST_F(FragmentTest, UnloadMergesBoxesWithoutADataFile)
     };
     const Case cases[] = {
         {"one box", {{0, 2, 0, 1}}, {{5, 6}},
-         BeInt(6) + Byte(253) + Byte(2) + BeFloat(5) + BeFloat(6) + Byte(4) + BeFloat(-999),
+         Int32(6) + Byte(253) + Byte(2) + Float32(5) + Float32(6) + Byte(4) + Float32(-999),
          "6\n253\n2\n5\n6\n4\n-999\n"},
         {"overlap past the grid", {{0, 2, 0, 2}, {1, 3, 1, 1}}, {{1, 2, 3, 4}, {7, 8, 9}},
-         BeInt(6) + Byte(253) + Byte(6) + BeFloat(1) + BeFloat(2) + BeFloat(-999) + BeFloat(3) + BeFloat(7) +
-             BeFloat(8),
+         Int32(6) + Byte(253) + Byte(6) + Float32(1) + Float32(2) + Float32(-999) + Float32(3) + Float32(7) +
+             Float32(8),
          "6\n253\n6\n1\n2\n-999\n3\n7\n8\n"},
         {"k range on a flat grid", {{0, 1, 0, 1, -1, 1}, {1, 1, 0, 1, 0, 1}}, {{4}, {5}},
-         BeInt(6) + Byte(1) + BeFloat(4) + Byte(5) + BeFloat(-999), "6\n1\n4\n5\n-999\n"},
+         Int32(6) + Byte(1) + Float32(4) + Byte(5) + Float32(-999), "6\n1\n4\n5\n-999\n"},
     };
     for (short binary : {short(1), short(0)}) {
         for (const Case &c : cases) {
@@ -364,8 +339,8 @@ TEST_F(FragmentTest, BoxLoadReadsItsPartAndMergesBack)
         Set(box, {9});
         array->MarkChanged();
         ASSERT_EQ(array->Unload(), 1);
-        std::string body = binary ? BeInt(6) + Byte(253) + Byte(6) + BeFloat(9) + BeFloat(2) + BeFloat(3) +
-                                        BeFloat(4) + BeFloat(5) + BeFloat(6)
+        std::string body = binary ? Int32(6) + Byte(253) + Byte(6) + Float32(9) + Float32(2) + Float32(3) +
+                                        Float32(4) + Float32(5) + Float32(6)
                                   : "6\n253\n6\n9\n2\n3\n4\n5\n6\n";
         EXPECT_EQ(ReadFileBytes(DataPath()), Header(binary, 2) + body + End(binary));
         arrays.clear();
@@ -382,8 +357,8 @@ TEST_F(FragmentTest, MergeReadsAnOldDataFileOfTheOtherForm)
         Save(binary);
         FloatArray *array = Floats({});
         WriteData(Header(!binary, 3) + (binary ? std::string("6\n253\n6\n1\n2\n3\n4\n5\n6\n")
-                                               : BeInt(6) + Byte(253) + Byte(6) + BeFloat(1) + BeFloat(2) +
-                                                     BeFloat(3) + BeFloat(4) + BeFloat(5) + BeFloat(6)) +
+                                               : Int32(6) + Byte(253) + Byte(6) + Float32(1) + Float32(2) +
+                                                     Float32(3) + Float32(4) + Float32(5) + Float32(6)) +
                       End(!binary),
                   !binary);
         EXPECT_EQ(Values(array->Load(1, 2, 0, 2)), (std::vector<float>{2, 3, 5, 6}));
@@ -391,8 +366,8 @@ TEST_F(FragmentTest, MergeReadsAnOldDataFileOfTheOtherForm)
         Set(box, {8});
         array->MarkChanged();
         ASSERT_EQ(array->Unload(), 1);
-        std::string body = binary ? BeInt(6) + Byte(253) + Byte(6) + BeFloat(1) + BeFloat(2) + BeFloat(3) +
-                                        BeFloat(8) + BeFloat(5) + BeFloat(6)
+        std::string body = binary ? Int32(6) + Byte(253) + Byte(6) + Float32(1) + Float32(2) + Float32(3) +
+                                        Float32(8) + Float32(5) + Float32(6)
                                   : "6\n253\n6\n1\n2\n3\n8\n5\n6\n";
         EXPECT_EQ(ReadFileBytes(DataPath()), Header(binary, 4) + body + End(binary));
         arrays.clear();
@@ -408,7 +383,7 @@ TEST_F(FragmentTest, ByteBoxesMergeIntoAShortDataFile)
     auto *array = new ByteArray(Text("facies"), Text("code"), Text(""), grid, static_cast<unsigned char>(0), nullptr,
                                 model, static_cast<short>(0), static_cast<unsigned char *>(nullptr));
     arrays.emplace_back(array);
-    WriteData(Header(1, 4) + BeInt(4) + Byte(1) + Byte(2) + Byte(3) + Byte(4) + kBinaryEnd, 1);
+    WriteData(Header(1, 4) + Int32(4) + Byte(1) + Byte(2) + Byte(3) + Byte(4) + kBinaryEnd, 1);
     auto *box = static_cast<StrovaArrayFragmentByte *>(array->Load(1, 2, 0, 2));
     ASSERT_EQ(box->ValueLength(), 4);
     EXPECT_EQ(std::string(reinterpret_cast<char *>(box->Value()), 4), Byte(2) + Byte(3) + Byte(0) + Byte(0));
@@ -417,7 +392,7 @@ TEST_F(FragmentTest, ByteBoxesMergeIntoAShortDataFile)
     array->MarkChanged();
     ASSERT_EQ(array->Unload(), 1);
     EXPECT_EQ(ReadFileBytes(DataPath()),
-              Header(1, 5) + BeInt(4) + Byte(1) + Byte(7) + Byte(8) + Byte(4) + kBinaryEnd);
+              Header(1, 5) + Int32(4) + Byte(1) + Byte(7) + Byte(8) + Byte(4) + kBinaryEnd);
 }
 
 // Items of length 0 are passed over; a file that ends early, or a count the
@@ -431,16 +406,16 @@ TEST_F(FragmentTest, OddDataFilesStopCleanly)
         std::vector<float> expected;
     };
     const Case cases[] = {
-        {"empty items", BeInt(6) + Byte(0) + BeFloat(7) + Byte(253) + Byte(0) + Byte(254) + BeInt(0) + Byte(255) +
-                            BeInt(0) + BeFloat(1) + Byte(6) + BeFloat(4) + kBinaryEnd,
+        {"empty items", Int32(6) + Byte(0) + Float32(7) + Byte(253) + Byte(0) + Byte(254) + Int32(0) + Byte(255) +
+                            Int32(0) + Float32(1) + Byte(6) + Float32(4) + kBinaryEnd,
          std::vector<float>(6, 4)},
-        {"long items", BeInt(6) + Byte(255) + BeInt(2) + BeFloat(1) + Byte(254) + BeInt(4) + BeFloat(2) +
-                           BeFloat(3) + BeFloat(4) + BeFloat(5) + kBinaryEnd,
+        {"long items", Int32(6) + Byte(255) + Int32(2) + Float32(1) + Byte(254) + Int32(4) + Float32(2) +
+                           Float32(3) + Float32(4) + Float32(5) + kBinaryEnd,
          {1, 1, 2, 3, 4, 5}},
-        {"count zero", BeInt(0) + kBinaryEnd, {}},
-        {"cut short", BeInt(6) + Byte(3) + BeFloat(1), {}},
-        {"block past the end", BeInt(6) + Byte(254) + BeInt(0x7FFFFFFF) + BeFloat(1), {}},
-        {"more values than nodes", BeInt(7) + Byte(7) + BeFloat(1) + kBinaryEnd, {}},
+        {"count zero", Int32(0) + kBinaryEnd, {}},
+        {"cut short", Int32(6) + Byte(3) + Float32(1), {}},
+        {"block past the end", Int32(6) + Byte(254) + Int32(0x7FFFFFFF) + Float32(1), {}},
+        {"more values than nodes", Int32(7) + Byte(7) + Float32(1) + kBinaryEnd, {}},
     };
     Save(1);
     FloatArray *array = Floats({});
@@ -624,7 +599,7 @@ TEST_F(FragmentTest, SaveToANewPathWritesBoxesWithoutOldValues)
     array->Archive(record);
     fclose(record);
     EXPECT_EQ(ReadFileBytes(Path("copy.bin.42")),
-              Header(1, 1) + BeInt(6) + Byte(1) + BeFloat(9) + Byte(5) + BeFloat(-999) + kBinaryEnd);
+              Header(1, 1) + Int32(6) + Byte(1) + Float32(9) + Byte(5) + Float32(-999) + kBinaryEnd);
 }
 // Boxes whose low bounds lie at the bottom of the int range reach no grid
 // position: a merge leaves every value as it was, and a box read finds none
@@ -667,7 +642,7 @@ TEST_F(FragmentTest, EveryElementTypeReadsAndMergesItsBox)
     auto *ints = new IntArray(Text("n"), Text("count"), Text(""), grid, -1, model, static_cast<short>(0),
                               static_cast<int *>(nullptr));
     arrays.emplace_back(ints);
-    WriteData(Header(1, 1) + BeInt(6) + Byte(4) + BeInt(3) + Byte(253) + Byte(2) + BeInt(5) + BeInt(6) + kBinaryEnd, 1);
+    WriteData(Header(1, 1) + Int32(6) + Byte(4) + Int32(3) + Byte(253) + Byte(2) + Int32(5) + Int32(6) + kBinaryEnd, 1);
     auto *intBox = static_cast<StrovaArrayFragmentInt *>(ints->Load(2, 1, 0, 2));
     ASSERT_EQ(intBox->ValueLength(), 2);
     EXPECT_EQ(std::vector<int>(intBox->Value(), intBox->Value() + 2), (std::vector<int>{3, 6}));
@@ -676,7 +651,7 @@ TEST_F(FragmentTest, EveryElementTypeReadsAndMergesItsBox)
     ints->MarkChanged();
     ASSERT_EQ(ints->Unload(), 1);
     EXPECT_EQ(ReadFileBytes(DataPath()),
-              Header(1, 2) + BeInt(6) + Byte(4) + BeInt(3) + Byte(253) + Byte(2) + BeInt(5) + BeInt(3) + kBinaryEnd);
+              Header(1, 2) + Int32(6) + Byte(4) + Int32(3) + Byte(253) + Byte(2) + Int32(5) + Int32(3) + kBinaryEnd);
     arrays.clear();
 
     StrovaTestAccess::IdCounter(context) = 42;
@@ -690,7 +665,7 @@ TEST_F(FragmentTest, EveryElementTypeReadsAndMergesItsBox)
     ASSERT_EQ(shorts->Unload(), 1);
     std::string nine = Byte(0) + Byte(9);
     EXPECT_EQ(ReadFileBytes(DataPath()),
-              Header(1, 1) + BeInt(6) + nine + nine + nine + nine + Byte(0x12) + Byte(0x34) + nine + kBinaryEnd);
+              Header(1, 1) + Int32(6) + nine + nine + nine + nine + Byte(0x12) + Byte(0x34) + nine + kBinaryEnd);
     arrays.clear();
 
     StrovaTestAccess::IdCounter(context) = 42;
@@ -699,8 +674,8 @@ TEST_F(FragmentTest, EveryElementTypeReadsAndMergesItsBox)
     arrays.emplace_back(vectors);
     std::string body;
     for (int n = 0; n < 6; n++)
-        body += BeFloat(n) + BeFloat(10 + n) + BeFloat(20 + n);
-    WriteData(Header(1, 1) + BeInt(6) + body + kBinaryEnd, 1);
+        body += Float32(n) + Float32(10 + n) + Float32(20 + n);
+    WriteData(Header(1, 1) + Int32(6) + body + kBinaryEnd, 1);
     auto *vectorBox = static_cast<StrovaArrayFragment3dVector *>(vectors->Load(1, 1, 1, 1));
     ASSERT_EQ(vectorBox->ValueLength(), 1);
     EXPECT_EQ(vectorBox->Value()[0].coord1, 4);
@@ -710,8 +685,8 @@ TEST_F(FragmentTest, EveryElementTypeReadsAndMergesItsBox)
     vectorBox->SetValue(vectorEdit);
     vectors->MarkChanged();
     ASSERT_EQ(vectors->Unload(), 1);
-    std::string merged = body.substr(0, 48) + BeFloat(7) + BeFloat(8) + BeFloat(9) + body.substr(60);
-    EXPECT_EQ(ReadFileBytes(DataPath()), Header(1, 2) + BeInt(6) + merged + kBinaryEnd);
+    std::string merged = body.substr(0, 48) + Float32(7) + Float32(8) + Float32(9) + body.substr(60);
+    EXPECT_EQ(ReadFileBytes(DataPath()), Header(1, 2) + Int32(6) + merged + kBinaryEnd);
 }
 
 // A box read out of data files of every element type and body, checked against the position
@@ -728,11 +703,6 @@ struct Element
     std::function<std::string(double, short)> number; // one component as stored
     std::function<std::vector<std::vector<double>>(StrovaArrayFragment *)> read;
 };
-
-std::string Be16(int v)
-{
-    return Byte((v >> 8) & 0xFF) + Byte(v & 0xFF);
-}
 
 std::string TextNumber(double v)
 {
@@ -755,8 +725,8 @@ std::vector<std::vector<double>> Read(StrovaArrayFragment *box, Component compon
 const std::vector<Element> &Elements()
 {
     static const std::vector<Element> elements = [] {
-        auto floatNumber = [](double v, short binary) { return binary ? BeFloat(static_cast<float>(v)) : TextNumber(v); };
-        auto intNumber = [](double v, short binary) { return binary ? BeInt(static_cast<int>(v)) : TextNumber(v); };
+        auto floatNumber = [](double v, short binary) { return binary ? Float32(static_cast<float>(v)) : TextNumber(v); };
+        auto intNumber = [](double v, short binary) { return binary ? Int32(static_cast<int>(v)) : TextNumber(v); };
         auto floatValue = [](int n) { return std::vector<double>{0.25 * n + 1}; };
         auto intValue = [](int n) { return std::vector<double>{1000.0 - 7 * n}; };
         auto readFloats = [](StrovaArrayFragment *box) {
@@ -782,7 +752,7 @@ const std::vector<Element> &Elements()
                                        model, cells, static_cast<unsigned short *>(nullptr));
              },
              [](int n) { return std::vector<double>{60000.0 + n}; }, {7},
-             [](double v, short binary) { return binary ? Be16(static_cast<int>(v)) : TextNumber(v); },
+             [](double v, short binary) { return binary ? BE16(static_cast<int>(v)) : TextNumber(v); },
              [](StrovaArrayFragment *box) {
                  return Read<StrovaArrayFragmentShort>(box, [](unsigned short v) { return std::vector<double>{double(v)}; });
              }},
@@ -840,7 +810,7 @@ CodedBody Code(const Element &element, int stored, short binary)
     const Item items[] = {{true, 1},  {false, 9},   {true, 0},  {false, 4}, {true, 13}, {false, 260},
                           {true, 2},  {false, 0},   {true, 300}, {false, 1}, {true, 5},  {false, 40}};
     auto tag = [&](int v) { return binary ? Byte(v) : TextNumber(v); };
-    auto count = [&](int v) { return binary ? BeInt(v) : TextNumber(v); };
+    auto count = [&](int v) { return binary ? Int32(v) : TextNumber(v); };
     auto number = [&](int n) { return element.number(element.value(n)[0], binary); };
     CodedBody body;
     for (size_t next = 0; static_cast<int>(body.position.size()) < stored; next = (next + 1) % (sizeof items / sizeof *items)) {
@@ -940,7 +910,7 @@ TEST_P(BoxReadTest, ReadsWhatTheFileHoldsAtEachPosition)
             } else {
                 body = Plain(element, stored, binary);
             }
-            WriteData(PropertyHeader(binary, element.version) + (binary ? BeInt(stored) : TextNumber(stored)) + body +
+            WriteData(PropertyHeader(binary, element.version) + (binary ? Int32(stored) : TextNumber(stored)) + body +
                           End(binary),
                       binary);
 
@@ -1043,10 +1013,10 @@ TEST_F(FragmentTest, PassingOverValuesStillFailsOnACutFile)
             arrays.emplace_back(c.element->make(model, grid3, 0));
             std::string body = Plain(*c.element, c.present, binary);
             if (c.element->coded)
-                body = (binary ? Byte(254) + BeInt(c.blockCount) : "254\n" + TextNumber(c.blockCount)) + body;
+                body = (binary ? Byte(254) + Int32(c.blockCount) : "254\n" + TextNumber(c.blockCount)) + body;
             // A cut file ends without its end marker.
             bool whole = c.present >= (c.element->coded ? c.blockCount : stored);
-            WriteData(PropertyHeader(binary, 2) + (binary ? BeInt(stored) : TextNumber(stored)) + body +
+            WriteData(PropertyHeader(binary, 2) + (binary ? Int32(stored) : TextNumber(stored)) + body +
                           (whole ? End(binary) : std::string()),
                       binary);
             StrovaArrayFragment *box = arrays.back()->Load(0, 100, 0, 50, 5, 1);

@@ -5,6 +5,7 @@
 // references that dropping a group or a property must not leave behind.
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaArray.h"
 #include "StrovaBlockUnit.h"
@@ -20,6 +21,7 @@
 #include "StrovaTimeStepGroup.h"
 #include "cBagInt.h"
 #include "cSetStrovaProperty.h"
+#include "big_endian.hpp"
 #include "structure_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -30,11 +32,6 @@
 
 namespace
 {
-
-std::string Short(int value)
-{
-    return std::string(1, static_cast<char>((value >> 8) & 0xFF)) + std::string(1, static_cast<char>(value & 0xFF));
-}
 
 std::string FormName(short binary, int version)
 {
@@ -292,12 +289,12 @@ TEST_F(GroupRecordTest, PropertyGroupRecordInBothFormsAndVersions)
     int s1 = t1->Identifier();
     int b = blockUnit->Identifier();
     for (const RecordCase &c : kRecordCases) {
-        bool locks = c.version >= 21;
+        bool locks = Since(c.version, kPropertyLockFrom);
         std::string expected;
         if (c.binary) {
-            expected = Int32(g) + StringValue("Wells") + (locks ? Short(1) : "") + Int32(b) + Int32(2) + Int32(s0) +
-                       StringValue("Default Group") + (locks ? Short(0) : "") + Ints({2, p1->Identifier(),
-                       p2->Identifier()}) + Int32(s1) + StringValue("t1") + (locks ? Short(1) : "") +
+            expected = Int32(g) + StringValue("Wells") + (locks ? BE16(1) : "") + Int32(b) + Int32(2) + Int32(s0) +
+                       StringValue("Default Group") + (locks ? BE16(0) : "") + Ints({2, p1->Identifier(),
+                       p2->Identifier()}) + Int32(s1) + StringValue("t1") + (locks ? BE16(1) : "") +
                        Ints({1, p2->Identifier()});
         } else {
             std::vector<std::string> lines = {"; Block Unit Property Group", N(g), "Wells"};
@@ -335,12 +332,12 @@ TEST_F(GroupRecordTest, RecordReadsBackAndRelinksOntoTheBlockUnit)
         EXPECT_EQ(consumed, static_cast<long>(bytes.size())) << label;
         EXPECT_EQ(read->Identifier(), group->Identifier()) << label;
         EXPECT_STREQ(read->GroupName()->String(), "Wells") << label;
-        EXPECT_EQ(read->TestLock(), c.version >= 21 ? 1 : 0) << label;
+        EXPECT_EQ(read->TestLock(), Since(c.version, kPropertyLockFrom) ? 1 : 0) << label;
         ASSERT_EQ(read->TimeStepCount(), 2) << label;
         StrovaTimeStepGroup *second = read->NthTimeStepGroup(1);
         EXPECT_STREQ(second->TimeStepName()->String(), "t1") << label;
         EXPECT_EQ(second->Identifier(), t1->Identifier()) << label;
-        EXPECT_EQ(second->TestLock(), c.version >= 21 ? 1 : 0) << label;
+        EXPECT_EQ(second->TestLock(), Since(c.version, kPropertyLockFrom) ? 1 : 0) << label;
         // Nothing is linked before the relink.
         EXPECT_EQ(read->ParentBlockUnit(), nullptr) << label;
         EXPECT_EQ(read->StrovaPropertyCount(), 0) << label;
@@ -470,9 +467,9 @@ TEST_F(GroupRecordTest, TimeStepAndModelGroupCountsBeyondTheFileFail)
         std::string text;
     };
     const Case cases[] = {
-        {"step", Int32(5) + StringValue("t") + Short(0) + Int32(1000000) + Int32(1), Lines({"5", "t", "0", "1000000", "1"})},
-        {"step negative", Int32(5) + StringValue("t") + Short(0) + Int32(-2), Lines({"5", "t", "0", "-2"})},
-        {"model group", Int32(6) + StringValue("m") + Short(0) + Int32(999999) + Int32(3),
+        {"step", Int32(5) + StringValue("t") + BE16(0) + Int32(1000000) + Int32(1), Lines({"5", "t", "0", "1000000", "1"})},
+        {"step negative", Int32(5) + StringValue("t") + BE16(0) + Int32(-2), Lines({"5", "t", "0", "-2"})},
+        {"model group", Int32(6) + StringValue("m") + BE16(0) + Int32(999999) + Int32(3),
          Lines({"6", "m", "0", "999999", "3"})},
     };
     for (const Case &c : cases) {
@@ -522,10 +519,10 @@ TEST_F(GroupRecordTest, ModelPropertyGroupRecord)
     int gs = onSurface->Identifier();
     int g = group->Identifier();
     for (const RecordCase &c : kRecordCases) {
-        bool locks = c.version >= 21;
+        bool locks = Since(c.version, kPropertyLockFrom);
         std::string expected;
-        if (c.version >= 20)
-            expected = c.binary ? Int32(m) + StringValue("All") + (locks ? Short(1) : "") + Ints({2, gs, g})
+        if (Since(c.version, kModelGroupOwnersFrom))
+            expected = c.binary ? Int32(m) + StringValue("All") + (locks ? BE16(1) : "") + Ints({2, gs, g})
                                 : "; StrovaModelPropertyGroup\n" + N(m) + "\nAll\n" + (locks ? "1\n" : "") +
                                       Lines({"2", N(gs), N(g)});
         else
@@ -541,7 +538,7 @@ TEST_F(GroupRecordTest, ModelPropertyGroupRecord)
         EXPECT_STREQ(read->GroupName()->String(), "All");
         EXPECT_EQ(read->TestLock(), locks ? 1 : 0);
         ASSERT_NE(StrovaTestAccess::StoredModelGroupIds(*read), nullptr);
-        EXPECT_EQ(StrovaTestAccess::StoredModelGroupIds(*read)->Count(), c.version >= 20 ? 2 : 1);
+        EXPECT_EQ(StrovaTestAccess::StoredModelGroupIds(*read)->Count(), Since(c.version, kModelGroupOwnersFrom) ? 2 : 1);
         EXPECT_EQ(read->GroupCount(), 0);
     }
 }
@@ -684,15 +681,15 @@ TEST_F(GroupModelTest, OlderVersionsKeepWhatTheyStore)
         EXPECT_EQ(opened->StrovaPropertyGroupCount(), 0) << version;
         StrovaModelPropertyGroup *all = opened->NthStrovaModelPropertyGroup(0);
         ASSERT_NE(all, nullptr) << version;
-        ASSERT_EQ(all->GroupCount(), version >= 20 ? 3 : 1) << version;
+        ASSERT_EQ(all->GroupCount(), Since(version, kModelGroupOwnersFrom) ? 3 : 1) << version;
         EXPECT_EQ(all->NthGroup(0), opened->NthStrovaUnit(0)->NthStrovaPropertyGroup(0)) << version;
         StrovaPropertyGroup *unitGroup = opened->NthStrovaUnit(0)->NthStrovaPropertyGroup(0);
         ASSERT_NE(unitGroup, nullptr) << version;
         // Surface properties are stored from 20 on.
         EXPECT_EQ(Names(unitGroup, 1),
-                  (version >= 20 ? std::vector<std::string>{"p1", "p2", "s"} : std::vector<std::string>{"p1", "p2"}))
+                  (Since(version, kPropertyOwnersFrom) ? std::vector<std::string>{"p1", "p2", "s"} : std::vector<std::string>{"p1", "p2"}))
             << version;
-        EXPECT_EQ(unitGroup->NthTimeStepGroup(1)->TestLock(), version >= 21 ? 1 : 0) << version;
+        EXPECT_EQ(unitGroup->NthTimeStepGroup(1)->TestLock(), Since(version, kPropertyLockFrom) ? 1 : 0) << version;
     }
 }
 

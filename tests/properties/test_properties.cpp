@@ -16,6 +16,7 @@
 #include "StrovaModel.h"
 #include "StrovaProperty.h"
 #include "cSetStrovaProperty.h"
+#include "big_endian.hpp"
 #include "model_files.hpp"
 #include "test_access.h"
 
@@ -27,33 +28,6 @@
 
 namespace
 {
-std::string Be32(uint32_t v)
-{
-    std::string s(4, '\0');
-    for (int n = 0; n < 4; n++)
-        s[n] = static_cast<char>((v >> (24 - 8 * n)) & 0xFF);
-    return s;
-}
-std::string BeInt(int v)
-{
-    return Be32(static_cast<uint32_t>(v));
-}
-std::string BeShort(int v)
-{
-    return std::string(1, static_cast<char>((v >> 8) & 0xFF)) + std::string(1, static_cast<char>(v & 0xFF));
-}
-std::string BeFloat(float f)
-{
-    uint32_t bits;
-    memcpy(&bits, &f, 4);
-    return Be32(bits);
-}
-std::string BinaryString(const std::string &text)
-{
-    size_t length = text.size() + 1;
-    return BeShort(static_cast<int>(length)) + text + std::string(1, '\0');
-}
-
 // The identifiers the tests fix: property 7, its array 8.
 const int kPropertyId = 7;
 const int kArrayId = 8;
@@ -123,8 +97,8 @@ protected:
 TEST_F(PropertyTest, RecordOfAGeometryPropertyAtEachVersion)
 {
     const std::string gid = std::to_string(geometry->Identifier());
-    const std::string arrayBinary = BinaryString("poro") + BinaryString("porosity") + BinaryString("frac") +
-                                    BeShort(1) + BeInt(kArrayId) + BeFloat(-999);
+    const std::string arrayBinary = StringValue("poro") + StringValue("porosity") + StringValue("frac") +
+                                    BE16(1) + Int32(kArrayId) + Float32(-999);
     const std::string arrayText = "poro\nporosity\nfrac\n1\n8\n-999\n";
     struct Case
     {
@@ -133,22 +107,22 @@ TEST_F(PropertyTest, RecordOfAGeometryPropertyAtEachVersion)
         std::string record;
     };
     const Case cases[] = {
-        {36, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(7) + BeInt(S_StrovaArrayFloat) +
-                    arrayBinary + BeInt(geometry->Identifier()) + BeInt(0)},
-        {27, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(7) + BeInt(S_StrovaArrayFloat) +
-                    arrayBinary + BeInt(geometry->Identifier()) + BeInt(0)},
-        {22, 1, BeInt(1) + BeInt(kPropertyId) + BeShort(1) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary +
-                    BeInt(geometry->Identifier()) + BeInt(0)},
-        {20, 1, BeInt(1) + BeInt(kPropertyId) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary +
-                    BeInt(geometry->Identifier()) + BeInt(0)},
+        {36, 1, Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(7) + Int32(S_StrovaArrayFloat) +
+                    arrayBinary + Int32(geometry->Identifier()) + Int32(0)},
+        {27, 1, Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(7) + Int32(S_StrovaArrayFloat) +
+                    arrayBinary + Int32(geometry->Identifier()) + Int32(0)},
+        {22, 1, Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary +
+                    Int32(geometry->Identifier()) + Int32(0)},
+        {20, 1, Int32(1) + Int32(kPropertyId) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary +
+                    Int32(geometry->Identifier()) + Int32(0)},
         {36, 0, "1\n7\n1\n2\n7\n43\n" + arrayText + gid + "\n0\n"},
         {27, 0, "1\n7\n1\n2\n7\n43\n" + arrayText + gid + "\n0\n"},
         {22, 0, "1\n7\n1\n2\n43\n" + arrayText + gid + "\n0\n"},
         {20, 0, "1\n7\n2\n43\n" + arrayText + gid + "\n0\n"},
         // Below 20 only block-unit properties have a record: none, and not counted.
-        {19, 1, BeInt(0)},
+        {19, 1, Int32(0)},
         {19, 0, "0\n"},
-        {9, 1, BeInt(0)},
+        {9, 1, Int32(0)},
         {9, 0, "0\n"},
     };
     for (const Case &c : cases) {
@@ -168,8 +142,8 @@ TEST_F(PropertyTest, RecordOfAGeometryPropertyAtEachVersion)
 // what it left out; relinking puts it on the geometry's grid.
 TEST_F(PropertyTest, RecordsReadBackWithTheDefaultsOfTheirVersion)
 {
-    const std::string arrayBinary = BinaryString("poro") + BinaryString("porosity") + BinaryString("frac") +
-                                    BeShort(1) + BeInt(kArrayId) + BeFloat(-999);
+    const std::string arrayBinary = StringValue("poro") + StringValue("porosity") + StringValue("frac") +
+                                    BE16(1) + Int32(kArrayId) + Float32(-999);
     struct Case
     {
         int version;
@@ -181,25 +155,25 @@ TEST_F(PropertyTest, RecordsReadBackWithTheDefaultsOfTheirVersion)
         _StrovaObjectType arrayType;
     };
     const Case cases[] = {
-        {36, BeInt(31) + BeShort(1) + BeInt(2) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5) +
-                 BeInt(0),
+        {36, Int32(31) + BE16(1) + Int32(2) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) +
+                 Int32(0),
          31, 1, StrovaProperty::NODE_CENTERED, 5, S_StrovaArrayFloat},
-        {27, BeInt(31) + BeShort(0) + BeInt(1) + BeInt(8) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5) +
-                 BeInt(0),
+        {27, Int32(31) + BE16(0) + Int32(1) + Int32(8) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) +
+                 Int32(0),
          31, 0, StrovaProperty::K2_FACE, 5, S_StrovaArrayFloat},
-        {22, BeInt(31) + BeShort(1) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5) + BeInt(0), 31, 1,
+        {22, Int32(31) + BE16(1) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) + Int32(0), 31, 1,
          StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
-        {20, BeInt(31) + BeInt(2) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5) + BeInt(0), 31, 0,
+        {20, Int32(31) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) + Int32(0), 31, 0,
          StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
         // Block-unit form: identifier and geometry, nothing of the later fields.
-        {19, BeInt(31) + BeInt(S_StrovaArrayFloat) + arrayBinary + BeInt(5), 31, 0, StrovaProperty::CELL_CENTERED, 5,
+        {19, Int32(31) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5), 31, 0, StrovaProperty::CELL_CENTERED, 5,
          S_StrovaArrayFloat},
         // Codes outside the table read as float arrays.
-        {36, BeInt(31) + BeShort(0) + BeInt(2) + BeInt(0) + BeInt(S_StrovaArrayDouble) + arrayBinary + BeInt(5) +
-                 BeInt(0),
+        {36, Int32(31) + BE16(0) + Int32(2) + Int32(0) + Int32(S_StrovaArrayDouble) + arrayBinary + Int32(5) +
+                 Int32(0),
          31, 0, StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
         // A colour-table flag other than 1 is no table.
-        {36, BeInt(31) + BeShort(0) + BeInt(2) + BeInt(0) + BeInt(1234) + arrayBinary + BeInt(5) + BeInt(2), 31, 0,
+        {36, Int32(31) + BE16(0) + Int32(2) + Int32(0) + Int32(1234) + arrayBinary + Int32(5) + Int32(2), 31, 0,
          StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
     };
     for (const Case &c : cases) {
@@ -237,10 +211,10 @@ TEST_F(PropertyTest, OldVersionsLeaveVectorAndGeometryPropertiesOut)
                                                      Strova3dVector{0, 0, 0}, values, StrovaProperty::CELL_CENTERED);
         std::string record = ListRecord(1, vectors);
         if (version < 20) {
-            EXPECT_EQ(record, BeInt(0));
+            EXPECT_EQ(record, Int32(0));
         } else {
             ASSERT_GE(record.size(), 20u);
-            EXPECT_EQ(record.substr(0, 16), BeInt(1) + BeInt(kPropertyId) + BeInt(2) + BeInt(S_StrovaArray3dVector));
+            EXPECT_EQ(record.substr(0, 16), Int32(1) + Int32(kPropertyId) + Int32(2) + Int32(S_StrovaArray3dVector));
         }
     }
 }
@@ -298,9 +272,9 @@ TEST_F(PropertyTest, GeometryPropertyTakesItsLinksFromTheGeometry)
 // leaves the property unlinked.
 TEST_F(PropertyTest, RelinkPlacesAReadPropertyOnItsGeometry)
 {
-    const std::string record = BeInt(31) + BeShort(0) + BeInt(2) + BeInt(0) + BeInt(S_StrovaArrayFloat) +
-                               BinaryString("poro") + BinaryString("porosity") + BinaryString("frac") + BeShort(1) +
-                               BeInt(kArrayId) + BeFloat(-999) + BeInt(5) + BeInt(0);
+    const std::string record = Int32(31) + BE16(0) + Int32(2) + Int32(0) + Int32(S_StrovaArrayFloat) +
+                               StringValue("poro") + StringValue("porosity") + StringValue("frac") + BE16(1) +
+                               Int32(kArrayId) + Float32(-999) + Int32(5) + Int32(0);
     Save(1, 36);
     std::unique_ptr<StrovaProperty> stray(ReadBack(1, 36, record));
     StrovaTestAccess::Relink(stray.get(), model);
@@ -320,8 +294,8 @@ TEST_F(PropertyTest, RelinkPlacesAReadPropertyOnItsGeometry)
 // Records of version 9 and below carry no identifier; the values are inline.
 TEST_F(PropertyTest, EarliestRecordsTakeTheirIdentifierFromTheCounter)
 {
-    const std::string inlineArray = BinaryString("poro") + BinaryString("porosity") + BinaryString("frac") +
-                                    BeShort(1) + BeFloat(-999) + BeInt(2) + BeFloat(0.25f) + BeFloat(0.5f);
+    const std::string inlineArray = StringValue("poro") + StringValue("porosity") + StringValue("frac") +
+                                    BE16(1) + Float32(-999) + Int32(2) + Float32(0.25f) + Float32(0.5f);
     struct Case
     {
         int version;
@@ -331,7 +305,7 @@ TEST_F(PropertyTest, EarliestRecordsTakeTheirIdentifierFromTheCounter)
     // Before 5 there is no type code, and the array record no cell-centred
     // flag (binary floats of such old files have their own width: text here).
     const Case cases[] = {
-        {9, 1, BeInt(S_StrovaArrayFloat) + inlineArray},
+        {9, 1, Int32(S_StrovaArrayFloat) + inlineArray},
         {9, 0, "43\nporo\nporosity\nfrac\n1\n-999\n2\n0.25\n0.5\n"},
         {4, 0, "poro\nporosity\nfrac\n-999\n2\n0.25\n0.5\n"},
     };

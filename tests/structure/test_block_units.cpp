@@ -6,6 +6,7 @@
 #include "structure_fixture.hpp"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaBlockUnit.h"
 #include "StrovaBlockUnitHorizonSurface.h"
 #include "StrovaColor.h"
@@ -421,7 +422,7 @@ TEST_F(BlockUnitTest, RecordsReadBackWhatTheirVersionKeeps)
                 EXPECT_EQ(geometry->Identifier(), geometryId);
             }
             // From version 28 the geometry's own record holds it.
-            EXPECT_EQ(read->PropertyCount(), version >= 11 ? 1 : 0);
+            EXPECT_EQ(read->PropertyCount(), Since(version, kOwnerPropertiesFrom) ? 1 : 0);
             if (version >= 22)
             {
                 ASSERT_NE(read->Color(), nullptr);

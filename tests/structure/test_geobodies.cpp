@@ -402,7 +402,7 @@ TEST_P(GeobodyRecordTest, PartRecordWithoutGeometry)
 
     Expected expected(binary);
     expected.Comment("; StrovaGeobodyPart").Ints({part->Identifier(), 0});
-    if (version <= 22) {
+    if (Before(version, kEmptyGeometrySetsFrom)) {
         ASSERT_EQ(part->GeometryCount(), 1);
         StrovaGeometry *geometry = part->GridGeometry(0);
         EXPECT_EQ(geometry->ParentGeobodyPart(), part);
@@ -419,16 +419,16 @@ TEST_P(GeobodyRecordTest, PartRecordWithoutGeometry)
         expected.Int(0);
     }
     expected.Int(1).Comment("; StrovaGeobodyVolume").Ints({volume->Identifier(), 0});
-    if (version <= 27)
+    if (Before(version, kOwnerPropertiesDroppedFrom))
         expected.Int(0);
     expected.Int(0);
-    if (version >= 22)
+    if (Since(version, kOwnerColorsFrom))
         expected.Int(0);
     EXPECT_EQ(written, expected.bytes);
 
     // Written again, the kept geometry is not doubled.
     Written(*part);
-    EXPECT_EQ(part->GeometryCount(), version <= 22 ? 1 : 0);
+    EXPECT_EQ(part->GeometryCount(), Before(version, kEmptyGeometrySetsFrom) ? 1 : 0);
 }
 
 // The geobody record, with a part linked to nothing and holding a colour.
@@ -450,10 +450,10 @@ TEST_P(GeobodyRecordTest, GeobodyRecordWithAColouredPart)
     expected.Ints({0, 1}).Raw(partBytes);
     EXPECT_EQ(written, expected.bytes);
     // The colour closes the part record from 22; before, geometry 0's data hold it.
-    std::string tail = version >= 22 ? Expected(binary).Int(1).bytes + color : Expected(binary).Int(0).bytes;
+    std::string tail = Since(version, kOwnerColorsFrom) ? Expected(binary).Int(1).bytes + color : Expected(binary).Int(0).bytes;
     ASSERT_GE(partBytes.size(), tail.size());
     EXPECT_EQ(partBytes.substr(partBytes.size() - tail.size()), tail);
-    if (version <= 21) {
+    if (Before(version, kOwnerColorsFrom)) {
         ASSERT_NE(part->GridGeometry(0)->GetColor(), nullptr);
         EXPECT_EQ(Rgb(part->GridGeometry(0)->GetColor()), (std::vector<int>{200, 10, 20}));
     }
@@ -612,7 +612,7 @@ TEST_P(GeobodyModelTest, GeobodiesPartsAndPropertiesComeBack)
     StrovaGeobodyPart *first = body->NthBodyPart(0);
     EXPECT_EQ(first->Identifier(), part->Identifier());
     EXPECT_EQ(first->Body(), body);
-    EXPECT_EQ(first->GeometryCount(), version <= 22 ? 1 : 0);
+    EXPECT_EQ(first->GeometryCount(), Before(version, kEmptyGeometrySetsFrom) ? 1 : 0);
     ASSERT_EQ(first->CountOfVolumes(), 1);
     StrovaGeobodyVolume *readVolume = first->NthGeobodyVolume(0);
     EXPECT_EQ(readVolume->Identifier(), volume->Identifier());

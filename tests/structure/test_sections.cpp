@@ -947,7 +947,7 @@ TEST_F(StairStepTest, RecordSizesAt32And33)
         std::string bytes = Written(c.binary, c.version, [&](FILE *f) { Access::ArchiveOwn(*fault, f); });
         EXPECT_EQ(bytes, c.bytes);
         if (c.binary) {
-            EXPECT_EQ(bytes.size(), c.version == 32 ? 36u : 44u);
+            EXPECT_EQ(bytes.size(), Before(c.version, kCellPairFacesFrom) ? 36u : 44u);
         }
 
         std::unique_ptr<StrovaStairSteppedFault> read;

@@ -9,6 +9,7 @@
 #include "test_access.h"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
 #include "StrovaIJSurface.h"
@@ -357,7 +358,7 @@ TEST_F(SurfaceCellTest, RelinkingAgainKeepsEachCellOnItsSurfaceOnce)
     for (int version : {36, 22}) {
         SCOPED_TRACE(version);
         StrovaGeometry *reader = NewGeometry();
-        ReadInto(reader, Ints({1, version >= 23 ? ij->Identifier() : surface->Identifier(), 3, 0, 0, 0}), 1,
+        ReadInto(reader, Ints({1, Since(version, kIJSurfacesFrom) ? ij->Identifier() : surface->Identifier(), 3, 0, 0, 0}), 1,
                  version);
         Cells(reader)->Relink(reader);
         EXPECT_EQ(ij->SurfaceCellCount(), 1);

@@ -8,6 +8,7 @@
 #include "test_access.h"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaArray.h"
 #include "StrovaColor.h"
 #include "StrovaGeometry.h"
@@ -442,7 +443,7 @@ TEST_F(SurfaceRecordTest, BinaryAndTextRecordsAtEachLayout)
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->Identifier(), r);
         EXPECT_EQ(read->IsA(), S_StrovaReferenceSurface);
-        EXPECT_EQ(read->Type(), c.version >= 10 ? StrovaSurface::HORIZON : StrovaSurface::AUXILLIARY);
+        EXPECT_EQ(read->Type(), Since(c.version, kSurfaceKindFrom) ? StrovaSurface::HORIZON : StrovaSurface::AUXILLIARY);
         EXPECT_EQ(read->ParentModel(), nullptr);
         ASSERT_EQ(read->IJSurfaceCount(), 1);
         StrovaIJSurface *readIJ = read->NthIJSurface(0);

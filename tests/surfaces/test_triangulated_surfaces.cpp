@@ -10,6 +10,7 @@
 #include "test_files.hpp"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaArray.h"
 #include "StrovaGrid.h"
 #include "StrovaGridAxis.h"
@@ -462,7 +463,7 @@ protected:
         bytes += form.Int(2);
         const int corners[6] = {0, 1, 2, 0, 2, 3};
         for (int corner : corners)
-            bytes += form.Int(version >= 23 ? corner : tsurf->NthVertex(corner)->Identifier());
+            bytes += form.Int(Since(version, kTSurfFacePositionsFrom) ? corner : tsurf->NthVertex(corner)->Identifier());
         return bytes + form.Int(0) + form.Marker();
     }
 

@@ -4,6 +4,7 @@
 // they schedule, the truncation test, cells let go with their wellbore, and
 // whole models saved and opened again.
 
+#include "big_endian.hpp"
 #include "structure_fixture.hpp"
 
 #include "Extra.hpp"
@@ -34,11 +35,6 @@
 
 namespace
 {
-
-std::string Short16(int v)
-{
-    return std::string(1, static_cast<char>((v >> 8) & 0xFF)) + std::string(1, static_cast<char>(v & 0xFF));
-}
 
 std::string Hex(const std::string &bytes)
 {
@@ -280,7 +276,7 @@ TEST_F(WellboreTest, LogRecordAtEachVersion)
     EXPECT_EQ(sampling->NthStrovaWellboreProperty(0), log);
 
     const std::string arrayText = Lines({"gr", "gamma", "api", "0", "71", "-999"});
-    const std::string arrayBinary = StringValue("gr") + StringValue("gamma") + StringValue("api") + Short16(0) +
+    const std::string arrayBinary = StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) +
                                     Int32(71) + Float32(-999);
     struct Case
     {
@@ -308,9 +304,9 @@ TEST_F(WellboreTest, LogRecordAtEachVersion)
 // for any other; from 20 on the identifier is the stored one, before a new one.
 TEST_F(WellboreTest, LogReaderTakesTheArrayOfTheStoredKind)
 {
-    const std::string floatArray = StringValue("gr") + StringValue("gamma") + StringValue("api") + Short16(0) +
+    const std::string floatArray = StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) +
                                    Int32(71) + Float32(-999);
-    const std::string lookupArray = StringValue("gr") + StringValue("gamma") + StringValue("api") + Short16(0) +
+    const std::string lookupArray = StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) +
                                     Int32(71);
     struct Case
     {
@@ -321,12 +317,12 @@ TEST_F(WellboreTest, LogReaderTakesTheArrayOfTheStoredKind)
     };
     const Case cases[] = {
         {36, Int32(55) + Int32(40) + lookupArray + "\x07" + Int32(0), 55, S_StrovaArrayByte},
-        {36, Int32(55) + Int32(41) + lookupArray + Short16(7) + Int32(0), 55, S_StrovaArrayShort},
+        {36, Int32(55) + Int32(41) + lookupArray + BE16(7) + Int32(0), 55, S_StrovaArrayShort},
         {36, Int32(55) + Int32(75) + lookupArray + Int32(7), 55, S_StrovaArrayInt},
         {36, Int32(55) + Int32(43) + floatArray, 55, S_StrovaArrayFloat},
         {36, Int32(55) + Int32(99) + floatArray, 55, S_StrovaArrayFloat},
         {20, Int32(55) + Int32(43) + floatArray, 55, S_StrovaArrayFloat},
-        {19, Int32(41) + lookupArray + Short16(7) + Int32(0), 0, S_StrovaArrayShort},
+        {19, Int32(41) + lookupArray + BE16(7) + Int32(0), 0, S_StrovaArrayShort},
         {19, Int32(43) + floatArray, 0, S_StrovaArrayFloat},
     };
     for (const Case &c : cases) {
@@ -373,7 +369,7 @@ TEST_F(WellboreTest, LogReaderEntersTheIdentifierTree)
     delete *tree;
     *tree = new StrovaIdTree();
     const std::string record = Int32(55) + Int32(43) + StringValue("gr") + StringValue("gamma") +
-                               StringValue("api") + Short16(0) + Int32(71) + Float32(-999);
+                               StringValue("api") + BE16(0) + Int32(71) + Float32(-999);
     std::unique_ptr<StrovaWellboreProperty> read = ReadBack<StrovaWellboreProperty>(record, 1, 36);
     EXPECT_EQ((*tree)->Find(55), read.get());
     delete *tree;

@@ -6,6 +6,7 @@
 #include "record_io.hpp"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
 #include "StrovaIJSurface.h"
@@ -430,7 +431,7 @@ TEST_F(PolyLineRecordTest, BinaryRecordAtEachVersionWhereItChanges)
         EXPECT_EQ(read->Identifier(), p);
         EXPECT_EQ(read->Owner(), nullptr);
         // Before wireframe records the ends name no wireframe.
-        int ends = c.version >= 28 ? w : 0;
+        int ends = Since(c.version, kWireframeRecordsFrom) ? w : 0;
         EXPECT_EQ(read->LeftVertexObj()->WireframeId(), ends);
         EXPECT_EQ(read->LeftVertexObj()->ObjectId(), a->Identifier());
         EXPECT_EQ(read->RightVertexObj()->WireframeId(), ends);
@@ -442,13 +443,13 @@ TEST_F(PolyLineRecordTest, BinaryRecordAtEachVersionWhereItChanges)
         EXPECT_EQ(node->Y(), -2.25);
         EXPECT_EQ(node->Z(), 1000.5);
         EXPECT_EQ(node->FaceCount(), 1);
-        EXPECT_EQ(node->LayerCount(), c.version >= 23 ? 1 : 0);
+        EXPECT_EQ(node->LayerCount(), Since(c.version, kLayerParamsFrom) ? 1 : 0);
         EXPECT_EQ(node->TSurfCount(), 0);
 
         // Relinked into the wireframe it writes the same record again.
         StrovaTestAccess::Relink(read.get(), first->Wireframe());
         EXPECT_EQ(read->Owner(), first->Wireframe());
-        EXPECT_EQ(read->LeftVertex(), c.version >= 28 ? a : nullptr);
+        EXPECT_EQ(read->LeftVertex(), Since(c.version, kWireframeRecordsFrom) ? a : nullptr);
         EXPECT_EQ(LineRecord(*read, 1, c.version), c.bytes);
     }
 }

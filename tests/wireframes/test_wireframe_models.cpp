@@ -6,6 +6,7 @@
 #include "wireframe_fixture.hpp"
 #include "save_counters.hpp"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaEdgeSetStub.h"
@@ -185,7 +186,7 @@ void ExpectModel(StrovaModel *model, const Built &b, int version = 36)
     StrovaTrimLoop *fault = amplitude->NthTrimLoop(0)->TrimLoop(model, 1);
     ASSERT_NE(fault, nullptr);
     EXPECT_STREQ(fault->LoopClass()->String(), "fault");
-    EXPECT_EQ(fault->FaceHint(), version >= 28 ? 7 : -1);
+    EXPECT_EQ(fault->FaceHint(), Since(version, kFaceHintFrom) ? 7 : -1);
     if (!ownersStored) {
         EXPECT_EQ(fault->OwnerProperty(model), nullptr);
         amplitude->RelinkTrimLoops(model);

@@ -10,6 +10,7 @@
 
 #include "every_kind.hpp"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnit.h"
@@ -133,17 +134,17 @@ void CheckBlockUnits(Failures &f, StrovaModel *model, int version)
         f.Expect(volume->BottomEdgesObj() != nullptr, "no bottom edge set");
         f.Expect(volume->NthKLayerEdge(0) != nullptr, "no K-layer edge set");
         // I- and J-layer edge sets are stored from 32 on.
-        f.Expect((volume->NthILayerEdge(0) != nullptr) == (version >= 32), "I-layer edge set");
-        f.Expect((volume->NthJLayerEdge(0) != nullptr) == (version >= 32), "J-layer edge set");
+        f.Expect((volume->NthILayerEdge(0) != nullptr) == Since(version, kIJLayerEdgesFrom), "I-layer edge set");
+        f.Expect((volume->NthJLayerEdge(0) != nullptr) == Since(version, kIJLayerEdgesFrom), "J-layer edge set");
     }
 
     // Stair steps are stored from 30 on.
     StrovaGeometry *geometry = upper->GridGeometry(0);
     if (!f.Expect(geometry != nullptr, "upper has no geometry"))
         return;
-    f.Equal("stair steps", geometry->StairStepCount(), version >= 30 ? 1 : 0);
+    f.Equal("stair steps", geometry->StairStepCount(), Since(version, kStairSteppedFaultsFrom) ? 1 : 0);
     StrovaStairSteppedFault *steps = geometry->NthStairSteppedFault(0);
-    if (version >= 30 && f.Expect(steps != nullptr, "no stair steps")) {
+    if (Since(version, kStairSteppedFaultsFrom) && f.Expect(steps != nullptr, "no stair steps")) {
         f.Equal("cell pairs", steps->CellPairCount(), 2);
         StrovaIJKCellPair *second = steps->NthCellPair(1);
         if (f.Expect(second != nullptr, "no second cell pair")) {
@@ -206,7 +207,7 @@ void CheckRoot(Failures &f, StrovaModel *model, bool changed, int version)
 
     // Pillars are stored from 34 on, every Z stack of one from 35; before, the
     // column comes back as an equal-axis one with the first stack.
-    if (version >= 34) {
+    if (Since(version, kSplineColumnsFrom)) {
         f.Equal("column (2,2)", static_cast<int>(root->VertexIs(2, 2)), StrovaGeometry::S_SPLINE_LINE);
         StrovaPillar *pillar = root->DemandPillar(2, 2);
         if (f.Expect(pillar != nullptr, "no pillar")) {
@@ -214,7 +215,7 @@ void CheckRoot(Failures &f, StrovaModel *model, bool changed, int version)
             float shifted = 0;
             pillar->Values(1, 3, shifted);
             // The change sets depth 1 of every stack from 35 on.
-            f.Equal("pillar stack 3 z(1)", shifted, changed && version >= 35 ? 1007.0f : 1006.0f);
+            f.Equal("pillar stack 3 z(1)", shifted, changed && Since(version, kPillarStacksFrom) ? 1007.0f : 1006.0f);
         }
     } else {
         f.Equal("column (2,2)", static_cast<int>(root->VertexIs(2, 2)), StrovaGeometry::S_EQUAL_AXIS);
@@ -222,9 +223,9 @@ void CheckRoot(Failures &f, StrovaModel *model, bool changed, int version)
     }
 
     // Refinements are stored from 33 on.
-    const int refinements = version >= 33 ? (changed ? 3 : 4) : 0;
+    const int refinements = Since(version, kRefinementFieldsFrom) ? (changed ? 3 : 4) : 0;
     f.Equal("refinements", root->LGRCount(), refinements);
-    if (version < 33)
+    if (Before(version, kRefinementFieldsFrom))
         return;
     StrovaGeometry *lgr = root->ProgenyHavingID(7);
     if (f.Expect(lgr != nullptr, "no rule-based refinement")) {
@@ -302,7 +303,7 @@ int CheckStructure(StrovaModel *model, bool changed)
     CheckOrder(f, model, changed);
 
     // Reservoirs are stored from 29 on.
-    f.Equal("reservoirs", model->ReservoirCount(), version >= 29 ? 1 : 0);
+    f.Equal("reservoirs", model->ReservoirCount(), Since(version, kReservoirsFrom) ? 1 : 0);
     if (StrovaReservoir *reservoir = model->NthStrovaReservoir(0)) {
         f.Same("reservoir name", TextOf(reservoir->ReservoirName()), "R1");
         f.Equal("reservoir units", reservoir->UnitCount(), 2);

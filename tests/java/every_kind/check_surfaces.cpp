@@ -9,6 +9,7 @@
 
 #include "every_kind.hpp"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaArrayFloat.h"
 #include "StrovaArrayInt.h"
@@ -148,8 +149,8 @@ void CheckWireframe(Failures &f, StrovaModel *model, bool changed, int version)
                          "inner UV on the fault"))
                 f.Equal("inner U", inner->U(face), 0.25f);
             // Triangulated-surface parameters are stored from 30 on.
-            f.Equal("inner UVT", inner->TSurfCount(), version >= 30 ? 1 : 0);
-            if (version >= 30) {
+            f.Equal("inner UVT", inner->TSurfCount(), Since(version, kTSurfParamsFrom) ? 1 : 0);
+            if (Since(version, kTSurfParamsFrom)) {
                 StrovaTriangulatedSurface *on = inner->NthTSurf(model, 0);
                 if (f.Expect(on != nullptr && on->Identifier() == EveryKindId("tsurf"), "inner UVT surface")) {
                     f.Equal("inner UVT face", inner->FaceNdx(on), 1);
@@ -170,7 +171,7 @@ void CheckWireframe(Failures &f, StrovaModel *model, bool changed, int version)
         return;
     f.Equal("boundary loops", edges->CountOfBoundaryLoop(), 1);
     // Business owners are stored from 29 on.
-    f.Expect((edges->StrovaBusinessOwner(model) == crest) == (version >= 29), "edge set's business owner");
+    f.Expect((edges->StrovaBusinessOwner(model) == crest) == Since(version, kBusinessOwnersFrom), "edge set's business owner");
     StrovaTrimLoop *loop = edges->NthBoundaryLoop(0);
     if (f.Expect(loop != nullptr && loop->Identifier() == EveryKindId("loop"), "outline loop")) {
         f.Same("loop class", TextOf(loop->LoopClass()), "outline");
@@ -208,7 +209,7 @@ void CheckWellbores(Failures &f, StrovaModel *model, bool changed, int version)
         f.Equal("trajectory x 2", x, 2.0f);
         f.Equal("trajectory z 2", z, 20.0f);
         // Measured depths are stored from 30 on.
-        if (version >= 30)
+        if (Since(version, kMeasuredDepthsFrom))
             f.Equal("trajectory md 2", md, 1020.0f);
     }
     f.Equal("samplings", well->WellboreSamplingCount(), changed ? 1 : 2);

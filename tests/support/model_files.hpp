@@ -4,6 +4,8 @@
 // A scratch directory per test, file helpers, and the small model that the
 // model-file tests save: "North" with a coordinate system and nothing else.
 
+#include "big_endian.hpp"
+
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaGeometry.h"
@@ -57,49 +59,7 @@ inline std::string Bytes(const char *data, size_t size)
     return std::string(data, size);
 }
 
-// Big-endian values and string values as the binary form stores them.
-inline std::string Int32(int32_t v)
-{
-    uint32_t u = static_cast<uint32_t>(v);
-    char b[4] = {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
-                 static_cast<char>(u)};
-    return std::string(b, 4);
-}
-
-inline std::string Float32(float f)
-{
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return Int32(static_cast<int32_t>(u));
-}
-
-inline std::string Double64(double d)
-{
-    uint64_t u;
-    std::memcpy(&u, &d, 8);
-    return Int32(static_cast<int32_t>(u >> 32)) + Int32(static_cast<int32_t>(u & 0xFFFFFFFFu));
-}
-
-inline std::string StringValue(const std::string &s)
-{
-    uint16_t n = static_cast<uint16_t>(s.size() + 1);
-    std::string out;
-    out += static_cast<char>(n >> 8);
-    out += static_cast<char>(n & 0xFF);
-    out += s;
-    out += '\0';
-    return out;
-}
-
-// Big-endian ints, text lines and decimal numbers as the records hold them.
-inline std::string Ints(std::initializer_list<int> values)
-{
-    std::string bytes;
-    for (int v : values)
-        bytes += Int32(v);
-    return bytes;
-}
-
+// Text lines and decimal numbers as the records hold them (binary values: big_endian.hpp).
 inline std::string Lines(std::initializer_list<std::string> lines)
 {
     std::string text;

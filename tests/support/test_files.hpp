@@ -4,6 +4,8 @@
 // Scratch files and byte strings for the tests that write records and read
 // them back.
 
+#include "big_endian.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -127,21 +129,6 @@ template <class Reader> long ReadFrom(const std::string &path, const std::string
     long consumed = ftell(in);
     fclose(in);
     return consumed;
-}
-
-// Bytes written as numbers, e.g. Bytes({0, 0, 0, 1, 'a', 0xFF}).
-inline std::string Bytes(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes)
-        s.push_back(static_cast<char>(b));
-    return s;
-}
-
-// A 4-byte big-endian integer, as the binary form stores one.
-inline std::string BE32(std::uint32_t v)
-{
-    return Bytes({int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)});
 }
 
 // Bytes as spaced hexadecimal pairs, for readable comparison failures.
