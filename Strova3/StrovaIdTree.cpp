@@ -20,11 +20,9 @@ void StrovaIdTree::Add(StrovaObject *newObject)
 {
     if (newObject == nullptr)
         return;
-    // Checked first so that the count follows only real insertions.
-    if (rootNode->Find(newObject->Identifier()) != nullptr)
-        return;
-    rootNode->Add(newObject, kNumberToFill, 0);
-    count++;
+    // The count follows only real insertions.
+    if (rootNode->Add(newObject, kNumberToFill, 0))
+        count++;
 }
 
 STROVABOOL StrovaIdTree::Delete(StrovaObject *existingObject)

@@ -41,9 +41,9 @@ StrovaObject *StrovaIdTreeNode::Find(int identifier)
     return StrovaTreeNodeOps::Locate(this, identifier);
 }
 
-void StrovaIdTreeNode::Add(StrovaObject *newObject, int numberToFill, int memo)
+bool StrovaIdTreeNode::Add(StrovaObject *newObject, int numberToFill, int memo)
 {
-    StrovaTreeNodeOps::Add(this, newObject, numberToFill, memo);
+    return StrovaTreeNodeOps::Add(this, newObject, numberToFill, memo);
 }
 
 void StrovaIdTreeNode::ChildSplit(StrovaIdTreeNode *newChild, StrovaObject *firstKey, int ndx)

@@ -19,7 +19,8 @@ private:
 
     StrovaObject *Find(int identifier);
     StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, int numberToAllocate);
-    void Add(StrovaObject *newObject, int numberToFill, int memo);
+    // False when the identifier was held already.
+    bool Add(StrovaObject *newObject, int numberToFill, int memo);
     StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, StrovaObject **objectList, int numberToAllocate, int numberSent);
     STROVABOOL Find(StrovaObject *objectToFind, int &ndx);
     void ChildSplit(StrovaIdTreeNode *newChild, StrovaObject *firstKey, int ndx);

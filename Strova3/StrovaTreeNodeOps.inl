@@ -87,20 +87,21 @@ struct StrovaTreeNodeOps
         return nullptr;
     }
 
-    // memo is node's branch number in its parent.
-    template <class Node> static void Add(Node *node, Item<Node> *newObject, int numberToFill, int memo)
+    // memo is node's branch number in its parent. False when a key with the
+    // same order was there already: the tree is searched once for both.
+    template <class Node> static bool Add(Node *node, Item<Node> *newObject, int numberToFill, int memo)
     {
         Item<Node> **objects = node->objects;
         int &objectCount = node->objectCount;
         if (objectCount == 0) {
             objects[0] = newObject;
             objectCount = 1;
-            return;
+            return true;
         }
         int p = 0;
         if (Search(node, Keys<Node>::ItemKey(newObject), p)) {
             Keys<Node>::Refuse(newObject);
-            return;
+            return false;
         }
 
         if (node->branches != nullptr) {
@@ -116,9 +117,9 @@ struct StrovaTreeNodeOps
                 objects[0] = newObject;
                 Add(node->branches[0], pushed, numberToFill, 0);
             } else {
-                Add(node->branches[p - 1], newObject, numberToFill, p - 1);
+                return Add(node->branches[p - 1], newObject, numberToFill, p - 1);
             }
-            return;
+            return true;
         }
 
         int fill = std::min(numberToFill, node->objectAllocated);
@@ -126,26 +127,26 @@ struct StrovaTreeNodeOps
             memmove(objects + p + 1, objects + p, sizeof(Item<Node> *) * (objectCount - p));
             objects[p] = newObject;
             objectCount++;
-            return;
+            return true;
         }
 
         Node *parent = node->parentNode;
         if (parent != nullptr) {
             if (p == 0) {
                 if (LayOffToLeft(parent, newObject, numberToFill, memo))
-                    return;
+                    return true;
             } else if (LayOffToLeft(parent, objects[0], numberToFill, memo)) {
                 memmove(objects, objects + 1, sizeof(Item<Node> *) * (p - 1));
                 objects[p - 1] = newObject;
-                return;
+                return true;
             }
             if (p == objectCount) {
                 if (LayOffToRight(parent, newObject, numberToFill, memo))
-                    return;
+                    return true;
             } else if (LayOffToRight(parent, objects[objectCount - 1], numberToFill, memo)) {
                 memmove(objects + p + 1, objects + p, sizeof(Item<Node> *) * (objectCount - 1 - p));
                 objects[p] = newObject;
-                return;
+                return true;
             }
             if (parent->objectCount < numberToFill && parent->objectCount < parent->objectAllocated) {
                 int half = objectCount / 2;
@@ -154,10 +155,8 @@ struct StrovaTreeNodeOps
                 objectCount = half;
                 ChildSplit(parent, sibling, median, memo + 1);
                 if (Keys<Node>::ItemKey(newObject) < Keys<Node>::ItemKey(median))
-                    Add(node, newObject, numberToFill, memo);
-                else
-                    Add(sibling, newObject, numberToFill, memo + 1);
-                return;
+                    return Add(node, newObject, numberToFill, memo);
+                return Add(sibling, newObject, numberToFill, memo + 1);
             }
         }
 
@@ -178,7 +177,7 @@ struct StrovaTreeNodeOps
         objects[1] = median;
         objects[2] = last;
         objectCount = 3;
-        Add(node, newObject, numberToFill, memo);
+        return Add(node, newObject, numberToFill, memo);
     }
 
     // Inserts a new branch ndx with key ndx in front of it (a child's split).
