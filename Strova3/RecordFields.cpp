@@ -132,6 +132,16 @@ void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name)
     context->StrovaProgress(NameText(name));
 }
 
+void ReadNamedRecordNameFitted(StrovaContext *context, FILE *stream, SKVString *&name)
+{
+    char buffer[kRecordNameBuffer];
+    ReadRecordText(context, stream, buffer, kRecordNameBuffer);
+    SKVString *fitted = new SKVString(buffer);
+    delete name;
+    name = fitted;
+    context->StrovaProgress(NameText(name));
+}
+
 int IdentifierOf(StrovaObject *object)
 {
     return object != nullptr ? object->Identifier() : 0;

@@ -34,7 +34,7 @@ StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
 
 StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
     : StrovaLogicalOrderEntry(context),
-      horizonName(new SKVString()),
+      horizonName(nullptr),
       parentModel(nullptr),
       surfaces(new cSetStrovaBlockUnitHorizonSurface()),
       unitAboveID(0),
@@ -44,7 +44,7 @@ StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaHorizon;
     ReadId(context, archiveFile);
-    ReadNamedRecordName(context, archiveFile, horizonName);
+    ReadNamedRecordNameFitted(context, archiveFile, horizonName);
 
     ReadNeighbourIds(context, archiveFile, kHorizonEventsFrom, &unitAboveID, &unitBelowID, &eventDescrAboveID,
                      &eventDescrBelowID);

@@ -31,7 +31,7 @@ StrovaUnit::StrovaUnit(char *newUnitName, StrovaModel *newParentModel)
 
 StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
     : StrovaLogicalOrderEntry(context),
-      unitName(new SKVString()),
+      unitName(nullptr),
       parentModel(nullptr),
       blockUnits(new cBagStrovaBlockUnit()),
       groups(new cSetStrovaPropertyGroup()),
@@ -42,7 +42,7 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaUnit;
     ReadId(context, archiveFile);
-    ReadNamedRecordName(context, archiveFile, unitName);
+    ReadNamedRecordNameFitted(context, archiveFile, unitName);
 
     ReadNeighbourIds(context, archiveFile, kUnitEventsFrom, &horizonAboveID, &horizonBelowID, &eventDescrAboveID,
                      &eventDescrBelowID);
