@@ -121,7 +121,7 @@ struct StrovaTestAccess
     template <class Node> static inline Node *TreeNodeBranch(Node *node, int i) { return node->branches[i]; }
     template <class Node> static inline Node *TreeNodeParent(Node *node) { return node->parentNode; }
     static inline Leaf *TreeNodeLeaf(StrovaTreeNode *node, int i) { return node->objects[i]; }
-    static inline StrovaObject *IdTreeNodeKey(StrovaIdTreeNode *node, int i) { return node->objects[i]; }
+    static inline StrovaObject *IdTreeNodeKey(StrovaIdTreeNode *node, int i) { return node->objects[i].object; }
     static inline int ChunkCount(StrovaListNode *chunk) { return chunk->objectCount; }
     static inline void *ChunkEntry(StrovaListNode *chunk, int i) { return chunk->objects[i]; }
     static inline StrovaListNode *ChunkLeft(StrovaListNode *chunk) { return chunk->leftNode; }
