@@ -159,6 +159,9 @@ private:
 // entries are only appended or taken off the top; once entries have moved,
 // lookups scan the array until the scanning done since the move would have
 // paid for rebuilding the positions.
+//
+// A read only appends, and files none of its entries: the first member that
+// consults the index files them (an order just read may never be asked).
 struct StrovaLogicalOrder::EntryIndex
 {
     struct Slot
@@ -169,6 +172,23 @@ struct StrovaLogicalOrder::EntryIndex
     FlatIndex<StrovaLogicalOrderEntry *, Slot> entries;
     bool firstValid = true;
     long scanned = 0;
+    // The entries from this index on were appended and are not filed yet.
+    int filed = 0;
+
+    // Files the appended entries of items, as appending them one by one does.
+    void FileAppended(StrovaLogicalOrderEntry **items, int count)
+    {
+        if (filed >= count)
+            return;
+        entries.Reserve(static_cast<std::size_t>(count));
+        for (; filed < count; filed++)
+        {
+            Slot &slot = entries.At(items[filed]);
+            if (firstValid && slot.occurrences == 0)
+                slot.first = filed;
+            slot.occurrences++;
+        }
+    }
 };
 
 namespace {
@@ -181,8 +201,33 @@ const long kScansPerRebuild = 32;
 const int kGrowth = 20;
 
 // Objects of one kind by identifier, the first in set order winning, as the
-// model's lookups answer.
-typedef FlatIndex<int, StrovaLogicalOrderEntry *> EntriesById;
+// model's lookups answer. Identifiers are handed out from 1 up, so most are
+// below a bound that follows the number of objects: those go straight into
+// a table, the rest into a hash table.
+class EntriesById
+{
+public:
+    explicit EntriesById(std::size_t expected = 0) : direct(4 * expected + 1024, nullptr) {}
+
+    StrovaLogicalOrderEntry *&At(int identifier)
+    {
+        if (identifier >= 0 && static_cast<std::size_t>(identifier) < direct.size())
+            return direct[static_cast<std::size_t>(identifier)];
+        return others.At(identifier);
+    }
+
+    StrovaLogicalOrderEntry *Find(int identifier)
+    {
+        if (identifier >= 0 && static_cast<std::size_t>(identifier) < direct.size())
+            return direct[static_cast<std::size_t>(identifier)];
+        StrovaLogicalOrderEntry **found = others.Find(identifier);
+        return found != nullptr ? *found : nullptr;
+    }
+
+private:
+    std::vector<StrovaLogicalOrderEntry *> direct;
+    FlatIndex<int, StrovaLogicalOrderEntry *> others;
+};
 
 void AddById(EntriesById &byId, StrovaLogicalOrderEntry *entry)
 {
@@ -197,8 +242,7 @@ StrovaLogicalOrderEntry *FindById(EntriesById &byId, int identifier)
 {
     if (identifier == 0)
         return nullptr;
-    StrovaLogicalOrderEntry **found = byId.Find(identifier);
-    return found != nullptr ? *found : nullptr;
+    return byId.Find(identifier);
 }
 
 // The order while it is rebuilt from an old file: a list, so that placing an
@@ -435,13 +479,9 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
         throw std::bad_alloc();
     allocated = stored;
 
-    entryIndex->entries.Reserve(static_cast<size_t>(stored));
-    EntriesById units;
-    EntriesById horizons;
-    EntriesById events;
-    units.Reserve(static_cast<size_t>(model->UnitCount()));
-    horizons.Reserve(static_cast<size_t>(model->HorizonCount()));
-    events.Reserve(static_cast<size_t>(model->EventDescrCount()));
+    EntriesById units(static_cast<size_t>(model->UnitCount()));
+    EntriesById horizons(static_cast<size_t>(model->HorizonCount()));
+    EntriesById events(static_cast<size_t>(model->EventDescrCount()));
     for (int i = 0; i < model->UnitCount(); i++)
         AddById(units, model->NthStrovaUnit(i));
     for (int i = 0; i < model->HorizonCount(); i++)
@@ -464,8 +504,9 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
             entry = FindById(horizons, identifier);
         else if (type == S_StrovaEventDescr)
             entry = FindById(events, identifier);
+        // Filed by the first member that needs the index.
         if (entry != nullptr)
-            PlaceAt(count, entry);
+            orderedItems[count++] = entry;
     }
     CheckRecordEnd(context, archiveFile, endedBefore);
 }
@@ -492,6 +533,7 @@ StrovaLogicalOrderEntry *StrovaLogicalOrder::NthObject(int zeroBasedOrdinal)
 
 int StrovaLogicalOrder::NdxOf(StrovaLogicalOrderEntry *object)
 {
+    entryIndex->FileAppended(orderedItems, count);
     EntryIndex::Slot *held = entryIndex->entries.Find(object);
     if (held == nullptr)
         return -1;
@@ -622,6 +664,7 @@ STROVABOOL StrovaLogicalOrder::InsertNextTo(StrovaLogicalOrderEntry *existingObj
 
 STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
 {
+    entryIndex->FileAppended(orderedItems, count);
     EntryIndex::Slot *held = entryIndex->entries.Find(existingObject);
     if (held == nullptr)
         return 0;
@@ -629,6 +672,7 @@ STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
     if (held->occurrences == 1 && orderedItems[count - 1] == existingObject)
     {
         count--;
+        entryIndex->filed = count;
         entryIndex->entries.Erase(existingObject);
         return 1;
     }
@@ -641,6 +685,7 @@ STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
             orderedItems[kept++] = orderedItems[i];
     }
     count = kept;
+    entryIndex->filed = count;
     entryIndex->entries.Erase(existingObject);
     PositionsMoved();
     return 1;
@@ -848,12 +893,14 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
         orderedItems[count++] = entry;
         entryIndex->entries.At(entry).occurrences++;
     }
+    entryIndex->filed = count;
     RebuildPositions();
 }
 
 void StrovaLogicalOrder::PlaceAt(int index, StrovaLogicalOrderEntry *entry)
 {
     EnsureCapacity();
+    entryIndex->FileAppended(orderedItems, count);
     EntryIndex::Slot &slot = entryIndex->entries.At(entry);
     if (index < count)
     {
@@ -867,6 +914,7 @@ void StrovaLogicalOrder::PlaceAt(int index, StrovaLogicalOrderEntry *entry)
     }
     orderedItems[index] = entry;
     count++;
+    entryIndex->filed = count;
     slot.occurrences++;
 }
 
