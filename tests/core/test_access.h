@@ -113,7 +113,12 @@ struct StrovaTestAccess
     static inline StrovaTreeNode *TreeRoot(StrovaTree &tree) { return tree.rootNode; }
     static inline StrovaListNode *TreeListHead(StrovaTree &tree) { return tree.listHead; }
     static inline StrovaListNode *TreeListFoot(StrovaTree &tree) { return tree.listFoot; }
-    static inline StrovaIdTreeNode *IdTreeRoot(StrovaIdTree &tree) { return tree.rootNode; }
+    // The tree with every object filed, as adding each at once left it.
+    static inline StrovaIdTreeNode *IdTreeRoot(StrovaIdTree &tree)
+    {
+        tree.Settle();
+        return tree.rootNode;
+    }
     template <class Node> static inline int TreeNodeKeyCount(Node *node) { return node->objectCount; }
     template <class Node> static inline int TreeNodeKeyRoom(Node *node) { return node->objectAllocated; }
     template <class Node> static inline int TreeNodeBranchCount(Node *node) { return node->branchCount; }
