@@ -581,8 +581,9 @@ inline void SkipLineEndRun(FILE *f, int first)
 }
 
 // One text line into buffer (room maxBytes - 1, then a zero byte), comment
-// lines skipped. Null when the end of the file or an error was met.
-char *GetTextLine(char *buffer, int maxBytes, FILE *f)
+// lines skipped, its length in length. Null when the end of the file or an
+// error was met.
+char *GetTextLine(char *buffer, int maxBytes, FILE *f, size_t &length)
 {
     const int room = maxBytes - 1;
     int n = 0;
@@ -617,7 +618,14 @@ char *GetTextLine(char *buffer, int maxBytes, FILE *f)
         buffer[n++] = static_cast<char>(c);
     }
     buffer[n] = '\0';
+    length = static_cast<size_t>(n);
     return ended ? nullptr : buffer;
+}
+
+char *GetTextLine(char *buffer, int maxBytes, FILE *f)
+{
+    size_t length = 0;
+    return GetTextLine(buffer, maxBytes, f, length);
 }
 
 // ---------------------------------------------------------------------------
@@ -722,9 +730,9 @@ public:
 private:
     void Line()
     {
-        if (GetTextLine(line_, kNumberLine, f_) == nullptr)
+        // A zero byte ends a line too, so the length read is the string's.
+        if (GetTextLine(line_, kNumberLine, f_, length_) == nullptr)
             myfreadfailure(context_);
-        length_ = strlen(line_);
     }
     unsigned char Parse(unsigned char *) { return static_cast<unsigned char>(static_cast<unsigned short>(ParseUnsignedLong(line_))); }
     unsigned short Parse(unsigned short *) { return static_cast<unsigned short>(ParseUnsignedLong(line_)); }

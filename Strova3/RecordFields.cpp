@@ -22,7 +22,7 @@ void SkipLineEndRun(FILE *stream, int first)
 {
     int previous = first;
     for (;;) {
-        int c = getc(stream);
+        int c = getc_unlocked(stream);
         if (c == EOF)
             return;
         if (!IsLineEnd(c) || c == previous) {
@@ -74,7 +74,7 @@ bool ReadValueLine(FILE *stream, char *buffer, int size)
     bool inComment = false;
     bool ended = false;
     for (;;) {
-        int c = getc(stream);
+        int c = getc_unlocked(stream);
         if (c == EOF) {
             ended = true;
             break;
