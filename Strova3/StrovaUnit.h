@@ -49,6 +49,7 @@ private:
 
     SKVString *unitName;
     StrovaModel *parentModel;
+    // Made with the first block unit: most units of a large model have none.
     cBagStrovaBlockUnit *blockUnits;
     cSetStrovaPropertyGroup *groups;
     // Neighbours as files older than version 30 stored them.
