@@ -21,7 +21,7 @@ StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
     : StrovaLogicalOrderEntry(parentModelIn->Context()),
       horizonName(new SKVString(horizonNameIn)),
       parentModel(parentModelIn),
-      surfaces(new cSetStrovaBlockUnitHorizonSurface()),
+      surfaces(&ownSurfaces),
       unitAboveID(0),
       unitBelowID(0),
       eventDescrAboveID(0),
@@ -36,7 +36,7 @@ StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
     : StrovaLogicalOrderEntry(context),
       horizonName(nullptr),
       parentModel(nullptr),
-      surfaces(new cSetStrovaBlockUnitHorizonSurface()),
+      surfaces(&ownSurfaces),
       unitAboveID(0),
       unitBelowID(0),
       eventDescrAboveID(0),
@@ -55,7 +55,7 @@ StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
 StrovaHorizon::~StrovaHorizon()
 {
     delete horizonName;
-    delete surfaces;
+    surfaces->EmptySelf();
     horizonName = nullptr;
     surfaces = nullptr;
 }

@@ -19,7 +19,7 @@ StrovaUnit::StrovaUnit(char *newUnitName, StrovaModel *newParentModel)
       unitName(new SKVString(newUnitName)),
       parentModel(newParentModel),
       blockUnits(nullptr),
-      groups(new cSetStrovaPropertyGroup()),
+      groups(&ownGroups),
       horizonAboveID(0),
       horizonBelowID(0),
       eventDescrAboveID(0),
@@ -34,7 +34,7 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
       unitName(nullptr),
       parentModel(nullptr),
       blockUnits(nullptr),
-      groups(new cSetStrovaPropertyGroup()),
+      groups(&ownGroups),
       horizonAboveID(0),
       horizonBelowID(0),
       eventDescrAboveID(0),
@@ -63,7 +63,7 @@ StrovaUnit::~StrovaUnit()
     }
     delete unitName;
     delete blockUnits;
-    delete groups;
+    groups->EmptySelf();
     unitName = nullptr;
     blockUnits = nullptr;
     groups = nullptr;
