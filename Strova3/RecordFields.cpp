@@ -22,7 +22,7 @@ void SkipLineEndRun(FILE *stream, int first)
 {
     int previous = first;
     for (;;) {
-        int c = getc(stream);
+        int c = getc_unlocked(stream);
         if (c == EOF)
             return;
         if (!IsLineEnd(c) || c == previous) {
@@ -74,7 +74,7 @@ bool ReadValueLine(FILE *stream, char *buffer, int size)
     bool inComment = false;
     bool ended = false;
     for (;;) {
-        int c = getc(stream);
+        int c = getc_unlocked(stream);
         if (c == EOF) {
             ended = true;
             break;
@@ -129,6 +129,16 @@ void WriteNamedRecordHead(StrovaContext *context, FILE *stream, const char *comm
 void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name)
 {
     ReadRecordName(context, stream, name);
+    context->StrovaProgress(NameText(name));
+}
+
+void ReadNamedRecordNameFitted(StrovaContext *context, FILE *stream, SKVString *&name)
+{
+    char buffer[kRecordNameBuffer];
+    ReadRecordText(context, stream, buffer, kRecordNameBuffer);
+    SKVString *fitted = new SKVString(buffer);
+    delete name;
+    name = fitted;
     context->StrovaProgress(NameText(name));
 }
 

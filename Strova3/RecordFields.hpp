@@ -79,6 +79,11 @@ void WriteNamedRecordHead(StrovaContext *context, FILE *stream, const char *comm
 // progress text.
 void ReadNamedRecordName(StrovaContext *context, FILE *stream, SKVString *name);
 
+// The same, into a new string of the name's own size that takes the place of
+// name (a reader's fresh string, or null): a string filled by appending keeps
+// some 255 bytes of slack, and a large model holds a name per object.
+void ReadNamedRecordNameFitted(StrovaContext *context, FILE *stream, SKVString *&name);
+
 // Flushes, syncs and closes a file written under its temporary name, before
 // it is renamed into place; false when any write failed.
 bool FinishWrittenFile(FILE *stream);

@@ -388,7 +388,7 @@ StrovaBlockUnit::~StrovaBlockUnit()
 
 void StrovaBlockUnit::Unlink()
 {
-    if (unit != nullptr)
+    if (unit != nullptr && unit->blockUnits != nullptr)
         *unit->blockUnits -= this;
     unit = nullptr;
     StrovaModel *model = ParentModel();

@@ -21,7 +21,7 @@ StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
     : StrovaLogicalOrderEntry(parentModelIn->Context()),
       horizonName(new SKVString(horizonNameIn)),
       parentModel(parentModelIn),
-      surfaces(new cSetStrovaBlockUnitHorizonSurface()),
+      surfaces(&ownSurfaces),
       unitAboveID(0),
       unitBelowID(0),
       eventDescrAboveID(0),
@@ -34,9 +34,9 @@ StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
 
 StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
     : StrovaLogicalOrderEntry(context),
-      horizonName(new SKVString()),
+      horizonName(nullptr),
       parentModel(nullptr),
-      surfaces(new cSetStrovaBlockUnitHorizonSurface()),
+      surfaces(&ownSurfaces),
       unitAboveID(0),
       unitBelowID(0),
       eventDescrAboveID(0),
@@ -44,7 +44,7 @@ StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaHorizon;
     ReadId(context, archiveFile);
-    ReadNamedRecordName(context, archiveFile, horizonName);
+    ReadNamedRecordNameFitted(context, archiveFile, horizonName);
 
     ReadNeighbourIds(context, archiveFile, kHorizonEventsFrom, &unitAboveID, &unitBelowID, &eventDescrAboveID,
                      &eventDescrBelowID);
@@ -55,7 +55,7 @@ StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
 StrovaHorizon::~StrovaHorizon()
 {
     delete horizonName;
-    delete surfaces;
+    surfaces->EmptySelf();
     horizonName = nullptr;
     surfaces = nullptr;
 }

@@ -2,6 +2,7 @@
 #define STROVAHORIZON_H
 
 #include "StrovaLogicalOrderEntry.h"
+#include "cSetStrovaBlockUnitHorizonSurface.h"
 #include <cstdio>
 
 class StrovaContext;
@@ -62,6 +63,9 @@ private:
     SKVString *horizonName;
     StrovaModel *parentModel;
     cSetStrovaBlockUnitHorizonSurface *surfaces;
+    // What surfaces points to: a set within the horizon costs no allocation
+    // of its own, and an empty set holds no block.
+    cSetStrovaBlockUnitHorizonSurface ownSurfaces;
     // Neighbours as files older than version 30 stored them.
     int unitAboveID;
     int unitBelowID;

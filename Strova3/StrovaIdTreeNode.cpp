@@ -7,11 +7,11 @@ StrovaIdTreeNode::StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, int numberToA
 {
 }
 
-StrovaIdTreeNode::StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, StrovaObject **objectList, int numberToAllocate,
+StrovaIdTreeNode::StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, Slot *objectList, int numberToAllocate,
                                    int numberSent)
     : objectCount(numberSent),
       objectAllocated(numberToAllocate),
-      objects(new StrovaObject *[numberToAllocate]),
+      objects(new Slot[numberToAllocate]),
       branchCount(0),
       branchAllocated(0),
       branches(nullptr),
@@ -41,22 +41,22 @@ StrovaObject *StrovaIdTreeNode::Find(int identifier)
     return StrovaTreeNodeOps::Locate(this, identifier);
 }
 
-void StrovaIdTreeNode::Add(StrovaObject *newObject, int numberToFill, int memo)
+bool StrovaIdTreeNode::Add(StrovaObject *newObject, int numberToFill, int memo)
 {
-    StrovaTreeNodeOps::Add(this, newObject, numberToFill, memo);
+    return StrovaTreeNodeOps::Add(this, StrovaTreeNodeKeys<StrovaIdTreeNode>::SlotOf(newObject), numberToFill, memo);
 }
 
-void StrovaIdTreeNode::ChildSplit(StrovaIdTreeNode *newChild, StrovaObject *firstKey, int ndx)
+void StrovaIdTreeNode::ChildSplit(StrovaIdTreeNode *newChild, const Slot &firstKey, int ndx)
 {
     StrovaTreeNodeOps::ChildSplit(this, newChild, firstKey, ndx);
 }
 
-STROVABOOL StrovaIdTreeNode::LayOffToLeft(StrovaObject *keyToMove, int numberToFill, int ndx)
+STROVABOOL StrovaIdTreeNode::LayOffToLeft(const Slot &keyToMove, int numberToFill, int ndx)
 {
     return StrovaTreeNodeOps::LayOffToLeft(this, keyToMove, numberToFill, ndx);
 }
 
-STROVABOOL StrovaIdTreeNode::LayOffToRight(StrovaObject *keyToMove, int numberToFill, int ndx)
+STROVABOOL StrovaIdTreeNode::LayOffToRight(const Slot &keyToMove, int numberToFill, int ndx)
 {
     return StrovaTreeNodeOps::LayOffToRight(this, keyToMove, numberToFill, ndx);
 }

@@ -6,7 +6,8 @@
 class StrovaObject;
 
 // A node of the identifier tree: the same design as the pointer tree's nodes,
-// its keys being the objects themselves ascending by identifier.
+// its keys being the objects ascending by identifier, each slot holding the
+// identifier beside the object.
 class StrovaIdTreeNode
 {
 public:
@@ -16,15 +17,23 @@ private:
     friend class StrovaIdTree;
     friend struct StrovaTestAccess;
     friend struct StrovaTreeNodeOps;
+    template <class Node> friend struct StrovaTreeNodeKeys;
+
+    struct Slot
+    {
+        int identifier;
+        StrovaObject *object;
+    };
 
     StrovaObject *Find(int identifier);
     StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, int numberToAllocate);
-    void Add(StrovaObject *newObject, int numberToFill, int memo);
-    StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, StrovaObject **objectList, int numberToAllocate, int numberSent);
+    // False when the identifier was held already.
+    bool Add(StrovaObject *newObject, int numberToFill, int memo);
+    StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, Slot *objectList, int numberToAllocate, int numberSent);
     STROVABOOL Find(StrovaObject *objectToFind, int &ndx);
-    void ChildSplit(StrovaIdTreeNode *newChild, StrovaObject *firstKey, int ndx);
-    STROVABOOL LayOffToLeft(StrovaObject *keyToMove, int numberToFill, int ndx);
-    STROVABOOL LayOffToRight(StrovaObject *keyToMove, int numberToFill, int ndx);
+    void ChildSplit(StrovaIdTreeNode *newChild, const Slot &firstKey, int ndx);
+    STROVABOOL LayOffToLeft(const Slot &keyToMove, int numberToFill, int ndx);
+    STROVABOOL LayOffToRight(const Slot &keyToMove, int numberToFill, int ndx);
     STROVABOOL Delete(StrovaObject *objectToDelete, int memo);
     void DeleteLeaf(int memo);
     StrovaIdTreeNode(const StrovaIdTreeNode &other);
@@ -33,7 +42,7 @@ private:
 
     int objectCount;
     int objectAllocated;
-    StrovaObject **objects;
+    Slot *objects;
     int branchCount;
     int branchAllocated;
     StrovaIdTreeNode **branches;

@@ -8,6 +8,7 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -18,10 +19,149 @@
 #include <unordered_map>
 #include <vector>
 
+namespace {
+
+// A hash table of keys to values in one array, open addressing with linear
+// probing: an order of a million entries costs one block, not a node per
+// entry. Erasing shifts the run after the slot back, so no tombstones.
+template <class Key, class Value> class FlatIndex
+{
+public:
+    FlatIndex() = default;
+    FlatIndex(const FlatIndex &) = delete;
+    FlatIndex &operator=(const FlatIndex &) = delete;
+
+    // The value held under key, or null.
+    Value *Find(Key key)
+    {
+        if (used == 0)
+            return nullptr;
+        for (std::size_t at = Home(key);; at = (at + 1) & mask)
+        {
+            if (!slots[at].used)
+                return nullptr;
+            if (slots[at].key == key)
+                return &slots[at].value;
+        }
+    }
+
+    // The value held under key, a new default one when there was none.
+    Value &At(Key key)
+    {
+        if (slots.empty() || 4 * (used + 1) > 3 * slots.size())
+            Rehash(2 * (used + 1));
+        std::size_t at = Home(key);
+        while (slots[at].used && !(slots[at].key == key))
+            at = (at + 1) & mask;
+        if (!slots[at].used)
+        {
+            slots[at].used = true;
+            slots[at].key = key;
+            slots[at].value = Value();
+            used++;
+        }
+        return slots[at].value;
+    }
+
+    void Erase(Key key)
+    {
+        if (used == 0)
+            return;
+        std::size_t at = Home(key);
+        while (true)
+        {
+            if (!slots[at].used)
+                return;
+            if (slots[at].key == key)
+                break;
+            at = (at + 1) & mask;
+        }
+        // Each later slot of the run moves into the gap unless it already
+        // stands between its home and the gap.
+        std::size_t gap = at;
+        for (std::size_t next = (gap + 1) & mask; slots[next].used; next = (next + 1) & mask)
+        {
+            std::size_t home = Home(slots[next].key);
+            if (((next - home) & mask) >= ((next - gap) & mask))
+            {
+                slots[gap] = slots[next];
+                gap = next;
+            }
+        }
+        slots[gap].used = false;
+        used--;
+    }
+
+    void Clear()
+    {
+        slots.clear();
+        mask = 0;
+        used = 0;
+    }
+
+    // Room for that many keys without growing.
+    void Reserve(std::size_t keys)
+    {
+        if (4 * keys > 3 * slots.size())
+            Rehash(keys);
+    }
+
+    template <class Visit> void ForEach(Visit visit)
+    {
+        for (Slot &slot : slots)
+        {
+            if (slot.used)
+                visit(slot.value);
+        }
+    }
+
+private:
+    struct Slot
+    {
+        Key key{};
+        Value value{};
+        bool used = false;
+    };
+
+    std::size_t Home(Key key) const
+    {
+        std::uint64_t bits = static_cast<std::uint64_t>(Bits(key));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
+    static std::uintptr_t Bits(const void *key) { return reinterpret_cast<std::uintptr_t>(key); }
+    static std::uint64_t Bits(int key) { return static_cast<std::uint32_t>(key); }
+
+    // A table of at least 4/3 keys slots, a power of two.
+    void Rehash(std::size_t keys)
+    {
+        std::size_t size = 16;
+        while (4 * keys > 3 * size)
+            size *= 2;
+        std::vector<Slot> old(size);
+        old.swap(slots);
+        mask = size - 1;
+        used = 0;
+        for (Slot &slot : old)
+        {
+            if (slot.used)
+                At(slot.key) = slot.value;
+        }
+    }
+
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
+    std::size_t used = 0;
+};
+
+} // namespace
+
 // Membership is kept exactly at every change. First positions are kept while
 // entries are only appended or taken off the top; once entries have moved,
 // lookups scan the array until the scanning done since the move would have
 // paid for rebuilding the positions.
+//
+// A read only appends, and files none of its entries: the first member that
+// consults the index files them (an order just read may never be asked).
 struct StrovaLogicalOrder::EntryIndex
 {
     struct Slot
@@ -29,9 +169,26 @@ struct StrovaLogicalOrder::EntryIndex
         int occurrences = 0;
         int first = -1; // meaningful while firstValid
     };
-    std::unordered_map<StrovaLogicalOrderEntry *, Slot> entries;
+    FlatIndex<StrovaLogicalOrderEntry *, Slot> entries;
     bool firstValid = true;
     long scanned = 0;
+    // The entries from this index on were appended and are not filed yet.
+    int filed = 0;
+
+    // Files the appended entries of items, as appending them one by one does.
+    void FileAppended(StrovaLogicalOrderEntry **items, int count)
+    {
+        if (filed >= count)
+            return;
+        entries.Reserve(static_cast<std::size_t>(count));
+        for (; filed < count; filed++)
+        {
+            Slot &slot = entries.At(items[filed]);
+            if (firstValid && slot.occurrences == 0)
+                slot.first = filed;
+            slot.occurrences++;
+        }
+    }
 };
 
 namespace {
@@ -44,21 +201,48 @@ const long kScansPerRebuild = 32;
 const int kGrowth = 20;
 
 // Objects of one kind by identifier, the first in set order winning, as the
-// model's lookups answer.
-typedef std::unordered_map<int, StrovaLogicalOrderEntry *> EntriesById;
+// model's lookups answer. Identifiers are handed out from 1 up, so most are
+// below a bound that follows the number of objects: those go straight into
+// a table, the rest into a hash table.
+class EntriesById
+{
+public:
+    explicit EntriesById(std::size_t expected = 0) : direct(4 * expected + 1024, nullptr) {}
+
+    StrovaLogicalOrderEntry *&At(int identifier)
+    {
+        if (identifier >= 0 && static_cast<std::size_t>(identifier) < direct.size())
+            return direct[static_cast<std::size_t>(identifier)];
+        return others.At(identifier);
+    }
+
+    StrovaLogicalOrderEntry *Find(int identifier)
+    {
+        if (identifier >= 0 && static_cast<std::size_t>(identifier) < direct.size())
+            return direct[static_cast<std::size_t>(identifier)];
+        StrovaLogicalOrderEntry **found = others.Find(identifier);
+        return found != nullptr ? *found : nullptr;
+    }
+
+private:
+    std::vector<StrovaLogicalOrderEntry *> direct;
+    FlatIndex<int, StrovaLogicalOrderEntry *> others;
+};
 
 void AddById(EntriesById &byId, StrovaLogicalOrderEntry *entry)
 {
-    if (entry != nullptr)
-        byId.emplace(entry->Identifier(), entry);
+    if (entry == nullptr)
+        return;
+    StrovaLogicalOrderEntry *&held = byId.At(entry->Identifier());
+    if (held == nullptr)
+        held = entry;
 }
 
 StrovaLogicalOrderEntry *FindById(EntriesById &byId, int identifier)
 {
     if (identifier == 0)
         return nullptr;
-    EntriesById::iterator found = byId.find(identifier);
-    return found != byId.end() ? found->second : nullptr;
+    return byId.Find(identifier);
 }
 
 // The order while it is rebuilt from an old file: a list, so that placing an
@@ -295,13 +479,9 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
         throw std::bad_alloc();
     allocated = stored;
 
-    entryIndex->entries.reserve(static_cast<size_t>(stored));
-    EntriesById units;
-    EntriesById horizons;
-    EntriesById events;
-    units.reserve(static_cast<size_t>(model->UnitCount()));
-    horizons.reserve(static_cast<size_t>(model->HorizonCount()));
-    events.reserve(static_cast<size_t>(model->EventDescrCount()));
+    EntriesById units(static_cast<size_t>(model->UnitCount()));
+    EntriesById horizons(static_cast<size_t>(model->HorizonCount()));
+    EntriesById events(static_cast<size_t>(model->EventDescrCount()));
     for (int i = 0; i < model->UnitCount(); i++)
         AddById(units, model->NthStrovaUnit(i));
     for (int i = 0; i < model->HorizonCount(); i++)
@@ -324,8 +504,9 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
             entry = FindById(horizons, identifier);
         else if (type == S_StrovaEventDescr)
             entry = FindById(events, identifier);
+        // Filed by the first member that needs the index.
         if (entry != nullptr)
-            PlaceAt(count, entry);
+            orderedItems[count++] = entry;
     }
     CheckRecordEnd(context, archiveFile, endedBefore);
 }
@@ -352,12 +533,14 @@ StrovaLogicalOrderEntry *StrovaLogicalOrder::NthObject(int zeroBasedOrdinal)
 
 int StrovaLogicalOrder::NdxOf(StrovaLogicalOrderEntry *object)
 {
-    if (entryIndex->entries.find(object) == entryIndex->entries.end())
+    entryIndex->FileAppended(orderedItems, count);
+    EntryIndex::Slot *held = entryIndex->entries.Find(object);
+    if (held == nullptr)
         return -1;
     if (!entryIndex->firstValid && entryIndex->scanned > kScansPerRebuild * static_cast<long>(count))
         RebuildPositions();
     if (entryIndex->firstValid)
-        return entryIndex->entries.find(object)->second.first;
+        return held->first;
     for (int i = 0; i < count; i++)
     {
         if (orderedItems[i] == object)
@@ -481,18 +664,20 @@ STROVABOOL StrovaLogicalOrder::InsertNextTo(StrovaLogicalOrderEntry *existingObj
 
 STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
 {
-    auto held = entryIndex->entries.find(existingObject);
-    if (held == entryIndex->entries.end())
+    entryIndex->FileAppended(orderedItems, count);
+    EntryIndex::Slot *held = entryIndex->entries.Find(existingObject);
+    if (held == nullptr)
         return 0;
 
-    if (held->second.occurrences == 1 && orderedItems[count - 1] == existingObject)
+    if (held->occurrences == 1 && orderedItems[count - 1] == existingObject)
     {
         count--;
-        entryIndex->entries.erase(held);
+        entryIndex->filed = count;
+        entryIndex->entries.Erase(existingObject);
         return 1;
     }
 
-    int from = entryIndex->firstValid ? held->second.first : 0;
+    int from = entryIndex->firstValid ? held->first : 0;
     int kept = from;
     for (int i = from; i < count; i++)
     {
@@ -500,7 +685,8 @@ STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
             orderedItems[kept++] = orderedItems[i];
     }
     count = kept;
-    entryIndex->entries.erase(held);
+    entryIndex->filed = count;
+    entryIndex->entries.Erase(existingObject);
     PositionsMoved();
     return 1;
 }
@@ -700,20 +886,22 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
         allocated = room;
     }
     count = 0;
-    entryIndex->entries.clear();
-    entryIndex->entries.reserve(column.entries.size());
+    entryIndex->entries.Clear();
+    entryIndex->entries.Reserve(column.entries.size());
     for (StrovaLogicalOrderEntry *entry : column.entries)
     {
         orderedItems[count++] = entry;
-        entryIndex->entries[entry].occurrences++;
+        entryIndex->entries.At(entry).occurrences++;
     }
+    entryIndex->filed = count;
     RebuildPositions();
 }
 
 void StrovaLogicalOrder::PlaceAt(int index, StrovaLogicalOrderEntry *entry)
 {
     EnsureCapacity();
-    EntryIndex::Slot &slot = entryIndex->entries[entry];
+    entryIndex->FileAppended(orderedItems, count);
+    EntryIndex::Slot &slot = entryIndex->entries.At(entry);
     if (index < count)
     {
         std::memmove(orderedItems + index + 1, orderedItems + index,
@@ -726,6 +914,7 @@ void StrovaLogicalOrder::PlaceAt(int index, StrovaLogicalOrderEntry *entry)
     }
     orderedItems[index] = entry;
     count++;
+    entryIndex->filed = count;
     slot.occurrences++;
 }
 
@@ -770,11 +959,10 @@ void StrovaLogicalOrder::PositionsMoved()
 
 void StrovaLogicalOrder::RebuildPositions()
 {
-    for (auto &held : entryIndex->entries)
-        held.second.first = -1;
+    entryIndex->entries.ForEach([](EntryIndex::Slot &held) { held.first = -1; });
     for (int i = 0; i < count; i++)
     {
-        EntryIndex::Slot &slot = entryIndex->entries.find(orderedItems[i])->second;
+        EntryIndex::Slot &slot = *entryIndex->entries.Find(orderedItems[i]);
         if (slot.first < 0)
             slot.first = i;
     }

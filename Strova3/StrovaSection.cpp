@@ -65,8 +65,7 @@ StrovaSection::StrovaSection(StrovaContext *context, FILE *archiveFile)
     if (myfreadfailed(context))
         return;
     ReadId(context, archiveFile);
-    ReadRecordName(context, archiveFile, sectionName);
-    context->StrovaProgress(sectionName->NonNullString());
+    ReadNamedRecordNameFitted(context, archiveFile, sectionName);
     int version = context->ReadFileVersion();
     if (Before(version, kSectionFaultFlagDroppedFrom)) {
         short faultFlag = 0;

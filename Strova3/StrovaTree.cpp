@@ -49,14 +49,15 @@ STROVABOOL StrovaTree::Holds(void *object)
 
 void StrovaTree::Add(void *newObject)
 {
-    // Checked first: a refused key must leave no entry in the list.
-    if (Holds(newObject))
-        return;
-    listFoot = listFoot->Add(newObject);
+    // One descent finds a held object or files the record; a refused record
+    // goes, and only a filed one enters the list.
     Leaf *record = new Leaf;
     record->object = newObject;
+    record->listNode = nullptr;
+    if (!StrovaTreeNodeOps::Add(rootNode, record, kNumberToFill, 0))
+        return;
+    listFoot = listFoot->Add(newObject);
     record->listNode = listFoot;
-    rootNode->Add(record, kNumberToFill, 0);
     count++;
     ClearCursors();
 }

@@ -3,8 +3,9 @@
 
 // The B-tree algorithms of the pointer tree's and the identifier tree's nodes,
 // written once. The two node classes have the same fields and differ only in
-// what their key array holds and how a key is ordered; StrovaTreeNodeKeys says
-// that for each, and StrovaTreeNodeOps (a friend of both) does the work.
+// what a slot of their key array holds and how a key is ordered;
+// StrovaTreeNodeKeys says that for each, and StrovaTreeNodeOps (a friend of
+// both) does the work.
 
 #include "StrovaIdTreeNode.h"
 #include "StrovaObject.h"
@@ -21,25 +22,33 @@ template <class Node> struct StrovaTreeNodeKeys;
 template <> struct StrovaTreeNodeKeys<StrovaTreeNode>
 {
     typedef Leaf Item;
+    typedef Leaf *Slot;
     typedef std::uintptr_t Key;
     static Key KeyOf(void *object) { return reinterpret_cast<std::uintptr_t>(object); }
     static Key ItemKey(Leaf *leaf) { return KeyOf(leaf->object); }
+    static Leaf *ItemOf(Leaf *leaf) { return leaf; }
     static void Refuse(Leaf *leaf) { delete leaf; }
 };
 
-// The objects themselves, ordered by signed identifier; they belong to others.
+// The objects, ordered by signed identifier; they belong to others. Each slot
+// keeps the identifier beside the object, so that a search reads the node
+// alone and not an object per step.
 template <> struct StrovaTreeNodeKeys<StrovaIdTreeNode>
 {
     typedef StrovaObject Item;
+    typedef StrovaIdTreeNode::Slot Slot;
     typedef int Key;
-    static Key ItemKey(StrovaObject *object) { return object->Identifier(); }
-    static void Refuse(StrovaObject *) {}
+    static Slot SlotOf(StrovaObject *object) { return Slot{object->Identifier(), object}; }
+    static Key ItemKey(const Slot &slot) { return slot.identifier; }
+    static StrovaObject *ItemOf(const Slot &slot) { return slot.object; }
+    static void Refuse(const Slot &) {}
 };
 
 struct StrovaTreeNodeOps
 {
     template <class Node> using Keys = StrovaTreeNodeKeys<Node>;
     template <class Node> using Item = typename StrovaTreeNodeKeys<Node>::Item;
+    template <class Node> using Slot = typename StrovaTreeNodeKeys<Node>::Slot;
     template <class Node> using Key = typename StrovaTreeNodeKeys<Node>::Key;
 
     // Only the nodes and the key array go; what the keys point to is the caller's.
@@ -79,7 +88,7 @@ struct StrovaTreeNodeOps
         while (node != nullptr) {
             int p = 0;
             if (Search(node, key, p))
-                return node->objects[p];
+                return Keys<Node>::ItemOf(node->objects[p]);
             if (node->branches == nullptr || p == 0 || p == node->objectCount)
                 return nullptr;
             node = node->branches[p - 1];
@@ -87,20 +96,21 @@ struct StrovaTreeNodeOps
         return nullptr;
     }
 
-    // memo is node's branch number in its parent.
-    template <class Node> static void Add(Node *node, Item<Node> *newObject, int numberToFill, int memo)
+    // memo is node's branch number in its parent. False when a key with the
+    // same order was there already: the tree is searched once for both.
+    template <class Node> static bool Add(Node *node, Slot<Node> newObject, int numberToFill, int memo)
     {
-        Item<Node> **objects = node->objects;
+        Slot<Node> *objects = node->objects;
         int &objectCount = node->objectCount;
         if (objectCount == 0) {
             objects[0] = newObject;
             objectCount = 1;
-            return;
+            return true;
         }
         int p = 0;
         if (Search(node, Keys<Node>::ItemKey(newObject), p)) {
             Keys<Node>::Refuse(newObject);
-            return;
+            return false;
         }
 
         if (node->branches != nullptr) {
@@ -108,65 +118,63 @@ struct StrovaTreeNodeOps
             // takes their place and pushes the old one down.
             int branchCount = node->branchCount;
             if (p == objectCount) {
-                Item<Node> *pushed = objects[objectCount - 1];
+                Slot<Node> pushed = objects[objectCount - 1];
                 objects[objectCount - 1] = newObject;
                 Add(node->branches[branchCount - 1], pushed, numberToFill, branchCount - 1);
             } else if (p == 0) {
-                Item<Node> *pushed = objects[0];
+                Slot<Node> pushed = objects[0];
                 objects[0] = newObject;
                 Add(node->branches[0], pushed, numberToFill, 0);
             } else {
-                Add(node->branches[p - 1], newObject, numberToFill, p - 1);
+                return Add(node->branches[p - 1], newObject, numberToFill, p - 1);
             }
-            return;
+            return true;
         }
 
         int fill = std::min(numberToFill, node->objectAllocated);
         if (objectCount < fill) {
-            memmove(objects + p + 1, objects + p, sizeof(Item<Node> *) * (objectCount - p));
+            memmove(objects + p + 1, objects + p, sizeof(Slot<Node>) * (objectCount - p));
             objects[p] = newObject;
             objectCount++;
-            return;
+            return true;
         }
 
         Node *parent = node->parentNode;
         if (parent != nullptr) {
             if (p == 0) {
                 if (LayOffToLeft(parent, newObject, numberToFill, memo))
-                    return;
+                    return true;
             } else if (LayOffToLeft(parent, objects[0], numberToFill, memo)) {
-                memmove(objects, objects + 1, sizeof(Item<Node> *) * (p - 1));
+                memmove(objects, objects + 1, sizeof(Slot<Node>) * (p - 1));
                 objects[p - 1] = newObject;
-                return;
+                return true;
             }
             if (p == objectCount) {
                 if (LayOffToRight(parent, newObject, numberToFill, memo))
-                    return;
+                    return true;
             } else if (LayOffToRight(parent, objects[objectCount - 1], numberToFill, memo)) {
-                memmove(objects + p + 1, objects + p, sizeof(Item<Node> *) * (objectCount - 1 - p));
+                memmove(objects + p + 1, objects + p, sizeof(Slot<Node>) * (objectCount - 1 - p));
                 objects[p] = newObject;
-                return;
+                return true;
             }
             if (parent->objectCount < numberToFill && parent->objectCount < parent->objectAllocated) {
                 int half = objectCount / 2;
-                Item<Node> *median = objects[half];
+                Slot<Node> median = objects[half];
                 Node *sibling = new Node(parent, objects + half + 1, node->objectAllocated, objectCount - half - 1);
                 objectCount = half;
                 ChildSplit(parent, sibling, median, memo + 1);
                 if (Keys<Node>::ItemKey(newObject) < Keys<Node>::ItemKey(median))
-                    Add(node, newObject, numberToFill, memo);
-                else
-                    Add(sibling, newObject, numberToFill, memo + 1);
-                return;
+                    return Add(node, newObject, numberToFill, memo);
+                return Add(sibling, newObject, numberToFill, memo + 1);
             }
         }
 
         // No room around this leaf: it becomes an inner node over two new leaves,
         // keeping its extremes and its median.
         int half = objectCount / 2;
-        Item<Node> *first = objects[0];
-        Item<Node> *median = objects[half];
-        Item<Node> *last = objects[objectCount - 1];
+        Slot<Node> first = objects[0];
+        Slot<Node> median = objects[half];
+        Slot<Node> last = objects[objectCount - 1];
         Node *lower = new Node(node, objects + 1, node->objectAllocated, half - 1);
         Node *upper = new Node(node, objects + half + 1, node->objectAllocated, objectCount - half - 2);
         node->branchAllocated = node->objectAllocated - 1;
@@ -178,13 +186,13 @@ struct StrovaTreeNodeOps
         objects[1] = median;
         objects[2] = last;
         objectCount = 3;
-        Add(node, newObject, numberToFill, memo);
+        return Add(node, newObject, numberToFill, memo);
     }
 
     // Inserts a new branch ndx with key ndx in front of it (a child's split).
-    template <class Node> static void ChildSplit(Node *node, Node *newChild, Item<Node> *firstKey, int ndx)
+    template <class Node> static void ChildSplit(Node *node, Node *newChild, Slot<Node> firstKey, int ndx)
     {
-        memmove(node->objects + ndx + 1, node->objects + ndx, sizeof(Item<Node> *) * (node->objectCount - ndx));
+        memmove(node->objects + ndx + 1, node->objects + ndx, sizeof(Slot<Node>) * (node->objectCount - ndx));
         node->objects[ndx] = firstKey;
         node->objectCount++;
         memmove(node->branches + ndx + 1, node->branches + ndx, sizeof(Node *) * (node->branchCount - ndx));
@@ -195,7 +203,7 @@ struct StrovaTreeNodeOps
 
     // Called on the parent of full branch ndx: its separator moves down to the end
     // of the left sibling and keyToMove takes its place.
-    template <class Node> static STROVABOOL LayOffToLeft(Node *node, Item<Node> *keyToMove, int numberToFill, int ndx)
+    template <class Node> static STROVABOOL LayOffToLeft(Node *node, Slot<Node> keyToMove, int numberToFill, int ndx)
     {
         if (ndx < 1 || ndx >= node->branchCount)
             return FALSE;
@@ -208,14 +216,14 @@ struct StrovaTreeNodeOps
     }
 
     // The mirror image: separator ndx + 1 moves to the front of the right sibling.
-    template <class Node> static STROVABOOL LayOffToRight(Node *node, Item<Node> *keyToMove, int numberToFill, int ndx)
+    template <class Node> static STROVABOOL LayOffToRight(Node *node, Slot<Node> keyToMove, int numberToFill, int ndx)
     {
         if (ndx < 0 || ndx + 1 >= node->branchCount)
             return FALSE;
         Node *sibling = node->branches[ndx + 1];
         if (!TakesOneMore(sibling, numberToFill))
             return FALSE;
-        memmove(sibling->objects + 1, sibling->objects, sizeof(Item<Node> *) * sibling->objectCount);
+        memmove(sibling->objects + 1, sibling->objects, sizeof(Slot<Node>) * sibling->objectCount);
         sibling->objects[0] = node->objects[ndx + 1];
         sibling->objectCount++;
         node->objects[ndx + 1] = keyToMove;
@@ -226,27 +234,27 @@ struct StrovaTreeNodeOps
     // when there is none. Node memo of its parent may be deleted on the way.
     template <class Node> static Item<Node> *Remove(Node *node, Key<Node> key, int memo)
     {
-        Item<Node> **objects = node->objects;
+        Slot<Node> *objects = node->objects;
         int p = 0;
         if (!Search(node, key, p)) {
             if (node->branches != nullptr && p > 0 && p < node->objectCount)
                 return Remove(node->branches[p - 1], key, p - 1);
             return nullptr;
         }
-        Item<Node> *gone = objects[p];
+        Item<Node> *gone = Keys<Node>::ItemOf(objects[p]);
 
         if (node->branches != nullptr) {
             // The replacement must be in place before the branch gives it up: the
             // branch may vanish and hand its separator back to this node.
             if (p < node->objectCount - 1) {
                 Node *branch = node->branches[p];
-                Item<Node> *next = branch->objects[0];
+                Slot<Node> next = branch->objects[0];
                 objects[p] = next;
                 Remove(branch, Keys<Node>::ItemKey(next), p);
             } else {
                 int last = node->branchCount - 1;
                 Node *branch = node->branches[last];
-                Item<Node> *previous = branch->objects[branch->objectCount - 1];
+                Slot<Node> previous = branch->objects[branch->objectCount - 1];
                 objects[p] = previous;
                 Remove(branch, Keys<Node>::ItemKey(previous), last);
             }
@@ -260,7 +268,7 @@ struct StrovaTreeNodeOps
             return gone;
         }
 
-        memmove(objects + p, objects + p + 1, sizeof(Item<Node> *) * (node->objectCount - p - 1));
+        memmove(objects + p, objects + p + 1, sizeof(Slot<Node>) * (node->objectCount - p - 1));
         node->objectCount--;
         return gone;
     }
@@ -269,8 +277,8 @@ struct StrovaTreeNodeOps
     // that separator again.
     template <class Node> static void DeleteLeaf(Node *node, int memo)
     {
-        Item<Node> *separator = node->objects[memo];
-        memmove(node->objects + memo, node->objects + memo + 1, sizeof(Item<Node> *) * (node->objectCount - memo - 1));
+        Slot<Node> separator = node->objects[memo];
+        memmove(node->objects + memo, node->objects + memo + 1, sizeof(Slot<Node>) * (node->objectCount - memo - 1));
         node->objectCount--;
         memmove(node->branches + memo, node->branches + memo + 1, sizeof(Node *) * (node->branchCount - memo - 1));
         node->branchCount--;

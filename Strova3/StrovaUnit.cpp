@@ -18,8 +18,8 @@ StrovaUnit::StrovaUnit(char *newUnitName, StrovaModel *newParentModel)
     : StrovaLogicalOrderEntry(newParentModel->Context()),
       unitName(new SKVString(newUnitName)),
       parentModel(newParentModel),
-      blockUnits(new cBagStrovaBlockUnit()),
-      groups(new cSetStrovaPropertyGroup()),
+      blockUnits(nullptr),
+      groups(&ownGroups),
       horizonAboveID(0),
       horizonBelowID(0),
       eventDescrAboveID(0),
@@ -31,10 +31,10 @@ StrovaUnit::StrovaUnit(char *newUnitName, StrovaModel *newParentModel)
 
 StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
     : StrovaLogicalOrderEntry(context),
-      unitName(new SKVString()),
+      unitName(nullptr),
       parentModel(nullptr),
-      blockUnits(new cBagStrovaBlockUnit()),
-      groups(new cSetStrovaPropertyGroup()),
+      blockUnits(nullptr),
+      groups(&ownGroups),
       horizonAboveID(0),
       horizonBelowID(0),
       eventDescrAboveID(0),
@@ -42,7 +42,7 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaUnit;
     ReadId(context, archiveFile);
-    ReadNamedRecordName(context, archiveFile, unitName);
+    ReadNamedRecordNameFitted(context, archiveFile, unitName);
 
     ReadNeighbourIds(context, archiveFile, kUnitEventsFrom, &horizonAboveID, &horizonBelowID, &eventDescrAboveID,
                      &eventDescrBelowID);
@@ -55,7 +55,7 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
 // unit out of its order.
 StrovaUnit::~StrovaUnit()
 {
-    for (int i = 0; i < blockUnits->Count(); i++)
+    for (int i = 0; blockUnits != nullptr && i < blockUnits->Count(); i++)
     {
         StrovaBlockUnit *blockUnit = blockUnits->NthObject(i);
         if (blockUnit != nullptr && blockUnit->unit == this)
@@ -63,7 +63,7 @@ StrovaUnit::~StrovaUnit()
     }
     delete unitName;
     delete blockUnits;
-    delete groups;
+    groups->EmptySelf();
     unitName = nullptr;
     blockUnits = nullptr;
     groups = nullptr;
@@ -115,8 +115,11 @@ STROVABOOL StrovaUnit::DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDrop)
 
 void StrovaUnit::AddBlockUnit(StrovaBlockUnit *existingBlockUnit)
 {
-    if (existingBlockUnit != nullptr)
-        *blockUnits += existingBlockUnit;
+    if (existingBlockUnit == nullptr)
+        return;
+    if (blockUnits == nullptr)
+        blockUnits = new cBagStrovaBlockUnit();
+    *blockUnits += existingBlockUnit;
 }
 
 // The block unit's files are scheduled even when it is not in this unit.
@@ -125,12 +128,12 @@ STROVABOOL StrovaUnit::DeleteBlockUnit(StrovaBlockUnit *existingBlockUnit)
     if (existingBlockUnit == nullptr)
         return 0;
     existingBlockUnit->Dispose();
-    return *blockUnits -= existingBlockUnit;
+    return blockUnits != nullptr ? (*blockUnits -= existingBlockUnit) : 0;
 }
 
 StrovaBlockUnit *StrovaUnit::NthBlockUnit(int zeroBasedOrdinal)
 {
-    return blockUnits->NthObject(zeroBasedOrdinal);
+    return blockUnits != nullptr ? blockUnits->NthObject(zeroBasedOrdinal) : nullptr;
 }
 
 STROVABOOL StrovaUnit::IsNamed(char *possibleName)

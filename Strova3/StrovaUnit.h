@@ -2,6 +2,7 @@
 #define STROVAUNIT_H
 
 #include "StrovaLogicalOrderEntry.h"
+#include "cSetStrovaPropertyGroup.h"
 #include <cstdio>
 
 class StrovaContext;
@@ -49,8 +50,12 @@ private:
 
     SKVString *unitName;
     StrovaModel *parentModel;
+    // Made with the first block unit: most units of a large model have none.
     cBagStrovaBlockUnit *blockUnits;
     cSetStrovaPropertyGroup *groups;
+    // What groups points to: a set within the unit costs no allocation of
+    // its own, and an empty set holds no block.
+    cSetStrovaPropertyGroup ownGroups;
     // Neighbours as files older than version 30 stored them.
     int horizonAboveID;
     int horizonBelowID;

@@ -13,7 +13,7 @@ STROVA_DEFINE_BAG(cBagStrovaTriangleVertex, StrovaTriangleVertex)
 // was written just before.
 void cBagStrovaTriangleVertex::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    int count = tree->Count();
+    int count = Count();
     myfprintf(context, archiveFile, count);
     for (int i = 0; i < count; i++) {
         StrovaTriangleVertex *vertex = NthObject(i);

@@ -12,6 +12,10 @@
 // version, and a file that holds such elements fails cleanly. Building the
 // element class later means turning its set's switch on.
 //
+// The block of slots is made when the first element goes in: most sets of a
+// large model stay empty. Until then the set has its `allocated` slots in name
+// only and answers as an empty set does.
+//
 // Null slots are passed over by every member that walks the elements, and
 // the count a set writes is the number of elements it actually holds, so a
 // null slot never reaches a file or a relink.
@@ -97,6 +101,8 @@ template <class T> T **NewSlots(int slots)
 
 template <class T> void DropIndex(T **objects)
 {
+    if (objects == nullptr)
+        return;
     Block *block = BlockOf(objects);
     delete block->identifiers;
     block->identifiers = nullptr;
@@ -114,7 +120,9 @@ template <class T> void FreeSlots(T **objects)
 // Raises the set to `slots` slots; the slots in use keep their contents.
 template <class T> void Grow(T **&objects, int &allocated, int slots)
 {
-    if (BlockSlots(slots) != BlockSlots(allocated))
+    if (objects == nullptr)
+        objects = NewSlots<T>(slots);
+    else if (BlockSlots(slots) != BlockSlots(allocated))
     {
         void *grown = std::realloc(BlockOf(objects), BlockBytes(slots));
         if (grown == nullptr)
@@ -128,6 +136,8 @@ template <class T> void Grow(T **&objects, int &allocated, int slots)
 // the element, so a failed growth never loses an element just read.
 template <class T> void Reserve(T **&objects, int &allocated, int count)
 {
+    if (objects == nullptr && count < allocated)
+        objects = NewSlots<T>(allocated);
     if (count == allocated)
         Grow(objects, allocated, allocated + 10);
 }
@@ -261,6 +271,8 @@ template <class T> void InsertAt(T **&objects, int &allocated, int &count, int n
         return;
     if (ndx >= allocated)
         Grow(objects, allocated, ndx + 5);
+    else if (objects == nullptr)
+        objects = NewSlots<T>(allocated);
     DropIndex(objects);
     for (int k = count; k < ndx; k++)
         objects[k] = nullptr;
@@ -324,14 +336,13 @@ inline bool MoreRecords(StrovaContext *context, FILE *archiveFile)
 
 #define STROVA_SET_BUILT(ElementClass) StrovaSetElements<ElementClass>::built
 
-// An empty set of 10 slots.
+// An empty set of 10 slots, whose block the first element makes.
 #define STROVA_SET_CONSTRUCTOR(SetClass, ElementClass)                     \
     SetClass::SetClass()                                                   \
         : objects(nullptr),                                                \
           allocated(10),                                                   \
           count(0)                                                         \
     {                                                                      \
-        objects = StrovaOwningSet::NewSlots<ElementClass>(allocated);      \
     }
 
 #define STROVA_SET_DESTRUCTOR(SetClass, ElementClass)  \

@@ -118,7 +118,11 @@ TYPED_TEST(EveryBag, NewBagIsEmpty)
     EXPECT_EQ(bag.NthObject(0), nullptr);
     EXPECT_EQ(bag.NthObject(-1), nullptr);
     EXPECT_EQ(bag -= this->elements.At(0), 0);
+    // The tree comes with the first element.
+    EXPECT_EQ(A::BagTree(bag), nullptr);
+    bag += this->elements.At(0);
     EXPECT_NE(A::BagTree(bag), nullptr);
+    EXPECT_EQ(bag.Count(), 1);
 }
 
 TYPED_TEST(EveryBag, RemovalKeepsTheOrderOfTheRest)

@@ -825,6 +825,55 @@ TEST(IdTree, SignedIdentifierOrder)
     EXPECT_EQ(tree.Find(2147483646), nullptr);
 }
 
+// Objects added in ascending order are found, refused and removed as filed
+// ones are, asked before anything files them; runs of ascending additions
+// alternate with additions below the largest and with removals.
+TEST(IdTree, AscendingRunsAnswerBeforeTheyAreFiled)
+{
+    StrovaContext context;
+    std::vector<std::unique_ptr<StoredObject>> objects;
+    std::map<int, StrovaObject *> expected;
+    StrovaIdTree tree;
+    auto add = [&](int id) {
+        objects.emplace_back(new StoredObject(&context, id));
+        tree.Add(objects.back().get());
+        expected.emplace(id, objects.back().get());
+    };
+    auto expectFinds = [&](int from, int to) {
+        for (int id = from; id <= to; id++) {
+            auto held = expected.find(id);
+            ASSERT_EQ(tree.Find(id), held == expected.end() ? nullptr : held->second) << id;
+        }
+        ASSERT_EQ(tree.Count(), static_cast<int>(expected.size()));
+    };
+    for (int id = 10; id <= 1000; id += 3)
+        add(id);
+    ASSERT_NO_FATAL_FAILURE(expectFinds(-5, 1010));
+    add(400);  // held already: refused
+    add(1000); // the largest, held already: refused
+    add(401);  // below the largest
+    ASSERT_NO_FATAL_FAILURE(expectFinds(-5, 1010));
+    for (int id = 1001; id <= 1600; id += 2)
+        add(id);
+    add(1599); // the largest, held already
+    ASSERT_NO_FATAL_FAILURE(expectFinds(-5, 1610));
+    for (int id : {1599, 13, 1301, 1001}) {
+        ASSERT_EQ(expected.count(id), 1u) << id;
+        EXPECT_EQ(tree.Delete(expected[id]), 1) << id;
+        expected.erase(id);
+    }
+    StoredObject stranger(&context, 11);
+    EXPECT_EQ(tree.Delete(&stranger), 0);
+    ASSERT_NO_FATAL_FAILURE(expectFinds(-5, 1610));
+    // After a removal of the largest, an identifier between the largest left
+    // and the one removed is new.
+    add(1598);
+    add(1700);
+    add(1650);
+    ASSERT_NO_FATAL_FAILURE(expectFinds(-5, 1710));
+    ASSERT_NO_FATAL_FAILURE(CheckIdTree(tree, expected));
+}
+
 class IdTreeRandom : public ::testing::TestWithParam<RandomCase>
 {
 };

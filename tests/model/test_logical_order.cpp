@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -512,6 +513,72 @@ TEST_F(LogicalOrderRecordTest, RemoveTakesOutEveryOccurrenceOfARepeatedEntry)
     read->InsertAtTop(E("U1"));
     EXPECT_EQ(Names(*read), "U2 U1");
     delete read;
+}
+
+// An order just read files its entries only when first asked; whatever is
+// asked first, it answers as the same order placed entry by entry does, a
+// repeated entry and identifiers far beyond the count included.
+TEST_F(LogicalOrderRecordTest, AnOrderJustReadAnswersAsOnePlacedEntryByEntry)
+{
+    StrovaTestAccess::SetIdentifier(*E("U3"), 2000000000);
+    StrovaTestAccess::SetIdentifier(*E("H4"), 1999999999);
+    const char *layout = "H1 U1 H2 U3 H4 U1 E1 H5 U2";
+    struct Case
+    {
+        const char *name;
+        std::function<void(StrovaLogicalOrder &)> first;
+    };
+    const std::vector<Case> cases = {
+        {"NdxOf", [this](StrovaLogicalOrder &o) { EXPECT_EQ(o.NdxOf(E("U1")), 1); }},
+        {"NdxOf absent", [this](StrovaLogicalOrder &o) { EXPECT_EQ(o.NdxOf(E("H3")), -1); }},
+        {"Remove", [this](StrovaLogicalOrder &o) { EXPECT_EQ(o.Remove(E("U1")), 1); }},
+        {"Remove top", [this](StrovaLogicalOrder &o) { EXPECT_EQ(o.Remove(E("U2")), 1); }},
+        {"Remove absent", [this](StrovaLogicalOrder &o) { EXPECT_EQ(o.Remove(E("U4")), 0); }},
+        {"InsertAtTop", [this](StrovaLogicalOrder &o) { o.InsertAtTop(E("H3")); }},
+        {"InsertAtTop held", [this](StrovaLogicalOrder &o) { o.InsertAtTop(E("H4")); }},
+        {"InsertAtBase", [this](StrovaLogicalOrder &o) { o.InsertAtBase(E("U4")); }},
+        {"InsertAbove", [this](StrovaLogicalOrder &o) {
+             EXPECT_EQ(o.InsertAbove(E("U3"), E("E2")), 1);
+         }},
+        {"InsertBelow", [this](StrovaLogicalOrder &o) {
+             EXPECT_EQ(o.InsertBelow(E("H4"), E("H5")), 1);
+         }},
+        {"HorizonAbove", [this](StrovaLogicalOrder &o) {
+             EXPECT_EQ(NameOf(o.HorizonAbove(E("U3"))), "H4");
+         }},
+        {"UnitBelow", [this](StrovaLogicalOrder &o) {
+             EXPECT_EQ(NameOf(o.UnitBelow(E("H4"))), "U3");
+         }},
+    };
+    for (short binary : {0, 1})
+    {
+        for (const Case &c : cases)
+        {
+            SCOPED_TRACE(std::string(binary ? "binary, " : "text, ") + c.name);
+            // Placed entry by entry: a repeated entry is only readable, so
+            // the placed order gets it through its own record too.
+            std::string text = "; StrovaLogicalOrder\n9\n";
+            for (const std::string &name : Words(layout))
+                text += std::to_string(static_cast<int>(E(name)->IsA())) + "\n" + Id(name.c_str()) + "\n";
+            StrovaLogicalOrder *placed = Read(text, 0);
+            ASSERT_NE(placed, nullptr);
+            // Filed at once by the first question, as placing files them.
+            ASSERT_EQ(placed->NdxOf(E("H1")), 0);
+            StrovaLogicalOrder *read = Read(Written(*placed, binary), binary);
+            ASSERT_NE(read, nullptr);
+            ASSERT_EQ(Names(*read), layout);
+            c.first(*read);
+            c.first(*placed);
+            EXPECT_EQ(Names(*read), Names(*placed));
+            for (auto &entry : entries)
+                EXPECT_EQ(read->NdxOf(entry.second), placed->NdxOf(entry.second)) << entry.first;
+            read->InsertAtTop(E("U1"));
+            placed->InsertAtTop(E("U1"));
+            EXPECT_EQ(Names(*read), Names(*placed));
+            delete read;
+            delete placed;
+        }
+    }
 }
 
 TEST_F(LogicalOrderRecordTest, RefusesACountTheFileCannotHold)

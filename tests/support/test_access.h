@@ -113,7 +113,12 @@ struct StrovaTestAccess
     static inline StrovaTreeNode *TreeRoot(StrovaTree &tree) { return tree.rootNode; }
     static inline StrovaListNode *TreeListHead(StrovaTree &tree) { return tree.listHead; }
     static inline StrovaListNode *TreeListFoot(StrovaTree &tree) { return tree.listFoot; }
-    static inline StrovaIdTreeNode *IdTreeRoot(StrovaIdTree &tree) { return tree.rootNode; }
+    // The tree with every object filed, as adding each at once left it.
+    static inline StrovaIdTreeNode *IdTreeRoot(StrovaIdTree &tree)
+    {
+        tree.Settle();
+        return tree.rootNode;
+    }
     template <class Node> static inline int TreeNodeKeyCount(Node *node) { return node->objectCount; }
     template <class Node> static inline int TreeNodeKeyRoom(Node *node) { return node->objectAllocated; }
     template <class Node> static inline int TreeNodeBranchCount(Node *node) { return node->branchCount; }
@@ -121,7 +126,7 @@ struct StrovaTestAccess
     template <class Node> static inline Node *TreeNodeBranch(Node *node, int i) { return node->branches[i]; }
     template <class Node> static inline Node *TreeNodeParent(Node *node) { return node->parentNode; }
     static inline Leaf *TreeNodeLeaf(StrovaTreeNode *node, int i) { return node->objects[i]; }
-    static inline StrovaObject *IdTreeNodeKey(StrovaIdTreeNode *node, int i) { return node->objects[i]; }
+    static inline StrovaObject *IdTreeNodeKey(StrovaIdTreeNode *node, int i) { return node->objects[i].object; }
     static inline int ChunkCount(StrovaListNode *chunk) { return chunk->objectCount; }
     static inline void *ChunkEntry(StrovaListNode *chunk, int i) { return chunk->objects[i]; }
     static inline StrovaListNode *ChunkLeft(StrovaListNode *chunk) { return chunk->leftNode; }
