@@ -1,5 +1,6 @@
 #include "StrovaContext.h"
 #include "FileFormat.hpp"
+#include "ModelHeader.hpp"
 #include "SKVString.h"
 #include "SaveBatch.hpp"
 #include "StrovaModel.h"
@@ -233,34 +234,10 @@ bool ParseDigits(const char *text, size_t length, int &value)
     return true;
 }
 
-// The digits that follow in the file, read one byte at a time.
-bool ReadVersionDigits(FILE *file, int &value)
-{
-    long long result = 0;
-    bool any = false;
-    int c;
-    while ((c = fgetc(file)) != EOF && c >= '0' && c <= '9') {
-        any = true;
-        if (result <= INT_MAX)
-            result = result * 10 + (c - '0');
-    }
-    if (!any || result > INT_MAX)
-        return false;
-    value = static_cast<int>(result);
-    return true;
-}
-
 const char *TextOf(SKVString *text)
 {
     const char *value = text != nullptr ? text->NonNullString() : nullptr;
     return value != nullptr ? value : "";
-}
-
-bool ReadExactly(FILE *file, const char *expected)
-{
-    size_t length = strlen(expected);
-    std::string got(length, '\0');
-    return fread(&got[0], 1, length, file) == length && got == expected;
 }
 
 // First line of a lock file, as fgets gives it with a buffer of `size`.
@@ -422,27 +399,7 @@ int StrovaContext::FileVersion(char *pathName)
     if (file == nullptr)
         return -1;
 
-    int version = -1;
-    int first = fgetc(file);
-    if (first == kOldModelFileText[0]) {
-        binaryFlag = 0;
-        int v;
-        if (ReadExactly(file, TextHeader(kOldModelFileText).c_str() + 1) && ReadVersionDigits(file, v) &&
-            Since(v, kOldestReadVersion) && Before(v, kOldTextHeaderDroppedFrom))
-            version = v;
-    } else if (first == kModelFileText[0]) {
-        binaryFlag = 0;
-        int v;
-        if (ReadExactly(file, TextHeader(kModelFileText).c_str() + 1) && ReadVersionDigits(file, v) &&
-            Since(v, kModelHeaderTextFrom))
-            version = v;
-    } else if (first != EOF) {
-        binaryFlag = 1;
-        if (Since(first, kOldestReadVersion) && Before(first, kModelHeaderTextFrom))
-            version = first;
-        else if (Since(first, kModelHeaderTextFrom) && ReadExactly(file, kModelFileText))
-            version = first;
-    }
+    int version = ReadModelHeader(file, binaryFlag, ModelHeaderRead::Probe);
     fclose(file);
     return version;
 }

@@ -8,6 +8,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "ModelHeader.hpp"
 #include "RecordFields.hpp"
 #include "StrovaContextState.hpp"
 #include "SKVString.h"
@@ -99,37 +100,6 @@ char *CopyOf(const char *text)
 }
 
 
-// "Strova Model File Version %d", or "File Version %d" for the oldest files;
-// -1 when the line is neither.
-int ParseTextHeader(const char *line)
-{
-    int version = -1;
-    const char *text = line[0] == kOldModelFileText[0] ? kOldModelFileText : kModelFileText;
-    if (sscanf(line, (TextHeader(text) + "%d").c_str(), &version) != 1)
-        version = -1;
-    return version;
-}
-
-// The model file's version from its header, read in the form given; -1 when
-// the header is not one.
-int ReadModelHeader(FILE *file, STROVABOOL binary)
-{
-    if (binary) {
-        int version = getc(file);
-        if (version == EOF)
-            return -1;
-        if (Since(version, kModelHeaderTextFrom)) {
-            char text[TextLength(kModelFileText)];
-            if (fread(text, 1, sizeof text, file) != sizeof text)
-                return -1;
-        }
-        return version;
-    }
-    char line[kLineBuffer];
-    ReadValueLine(file, line, sizeof line);
-    return ParseTextHeader(line);
-}
-
 // Whether what follows a text model file's records is its trailer. The text
 // reader takes any line for a value (0 when it does not parse), so bytes that
 // are no model file read as empty sets; a model file holds nothing between
@@ -144,20 +114,6 @@ bool TextTrailerFollows(FILE *file)
         return true;
     return !lineEnded && strncmp(line, kTrailerText, strlen(line)) == 0;
 }
-
-// Of the versions below kModelHeaderTextFrom only the old layout is written.
-void WriteModelHeader(FILE *file, STROVABOOL binary, int version)
-{
-    bool headerText = Since(version, kModelHeaderTextFrom);
-    if (binary) {
-        putc(version & 0xFF, file);
-        if (headerText)
-            fwrite(kModelFileText, 1, TextLength(kModelFileText), file);
-    } else {
-        fprintf(file, "%s%d\n", TextHeader(headerText ? kModelFileText : kOldModelFileText).c_str(), version);
-    }
-}
-
 
 bool EndsWithNoCase(const std::string &text, const char *ending)
 {
@@ -1826,7 +1782,7 @@ void StrovaModel::UnArchive(FILE *archiveFile)
     wireframeLoaded = 0;
     wireframeHasChanged = 0;
 
-    int v = ReadModelHeader(archiveFile, context->binaryFlag);
+    int v = ReadModelHeader(archiveFile, context->binaryFlag, ModelHeaderRead::KnownForm);
     context->readFileVersion = v;
     currentFileVersion = v;
     context->fileVersion = v;
@@ -1949,7 +1905,7 @@ int StrovaModel::Version(STROVABOOL reload)
     // A context of its own: the model's context may be in the middle of
     // writing another file in another form and version.
     int counter = mainFileVersion;
-    int version = ReadModelHeader(file, currentBinary);
+    int version = ReadModelHeader(file, currentBinary, ModelHeaderRead::KnownForm);
     if (IsReadableVersion(version) && Since(version, kSaveCounterFrom)) {
         StrovaContext local;
         local.binaryFlag = currentBinary;
