@@ -1549,14 +1549,11 @@ void StrovaModel::Archive(FILE *archiveFile)
         // keeps the wireframe data in the model file. The
         // model file being replaced still lies at the current path while the
         // new one is written beside it.
-        int readVersion = context->readFileVersion;
+        StrovaContextState state(context);
         char *earlier = oldPathName != nullptr ? oldPathName : currentPathName;
         if (!wireframeLoaded)
             ReadWireframeData(earlier, 0);
         LoadUnloadedWireframes(earlier);
-        context->binaryFlag = binary;
-        context->fileVersion = v;
-        context->readFileVersion = readVersion;
     }
 
     WriteModelHeader(archiveFile, binary, v);
@@ -1666,9 +1663,8 @@ void StrovaModel::LoadWhatTheVersionCannotHold(int v)
 // model file goes on in its own.
 STROVABOOL StrovaModel::WriteModelWireframeFile()
 {
+    StrovaContextState state(context);
     int v = context->fileVersion;
-    int readVersion = context->readFileVersion;
-    STROVABOOL binary = context->binaryFlag;
     STROVABOOL written = 1;
 
     if (wireframeLoaded) {
@@ -1696,10 +1692,6 @@ STROVABOOL StrovaModel::WriteModelWireframeFile()
     }
     if (!written)
         saveFailed = 1;
-
-    context->fileVersion = v;
-    context->readFileVersion = readVersion;
-    context->binaryFlag = binary;
     return written;
 }
 
@@ -2285,10 +2277,8 @@ void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
         // The older layout holds the wireframes' data in this file. A save
         // to the same path and version has no earlier path: the data files
         // still lie beside the current one.
-        STROVABOOL binary = context->binaryFlag;
+        StrovaContextState state(context);
         LoadUnloadedWireframes(oldPathName != nullptr ? oldPathName : currentPathName);
-        context->binaryFlag = binary;
-        context->fileVersion = v;
     }
     wireframeVersion = NextSaveCounter(wireframeVersion);
     myfprintf(context, archiveFile, wireframeVersion);
