@@ -4,6 +4,7 @@
 #include "StrovaGeobodyPart.h"
 #include "StrovaBlockUnit.h"
 #include "FileFormat.hpp"
+#include "GridAxes.hpp"
 #include "Extra.hpp"
 #include "StrovaBitArray.h"
 #include "StrovaColor.h"
@@ -73,35 +74,6 @@ bool IsImplicit(StrovaGeometry::StrovaLGRType type)
 {
     return type == StrovaGeometry::S_RULE_BASED || type == StrovaGeometry::S_WEIGHT_BASED ||
            type == StrovaGeometry::S_RULE_BASED_NOSPAN || type == StrovaGeometry::S_WEIGHT_BASED_NOSPAN;
-}
-
-// An axis of one node still counts as one cell.
-int CellsAlong(int nodes)
-{
-    return nodes > 1 ? nodes - 1 : nodes;
-}
-
-bool NodeAlong(int n, int nodes)
-{
-    return n >= 0 && n < nodes;
-}
-
-bool CellAlong(int c, int nodes)
-{
-    return c >= 0 && c < CellsAlong(nodes);
-}
-
-// The one cell along an axis of one node is flat: a corner on its far side
-// is the corner on its near side, at that node.
-int FlatCorner(int corner, int iNodes, int jNodes, int kNodes)
-{
-    int layer = corner >= 4 && kNodes != 1 ? 4 : 0;
-    int c = corner % 4;
-    if (iNodes == 1)
-        c = c == 1 ? 0 : c == 2 ? 3 : c;
-    if (jNodes == 1)
-        c = c == 3 ? 0 : c == 2 ? 1 : c;
-    return layer + c;
 }
 
 double *CopyOf(double *values, int length)
@@ -299,41 +271,6 @@ StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, in
                           refinedJLowBoundin, refinedJCountin, refinedKLowBoundin, refinedKCountin);
     CommonInitialization();
 }
-
-namespace {
-
-// One weight at the window's low bound, then per parent cell either its
-// counts[c] refined nodes, node s at the fraction at(c, s, n) of the cell,
-// or, for a count below 1, the next parent node.
-template <class At>
-double *RefinedWeights(int lowBound, int parentCount, const int *counts, int *length, At at)
-{
-    int cells = parentCount > 0 ? parentCount : 0;
-    long long total = 1;
-    for (int c = 0; c < cells; c++) {
-        int n = counts != nullptr ? counts[c] : 0;
-        total += n > 0 ? n : 1;
-    }
-    if (total > INT_MAX)
-        total = 1, cells = 0;
-    *length = static_cast<int>(total);
-    double *w = new double[*length];
-    int m = 0;
-    w[m++] = lowBound;
-    for (int c = 0; c < cells; c++) {
-        int n = counts != nullptr ? counts[c] : 0;
-        double base = static_cast<double>(lowBound) + c;
-        if (n < 1) {
-            w[m++] = base + 1.0;
-            continue;
-        }
-        for (int s = 0; s < n; s++)
-            w[m++] = base + at(c, s, n);
-    }
-    return w;
-}
-
-} // namespace
 
 // Refined nodes at equal fractions of their cell.
 void StrovaGeometry::BuildCountWeights(int lowBound, int parentCount, int *counts, double **weights, int *length)
