@@ -16,6 +16,7 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 #include "SKVString.h"
+#include "cBagInt.h"
 
 #include <cstdio>
 
@@ -45,8 +46,28 @@ public:
     // The identifier the reader keeps until it relinks; the writer takes it
     // from the link itself.
     void Link(int &, StrovaObject *linked) { myfprintf(context_, stream_, IdentifierOf(linked)); }
+    // A link that relinking did not find is written back as it was read.
+    void KeptLink(int &identifier, StrovaObject *linked)
+    {
+        myfprintf(context_, stream_, linked != nullptr ? IdentifierOf(linked) : identifier);
+    }
+    // A counted list of identifiers: count of them, the i-th identifierAt(i).
+    template <class At> void Identifiers(cBagInt *&, int count, At identifierAt, long, long)
+    {
+        myfprintf(context_, stream_, count);
+        for (int i = 0; i < count; i++)
+            myfprintf(context_, stream_, identifierAt(i));
+    }
     template <class Records> void Set(Records &set) { set.Archive(context_, stream_); }
+    // A nested record behind a flag, 1 when it is there.
+    template <class Record> void Flagged(Record *&record)
+    {
+        myfprintf(context_, stream_, record != nullptr ? 1 : 0);
+        if (record != nullptr)
+            record->Archive(context_, stream_);
+    }
     void Comment(const char *text) { myfcomment(context_, stream_, text); }
+    bool Failed() const { return false; }
 
 private:
     StrovaContext *context_;
@@ -84,9 +105,39 @@ public:
             value = static_cast<E>(stored);
     }
     void Link(int &identifier, StrovaObject *) { myfscanf(context_, stream_, &identifier); }
+    void KeptLink(int &identifier, StrovaObject *) { myfscanf(context_, stream_, &identifier); }
+    // The identifiers wait in ids (made only for a list not empty) until the
+    // record relinks. A count the rest of the file cannot hold, at
+    // binaryBytes or textBytes an entry, marks the read failed.
+    template <class At> void Identifiers(cBagInt *&ids, int, At, long binaryBytes, long textBytes)
+    {
+        int count = 0;
+        myfscanf(context_, stream_, &count);
+        if (!myfcountfits(context_, stream_, count, binaryBytes, textBytes)) {
+            myfreadfailure(context_);
+            return;
+        }
+        if (count <= 0 || myfreadfailed(context_))
+            return;
+        ids = new cBagInt();
+        for (int i = 0; i < count && !myfreadfailed(context_); i++) {
+            int identifier = 0;
+            myfscanf(context_, stream_, &identifier);
+            *ids += identifier;
+        }
+    }
     template <class Records> void Set(Records &set) { set.UnArchive(context_, stream_); }
+    // The record is made only when the flag is 1 and the read has not failed.
+    template <class Record> void Flagged(Record *&record)
+    {
+        int flag = 0;
+        myfscanf(context_, stream_, &flag);
+        if (flag == 1 && !myfreadfailed(context_))
+            record = new Record(context_, stream_);
+    }
     // Text readers pass over comment lines by themselves.
     void Comment(const char *) {}
+    bool Failed() const { return myfreadfailed(context_); }
 
 private:
     StrovaContext *context_;

@@ -27,6 +27,7 @@
 #include "cSetStrovaProperty.h"
 #include "Extra.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 
 namespace {
 
@@ -134,43 +135,48 @@ StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation
 // ---------------------------------------------------------------------------
 // Reading
 
-StrovaBlockUnit::StrovaBlockUnit(StrovaContext *context, FILE *archiveFile)
-    : StrovaWireframeOwner(context), STROVA_BLOCK_UNIT_FIELDS(nullptr, nullptr)
+// Before kGeometrySetsFrom the record begins with the grid of its one
+// geometry; between kColorsFrom and kOwnerColorsFrom the colour lives in the
+// geometries' data (the reader waits for geometry 0's, the writer hands it to
+// them).
+template <class Walk> void StrovaBlockUnit::Fields(Walk &w)
 {
-    isA = S_StrovaBlockUnit;
-    readModel = context->unarchivingModel;
-    int version = context->ReadFileVersion();
-    colorFromGeometry = Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom);
-
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
     StrovaGrid *oldGrid = nullptr;
-    if (Before(version, kGeometrySetsFrom))
-        oldGrid = new StrovaGrid(context, archiveFile);
-    context->StrovaProgress("Block Unit");
+    if (Before(version, kGeometrySetsFrom)) {
+        if constexpr (Walk::kReading)
+            oldGrid = new StrovaGrid(context, archiveFile);
+        else
+            GridGeometry(0)->grid->Archive(context, archiveFile);
+    }
+    // The writer shows its progress before the grid (Archive).
+    if constexpr (Walk::kReading)
+        context->StrovaProgress("Block Unit");
 
-    ReadId(context, archiveFile);
-    myfscanf(context, archiveFile, &blockID);
-    myfscanf(context, archiveFile, &unitID);
-    myfscanf(context, archiveFile, &surfaceAboveMeID);
-    myfscanf(context, archiveFile, &surfaceBelowMeID);
-    int groupCount = 0;
-    myfscanf(context, archiveFile, &groupCount);
-    if (groupCount < 0 || !myfcountfits(context, archiveFile, groupCount, 4, 2))
-        myfreadfailure(context);
-    if (groupCount > 0 && !myfreadfailed(context))
-    {
-        propertyGroupsID = new cBagInt();
-        for (int i = 0; i < groupCount && !myfreadfailed(context); i++)
-        {
-            int id = 0;
-            myfscanf(context, archiveFile, &id);
-            *propertyGroupsID += id;
-        }
+    if constexpr (Walk::kReading)
+        ReadId(context, archiveFile);
+    else
+        w.Field(uniqueID);
+    w.KeptLink(blockID, block);
+    w.KeptLink(unitID, unit);
+    w.KeptLink(surfaceAboveMeID, surfaceAboveMe);
+    w.KeptLink(surfaceBelowMeID, surfaceBelowMe);
+    w.Identifiers(propertyGroupsID, propertyGroups->Count(),
+                  [this](int i) { return propertyGroups->NthObject(i)->Identifier(); }, 4, 2);
+
+    if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom)) {
+        if constexpr (Walk::kReading)
+            colorFromGeometry = true;
+        else
+            GiveColorTo(gridGeometries, color, colorFromGeometry);
     }
 
     if (Since(version, kGeometrySetsFrom))
-    {
-        gridGeometries->UnArchive(context, archiveFile);
-    }
+        w.Set(*gridGeometries);
+    else if constexpr (!Walk::kReading)
+        GridGeometry(0)->Archive(archiveFile);
     else if (!myfreadfailed(context))
     {
         StrovaGeometry *geometry = new StrovaGeometry(context, archiveFile);
@@ -186,41 +192,58 @@ StrovaBlockUnit::StrovaBlockUnit(StrovaContext *context, FILE *archiveFile)
         oldGrid = nullptr;
         *gridGeometries += geometry;
     }
-    if (oldGrid != nullptr)
+    if constexpr (Walk::kReading)
     {
-        if (context->grids != nullptr && context->grids->Find(oldGrid->Identifier()) == oldGrid)
-            context->grids->Delete(oldGrid);
-        delete oldGrid;
-    }
-    for (int i = 0; i < gridGeometries->Count(); i++)
-    {
-        if (gridGeometries->NthObject(i) != nullptr)
-            gridGeometries->NthObject(i)->parentBlockUnit = this;
+        if (oldGrid != nullptr)
+        {
+            if (context->grids != nullptr && context->grids->Find(oldGrid->Identifier()) == oldGrid)
+                context->grids->Delete(oldGrid);
+            delete oldGrid;
+        }
+        for (int i = 0; i < gridGeometries->Count(); i++)
+        {
+            if (gridGeometries->NthObject(i) != nullptr)
+                gridGeometries->NthObject(i)->parentBlockUnit = this;
+        }
     }
 
-    // A volume is made only for a block unit read into a model, which gives
-    // the volume its context.
+    // Before kMacroVolumeSetsFrom (never written) one volume's record, read
+    // into a volume only for a block unit read into a model, which gives the
+    // volume its context.
     if (Since(version, kMacroVolumeSetsFrom))
-        macroVolumes->UnArchive(context, archiveFile);
-    else if (readModel == nullptr)
-        myfreadfailure(context);
-    else if (!myfreadfailed(context))
-        AddMacroVolume()->PartialRead(context, archiveFile);
+        w.Set(*macroVolumes);
+    else if constexpr (Walk::kReading)
+    {
+        if (readModel == nullptr)
+            myfreadfailure(context);
+        else if (!myfreadfailed(context))
+            AddMacroVolume()->PartialRead(context, archiveFile);
+    }
 
+    // The properties lie beside the geometries, geometry by geometry.
     if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom))
     {
-        cSetStrovaProperty read;
-        read.UnArchive(context, archiveFile);
-        DistributeProperties(context, &read);
+        if constexpr (Walk::kReading)
+        {
+            cSetStrovaProperty read;
+            read.UnArchive(context, archiveFile);
+            DistributeProperties(context, &read);
+        }
+        else
+            ArchivePropertiesOf(context, archiveFile, gridGeometries);
     }
 
     if (Since(version, kOwnerColorsFrom))
-    {
-        int hasColor = 0;
-        myfscanf(context, archiveFile, &hasColor);
-        if (hasColor == 1 && !myfreadfailed(context))
-            color = new StrovaColor(context, archiveFile);
-    }
+        w.Flagged(color);
+}
+
+StrovaBlockUnit::StrovaBlockUnit(StrovaContext *context, FILE *archiveFile)
+    : StrovaWireframeOwner(context), STROVA_BLOCK_UNIT_FIELDS(nullptr, nullptr)
+{
+    isA = S_StrovaBlockUnit;
+    readModel = context->unarchivingModel;
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 
     // A block unit is never without a macro volume; a record that held none
     // gets one, a failed read is dropped anyway.
@@ -670,40 +693,8 @@ void StrovaBlockUnit::Archive(FILE *archiveFile)
     // geometry; the one made for them stays.
     if (GeometryCount() == 0 && Before(version, kEmptyGeometrySetsFrom))
         AddGeometry(DefaultGeometry(model));
-    StrovaGeometry *first = GridGeometry(0);
-    if (Before(version, kGeometrySetsFrom))
-        first->grid->Archive(context, archiveFile);
-
-    myfprintf(context, archiveFile, Identifier());
-    myfprintf(context, archiveFile, block != nullptr ? block->Identifier() : blockID);
-    myfprintf(context, archiveFile, unit != nullptr ? unit->Identifier() : unitID);
-    myfprintf(context, archiveFile, surfaceAboveMe != nullptr ? surfaceAboveMe->Identifier() : surfaceAboveMeID);
-    myfprintf(context, archiveFile, surfaceBelowMe != nullptr ? surfaceBelowMe->Identifier() : surfaceBelowMeID);
-    myfprintf(context, archiveFile, propertyGroups->Count());
-    for (int i = 0; i < propertyGroups->Count(); i++)
-        myfprintf(context, archiveFile, propertyGroups->NthObject(i)->Identifier());
-
-    // There the colour lives in the geometries' data; they keep it.
-    if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom))
-        GiveColorTo(gridGeometries, color, colorFromGeometry);
-
-    if (Since(version, kGeometrySetsFrom))
-        gridGeometries->Archive(context, archiveFile);
-    else
-        first->Archive(archiveFile);
-
-    macroVolumes->Archive(context, archiveFile);
-
-    // The properties are written beside the geometries, geometry by geometry.
-    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom))
-        ArchivePropertiesOf(context, archiveFile, gridGeometries);
-
-    if (Since(version, kOwnerColorsFrom))
-    {
-        myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
-        if (color != nullptr)
-            color->Archive(context, archiveFile);
-    }
+    RecordWriter writer(context, archiveFile, version);
+    Fields(writer);
 }
 
 void StrovaBlockUnit::Relink(StrovaObject *parentObject)

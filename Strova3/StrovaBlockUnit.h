@@ -115,6 +115,9 @@ private:
     // first); what none takes is deleted and leaves the load's identifier tree.
     static void HandOutProperties(StrovaContext *context, cSetStrovaProperty *read, cSetStrovaGeometry *geometries,
                                   bool named);
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk> void Fields(Walk &w);
 
     StrovaBlock *block;
     StrovaUnit *unit;

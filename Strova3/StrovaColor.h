@@ -33,6 +33,9 @@ private:
     friend class StrovaSurface;
     friend class StrovaColorTable;
     friend struct StrovaTestAccess;
+    // The holders' record walks (RecordWalk.hpp) do it for them.
+    friend class RecordReader;
+    friend class RecordWriter;
 
     StrovaColor(StrovaContext *context, FILE *archiveFile);
     virtual void Archive(StrovaContext *context, FILE *archiveFile);

@@ -4,6 +4,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaBlockUnit.h"
 #include "StrovaBlockUnitSide.h"
 #include "StrovaContext.h"
@@ -56,14 +57,8 @@ StrovaMacroVolume::StrovaMacroVolume(StrovaContext *context, FILE *archiveFile)
       recordContext(context)
 {
     isA = S_StrovaMacroVolume;
-    int version = context->ReadFileVersion();
-    if (Since(version, kVolumeIdsFrom))
-        ReadId(context, archiveFile);
-    PartialRead(context, archiveFile);
-    if (Before(version, kInlineEdgeSetsDroppedFrom)) {
-        oldTopEdge = ReadFlaggedEdgeSet(context, archiveFile);
-        oldBottomEdge = ReadFlaggedEdgeSet(context, archiveFile);
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
     if (context->macroVolumes != nullptr)
         context->macroVolumes->Add(this);
 }
@@ -84,44 +79,80 @@ StrovaMacroVolume::~StrovaMacroVolume()
     delete oldBottomEdge;
 }
 
-// Every set is replaced, so a volume made by its block unit takes the record
-// of an old block unit whole.
+// Before kMacroVolumeSetsFrom the record is part of its block unit's, without
+// the end edge sets (the horizon surfaces hold them). A reader replaces every
+// set, so a volume made by its block unit takes such a record whole.
+template <class Walk> void StrovaMacroVolume::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; Macro Volume");
+    if (Since(version, kVolumeIdsFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(context, archiveFile);
+        else
+            w.Field(uniqueID);
+    }
+    // Interior sections not found when the volume was relinked are written
+    // as they were read, after the ones found.
+    int found = 0;
+    int unresolved = 0;
+    if constexpr (Walk::kReading) {
+        delete interiorSectionIDs;
+        interiorSectionIDs = nullptr;
+    } else {
+        found = interiorSections->Count();
+        unresolved = interiorSectionIDs != nullptr ? interiorSectionIDs->Count() : 0;
+    }
+    w.Identifiers(interiorSectionIDs, found + unresolved,
+                  [&](int n) {
+                      return n < found ? IdentifierOf(interiorSections->NthObject(n))
+                                       : interiorSectionIDs->NthObject(n - found);
+                  },
+                  4, 2);
+    if constexpr (Walk::kReading) {
+        if (interiorSections == nullptr)
+            interiorSections = new cBagStrovaSection();
+        delete blockUnitSides;
+        blockUnitSides = new cSetStrovaBlockUnitSide();
+        cSetStrovaEdgeSetStub **layers[] = {&kLayerEdges, &iLayerEdges, &jLayerEdges};
+        for (cSetStrovaEdgeSetStub **layer : layers) {
+            delete *layer;
+            *layer = new cSetStrovaEdgeSetStub();
+        }
+        if (myfreadfailed(context))
+            return;
+    }
+    w.Set(*blockUnitSides);
+
+    // The old layout holds the edge sets inline: the K layer's, then the ends.
+    if (Before(version, kInlineEdgeSetsDroppedFrom)) {
+        if constexpr (Walk::kReading) {
+            if (!myfreadfailed(context)) {
+                delete oldEdgeSets;
+                oldEdgeSets = new cSetStrovaEdgeSet();
+                oldEdgeSets->UnArchive(context, archiveFile);
+            }
+        } else {
+            WriteActualEdgeSet(archiveFile);
+        }
+    }
+    if (Since(version, kMacroVolumeSetsFrom) && Before(version, kInlineEdgeSetsDroppedFrom)) {
+        if constexpr (Walk::kReading) {
+            oldTopEdge = ReadFlaggedEdgeSet(context, archiveFile);
+            oldBottomEdge = ReadFlaggedEdgeSet(context, archiveFile);
+        } else {
+            WriteActualEdgeSet(archiveFile, topEdges);
+            WriteActualEdgeSet(archiveFile, bottomEdges);
+        }
+    }
+}
+
 void StrovaMacroVolume::PartialRead(StrovaContext *context, FILE *archiveFile)
 {
-    delete interiorSectionIDs;
-    interiorSectionIDs = nullptr;
-    int sectionCount = 0;
-    myfscanf(context, archiveFile, &sectionCount);
-    if (!myfcountfits(context, archiveFile, sectionCount, 4, 2)) {
-        myfreadfailure(context);
-        sectionCount = 0;
-    }
-    if (sectionCount > 0)
-        interiorSectionIDs = new cBagInt();
-    for (int n = 0; n < sectionCount && !myfreadfailed(context); n++) {
-        int identifier = 0;
-        myfscanf(context, archiveFile, &identifier);
-        *interiorSectionIDs += identifier;
-    }
-    if (interiorSections == nullptr)
-        interiorSections = new cBagStrovaSection();
-
-    delete blockUnitSides;
-    blockUnitSides = new cSetStrovaBlockUnitSide();
-    cSetStrovaEdgeSetStub **layers[] = {&kLayerEdges, &iLayerEdges, &jLayerEdges};
-    for (cSetStrovaEdgeSetStub **layer : layers) {
-        delete *layer;
-        *layer = new cSetStrovaEdgeSetStub();
-    }
-    if (myfreadfailed(context))
-        return;
-    blockUnitSides->UnArchive(context, archiveFile);
-
-    if (Before(context->ReadFileVersion(), kInlineEdgeSetsDroppedFrom) && !myfreadfailed(context)) {
-        delete oldEdgeSets;
-        oldEdgeSets = new cSetStrovaEdgeSet();
-        oldEdgeSets->UnArchive(context, archiveFile);
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaBlockUnit *StrovaMacroVolume::ParentBlockUnit()
@@ -294,27 +325,10 @@ STROVABOOL StrovaMacroVolume::IsOfType(_StrovaObjectType thisType)
     return StrovaHistoryObject::IsOfType(thisType);
 }
 
-// Interior sections not found when the volume was relinked are written as
-// they were read, after the ones found.
 void StrovaMacroVolume::Archive(FILE *archiveFile)
 {
-    StrovaContext *context = recordContext;
-    int version = context->FileVersion();
-    myfcomment(context, archiveFile, "; Macro Volume");
-    if (Since(version, kVolumeIdsFrom))
-        myfprintf(context, archiveFile, uniqueID);
-    int unresolved = interiorSectionIDs != nullptr ? interiorSectionIDs->Count() : 0;
-    myfprintf(context, archiveFile, interiorSections->Count() + unresolved);
-    for (int n = 0; n < interiorSections->Count(); n++)
-        myfprintf(context, archiveFile, IdentifierOf(interiorSections->NthObject(n)));
-    for (int n = 0; n < unresolved; n++)
-        myfprintf(context, archiveFile, interiorSectionIDs->NthObject(n));
-    blockUnitSides->Archive(context, archiveFile);
-    if (IsOldestWritten(version)) {
-        WriteActualEdgeSet(archiveFile);
-        WriteActualEdgeSet(archiveFile, topEdges);
-        WriteActualEdgeSet(archiveFile, bottomEdges);
-    }
+    RecordWriter writer(recordContext, archiveFile, recordContext->FileVersion());
+    Fields(writer);
 }
 
 void StrovaMacroVolume::Relink(StrovaObject *parentObject)

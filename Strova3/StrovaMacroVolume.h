@@ -67,7 +67,8 @@ private:
 
     StrovaMacroVolume(StrovaBlockUnit *parentBUin);
     StrovaMacroVolume(StrovaContext *context, FILE *archiveFile);
-    // The record's body without identifier; block-unit records of old files hold it alone.
+    // The record's body without identifier nor end edge sets, as block-unit
+    // records before kMacroVolumeSetsFrom hold it, into a volume made already.
     void PartialRead(StrovaContext *context, FILE *archiveFile);
     virtual void Archive(FILE *archiveFile);
     virtual void Relink(StrovaObject *parentObject);
@@ -97,6 +98,9 @@ private:
     // wireframe set with a new stub of it, which it gives.
     StrovaEdgeSetStub *ReadCompatibleEdgeSet(StrovaModel *model, FILE *archiveFile);
     void EmptyLayers();
+    // The record's fields in file order, for Archive, the reading
+    // constructor and PartialRead alike (RecordWalk.hpp).
+    template <class Walk> void Fields(Walk &w);
 
     StrovaBlockUnit *parentBU;
     cSetStrovaBlockUnitSide *blockUnitSides;

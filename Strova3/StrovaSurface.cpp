@@ -3,6 +3,7 @@
 #include "LetGo.hpp"
 
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "Extra.hpp"
 #include "StrovaColor.h"
 #include "StrovaContext.h"
@@ -120,55 +121,81 @@ StrovaSurface::StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orien
 StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : StrovaWireframeOwner(context)
 {
     Init(context, nullptr, AUXILLIARY);
-    int version = context->ReadFileVersion();
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
+}
+
+// A reader stops at the first part that fails. Before kIJSurfacesFrom the
+// record begins with its one IJ surface inline, without identifier; from
+// then on it ends with the set of them.
+template <class Walk> void StrovaSurface::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; Surface");
     if (Before(version, kIJSurfacesFrom)) {
-        // The first IJ surface inline, without its identifier.
-        *ijSurfaces += new StrovaIJSurface(context, archiveFile);
-        if (myfreadfailed(context))
-            return;
-    }
-    if (Since(version, kSurfaceEdgeSetFrom) && Before(version, kSurfaceEdgeSetDroppedFrom)) {
-        ReadInlineOutline(context->unarchivingModel, archiveFile);
-        if (myfreadfailed(context))
-            return;
-    }
-    if (Since(version, kSurfaceKindFrom)) {
-        int stored = 0;
-        myfscanf(context, archiveFile, &stored);
-        // A kind no enumerator has means the record is not what it claims.
-        if (stored < AUXILLIARY || stored > SALT_DOME) {
-            myfreadfailure(context);
-            stored = AUXILLIARY;
+        if constexpr (Walk::kReading) {
+            *ijSurfaces += new StrovaIJSurface(context, archiveFile);
+        } else {
+            StrovaIJSurface *first = ijSurfaces->NthObject(0);
+            if (first != nullptr)
+                first->ArchiveInline(archiveFile);
+            else
+                StrovaIJSurface::ArchiveEmptyInline(context, archiveFile);
         }
-        type = static_cast<SurfaceType>(stored);
+        if (w.Failed())
+            return;
     }
+    // The old layout is the only version written below
+    // kSurfaceEdgeSetDroppedFrom: it has the edge set and no kind.
+    if (Since(version, kSurfaceEdgeSetFrom) && Before(version, kSurfaceEdgeSetDroppedFrom)) {
+        if constexpr (Walk::kReading)
+            ReadInlineOutline(context->unarchivingModel, archiveFile);
+        else
+            ArchiveInlineOutline(archiveFile);
+        if (w.Failed())
+            return;
+    }
+    // A kind no enumerator has means the record is not what it claims.
+    if (Since(version, kSurfaceKindFrom))
+        w.Enum(type, AUXILLIARY, SALT_DOME);
+    // The colour is read even after a kind so refused.
     if (Since(version, kColorsFrom)) {
-        int colorFlag = 0;
-        myfscanf(context, archiveFile, &colorFlag);
-        if (colorFlag == 1)
-            color = new StrovaColor(context, archiveFile);
+        int colorFlag = color != nullptr ? 1 : 0;
+        w.Field(colorFlag);
+        if (colorFlag == 1) {
+            if constexpr (Walk::kReading)
+                color = new StrovaColor(context, archiveFile);
+            else
+                color->Archive(context, archiveFile);
+        }
     }
     if (Since(version, kSurfacePropertiesFrom)) {
-        properties->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
+        w.Set(*properties);
+        if (w.Failed())
             return;
-        groups->UnArchive(context, archiveFile);
-        if (myfreadfailed(context))
+        w.Set(*groups);
+        if (w.Failed())
             return;
-        int triangulatedFlag = 0;
-        myfscanf(context, archiveFile, &triangulatedFlag);
+        int triangulatedFlag = triangulatedSurface != nullptr ? 1 : 0;
+        w.Field(triangulatedFlag);
         // Any other flag means no record follows.
-        if (triangulatedFlag == 1 && !myfreadfailed(context)) {
-            triangulatedSurface = new StrovaTriangulatedSurface(context, archiveFile);
-            if (myfreadfailed(context)) {
-                delete triangulatedSurface;
-                triangulatedSurface = nullptr;
-                return;
+        if (triangulatedFlag == 1 && !w.Failed()) {
+            if constexpr (Walk::kReading) {
+                triangulatedSurface = new StrovaTriangulatedSurface(context, archiveFile);
+                if (myfreadfailed(context)) {
+                    delete triangulatedSurface;
+                    triangulatedSurface = nullptr;
+                    return;
+                }
+            } else {
+                triangulatedSurface->Archive(archiveFile);
             }
         }
     }
     if (Since(version, kIJSurfacesFrom))
-        ijSurfaces->UnArchive(context, archiveFile);
+        w.Set(*ijSurfaces);
 }
 
 StrovaSurface::~StrovaSurface()
@@ -459,36 +486,8 @@ void StrovaSurface::CarryTriangulatedDataOver()
 
 void StrovaSurface::Archive(FILE *archiveFile)
 {
-    StrovaContext *context = recordContext;
-    int version = context->FileVersion();
-    myfcomment(context, archiveFile, "; Surface");
-    if (Before(version, kIJSurfacesFrom)) {
-        StrovaIJSurface *first = ijSurfaces->NthObject(0);
-        if (first != nullptr)
-            first->ArchiveInline(archiveFile);
-        else
-            StrovaIJSurface::ArchiveEmptyInline(context, archiveFile);
-    }
-    // The old layout is the only version written below
-    // kSurfaceEdgeSetDroppedFrom: it has the edge set and no kind.
-    if (Since(version, kSurfaceEdgeSetFrom) && Before(version, kSurfaceEdgeSetDroppedFrom))
-        ArchiveInlineOutline(archiveFile);
-    if (Since(version, kSurfaceKindFrom))
-        myfprintf(context, archiveFile, static_cast<int>(type));
-    if (Since(version, kColorsFrom)) {
-        myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
-        if (color != nullptr)
-            color->Archive(context, archiveFile);
-    }
-    if (Since(version, kSurfacePropertiesFrom)) {
-        properties->Archive(context, archiveFile);
-        groups->Archive(context, archiveFile);
-        myfprintf(context, archiveFile, triangulatedSurface != nullptr ? 1 : 0);
-        if (triangulatedSurface != nullptr)
-            triangulatedSurface->Archive(archiveFile);
-    }
-    if (Since(version, kIJSurfacesFrom))
-        ijSurfaces->Archive(context, archiveFile);
+    RecordWriter writer(recordContext, archiveFile, recordContext->FileVersion());
+    Fields(writer);
 }
 
 void StrovaSurface::Relink(StrovaObject *parentModelIn)

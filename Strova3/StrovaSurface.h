@@ -133,6 +133,9 @@ private:
     // Gives every property on the triangulated surface the grid of its
     // attachment on the current one (none without a triangulated surface).
     void RegridTriangulatedProperties();
+    // The surface record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk> void Fields(Walk &w);
 
     StrovaModel *parentModel;
     StrovaEdgeSetStub *edges;

@@ -1,6 +1,7 @@
 #include "StrovaTrimEdge.h"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaIJSurface.h"
@@ -78,34 +79,8 @@ StrovaTrimEdge::StrovaTrimEdge(StrovaContext *context, FILE *archiveFile)
       direction(S_RIGHT_TO_LEFT)
 {
     isA = S_StrovaTrimEdge;
-    int version = context->ReadFileVersion();
-    if (Since(version, kTrimEdgeIdsFrom))
-        ReadId(context, archiveFile);
-    if (Before(version, kWireframeRecordsFrom))
-    {
-        int lineId = 0;
-        myfscanf(context, archiveFile, &lineId);
-        polyLine = new StrovaPolyLineStub(context, 0, lineId);
-    }
-    if (Since(version, kSpareIntsFrom) && Before(version, kWireframeRecordsFrom))
-    {
-        int spare = 0;
-        myfscanf(context, archiveFile, &spare);
-        myfscanf(context, archiveFile, &spare);
-    }
-    if (Since(version, kWireframeRecordsFrom))
-        polyLine = new StrovaPolyLineStub(context, archiveFile);
-    if (Since(version, kTrimEdgeIdsFrom))
-    {
-        leftVertex = new StrovaTrimVertexStub(context, archiveFile);
-        leftVertexLocalOwner = 1;
-        rightVertex = new StrovaTrimVertexStub(context, archiveFile);
-        rightVertexLocalOwner = 1;
-    }
-    int stored = 0;
-    myfscanf(context, archiveFile, &stored);
-    // Any value but left to right runs from the right end.
-    direction = stored == S_LEFT_TO_RIGHT ? S_LEFT_TO_RIGHT : S_RIGHT_TO_LEFT;
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaTrimEdge::~StrovaTrimEdge()
@@ -126,46 +101,81 @@ void StrovaTrimEdge::Relink(StrovaObject *parent)
 
 void StrovaTrimEdge::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    myfcomment(context, archiveFile, "; Trim Edge");
-    int version = context->FileVersion();
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Before kWireframeRecordsFrom the edge names its polyline by identifier
+// (version 27 adds two spare ints); from then on it holds the polyline's stub.
+template <class Walk> void StrovaTrimEdge::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; Trim Edge");
     if (Since(version, kTrimEdgeIdsFrom))
-        myfprintf(context, archiveFile, uniqueID);
-    if (Before(version, kWireframeRecordsFrom))
-        myfprintf(context, archiveFile, polyLine != nullptr ? polyLine->BestIdentifier() : 0);
-    if (Since(version, kSpareIntsFrom) && Before(version, kWireframeRecordsFrom))
     {
-        myfprintf(context, archiveFile, 0);
-        myfprintf(context, archiveFile, 0);
+        if constexpr (Walk::kReading)
+            ReadId(context, archiveFile);
+        else
+            w.Field(uniqueID);
     }
-    if (Since(version, kWireframeRecordsFrom))
+    if (Before(version, kWireframeRecordsFrom))
     {
-        if (polyLine != nullptr)
+        int lineId = 0;
+        if constexpr (!Walk::kReading)
+            lineId = polyLine != nullptr ? polyLine->BestIdentifier() : 0;
+        w.Field(lineId);
+        if constexpr (Walk::kReading)
+            polyLine = new StrovaPolyLineStub(context, 0, lineId);
+        if (Since(version, kSpareIntsFrom))
         {
-            polyLine->Archive(context, archiveFile);
+            int spare = 0;
+            w.Field(spare);
+            w.Field(spare);
+        }
+    }
+    else if constexpr (Walk::kReading)
+        polyLine = new StrovaPolyLineStub(context, archiveFile);
+    else if (polyLine != nullptr)
+        polyLine->Archive(context, archiveFile);
+    else
+    {
+        int none = 0;
+        w.Field(none);
+        w.Field(none);
+    }
+    if (Since(version, kTrimEdgeIdsFrom))
+    {
+        if constexpr (Walk::kReading)
+        {
+            leftVertex = new StrovaTrimVertexStub(context, archiveFile);
+            leftVertexLocalOwner = 1;
+            rightVertex = new StrovaTrimVertexStub(context, archiveFile);
+            rightVertexLocalOwner = 1;
         }
         else
         {
-            myfprintf(context, archiveFile, 0);
-            myfprintf(context, archiveFile, 0);
+            // An end never brought into line has nothing to name yet.
+            if (leftVertex == nullptr)
+            {
+                leftVertex = new StrovaTrimVertexStub(context, 0, 0);
+                leftVertexLocalOwner = 1;
+            }
+            if (rightVertex == nullptr)
+            {
+                rightVertex = new StrovaTrimVertexStub(context, 0, 0);
+                rightVertexLocalOwner = 1;
+            }
+            leftVertex->Archive(context, archiveFile);
+            rightVertex->Archive(context, archiveFile);
         }
     }
-    if (Since(version, kTrimEdgeIdsFrom))
-    {
-        // An end never brought into line has nothing to name yet.
-        if (leftVertex == nullptr)
-        {
-            leftVertex = new StrovaTrimVertexStub(context, 0, 0);
-            leftVertexLocalOwner = 1;
-        }
-        if (rightVertex == nullptr)
-        {
-            rightVertex = new StrovaTrimVertexStub(context, 0, 0);
-            rightVertexLocalOwner = 1;
-        }
-        leftVertex->Archive(context, archiveFile);
-        rightVertex->Archive(context, archiveFile);
-    }
-    myfprintf(context, archiveFile, static_cast<int>(direction));
+    int stored = static_cast<int>(direction);
+    w.Field(stored);
+    // Any value but left to right runs from the right end.
+    if constexpr (Walk::kReading)
+        direction = stored == S_LEFT_TO_RIGHT ? S_LEFT_TO_RIGHT : S_RIGHT_TO_LEFT;
 }
 
 void StrovaTrimEdge::FixupStubs(StrovaPolyLine *line)

@@ -57,6 +57,9 @@ private:
     void FixupStubs(StrovaPolyLine *line);
     // The polyline's left or right end vertex, resolved with the model.
     StrovaTrimVertex *EndPoint(StrovaModel *model, bool leftEnd);
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk> void Fields(Walk &w);
 
     StrovaPolyLineStub *polyLine;
     StrovaTrimVertexStub *leftVertex;

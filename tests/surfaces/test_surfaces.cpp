@@ -422,6 +422,8 @@ TEST_F(SurfaceRecordTest, BinaryAndTextRecordsAtEachLayout)
              Lines({"; Triplet Array", "-999", N(t), "4", "0", "0", "0", "0", "; Reference Surface id", N(r)})},
         // Version 19: kind and colour flag, nothing of properties.
         {19, 1, GridBytes(19) + Float32(kMissing) + Int32(t) + Ints({4, 0}) + Int32(r)},
+        // Version 12: coordinates inline, an empty outline, then the kind.
+        {12, 1, GridBytes(12) + Float32(kMissing) + Ints({0, 0, 0}) + Ints({0, 0}) + Int32(4) + Int32(r)},
         // Version 9: coordinates inline (none held here), an empty outline
         // in place of the kind, no colour flag.
         {9, 1, GridBytes(9) + Float32(kMissing) + Ints({0, 0, 0}) + Ints({0, 0}) + Int32(r)},
