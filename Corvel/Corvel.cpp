@@ -25,8 +25,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const float kMissing = -9999.99f;
 
@@ -37,8 +36,7 @@ void FillSectionBuffer(std::vector<float> &buffer, int ni, int nj, Fx x, Fy y, F
     buffer.assign(static_cast<size_t>(ni) * nj * 3, 0.0f);
     SKV3DArray grid(ni, nj, 3, buffer.data());
     for (int i = 0; i < ni; i++)
-        for (int j = 0; j < nj; j++)
-        {
+        for (int j = 0; j < nj; j++) {
             grid.Ndx(i, j, 0) = x(i, j);
             grid.Ndx(i, j, 1) = y(i, j);
             grid.Ndx(i, j, 2) = z(i, j);
@@ -50,8 +48,7 @@ void FillSectionBuffer(std::vector<float> &buffer, int ni, int nj, Fx x, Fy y, F
 int VersionArgument(int argc, char **argv)
 {
     long version = -1;
-    if (argc > 2)
-    {
+    if (argc > 2) {
         version = std::strtol(argv[2], nullptr, 10);
         if (version > INT_MAX)
             version = INT_MAX;
@@ -70,25 +67,23 @@ StrovaModel *BuildSampleModel(StrovaContext *context)
     context->SetLoadOnDemand(0);
     context->SetLoadOnDemand2(0);
 
-    s.mapCs = new StrovaCoordinateSystem(context, Txt("Austrailian TM 146 E"),
-                                         StrovaCoordinateSystem::LDF, nullptr, Txt("northing"),
-                                         Txt("m"), Txt("easting"), Txt("m"), Txt("elevation"),
-                                         Txt("m"), 9, 0, 2, 8, 6378137.0, 0.00669438, 0.9996,
-                                         0.0, 146000000.0, 0.0, 500000.0, 10000000.0);
+    s.mapCs =
+        new StrovaCoordinateSystem(context, Txt("Austrailian TM 146 E"), StrovaCoordinateSystem::LDF, nullptr,
+                                   Txt("northing"), Txt("m"), Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 9,
+                                   0, 2, 8, 6378137.0, 0.00669438, 0.9996, 0.0, 146000000.0, 0.0, 500000.0, 10000000.0);
     StrovaVertex *modelVertex = new StrovaVertex(Txt("model vertex"), s.mapCs, 96.5, 27.2, 1000.0);
     StrovaCoordinateSystem *modelCs = new StrovaCoordinateSystem(
-        context, Txt("penultimate cs"), StrovaCoordinateSystem::LDF, modelVertex, Txt("northing"),
-        Txt("m"), Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0,
-        0.0, 0.0, 0.0, 0.0, 0.0);
+        context, Txt("penultimate cs"), StrovaCoordinateSystem::LDF, modelVertex, Txt("northing"), Txt("m"),
+        Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
     StrovaModel *model = new StrovaModel(Txt("test model 1"), modelCs);
     s.model = model;
     model->SetRotation(47.5f);
     model->NameValuePairs()->SetNameValuePair(Txt("primary geometry"), Txt("bug"));
 
-    StrovaHistory *record1 = new StrovaHistory(
-        model, Txt("Out of nothing a model grew,\nblock by block and horizon through,\n"
-                   "till every surface found its place."),
-        Txt("new StrovaModel(\"test model 1\", penUltimateCs);"));
+    StrovaHistory *record1 = new StrovaHistory(model,
+                                               Txt("Out of nothing a model grew,\nblock by block and horizon through,\n"
+                                                   "till every surface found its place."),
+                                               Txt("new StrovaModel(\"test model 1\", penUltimateCs);"));
     s.firstRecord = record1;
     record1->AddObjectChanged(model);
     record1->AddObjectChanged(modelCs);
@@ -146,30 +141,28 @@ StrovaModel *BuildSampleModel(StrovaContext *context)
     StrovaColor faultColour(context, 1.0f, 0.3f, 0.1f, nullptr);
 
     StrovaCoordinateSystem *cs = model->CoordinateSystem();
-    s.northern = new StrovaSection(StrovaCoordinateSystem::RDF, Txt("northern boundary"), model,
-                                   StrovaSurface::LEASE_BOUNDARY, cs->Axis(0), 0.0f, 100.0f, 0, 10,
-                                   cs->Axis(2), 0.0f, 100.0f, 0, 7, kMissing);
+    s.northern =
+        new StrovaSection(StrovaCoordinateSystem::RDF, Txt("northern boundary"), model, StrovaSurface::LEASE_BOUNDARY,
+                          cs->Axis(0), 0.0f, 100.0f, 0, 10, cs->Axis(2), 0.0f, 100.0f, 0, 7, kMissing);
     s.northern->NthIJSurface(0)->Geometry()->SetYValue(northernY.data());
     unconformity1->AddSection(s.northern);
 
     MakeNorthernThrows(s);
 
     s.southern = new StrovaSection(StrovaCoordinateSystem::LDF, Txt("southern boundary"), model,
-                                   StrovaSurface::LEASE_BOUNDARY, 0, 10, 0, 7, kMissing,
-                                   southernBuffer.data());
+                                   StrovaSurface::LEASE_BOUNDARY, 0, 10, 0, 7, kMissing, southernBuffer.data());
     s.southern->SetColor(chocolate);
     unconformity2->AddSection(s.southern);
 
-    s.eastern = new StrovaSection(StrovaCoordinateSystem::LDF, Txt("eastern boundary"), model,
-                                  StrovaSurface::LEASE_BOUNDARY, cs->Axis(1), 0.0f, 100.0f, 0, 4,
-                                  cs->Axis(2), 0.0f, 100.0f, 0, 7, kMissing);
+    s.eastern =
+        new StrovaSection(StrovaCoordinateSystem::LDF, Txt("eastern boundary"), model, StrovaSurface::LEASE_BOUNDARY,
+                          cs->Axis(1), 0.0f, 100.0f, 0, 4, cs->Axis(2), 0.0f, 100.0f, 0, 7, kMissing);
     s.eastern->NthIJSurface(0)->Geometry()->SetXValue(easternX.data());
     s.eastern->SetColor(chocolate);
     unconformity2->AddSection(s.eastern);
 
     s.western = new StrovaSection(StrovaCoordinateSystem::LDF, Txt("western boundary"), model,
-                                  StrovaSurface::LEASE_BOUNDARY, 0, 4, 0, 7, kMissing,
-                                  westernBuffer.data());
+                                  StrovaSurface::LEASE_BOUNDARY, 0, 4, 0, 7, kMissing, westernBuffer.data());
     unconformity1->AddSection(s.western);
 
     StrovaHistory *record2 =
@@ -185,11 +178,11 @@ StrovaModel *BuildSampleModel(StrovaContext *context)
     record2->AddRelatedHistory(record1);
     s.western->SetColor(chocolate);
 
-    s.fault12 = new StrovaSection(StrovaCoordinateSystem::LDF, Txt("boundary blocks 1, 2"), model,
-                                  StrovaSurface::FAULT, 0, 4, 0, 7, kMissing, fault12Buffer.data());
+    s.fault12 = new StrovaSection(StrovaCoordinateSystem::LDF, Txt("boundary blocks 1, 2"), model, StrovaSurface::FAULT,
+                                  0, 4, 0, 7, kMissing, fault12Buffer.data());
     s.fault12->SetColor(faultColour);
-    s.fault23 = new StrovaSection(StrovaCoordinateSystem::LDF, Txt("boundary blocks 2, 3"), model,
-                                  StrovaSurface::FAULT, 0, 4, 0, 7, kMissing, fault23Buffer.data());
+    s.fault23 = new StrovaSection(StrovaCoordinateSystem::LDF, Txt("boundary blocks 2, 3"), model, StrovaSurface::FAULT,
+                                  0, 4, 0, 7, kMissing, fault23Buffer.data());
     s.fault23->SetColor(faultColour);
 
     StrovaHistory *record3 = new StrovaHistory(model, Txt("adding faults to the model"), nullptr);

@@ -16,15 +16,15 @@ class StrovaHistory;
 struct SampleModel
 {
     StrovaContext *context = nullptr;
-    StrovaCoordinateSystem *mapCs = nullptr;  // "Austrailian TM 146 E"
+    StrovaCoordinateSystem *mapCs = nullptr; // "Austrailian TM 146 E"
     StrovaModel *model = nullptr;
-    StrovaHistory *firstRecord = nullptr;     // history record 1
+    StrovaHistory *firstRecord = nullptr; // history record 1
     StrovaSection *northern = nullptr;
     StrovaSection *southern = nullptr;
     StrovaSection *eastern = nullptr;
     StrovaSection *western = nullptr;
-    StrovaSection *fault12 = nullptr;         // "boundary blocks 1, 2"
-    StrovaSection *fault23 = nullptr;         // "boundary blocks 2, 3"
+    StrovaSection *fault12 = nullptr; // "boundary blocks 1, 2"
+    StrovaSection *fault23 = nullptr; // "boundary blocks 2, 3"
     // The "throw" properties of "northern boundary", in creation order.
     StrovaProperty *throws[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 };
@@ -32,11 +32,11 @@ struct SampleModel
 // Builds the whole model in the context and gives it; the caller saves and deletes it.
 StrovaModel *BuildSampleModel(StrovaContext *context);
 
-void MakeNorthernThrows(SampleModel &s);        // section properties, first half
+void MakeNorthernThrows(SampleModel &s);         // section properties, first half
 void MakeLookupsAndSectionGroup(SampleModel &s); // section properties, second half
-void MakeFaultLattice(SampleModel &s);          // the wireframe of "boundary blocks 2, 3"
+void MakeFaultLattice(SampleModel &s);           // the wireframe of "boundary blocks 2, 3"
 void MakeFaultIntersections(SampleModel &s);
-void MakeBlockUnits(SampleModel &s);            // with the edge sets and sides of each block
+void MakeBlockUnits(SampleModel &s); // with the edge sets and sides of each block
 void MakeBlockUnitProperties(SampleModel &s);
 void MakeLayerEdges(SampleModel &s);
 void MakeWellbores(SampleModel &s);

@@ -35,8 +35,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 
 const float kMissing = -9999.99f;
 
@@ -52,15 +51,14 @@ struct BlockPass
 
 StrovaBlockUnitHorizonSurface *HorizonSurface(StrovaHorizon *horizon, int blk)
 {
-    return new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LDF, horizon,
-                                             300.0f * blk + 0.0f, 100.0f, 0, 4, 0.0f, 100.0f, 0, 4,
-                                             kMissing, StrovaSurface::HORIZON);
+    return new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LDF, horizon, 300.0f * blk + 0.0f, 100.0f, 0, 4,
+                                             0.0f, 100.0f, 0, 4, kMissing, StrovaSurface::HORIZON);
 }
 
 StrovaBlockUnit *BlockUnit(StrovaBlock *block, StrovaUnit *unit, int blk)
 {
-    return new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 300.0f * blk + 0.0f,
-                               100.0f, 0, 4, 0.0f, 100.0f, 0, 4, 0, 4, kMissing);
+    return new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 300.0f * blk + 0.0f, 100.0f, 0, 4, 0.0f,
+                               100.0f, 0, 4, 0, 4, kMissing);
 }
 
 void SetUV(StrovaPolyLineNode *node, StrovaIJSurface *face, int u, int v)
@@ -76,8 +74,8 @@ StrovaPolyLineNode *InnerNode(StrovaPolyLine *line, int n)
 
 // The loop of one horizon surface: four lattice polylines around the block's outline at
 // lattice level k, each node given (x / 100, y / 100) on the surface's first IJ surface.
-void HorizonLoop(StrovaModel *model, StrovaWireframe *lattice, StrovaBlockUnitHorizonSurface *surface,
-                 int blk, int k, StrovaTrimLoop *loop)
+void HorizonLoop(StrovaModel *model, StrovaWireframe *lattice, StrovaBlockUnitHorizonSurface *surface, int blk, int k,
+                 StrovaTrimLoop *loop)
 {
     StrovaIJSurface *face = surface->NthIJSurface(0);
     int u0 = 3 * blk;
@@ -145,12 +143,19 @@ const SideWalk kSideWalks[4] = {
 // The parameter step of a walk's direction code.
 void Step(int code, int &u, int &v)
 {
-    switch (code)
-    {
-    case 0: u += 1; break;
-    case 1: u -= 1; break;
-    case 2: v -= 1; break;
-    default: v += 1; break;
+    switch (code) {
+    case 0:
+        u += 1;
+        break;
+    case 1:
+        u -= 1;
+        break;
+    case 2:
+        v -= 1;
+        break;
+    default:
+        v += 1;
+        break;
     }
 }
 
@@ -158,14 +163,12 @@ void MakeSides(SampleModel &s, StrovaWireframe *lattice, int blk, int bu, Strova
 {
     StrovaModel *model = s.model;
     StrovaMacroVolume *volume = blockUnit->NthMacroVolume(0);
-    for (int side = 0; side < 4; side++)
-    {
+    for (int side = 0; side < 4; side++) {
         const SideWalk &walk = kSideWalks[side];
         StrovaSection *section = model->SectionNamed(Txt(kSideNames[blk][side]));
         StrovaBlockUnitSide *unitSide = new StrovaBlockUnitSide(section);
         volume->AddBlockUnitSide(unitSide);
-        StrovaHistory *record =
-            new StrovaHistory(model, Txt("blockUnitSide and macro volume"), nullptr);
+        StrovaHistory *record = new StrovaHistory(model, Txt("blockUnitSide and macro volume"), nullptr);
         record->AddObjectChanged(unitSide);
         record->AddRelatedObject(volume);
 
@@ -174,8 +177,7 @@ void MakeSides(SampleModel &s, StrovaWireframe *lattice, int blk, int bu, Strova
         int u = 3 * blk + walk.u0Offset;
         int v = walk.v0;
         StrovaIJSurface *face = section->NthIJSurface(0);
-        for (int e = 0; e < 4 && vertex; e++)
-        {
+        for (int e = 0; e < 4 && vertex; e++) {
             StrovaPolyLine *line = PolyLineInDirection(model, vertex, walk.codes[e]);
             if (!line)
                 break;
@@ -204,20 +206,17 @@ void MakeOutlines(SampleModel &s, const BlockPass &pass)
     StrovaBlockUnitHorizonSurface *surfaces[3] = {pass.bottom, pass.middle, pass.top};
     StrovaMacroVolume *lowerVolume = pass.lower->NthMacroVolume(0);
     StrovaMacroVolume *upperVolume = pass.upper->NthMacroVolume(0);
-    for (int k = 0; k < 3; k++)
-    {
+    for (int k = 0; k < 3; k++) {
         StrovaEdgeSet *edges = new StrovaEdgeSet(surfaces[k]);
         StrovaTrimLoop *loop = new StrovaTrimLoop(surfaces[k], nullptr);
         edges->AddBoundaryLoop(loop);
         HorizonLoop(model, lattice, surfaces[k], pass.blk, k, loop);
         if (k == 0)
             lowerVolume->SetBottomEdge(edges);
-        else if (k == 1)
-        {
+        else if (k == 1) {
             lowerVolume->SetTopEdge(edges);
             upperVolume->SetBottomEdge(edges);
-        }
-        else
+        } else
             upperVolume->SetTopEdge(edges);
     }
     MakeSides(s, lattice, pass.blk, 0, pass.lower);
@@ -253,8 +252,7 @@ void MakeBlockUnits(SampleModel &s)
                 surface.Ndx(i, j) = 600.0f;
     }
 
-    for (int blk = 0; blk < model->BlockCount(); blk++)
-    {
+    for (int blk = 0; blk < model->BlockCount(); blk++) {
         StrovaBlock *block = model->NthStrovaBlock(blk);
         std::vector<float> nodeDepths(nodeTemplate), surfaceDepths(surfaceTemplate);
 
@@ -277,8 +275,8 @@ void MakeBlockUnits(SampleModel &s)
         unitRecord->AddRelatedObject(pass.lower->GridGeometry(0)->Grid());
 
         pass.top = HorizonSurface(horizon2, blk);
-        StrovaHistory *topRecord = new StrovaHistory(
-            model, Txt("top stuff"), Txt("object:StrovaBlockUnitHorizonSurface, related none"));
+        StrovaHistory *topRecord =
+            new StrovaHistory(model, Txt("top stuff"), Txt("object:StrovaBlockUnitHorizonSurface, related none"));
         topRecord->AddObjectChanged(pass.top);
         topRecord->AddRelatedHistory(unitRecord);
         SetSurfaceDepths(pass.top, surfaceDepths.data());
@@ -311,35 +309,29 @@ void MakeBlockUnits(SampleModel &s)
     }
 }
 
-namespace
-{
+namespace {
 
 // A copy of the base edge set's loops shifted up by dz, in the wireframe of the base set's
 // owner; vertices and polylines already at the shifted places are reused.
-StrovaEdgeSet *ShiftedEdgeSet(StrovaModel *model, StrovaContext *context, StrovaEdgeSet *base,
-                              int k)
+StrovaEdgeSet *ShiftedEdgeSet(StrovaModel *model, StrovaContext *context, StrovaEdgeSet *base, int k)
 {
     float dz = 100.0f * k;
     StrovaWireframeOwner *owner = base->Owner()->Owner();
     StrovaEdgeSet *edges = new StrovaEdgeSet(owner);
-    auto shifted = [&](StrovaTrimVertex *point)
-    {
+    auto shifted = [&](StrovaTrimVertex *point) {
         float x = static_cast<float>(point->X());
         float y = static_cast<float>(point->Y());
         float z = static_cast<float>(point->Z()) + dz;
         StrovaTrimVertex *vertex = model->TrimVertexLocatedBy(x, y, z);
-        if (!vertex)
-        {
+        if (!vertex) {
             vertex = new StrovaTrimVertex(owner, x, y, z);
             CopyNodeFaceUV(vertex, point, static_cast<float>(k));
         }
         return vertex;
     };
-    for (int n = 0; StrovaTrimLoop *baseLoop = base->NthBoundaryLoop(n); n++)
-    {
+    for (int n = 0; StrovaTrimLoop *baseLoop = base->NthBoundaryLoop(n); n++) {
         StrovaTrimLoop *loop = new StrovaTrimLoop(owner, nullptr);
-        for (int e = 0; StrovaTrimEdge *baseEdge = baseLoop->NthLoopEdge(e); e++)
-        {
+        for (int e = 0; StrovaTrimEdge *baseEdge = baseLoop->NthLoopEdge(e); e++) {
             StrovaTrimVertex *baseStart = baseEdge->StartingPoint(model);
             StrovaTrimVertex *baseEnd = baseEdge->EndingPoint(model);
             if (!baseStart || !baseEnd)
@@ -347,17 +339,15 @@ StrovaEdgeSet *ShiftedEdgeSet(StrovaModel *model, StrovaContext *context, Strova
             StrovaTrimVertex *start = shifted(baseStart);
             StrovaTrimVertex *end = shifted(baseEnd);
             StrovaPolyLine *line = model->PolyLineBetween(start, end);
-            if (!line)
-            {
+            if (!line) {
                 line = new StrovaPolyLine(owner, start, end);
                 StrovaPolyLine *baseLine = model->PolyLineBetween(baseStart, baseEnd);
                 cSetStrovaPolyLineNode *baseNodes = baseLine ? baseLine->PolyLineNodes() : nullptr;
-                for (int m = 0; baseNodes && m < baseNodes->Count(); m++)
-                {
+                for (int m = 0; baseNodes && m < baseNodes->Count(); m++) {
                     StrovaPolyLineNode *baseNode = baseNodes->NthObject(m);
-                    StrovaPolyLineNode *node = new StrovaPolyLineNode(
-                        context, static_cast<float>(baseNode->X()),
-                        static_cast<float>(baseNode->Y()), static_cast<float>(baseNode->Z()) + dz);
+                    StrovaPolyLineNode *node = new StrovaPolyLineNode(context, static_cast<float>(baseNode->X()),
+                                                                      static_cast<float>(baseNode->Y()),
+                                                                      static_cast<float>(baseNode->Z()) + dz);
                     CopyNodeFaceUV(node, baseNode, static_cast<float>(k));
                     *line->PolyLineNodes() += node;
                 }
@@ -370,8 +360,7 @@ StrovaEdgeSet *ShiftedEdgeSet(StrovaModel *model, StrovaContext *context, Strova
 }
 
 // One edge set of the block unit with a loop of one right-to-left edge between two points.
-StrovaEdgeSet *LayerEdge(StrovaBlockUnit *blockUnit, double x0, double y0, double z0, double x1,
-                         double y1, double z1)
+StrovaEdgeSet *LayerEdge(StrovaBlockUnit *blockUnit, double x0, double y0, double z0, double x1, double y1, double z1)
 {
     StrovaTrimVertex *first = new StrovaTrimVertex(blockUnit, x0, y0, z0);
     StrovaTrimVertex *second = new StrovaTrimVertex(blockUnit, x1, y1, z1);
@@ -389,10 +378,8 @@ void MakeLayerEdges(SampleModel &s)
 {
     StrovaModel *model = s.model;
     for (int blk = 0; blk < 3; blk++)
-        for (int u = 0; u < 2; u++)
-        {
-            StrovaBlockUnit *blockUnit =
-                model->NthStrovaBlock(blk)->BlockUnitForUnit(model->NthStrovaUnit(u));
+        for (int u = 0; u < 2; u++) {
+            StrovaBlockUnit *blockUnit = model->NthStrovaBlock(blk)->BlockUnitForUnit(model->NthStrovaUnit(u));
             StrovaMacroVolume *volume = blockUnit->NthMacroVolume(0);
             StrovaEdgeSet *base = volume->BottomEdgesObj()->EdgeSet(model, 1);
             int kCount = blockUnit->BlockUnitGrid(0)->Axis(2)->Count();

@@ -23,8 +23,7 @@
 #include "StrovaUnit.h"
 #include "TypedArray.hpp"
 
-namespace
-{
+namespace {
 
 const int kN = 10; // nodes per axis of the global grid
 
@@ -55,8 +54,8 @@ void MakeGlobalGeometry(SampleModel &s)
     model->ColorTableList()->AddTableFor(Txt("type c"), typeC);
 
     StrovaCoordinateSystem *cs = model->CoordinateSystem();
-    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LDF, cs->Axis(0), 0.0f, 1.0f,
-                                      0, kN, cs->Axis(1), 0.0f, 1.0f, 0, kN, 0.0f, 1.0f, 0, kN);
+    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LDF, cs->Axis(0), 0.0f, 1.0f, 0, kN, cs->Axis(1),
+                                      0.0f, 1.0f, 0, kN, 0.0f, 1.0f, 0, kN);
     StrovaGeometry *geometry = new StrovaGeometry(model, grid, -999.25f);
     model->AddGeometry(geometry);
     StrovaUnit *unit1 = model->NthStrovaUnit(0);
@@ -64,14 +63,12 @@ void MakeGlobalGeometry(SampleModel &s)
     new StrovaGeometryUnit(geometry, unit1, 9, 5);
     new StrovaGeometryUnit(geometry, unit2, 0, 4);
 
-    StrovaProperty *blockUnits =
-        new StrovaProperty(geometry, Txt("BlockUnits"), Txt("Block Unit IDs"), Txt("unitless"),
-                           9999, static_cast<int *>(nullptr), StrovaProperty::CELL_CENTERED);
+    StrovaProperty *blockUnits = new StrovaProperty(geometry, Txt("BlockUnits"), Txt("Block Unit IDs"), Txt("unitless"),
+                                                    9999, static_cast<int *>(nullptr), StrovaProperty::CELL_CENTERED);
     int *ids = new int[kN * kN * kN];
     for (int i = 0; i < kN; i++)
         for (int j = 0; j < kN; j++)
-            for (int k = 0; k < kN; k++)
-            {
+            for (int k = 0; k < kN; k++) {
                 StrovaBlock *block = model->NthStrovaBlock(i <= 2 ? 0 : i <= 6 ? 1 : 2);
                 StrovaBlockUnit *blockUnit = block->BlockUnitForUnit(k <= 4 ? unit1 : unit2);
                 ids[i + kN * j + kN * kN * k] = blockUnit->Identifier();
@@ -87,8 +84,7 @@ void MakeGlobalGeometry(SampleModel &s)
         TypedArray3D<Strova2dVector> values(kN, kN, kN, throws);
         for (int i = 0; i < kN; i++)
             for (int j = 0; j < kN; j++)
-                for (int k = 0; k < kN; k++)
-                {
+                for (int k = 0; k < kN; k++) {
                     values.Ndx(i, j, k)->coord1 = static_cast<float>(0.5 * i + 0.33 * k);
                     values.Ndx(i, j, k)->coord2 = static_cast<float>(0.5 * j + 0.33 * k);
                 }
@@ -96,16 +92,14 @@ void MakeGlobalGeometry(SampleModel &s)
     Accept<StrovaArray2dVector>(throwProperty, missing2, throws);
 
     Strova3dVector missing3 = {0.0f, 0.0f, 0.0f};
-    StrovaProperty *offset =
-        new StrovaProperty(geometry, Txt("offset"), Txt("offset"), Txt("ftUS"), missing3,
-                           static_cast<Strova3dVector *>(nullptr), StrovaProperty::CELL_CENTERED);
+    StrovaProperty *offset = new StrovaProperty(geometry, Txt("offset"), Txt("offset"), Txt("ftUS"), missing3,
+                                                static_cast<Strova3dVector *>(nullptr), StrovaProperty::CELL_CENTERED);
     Strova3dVector *offsets = new Strova3dVector[kN * kN * kN];
     {
         TypedArray3D<Strova3dVector> values(kN, kN, kN, offsets);
         for (int i = 0; i < kN; i++)
             for (int j = 0; j < kN; j++)
-                for (int k = 0; k < kN; k++)
-                {
+                for (int k = 0; k < kN; k++) {
                     values.Ndx(i, j, k)->coord1 = static_cast<float>(0.5 * i);
                     values.Ndx(i, j, k)->coord2 = static_cast<float>(0.75 * j);
                     values.Ndx(i, j, k)->coord3 = static_cast<float>(0.33 * k);

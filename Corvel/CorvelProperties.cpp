@@ -19,8 +19,7 @@
 #include "StrovaUnit.h"
 #include "TypedArray.hpp"
 
-namespace
-{
+namespace {
 
 const int kCells = 27; // 3 x 3 x 3 cells of a 4 x 4 x 4 node geometry
 
@@ -45,44 +44,40 @@ void MakeGroupProperties(StrovaGeometry *geometry, StrovaPropertyGroup *group)
         TypedArray3D<Strova2dVector> values(ni, nj, nk, vectors2);
         for (int i = 0; i < ni; i++)
             for (int j = 0; j < nj; j++)
-                for (int k = 0; k < nk; k++)
-                {
+                for (int k = 0; k < nk; k++) {
                     values.Ndx(i, j, k)->coord1 = static_cast<float>(i);
                     values.Ndx(i, j, k)->coord2 = static_cast<float>(j * k);
                 }
     }
     Strova2dVector missing2 = {0.0f, 0.0f};
-    new StrovaProperty(geometry, Txt("BUG 2dVector property"), Txt("2d Vector type"), Txt("a/b"),
-                       missing2, vectors2, StrovaProperty::I2_FACE);
+    new StrovaProperty(geometry, Txt("BUG 2dVector property"), Txt("2d Vector type"), Txt("a/b"), missing2, vectors2,
+                       StrovaProperty::I2_FACE);
 
     Strova3dVector *vectors3 = new Strova3dVector[nodes]();
     {
         TypedArray3D<Strova3dVector> values(ni, nj, nk, vectors3);
         for (int i = 0; i < ni; i++)
             for (int j = 0; j < nj; j++)
-                for (int k = 0; k < nk; k++)
-                {
+                for (int k = 0; k < nk; k++) {
                     values.Ndx(i, j, k)->coord1 = static_cast<float>(i);
                     values.Ndx(i, j, k)->coord2 = static_cast<float>(j);
                     values.Ndx(i, j, k)->coord3 = static_cast<float>(k);
                 }
     }
     Strova3dVector missing3 = {0.0f, 0.0f, 0.0f};
-    new StrovaProperty(geometry, Txt("BUG 3dVector property"), Txt("3d Vector type"), Txt("a/b"),
-                       missing3, vectors3, StrovaProperty::J2_FACE);
+    new StrovaProperty(geometry, Txt("BUG 3dVector property"), Txt("3d Vector type"), Txt("a/b"), missing3, vectors3,
+                       StrovaProperty::J2_FACE);
 
-    StrovaProperty *propertyA =
-        new StrovaProperty(group->ParentBlockUnit()->GridGeometry(0), Txt("Property A"),
-                           Txt("Type A"), Txt("furlongs/fortnight"), -999.9f,
-                           static_cast<float *>(nullptr), StrovaProperty::CELL_CENTERED);
+    StrovaProperty *propertyA = new StrovaProperty(group->ParentBlockUnit()->GridGeometry(0), Txt("Property A"),
+                                                   Txt("Type A"), Txt("furlongs/fortnight"), -999.9f,
+                                                   static_cast<float *>(nullptr), StrovaProperty::CELL_CENTERED);
     if (propertyA->Data()->IsOfType(S_StrovaArrayFloat))
         static_cast<StrovaArrayFloat *>(propertyA->Data())->SetValue(-999.9f, cellValues);
     delete[] cellValues;
 
     StrovaProperty *propertyB = new StrovaProperty(
         geometry, Txt("Property B"), Txt("Type B"), Txt("Colors"), model->LookupNamed(Txt("Colors")),
-        static_cast<unsigned char>(255), static_cast<unsigned char *>(nullptr),
-        StrovaProperty::CELL_CENTERED);
+        static_cast<unsigned char>(255), static_cast<unsigned char *>(nullptr), StrovaProperty::CELL_CENTERED);
     // The cycle 255, 0, 1, ..., 6.
     unsigned char *bytes = new unsigned char[kCells];
     for (int n = 0; n < kCells; n++)
@@ -90,9 +85,8 @@ void MakeGroupProperties(StrovaGeometry *geometry, StrovaPropertyGroup *group)
     Accept<StrovaArrayByte>(propertyB, static_cast<unsigned char>(255), bytes);
 
     StrovaProperty *propertyC = new StrovaProperty(
-        geometry, Txt("Property C"), Txt("Type C"), Txt("Waveforms"),
-        model->LookupNamed(Txt("Waveforms")), static_cast<unsigned short>(9999),
-        static_cast<unsigned short *>(nullptr), StrovaProperty::CELL_CENTERED);
+        geometry, Txt("Property C"), Txt("Type C"), Txt("Waveforms"), model->LookupNamed(Txt("Waveforms")),
+        static_cast<unsigned short>(9999), static_cast<unsigned short *>(nullptr), StrovaProperty::CELL_CENTERED);
     unsigned short *shorts = new unsigned short[kCells];
     for (int n = 0; n < kCells; n++)
         shorts[n] = static_cast<unsigned short>(n % 5);
@@ -106,10 +100,8 @@ void MakeBlockUnitProperties(SampleModel &s)
     StrovaModel *model = s.model;
     StrovaColor *antiqueWhite = new StrovaColor(s.context, 250, 235, 215, Txt("Antique White"));
     for (int blk = 0; blk < 3; blk++)
-        for (int u = 0; u < 2; u++)
-        {
-            StrovaBlockUnit *blockUnit =
-                model->NthStrovaBlock(blk)->BlockUnitForUnit(model->NthStrovaUnit(u));
+        for (int u = 0; u < 2; u++) {
+            StrovaBlockUnit *blockUnit = model->NthStrovaBlock(blk)->BlockUnitForUnit(model->NthStrovaUnit(u));
             StrovaGeometry *geometry = blockUnit->GridGeometry(0);
             geometry->SetKLayerID(blk, 99);
             blockUnit->SetColor(new StrovaColor(*antiqueWhite));

@@ -33,8 +33,7 @@
 #include "TypedArray.hpp"
 #include "cSetStrovaPolyLineNode.h"
 
-namespace
-{
+namespace {
 
 // "northern boundary" has 10 x 7 nodes; each throw buffer holds one value per node, of which
 // the face-centred arrays use the first 9 x 6.
@@ -58,89 +57,74 @@ T *ThrowBuffer(Value value)
 void MakeNorthernThrows(SampleModel &s)
 {
     Strova2dVector missing2 = {0.0f, 0.0f};
-    s.throws[0] = new StrovaProperty(s.northern, Txt("throw"), Txt("throw"), Txt("ftUS"),
-                                     StrovaProperty::FRONT, missing2,
-                                     static_cast<Strova2dVector *>(nullptr),
-                                     StrovaProperty::FACE_CENTERED, nullptr);
-    Accept<StrovaArray2dVector>(s.throws[0], missing2,
-                                ThrowBuffer<Strova2dVector>([](Strova2dVector &v, int i, int j)
-                                                            {
-                                                                v.coord1 = static_cast<float>(0.5 * i);
-                                                                v.coord2 = static_cast<float>(0.5 * j);
-                                                            }));
+    s.throws[0] =
+        new StrovaProperty(s.northern, Txt("throw"), Txt("throw"), Txt("ftUS"), StrovaProperty::FRONT, missing2,
+                           static_cast<Strova2dVector *>(nullptr), StrovaProperty::FACE_CENTERED, nullptr);
+    Accept<StrovaArray2dVector>(s.throws[0], missing2, ThrowBuffer<Strova2dVector>([](Strova2dVector &v, int i, int j) {
+                                    v.coord1 = static_cast<float>(0.5 * i);
+                                    v.coord2 = static_cast<float>(0.5 * j);
+                                }));
 
     Strova3dVector missing3 = {0.0f, 0.0f, 0.0f};
-    s.throws[1] = new StrovaProperty(s.northern, Txt("throw"), Txt("throw"), Txt("ftUS"),
-                                     StrovaProperty::FRONT, missing3,
-                                     static_cast<Strova3dVector *>(nullptr),
-                                     StrovaProperty::FACE_CENTERED, nullptr);
-    Accept<StrovaArray3dVector>(s.throws[1], missing3,
-                                ThrowBuffer<Strova3dVector>([](Strova3dVector &v, int i, int j)
-                                                            {
-                                                                v.coord1 = static_cast<float>(0.5 * i);
-                                                                v.coord2 = static_cast<float>(0.75 * j);
-                                                                v.coord3 = static_cast<float>(i * j);
-                                                            }));
+    s.throws[1] =
+        new StrovaProperty(s.northern, Txt("throw"), Txt("throw"), Txt("ftUS"), StrovaProperty::FRONT, missing3,
+                           static_cast<Strova3dVector *>(nullptr), StrovaProperty::FACE_CENTERED, nullptr);
+    Accept<StrovaArray3dVector>(s.throws[1], missing3, ThrowBuffer<Strova3dVector>([](Strova3dVector &v, int i, int j) {
+                                    v.coord1 = static_cast<float>(0.5 * i);
+                                    v.coord2 = static_cast<float>(0.75 * j);
+                                    v.coord3 = static_cast<float>(i * j);
+                                }));
 
     StrovaColor fullRed(s.context, 1.0f, 0.0f, 0.0f, Txt("full red"));
     s.northern->SetColor(fullRed);
 
-    s.throws[2] = new StrovaProperty(s.northern, Txt("throw"), Txt("throw"), Txt("ftUS"),
-                                     StrovaProperty::BACK, -999.0f, static_cast<float *>(nullptr),
-                                     StrovaProperty::FACE_CENTERED, nullptr);
+    s.throws[2] = new StrovaProperty(s.northern, Txt("throw"), Txt("throw"), Txt("ftUS"), StrovaProperty::BACK, -999.0f,
+                                     static_cast<float *>(nullptr), StrovaProperty::FACE_CENTERED, nullptr);
     Accept<StrovaArrayFloat>(s.throws[2], -999.0f,
-                             ThrowBuffer<float>([](float &v, int i, int j)
-                                                { v = static_cast<float>(i * j); }));
+                             ThrowBuffer<float>([](float &v, int i, int j) { v = static_cast<float>(i * j); }));
 }
 
 void MakeLookupsAndSectionGroup(SampleModel &s)
 {
     StrovaModel *model = s.model;
-    static const char *const kColourNames[7] = {"red",  "orange", "yellow", "green",
-                                                "blue", "indigo", "violet"};
+    static const char *const kColourNames[7] = {"red", "orange", "yellow", "green", "blue", "indigo", "violet"};
     StrovaLookup *colours = new StrovaLookup(Txt("Colors"), 7, model);
     for (int n = 0; n < 7; n++)
         colours->SetNthItem(n, new StrovaLookupString(s.context, Txt(kColourNames[n])));
 
     StrovaLookup *waveforms = new StrovaLookup(Txt("Waveforms"), 5, model);
-    for (int n = 0; n < 5; n++)
-    {
+    for (int n = 0; n < 5; n++) {
         int rows = 3 * (n + 1);
         float *table = new float[rows * 2];
         SKV2DArray grid(rows, 2, table);
-        for (int r = 0; r < rows; r++)
-        {
+        for (int r = 0; r < rows; r++) {
             grid.Ndx(r, 0) = static_cast<float>(n * r);
             grid.Ndx(r, 1) = static_cast<float>(100 * n * r);
         }
         waveforms->SetNthItem(n, new StrovaLookupTable(s.context, rows, table));
     }
 
-    StrovaHistory *record = new StrovaHistory(model, Txt("lookup history"),
-                                              Txt("a string and a table lookup"));
+    StrovaHistory *record = new StrovaHistory(model, Txt("lookup history"), Txt("a string and a table lookup"));
     record->AddObjectChanged(colours);
     record->AddObjectChanged(waveforms);
 
-    s.throws[3] = new StrovaProperty(s.northern, Txt("throw"), Txt("throw"), Txt("ftUS"),
-                                     StrovaProperty::BACK, colours, static_cast<unsigned char>(0),
-                                     static_cast<unsigned char *>(nullptr),
+    s.throws[3] = new StrovaProperty(s.northern, Txt("throw"), Txt("throw"), Txt("ftUS"), StrovaProperty::BACK, colours,
+                                     static_cast<unsigned char>(0), static_cast<unsigned char *>(nullptr),
                                      StrovaProperty::FACE_CENTERED, nullptr);
-    Accept<StrovaArrayByte>(s.throws[3], static_cast<unsigned char>(0),
-                            ThrowBuffer<unsigned char>([](unsigned char &v, int i, int j)
-                                                       { v = static_cast<unsigned char>(i * j); }));
+    Accept<StrovaArrayByte>(
+        s.throws[3], static_cast<unsigned char>(0),
+        ThrowBuffer<unsigned char>([](unsigned char &v, int i, int j) { v = static_cast<unsigned char>(i * j); }));
 
-    s.throws[4] = new StrovaProperty(s.northern, Txt("throws"), Txt("throw"), Txt("ftUS"),
-                                     StrovaProperty::BACK, colours, static_cast<unsigned short>(0),
-                                     static_cast<unsigned short *>(nullptr),
+    s.throws[4] = new StrovaProperty(s.northern, Txt("throws"), Txt("throw"), Txt("ftUS"), StrovaProperty::BACK,
+                                     colours, static_cast<unsigned short>(0), static_cast<unsigned short *>(nullptr),
                                      StrovaProperty::FACE_CENTERED, nullptr);
-    Accept<StrovaArrayShort>(s.throws[4], static_cast<unsigned short>(0),
-                             ThrowBuffer<unsigned short>([](unsigned short &v, int i, int j)
-                                                         { v = static_cast<unsigned short>(i * j); }));
+    Accept<StrovaArrayShort>(
+        s.throws[4], static_cast<unsigned short>(0),
+        ThrowBuffer<unsigned short>([](unsigned short &v, int i, int j) { v = static_cast<unsigned short>(i * j); }));
 
     StrovaModelPropertyGroup *grouping = new StrovaModelPropertyGroup(Txt("Section 1 group"), model);
     StrovaPropertyGroup *group = new StrovaPropertyGroup(Txt("Section 1 group"), s.northern);
-    for (int n = 0; n < 4; n++)
-    {
+    for (int n = 0; n < 4; n++) {
         SKVString name;
         name << n << " month";
         StrovaTimeStepGroup *step = new StrovaTimeStepGroup(name.String(), group);
@@ -159,19 +143,16 @@ void MakeFaultLattice(SampleModel &s)
                 new StrovaTrimVertex(owner, 300.0 * b, 300.0 * a, 300.0 * c);
 
     StrovaWireframe *wireframe = owner->Wireframe();
-    auto vertex = [wireframe](int a, int b, int c)
-    { return wireframe->NthStrovaTrimVertex(12 * a + 3 * b + c); };
-    auto polyLine = [&](StrovaTrimVertex *left, StrovaTrimVertex *right, double x0, double y0,
-                        double z0, double x1, double y1, double z1)
-    {
+    auto vertex = [wireframe](int a, int b, int c) { return wireframe->NthStrovaTrimVertex(12 * a + 3 * b + c); };
+    auto polyLine = [&](StrovaTrimVertex *left, StrovaTrimVertex *right, double x0, double y0, double z0, double x1,
+                        double y1, double z1) {
         StrovaPolyLine *line = new StrovaPolyLine(owner, left, right);
         *line->PolyLineNodes() += new StrovaPolyLineNode(s.context, x0, y0, z0);
         *line->PolyLineNodes() += new StrovaPolyLineNode(s.context, x1, y1, z1);
     };
     for (int a = 0; a < 2; a++)
         for (int b = 0; b < 4; b++)
-            for (int c = 0; c < 3; c++)
-            {
+            for (int c = 0; c < 3; c++) {
                 double x = 300.0 * b, y = 300.0 * a, z = 300.0 * c;
                 if (b < 3)
                     polyLine(vertex(a, b, c), vertex(a, b + 1, c), x + 100, y, z, x + 200, y, z);
@@ -188,8 +169,7 @@ void MakeFaultIntersections(SampleModel &s)
     StrovaTrimLoop *loop1 = new StrovaTrimLoop(s.northern, nullptr);
     StrovaTrimLoop *loop2 = new StrovaTrimLoop(s.southern, nullptr);
     // Each loop runs up one lattice polyline and back down it.
-    auto upAndDown = [model](StrovaTrimLoop *loop, float x, float y, float z)
-    {
+    auto upAndDown = [model](StrovaTrimLoop *loop, float x, float y, float z) {
         StrovaTrimVertex *vertex = model->TrimVertexLocatedBy(x, y, z);
         StrovaPolyLine *line = vertex ? PolyLineInDirection(model, vertex, 4) : nullptr;
         if (!line)

@@ -22,10 +22,9 @@ char *Txt(const char *text)
 
 LayeredModel MakeLayeredModel(StrovaContext *context, const char *modelName)
 {
-    StrovaCoordinateSystem *system =
-        new StrovaCoordinateSystem(context, Txt("modelA cs"), StrovaCoordinateSystem::LDF, nullptr, Txt("northing"),
-                                   Txt("m"), Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0, 0, 0, 0, 0.0,
-                                   0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
+        context, Txt("modelA cs"), StrovaCoordinateSystem::LDF, nullptr, Txt("northing"), Txt("m"), Txt("easting"),
+        Txt("m"), Txt("elevation"), Txt("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
     LayeredModel layered{};
     layered.model = new StrovaModel(Txt(modelName), system);
     layered.block = new StrovaBlock(Txt("Block 1"), layered.model);

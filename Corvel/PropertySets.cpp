@@ -28,8 +28,7 @@
 
 const char *const kTipLoopClass = "tip loop";
 
-namespace
-{
+namespace {
 
 char *Text(const char *text)
 {
@@ -44,8 +43,7 @@ public:
     virtual ~PropertyTarget() {}
     virtual StrovaProperty *Float(const char *name, float *values) = 0;
     virtual StrovaProperty *Byte(const char *name, StrovaLookup *lookup, unsigned char *values) = 0;
-    virtual StrovaProperty *Short(const char *name, StrovaLookup *lookup,
-                                  unsigned short *values) = 0;
+    virtual StrovaProperty *Short(const char *name, StrovaLookup *lookup, unsigned short *values) = 0;
     virtual StrovaProperty *Vector2(const char *name, Strova2dVector *values) = 0;
     virtual StrovaProperty *Vector3(const char *name, Strova3dVector *values) = 0;
     // The surface whose tip loop the 3-D vector property carries; null for none.
@@ -55,39 +53,36 @@ public:
 class SurfaceTarget : public PropertyTarget
 {
 public:
-    SurfaceTarget(StrovaSurface *surfaceIn, StrovaIJSurface *ijSurfaceIn,
-                  StrovaProperty::AttachmentPoint attachmentIn)
+    SurfaceTarget(StrovaSurface *surfaceIn, StrovaIJSurface *ijSurfaceIn, StrovaProperty::AttachmentPoint attachmentIn)
         : surface(surfaceIn), ijSurface(ijSurfaceIn), attachment(attachmentIn)
     {
     }
     StrovaProperty *Float(const char *name, float *values) override
     {
-        return new StrovaProperty(surface, Text(name), Text("float type"), Text("grams/acre"),
-                                  StrovaProperty::FRONT, -9999.0f, values, attachment, ijSurface);
+        return new StrovaProperty(surface, Text(name), Text("float type"), Text("grams/acre"), StrovaProperty::FRONT,
+                                  -9999.0f, values, attachment, ijSurface);
     }
     StrovaProperty *Byte(const char *name, StrovaLookup *lookup, unsigned char *values) override
     {
-        return new StrovaProperty(surface, Text(name), Text("byte type"), Text("see lookup"),
-                                  StrovaProperty::BACK, lookup, static_cast<unsigned char>(255),
-                                  values, attachment, ijSurface);
+        return new StrovaProperty(surface, Text(name), Text("byte type"), Text("see lookup"), StrovaProperty::BACK,
+                                  lookup, static_cast<unsigned char>(255), values, attachment, ijSurface);
     }
     StrovaProperty *Short(const char *name, StrovaLookup *lookup, unsigned short *values) override
     {
-        return new StrovaProperty(surface, Text(name), Text("short type"), Text("see lookup"),
-                                  StrovaProperty::BOTH, lookup, static_cast<unsigned short>(999),
-                                  values, attachment, ijSurface);
+        return new StrovaProperty(surface, Text(name), Text("short type"), Text("see lookup"), StrovaProperty::BOTH,
+                                  lookup, static_cast<unsigned short>(999), values, attachment, ijSurface);
     }
     StrovaProperty *Vector2(const char *name, Strova2dVector *values) override
     {
         Strova2dVector missing = {0.0f, 0.0f};
-        return new StrovaProperty(surface, Text(name), Text("2d Vector type"), Text("a/b"),
-                                  StrovaProperty::FRONT, missing, values, attachment, ijSurface);
+        return new StrovaProperty(surface, Text(name), Text("2d Vector type"), Text("a/b"), StrovaProperty::FRONT,
+                                  missing, values, attachment, ijSurface);
     }
     StrovaProperty *Vector3(const char *name, Strova3dVector *values) override
     {
         Strova3dVector missing = {0.0f, 0.0f, 0.0f};
-        return new StrovaProperty(surface, Text(name), Text("3d Vector type"), Text("a/b"),
-                                  StrovaProperty::BACK, missing, values, attachment, ijSurface);
+        return new StrovaProperty(surface, Text(name), Text("3d Vector type"), Text("a/b"), StrovaProperty::BACK,
+                                  missing, values, attachment, ijSurface);
     }
     StrovaSurface *LoopSurface() override { return surface; }
 
@@ -103,32 +98,30 @@ public:
     explicit GeometryTarget(StrovaGeometry *geometryIn) : geometry(geometryIn) {}
     StrovaProperty *Float(const char *name, float *values) override
     {
-        return new StrovaProperty(geometry, Text(name), Text("float type"), Text("grams/acre"),
-                                  -9999.0f, values, StrovaProperty::I1_FACE);
+        return new StrovaProperty(geometry, Text(name), Text("float type"), Text("grams/acre"), -9999.0f, values,
+                                  StrovaProperty::I1_FACE);
     }
     StrovaProperty *Byte(const char *name, StrovaLookup *lookup, unsigned char *values) override
     {
-        return new StrovaProperty(geometry, Text(name), Text("byte type"), Text("see lookup"),
-                                  lookup, static_cast<unsigned char>(255), values,
-                                  StrovaProperty::J1_FACE);
+        return new StrovaProperty(geometry, Text(name), Text("byte type"), Text("see lookup"), lookup,
+                                  static_cast<unsigned char>(255), values, StrovaProperty::J1_FACE);
     }
     StrovaProperty *Short(const char *name, StrovaLookup *lookup, unsigned short *values) override
     {
-        return new StrovaProperty(geometry, Text(name), Text("short type"), Text("see lookup"),
-                                  lookup, static_cast<unsigned short>(999), values,
-                                  StrovaProperty::K1_FACE);
+        return new StrovaProperty(geometry, Text(name), Text("short type"), Text("see lookup"), lookup,
+                                  static_cast<unsigned short>(999), values, StrovaProperty::K1_FACE);
     }
     StrovaProperty *Vector2(const char *name, Strova2dVector *values) override
     {
         Strova2dVector missing = {0.0f, 0.0f};
-        return new StrovaProperty(geometry, Text(name), Text("2d Vector type"), Text("a/b"),
-                                  missing, values, StrovaProperty::CELL_CENTERED);
+        return new StrovaProperty(geometry, Text(name), Text("2d Vector type"), Text("a/b"), missing, values,
+                                  StrovaProperty::CELL_CENTERED);
     }
     StrovaProperty *Vector3(const char *name, Strova3dVector *values) override
     {
         Strova3dVector missing = {0.0f, 0.0f, 0.0f};
-        return new StrovaProperty(geometry, Text(name), Text("3d Vector type"), Text("a/b"),
-                                  missing, values, StrovaProperty::CELL_CENTERED);
+        return new StrovaProperty(geometry, Text(name), Text("3d Vector type"), Text("a/b"), missing, values,
+                                  StrovaProperty::CELL_CENTERED);
     }
     StrovaSurface *LoopSurface() override { return nullptr; }
 
@@ -157,8 +150,7 @@ int CodedValue(int base)
 
 float FloatValue(const SetSettings &s, int i, int j, int k)
 {
-    return s.threeD ? static_cast<float>(i * 10 + 1 + j * 100 + k * 1000)
-                    : static_cast<float>(i * 10 + 1 + j * 1000);
+    return s.threeD ? static_cast<float>(i * 10 + 1 + j * 100 + k * 1000) : static_cast<float>(i * 10 + 1 + j * 1000);
 }
 
 int BaseValue(const SetSettings &s, int i, int j, int k)
@@ -171,16 +163,13 @@ int BaseValue(const SetSettings &s, int i, int j, int k)
 template <typename T, typename Fill>
 void FillValues(const SetSettings &s, T *buffer, Fill fill)
 {
-    if (s.threeD)
-    {
+    if (s.threeD) {
         TypedArray3D<T> grid(s.ni, s.nj, s.nk, buffer);
         for (int i = 0; i < s.ni; i++)
             for (int j = 0; j < s.nj; j++)
                 for (int k = 0; k < s.nk; k++)
                     fill(*grid.Ndx(i, j, k), i, j, k);
-    }
-    else
-    {
+    } else {
         TypedArray2D<T> grid(s.ni, s.nj, buffer);
         for (int i = 0; i < s.ni; i++)
             for (int j = 0; j < s.nj; j++)
@@ -205,16 +194,13 @@ void BuildPropertySet(const SetSettings &s, PropertyTarget &target)
     // Float values, with a table of seven one-colour rows.
     {
         float *values = new float[s.valueCount]();
-        if (s.threeD)
-        {
+        if (s.threeD) {
             SKV3DArray grid(s.ni, s.nj, s.nk, values);
             for (int i = 0; i < s.ni; i++)
                 for (int j = 0; j < s.nj; j++)
                     for (int k = 0; k < s.nk; k++)
                         grid.Ndx(i, j, k) = FloatValue(s, i, j, k);
-        }
-        else
-        {
+        } else {
             SKV2DArray grid(s.ni, s.nj, values);
             for (int i = 0; i < s.ni; i++)
                 for (int j = 0; j < s.nj; j++)
@@ -231,8 +217,9 @@ void BuildPropertySet(const SetSettings &s, PropertyTarget &target)
     {
         unsigned char *values = new unsigned char[s.valueCount]();
         StrovaLookup *lookup = MakeLookup(s.model, "Bytes", 255, "Byte %d");
-        FillValues(s, values, [&s](unsigned char &value, int i, int j, int k)
-                   { value = static_cast<unsigned char>(CodedValue(BaseValue(s, i, j, k)) & 0xff); });
+        FillValues(s, values, [&s](unsigned char &value, int i, int j, int k) {
+            value = static_cast<unsigned char>(CodedValue(BaseValue(s, i, j, k)) & 0xff);
+        });
         step->AddProperty(target.Byte(PropertyName(s, "byte").c_str(), lookup, values));
         SampleColors colors(context, 5);
         StrovaColorTable *table = new StrovaColorTable(s.model, 5, StrovaColorTable::ALL);
@@ -244,31 +231,30 @@ void BuildPropertySet(const SetSettings &s, PropertyTarget &target)
     {
         unsigned short *values = new unsigned short[s.valueCount]();
         StrovaLookup *lookup = MakeLookup(s.model, "Shorts", 999, "Short %d");
-        FillValues(s, values, [&s](unsigned short &value, int i, int j, int k)
-                   { value = static_cast<unsigned short>(CodedValue(BaseValue(s, i, j, k))); });
+        FillValues(s, values, [&s](unsigned short &value, int i, int j, int k) {
+            value = static_cast<unsigned short>(CodedValue(BaseValue(s, i, j, k)));
+        });
         step->AddProperty(target.Short(PropertyName(s, "short").c_str(), lookup, values));
     }
 
     {
         Strova2dVector *values = new Strova2dVector[s.valueCount]();
         bool threeD = s.threeD;
-        FillValues(s, values, [threeD](Strova2dVector &value, int i, int j, int k)
-                   {
-                       value.coord1 = static_cast<float>(i);
-                       value.coord2 = static_cast<float>(threeD ? j * k : j);
-                   });
+        FillValues(s, values, [threeD](Strova2dVector &value, int i, int j, int k) {
+            value.coord1 = static_cast<float>(i);
+            value.coord2 = static_cast<float>(threeD ? j * k : j);
+        });
         step->AddProperty(target.Vector2(PropertyName(s, "2dVector").c_str(), values));
     }
 
     {
         Strova3dVector *values = new Strova3dVector[s.valueCount]();
         bool threeD = s.threeD;
-        FillValues(s, values, [threeD](Strova3dVector &value, int i, int j, int k)
-                   {
-                       value.coord1 = static_cast<float>(i);
-                       value.coord2 = static_cast<float>(j);
-                       value.coord3 = static_cast<float>(threeD ? k : i * j);
-                   });
+        FillValues(s, values, [threeD](Strova3dVector &value, int i, int j, int k) {
+            value.coord1 = static_cast<float>(i);
+            value.coord2 = static_cast<float>(j);
+            value.coord3 = static_cast<float>(threeD ? k : i * j);
+        });
         StrovaProperty *property = target.Vector3(PropertyName(s, "3dVector").c_str(), values);
         if (StrovaSurface *surface = target.LoopSurface())
             property->AddTrimLoop(MakeTipLoop(s.model, surface, s.tipLoopClass));
@@ -281,8 +267,7 @@ void BuildPropertySet(const SetSettings &s, PropertyTarget &target)
 StrovaLookup *MakeLookup(StrovaModel *model, const char *name, int slots, const char *itemFormat)
 {
     StrovaLookup *lookup = new StrovaLookup(Text(name), slots, model);
-    for (int code = 0; code < 255; code++)
-    {
+    for (int code = 0; code < 255; code++) {
         char item[32];
         snprintf(item, sizeof item, itemFormat, code);
         lookup->SetNthItem(code, new StrovaLookupString(model->Context(), item));
@@ -295,9 +280,16 @@ void MakeSurfacePropertySet(StrovaSurface *surface, const char *tipLoopClass)
     StrovaModel *model = surface->ParentModel();
     StrovaPropertyGroup *group = new StrovaPropertyGroup(Text("Test group"), surface);
     StrovaGrid *grid = surface->NthIJSurface(0)->Grid();
-    SetSettings settings = {model, group, "Surface group", "Surface", false,
-                            grid->Axis(0)->Count() - 1, grid->Axis(1)->Count() - 1, 1,
-                            grid->NodeCount(1), tipLoopClass};
+    SetSettings settings = {model,
+                            group,
+                            "Surface group",
+                            "Surface",
+                            false,
+                            grid->Axis(0)->Count() - 1,
+                            grid->Axis(1)->Count() - 1,
+                            1,
+                            grid->NodeCount(1),
+                            tipLoopClass};
     SurfaceTarget target(surface, nullptr, StrovaProperty::FACE_CENTERED);
     BuildPropertySet(settings, target);
 }
@@ -306,16 +298,22 @@ void MakeSurfaceNodePropertySet(StrovaIJSurface *ijSurface, const char *tipLoopC
 {
     StrovaSurface *surface = ijSurface->ParentSurface();
     StrovaModel *model = surface->ParentModel();
-    StrovaHistory *history =
-        new StrovaHistory(model, Text("MakeSurfaceNodePropertySet"),
-                          Text("object:StrovaIJSurface, related StrovaProperty"));
+    StrovaHistory *history = new StrovaHistory(model, Text("MakeSurfaceNodePropertySet"),
+                                               Text("object:StrovaIJSurface, related StrovaProperty"));
     history->AddObjectChanged(ijSurface);
     history->AddRelatedObject(surface);
     StrovaPropertyGroup *group = new StrovaPropertyGroup(Text("Node Test group"), surface);
     StrovaGrid *grid = ijSurface->Grid();
-    SetSettings settings = {model, group, "Surface node group", "Surface", false,
-                            grid->Axis(0)->Count(), grid->Axis(1)->Count(), 1,
-                            grid->NodeCount(0), tipLoopClass};
+    SetSettings settings = {model,
+                            group,
+                            "Surface node group",
+                            "Surface",
+                            false,
+                            grid->Axis(0)->Count(),
+                            grid->Axis(1)->Count(),
+                            1,
+                            grid->NodeCount(0),
+                            tipLoopClass};
     SurfaceTarget target(surface, ijSurface, StrovaProperty::NODE_CENTERED);
     BuildPropertySet(settings, target);
 }
@@ -325,9 +323,16 @@ void MakeGeobodyPartPropertySet(StrovaGeobodyPart *part, StrovaGeometry *geometr
     StrovaModel *model = geometry->ParentModel();
     StrovaPropertyGroup *group = new StrovaPropertyGroup(Text("Test group"), part);
     StrovaGrid *grid = geometry->Grid();
-    SetSettings settings = {model, group, "Geobody group", "GeobodyPart", true,
-                            grid->Axis(0)->Count() - 1, grid->Axis(1)->Count() - 1,
-                            grid->Axis(2)->Count() - 1, grid->NodeCount(1), nullptr};
+    SetSettings settings = {model,
+                            group,
+                            "Geobody group",
+                            "GeobodyPart",
+                            true,
+                            grid->Axis(0)->Count() - 1,
+                            grid->Axis(1)->Count() - 1,
+                            grid->Axis(2)->Count() - 1,
+                            grid->NodeCount(1),
+                            nullptr};
     GeometryTarget target(geometry);
     BuildPropertySet(settings, target);
 }

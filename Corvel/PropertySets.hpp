@@ -24,8 +24,7 @@ void MakeSurfacePropertySet(StrovaSurface *surface, const char *tipLoopClass = k
 
 // The same five properties as node values on one IJ surface of its parent surface, in the
 // group "Node Test group" under "Surface node group", with a history record.
-void MakeSurfaceNodePropertySet(StrovaIJSurface *ijSurface,
-                                const char *tipLoopClass = kTipLoopClass);
+void MakeSurfaceNodePropertySet(StrovaIJSurface *ijSurface, const char *tipLoopClass = kTipLoopClass);
 
 // The five properties on a grid geometry of a geobody part, in "Test group" under
 // "Geobody group"; no trim loop.

@@ -11,9 +11,8 @@ struct Shade
     int red, green, blue;
 };
 
-const Shade kShades[7] = {{"red", 255, 0, 0},   {"orange", 255, 128, 0}, {"yellow", 255, 255, 0},
-                          {"green", 0, 255, 0}, {"blue", 0, 0, 255},     {"indigo", 255, 0, 255},
-                          {"violet", 128, 0, 128}};
+const Shade kShades[7] = {{"red", 255, 0, 0},  {"orange", 255, 128, 0}, {"yellow", 255, 255, 0}, {"green", 0, 255, 0},
+                          {"blue", 0, 0, 255}, {"indigo", 255, 0, 255}, {"violet", 128, 0, 128}};
 
 } // namespace
 

@@ -41,33 +41,28 @@ void RefineIJSurface(StrovaSurface *target, StrovaIJSurface *source)
     int ri = 2 * ni - 1;
     int rj = 2 * nj - 1;
     std::vector<float> depths(static_cast<size_t>(ri) * rj);
-    for (int b = 0; b < rj; b++)
-    {
+    for (int b = 0; b < rj; b++) {
         int rowLow = b / 2;
         int rowHigh = (b % 2) ? rowLow + 1 : rowLow;
-        for (int a = 0; a < ri; a++)
-        {
+        for (int a = 0; a < ri; a++) {
             int columnLow = a / 2;
             int columnHigh = (a % 2) ? columnLow + 1 : columnLow;
             double sum = 0.0;
             int count = 0;
             for (int row = rowLow; row <= rowHigh; row++)
-                for (int column = columnLow; column <= columnHigh; column++)
-                {
+                for (int column = columnLow; column <= columnHigh; column++) {
                     sum += source->ZValueAt(column, row);
                     count++;
                 }
             depths[a + static_cast<size_t>(b) * ri] = static_cast<float>(sum / count);
         }
     }
-    new StrovaIJSurface(target, grid->DisplayOrientation(), iAxis->RelatedCoordinateSystemAxis(),
-                        iAxis->Origin(), iAxis->Step() / 2, iAxis->LowBound(), ri,
-                        jAxis->RelatedCoordinateSystemAxis(), jAxis->Origin(), jAxis->Step() / 2,
-                        jAxis->LowBound(), rj, missing, depths.data());
+    new StrovaIJSurface(target, grid->DisplayOrientation(), iAxis->RelatedCoordinateSystemAxis(), iAxis->Origin(),
+                        iAxis->Step() / 2, iAxis->LowBound(), ri, jAxis->RelatedCoordinateSystemAxis(), jAxis->Origin(),
+                        jAxis->Step() / 2, jAxis->LowBound(), rj, missing, depths.data());
 }
 
-namespace
-{
+namespace {
 
 // The corner table of a loop's four sides, each from corner A to corner B.
 struct Corner
@@ -78,8 +73,7 @@ struct Corner
 const Corner kSideStart[4] = {{false, false}, {true, false}, {true, true}, {false, true}};
 const Corner kSideEnd[4] = {{true, false}, {true, true}, {false, true}, {false, false}};
 
-StrovaTrimVertex *VertexAt(StrovaModel *model, StrovaWireframeOwner *owner, float x, float y,
-                           float z)
+StrovaTrimVertex *VertexAt(StrovaModel *model, StrovaWireframeOwner *owner, float x, float y, float z)
 {
     StrovaTrimVertex *vertex = model->TrimVertexLocatedBy(x, y, z);
     if (!vertex)
@@ -90,17 +84,14 @@ StrovaTrimVertex *VertexAt(StrovaModel *model, StrovaWireframeOwner *owner, floa
 // Appends the four sides around the corners (iLow, jLow) .. (iHigh, jHigh) to the loop,
 // reading each corner's position through position(i, j, x, y, z).
 template <typename Position>
-void BuildSides(StrovaModel *model, StrovaWireframeOwner *owner, StrovaTrimLoop *loop, int iLow,
-                int iHigh, int jLow, int jHigh, Position position)
+void BuildSides(StrovaModel *model, StrovaWireframeOwner *owner, StrovaTrimLoop *loop, int iLow, int iHigh, int jLow,
+                int jHigh, Position position)
 {
-    for (int side = 0; side < 4; side++)
-    {
+    for (int side = 0; side < 4; side++) {
         float x, y, z;
-        position(kSideStart[side].highI ? iHigh : iLow, kSideStart[side].highJ ? jHigh : jLow, x,
-                 y, z);
+        position(kSideStart[side].highI ? iHigh : iLow, kSideStart[side].highJ ? jHigh : jLow, x, y, z);
         StrovaTrimVertex *start = VertexAt(model, owner, x, y, z);
-        position(kSideEnd[side].highI ? iHigh : iLow, kSideEnd[side].highJ ? jHigh : jLow, x, y,
-                 z);
+        position(kSideEnd[side].highI ? iHigh : iLow, kSideEnd[side].highJ ? jHigh : jLow, x, y, z);
         StrovaTrimVertex *end = VertexAt(model, owner, x, y, z);
         StrovaPolyLine *line = model->PolyLineBetween(start, end);
         if (!line)
@@ -126,15 +117,12 @@ StrovaTrimLoop *MakeTipLoop(StrovaModel *model, StrovaSurface *surface, const ch
     int iLow = iAxis->LowBound();
     int jLow = jAxis->LowBound();
     StrovaTripletArray *positions = ijSurface->Geometry();
-    BuildSides(model, surface, loop, iLow, iLow + iAxis->Count() - 1, jLow,
-               jLow + jAxis->Count() - 1,
-               [positions](int i, int j, float &x, float &y, float &z)
-               { positions->XYZAt(i, j, x, y, z); });
+    BuildSides(model, surface, loop, iLow, iLow + iAxis->Count() - 1, jLow, jLow + jAxis->Count() - 1,
+               [positions](int i, int j, float &x, float &y, float &z) { positions->XYZAt(i, j, x, y, z); });
     return loop;
 }
 
-void MakeGeobodyTrimLoop(StrovaModel *model, StrovaGeobodyVolume *volume,
-                         StrovaGeometry *geometry)
+void MakeGeobodyTrimLoop(StrovaModel *model, StrovaGeobodyVolume *volume, StrovaGeometry *geometry)
 {
     StrovaGeobody *owner = volume->ParentPart()->Body();
     StrovaGrid *grid = geometry->Grid();
@@ -145,14 +133,11 @@ void MakeGeobodyTrimLoop(StrovaModel *model, StrovaGeobodyVolume *volume,
     int jLow = jAxis->LowBound();
     int kLow = kAxis->LowBound();
     int kHigh = kLow + kAxis->Count() - 1;
-    for (int k = kLow; k < kHigh; k++)
-    {
+    for (int k = kLow; k < kHigh; k++) {
         StrovaEdgeSet *edges = new StrovaEdgeSet(owner);
         StrovaTrimLoop *loop = new StrovaTrimLoop(owner, const_cast<char *>("trim loop"));
-        BuildSides(model, owner, loop, iLow, iLow + iAxis->Count() - 1, jLow,
-                   jLow + jAxis->Count() - 1,
-                   [geometry, k](int i, int j, float &x, float &y, float &z)
-                   { geometry->Values(i, j, k, x, y, z); });
+        BuildSides(model, owner, loop, iLow, iLow + iAxis->Count() - 1, jLow, jLow + jAxis->Count() - 1,
+                   [geometry, k](int i, int j, float &x, float &y, float &z) { geometry->Values(i, j, k, x, y, z); });
         edges->AddBoundaryLoop(loop);
         volume->AddKLayerEdge(edges);
     }
@@ -162,29 +147,38 @@ StrovaPolyLine *PolyLineInDirection(StrovaModel *model, StrovaTrimVertex *vertex
 {
     if (direction < 0 || direction > 5)
         return nullptr;
-    for (int n = 0;; n++)
-    {
+    for (int n = 0;; n++) {
         StrovaPolyLineStub *stub = vertex->NthPolyLine(n);
         if (!stub)
             return nullptr;
         StrovaPolyLine *line = stub->PolyLine(model, 1);
         if (!line)
             return nullptr;
-        StrovaTrimVertex *other =
-            line->LeftVertex() == vertex ? line->RightVertex() : line->LeftVertex();
+        StrovaTrimVertex *other = line->LeftVertex() == vertex ? line->RightVertex() : line->LeftVertex();
         if (!other)
             continue;
         double x = vertex->X(), y = vertex->Y(), z = vertex->Z();
         double ox = other->X(), oy = other->Y(), oz = other->Z();
         bool match = false;
-        switch (direction)
-        {
-        case 0: match = ox > x && oy == y && oz == z; break;
-        case 1: match = ox < x && oy == y && oz == z; break;
-        case 2: match = oy < y && ox == x && oz == z; break;
-        case 3: match = oy > y && ox == x && oz == z; break;
-        case 4: match = oz > z && ox == x && oy == y; break;
-        case 5: match = oz < z && ox == x && oy == y; break;
+        switch (direction) {
+        case 0:
+            match = ox > x && oy == y && oz == z;
+            break;
+        case 1:
+            match = ox < x && oy == y && oz == z;
+            break;
+        case 2:
+            match = oy < y && ox == x && oz == z;
+            break;
+        case 3:
+            match = oy > y && ox == x && oz == z;
+            break;
+        case 4:
+            match = oz > z && ox == x && oy == y;
+            break;
+        case 5:
+            match = oz < z && ox == x && oy == y;
+            break;
         }
         if (match)
             return line;
@@ -193,8 +187,7 @@ StrovaPolyLine *PolyLineInDirection(StrovaModel *model, StrovaTrimVertex *vertex
 
 void CopyNodeFaceUV(StrovaPolyLineNode *target, StrovaPolyLineNode *source, float offset)
 {
-    for (int n = 0;; n++)
-    {
+    for (int n = 0;; n++) {
         StrovaIJSurface *face = source->NthFace(n);
         if (!face)
             return;
@@ -211,14 +204,11 @@ void PrintTimeStepGroup(StrovaTimeStepGroup *timeStep)
     printf("StrovaTimeStepGroup named %s\n", Text(timeStep->TimeStepName()));
     printf("Parent Group %s\n", group ? Text(group->GroupName()) : "");
     StrovaBlockUnit *blockUnit = group ? group->ParentBlockUnit() : nullptr;
-    printf("Parent block unit %s - %s\n",
-           blockUnit && blockUnit->Unit() ? Text(blockUnit->Unit()->UnitName()) : "",
+    printf("Parent block unit %s - %s\n", blockUnit && blockUnit->Unit() ? Text(blockUnit->Unit()->UnitName()) : "",
            blockUnit && blockUnit->Block() ? Text(blockUnit->Block()->BlockName()) : "");
-    for (int n = 0; n < timeStep->StrovaPropertyCount(); n++)
-    {
+    for (int n = 0; n < timeStep->StrovaPropertyCount(); n++) {
         StrovaArray *data = timeStep->NthStrovaProperty(n)->Data();
-        printf("%s - %s - %s \n", Text(data->PropertyName()), Text(data->PropertyType()),
-               Text(data->UnitOfMeasure()));
+        printf("%s - %s - %s \n", Text(data->PropertyName()), Text(data->PropertyType()), Text(data->UnitOfMeasure()));
     }
 }
 
@@ -233,8 +223,7 @@ void PrintPropertyGroup(StrovaPropertyGroup *group)
 void PrintModelPropertyGroups(StrovaModel *model)
 {
     printf("%d StrovaModelPropertyGroups\n", model->PropertyGroupCount());
-    for (int n = 0; n < model->PropertyGroupCount(); n++)
-    {
+    for (int n = 0; n < model->PropertyGroupCount(); n++) {
         StrovaModelPropertyGroup *grouping = model->NthStrovaModelPropertyGroup(n);
         printf("StrovaModelPropertyGroup named %s\n", Text(grouping->GroupName()));
         printf("  %d StrovaPropertyGroups\n", grouping->GroupCount());

@@ -11,11 +11,9 @@ template <typename T>
 class TypedArray2D
 {
 public:
-    TypedArray2D(int ni, int nj, T *buffer)
-        : maxI(ni), maxJ(nj), values(buffer), freeValues(0)
+    TypedArray2D(int ni, int nj, T *buffer) : maxI(ni), maxJ(nj), values(buffer), freeValues(0)
     {
-        if (!values)
-        {
+        if (!values) {
             values = new T[static_cast<long>(ni) * nj];
             freeValues = 1;
         }
@@ -42,11 +40,9 @@ template <typename T>
 class TypedArray3D
 {
 public:
-    TypedArray3D(int ni, int nj, int nk, T *buffer)
-        : maxI(ni), maxJ(nj), maxK(nk), values(buffer), freeValues(0)
+    TypedArray3D(int ni, int nj, int nk, T *buffer) : maxI(ni), maxJ(nj), maxK(nk), values(buffer), freeValues(0)
     {
-        if (!values)
-        {
+        if (!values) {
             values = new T[static_cast<long>(ni) * nj * nk];
             freeValues = 1;
         }
@@ -59,10 +55,7 @@ public:
     TypedArray3D(const TypedArray3D &) = delete;
     TypedArray3D &operator=(const TypedArray3D &) = delete;
 
-    T *Ndx(int i, int j, int k)
-    {
-        return values + (i + static_cast<long>(maxI) * (j + static_cast<long>(maxJ) * k));
-    }
+    T *Ndx(int i, int j, int k) { return values + (i + static_cast<long>(maxI) * (j + static_cast<long>(maxJ) * k)); }
     T *Array() { return values; }
 
 private:

@@ -59,10 +59,9 @@ void PrintPoints(StrovaPillar *pillar)
 bool Build(StrovaContext &context, char *path)
 {
     printf("Building model %s\n", path);
-    StrovaCoordinateSystem *system =
-        new StrovaCoordinateSystem(&context, Txt("penultimate cs"), StrovaCoordinateSystem::LDF, nullptr,
-                                   Txt("northing"), Txt("m"), Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0,
-                                   0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
+        &context, Txt("penultimate cs"), StrovaCoordinateSystem::LDF, nullptr, Txt("northing"), Txt("m"),
+        Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
     StrovaModel *model = new StrovaModel(Txt("test model 1"), system);
     StrovaBlock *block = new StrovaBlock(Txt("Block 1"), model);
     StrovaUnit *unit = new StrovaUnit(Txt("Unit 1"), model);

@@ -114,8 +114,8 @@ void CompareBlock(Target &target, int n)
                 if (value.coord1 == v && value.coord2 == v + 1.0f && value.coord3 == v + 2.0f)
                     count++;
                 else {
-                    printf("%d - %f,%f,%f vs. %f,%f,%f\n", element, v, v + 1.0f, v + 2.0f, value.coord1,
-                           value.coord2, value.coord3);
+                    printf("%d - %f,%f,%f vs. %f,%f,%f\n", element, v, v + 1.0f, v + 2.0f, value.coord1, value.coord2,
+                           value.coord3);
                     printed = true;
                 }
                 break;

@@ -68,11 +68,21 @@ void CompareFragment(Target &target, int n, const Box &box, const float *values)
     StrovaArrayFragment *fragment = Window(array, box, target.threeD, false);
     void *data = nullptr;
     switch (fragment == nullptr ? -1 : kind) {
-    case kFloatKind: data = static_cast<StrovaArrayFragmentFloat *>(fragment)->Value(); break;
-    case kShortKind: data = static_cast<StrovaArrayFragmentShort *>(fragment)->Value(); break;
-    case kByteKind: data = static_cast<StrovaArrayFragmentByte *>(fragment)->Value(); break;
-    case kVector2Kind: data = static_cast<StrovaArrayFragment2dVector *>(fragment)->Value(); break;
-    case kVector3Kind: data = static_cast<StrovaArrayFragment3dVector *>(fragment)->Value(); break;
+    case kFloatKind:
+        data = static_cast<StrovaArrayFragmentFloat *>(fragment)->Value();
+        break;
+    case kShortKind:
+        data = static_cast<StrovaArrayFragmentShort *>(fragment)->Value();
+        break;
+    case kByteKind:
+        data = static_cast<StrovaArrayFragmentByte *>(fragment)->Value();
+        break;
+    case kVector2Kind:
+        data = static_cast<StrovaArrayFragment2dVector *>(fragment)->Value();
+        break;
+    case kVector3Kind:
+        data = static_cast<StrovaArrayFragment3dVector *>(fragment)->Value();
+        break;
     }
     int good = 0;
     if (data == nullptr) {
@@ -122,16 +132,15 @@ void CompareFragment(Target &target, int n, const Box &box, const float *values)
                     const Strova2dVector &value = static_cast<Strova2dVector *>(data)[fragNdx];
                     equal = value.coord1 == m && value.coord2 == m + 1.0f;
                     if (!equal)
-                        printf("%d,%d - %f,%f vs. %f,%f\n", fragNdx, mainNdx, m, m + 1.0f, value.coord1,
-                               value.coord2);
+                        printf("%d,%d - %f,%f vs. %f,%f\n", fragNdx, mainNdx, m, m + 1.0f, value.coord1, value.coord2);
                     break;
                 }
                 case kVector3Kind: {
                     const Strova3dVector &value = static_cast<Strova3dVector *>(data)[fragNdx];
                     equal = value.coord1 == m && value.coord2 == m + 1.0f && value.coord3 == m + 2.0f;
                     if (!equal)
-                        printf("%d,%d - %f,%f,%f vs. %f,%f,%f\n", fragNdx, mainNdx, m, m + 1.0f, m + 2.0f,
-                               value.coord1, value.coord2, value.coord3);
+                        printf("%d,%d - %f,%f,%f vs. %f,%f,%f\n", fragNdx, mainNdx, m, m + 1.0f, m + 2.0f, value.coord1,
+                               value.coord2, value.coord3);
                     break;
                 }
                 }
@@ -298,11 +307,16 @@ bool StepFragment(StrovaArrayFragment *fragment, ValueKind kind, const WriteTest
 void *WholeValues(StrovaArray *array, ValueKind kind)
 {
     switch (kind) {
-    case kFloatKind: return static_cast<StrovaArrayFloat *>(array)->Value();
-    case kShortKind: return static_cast<StrovaArrayShort *>(array)->Value();
-    case kByteKind: return static_cast<StrovaArrayByte *>(array)->Value();
-    case kVector2Kind: return static_cast<StrovaArray2dVector *>(array)->Value();
-    case kVector3Kind: return static_cast<StrovaArray3dVector *>(array)->Value();
+    case kFloatKind:
+        return static_cast<StrovaArrayFloat *>(array)->Value();
+    case kShortKind:
+        return static_cast<StrovaArrayShort *>(array)->Value();
+    case kByteKind:
+        return static_cast<StrovaArrayByte *>(array)->Value();
+    case kVector2Kind:
+        return static_cast<StrovaArray2dVector *>(array)->Value();
+    case kVector3Kind:
+        return static_cast<StrovaArray3dVector *>(array)->Value();
     }
     return nullptr;
 }
@@ -332,7 +346,8 @@ bool CompareElement(const void *data, ValueKind kind, const WriteTest &test, int
     case kShortKind:
     case kByteKind: {
         bool isShort = kind == kShortKind;
-        int element = isShort ? static_cast<const unsigned short *>(data)[n] : static_cast<const unsigned char *>(data)[n];
+        int element =
+            isShort ? static_cast<const unsigned short *>(data)[n] : static_cast<const unsigned char *>(data)[n];
         int whole = static_cast<int>(v);
         int expected;
         if (inBox)

@@ -57,9 +57,9 @@ struct Command
 };
 
 const Command kCommands[] = {
-    {"build", RunBuild},       {"compare", RunCompare},   {"test1", RunTest1},       {"test2", RunTest2},
+    {"build", RunBuild},       {"compare", RunCompare},   {"test1", RunTest1},         {"test2", RunTest2},
     {"test3", RunTest3},       {"test4", RunTest4},       {"compare2d", RunCompare2d}, {"test1_2d", RunTest1_2d},
-    {"test2_2d", RunTest2_2d}, {"test3_2d", RunTest3_2d}, {"test4_2d", RunTest4_2d}, {"test5", RunTest5},
+    {"test2_2d", RunTest2_2d}, {"test3_2d", RunTest3_2d}, {"test4_2d", RunTest4_2d},   {"test5", RunTest5},
     {"test5_2d", RunTest5_2d}, {"test6", RunTest6},
 };
 

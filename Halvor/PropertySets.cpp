@@ -72,10 +72,10 @@ StrovaProperty *SurfaceSet(StrovaIJSurface *ijSurface, const char *prefix, const
     const StrovaProperty::AttachmentPoint faces = StrovaProperty::FACE_CENTERED;
     char *unit = Txt("moles/liter");
 
-    new StrovaProperty(surface, Txt(Named(prefix, "float property").c_str()), Txt("float type"), unit, front,
-                       -9999.0f, values.floats, faces, ijSurface);
-    new StrovaProperty(surface, Txt(Named(prefix, "short property").c_str()), Txt("unsigned short type"), unit,
-                       front, lookup, static_cast<unsigned short>(0), values.shorts, faces, ijSurface);
+    new StrovaProperty(surface, Txt(Named(prefix, "float property").c_str()), Txt("float type"), unit, front, -9999.0f,
+                       values.floats, faces, ijSurface);
+    new StrovaProperty(surface, Txt(Named(prefix, "short property").c_str()), Txt("unsigned short type"), unit, front,
+                       lookup, static_cast<unsigned short>(0), values.shorts, faces, ijSurface);
     new StrovaProperty(surface, Txt(Named(prefix, "byte property").c_str()), Txt("unsigned byte type"), unit, front,
                        lookup, static_cast<unsigned char>(0), values.bytes, faces, ijSurface);
     Strova2dVector null2 = {0.0f, 0.0f};
@@ -109,9 +109,8 @@ StrovaProperty *BlockUnitSet(StrovaBlockUnit *blockUnit, StrovaGeometry *geometr
     DerivedValues values = Derive(source, sourceLength, count);
     char *unit = Txt("grams/acre");
 
-    StrovaProperty *property =
-        new StrovaProperty(geometry, Txt(Named(setup.prefix, "float property").c_str()), Txt("float type"), unit,
-                           -9999.0f, values.floats, setup.attachment);
+    StrovaProperty *property = new StrovaProperty(geometry, Txt(Named(setup.prefix, "float property").c_str()),
+                                                  Txt("float type"), unit, -9999.0f, values.floats, setup.attachment);
     step->AddProperty(property);
     StrovaLookup *lookup = new StrovaLookup(Txt("dummy lookup"), 10, model);
     property = new StrovaProperty(geometry, Txt(Named(setup.prefix, "short property").c_str()), Txt("short type"), unit,

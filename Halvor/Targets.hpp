@@ -37,10 +37,7 @@ public:
     Target(const Target &) = delete;
     Target &operator=(const Target &) = delete;
 
-    bool Ready() const
-    {
-        return grid != nullptr;
-    }
+    bool Ready() const { return grid != nullptr; }
     // Property n of the target, null (reported) when it is absent.
     StrovaProperty *Property(int n);
     // The array of property n when it has the kind given, else null (reported).

@@ -116,15 +116,14 @@ void CheckModel(StrovaContext &context, char *path)
 // Builds "test model 1" and saves it at path; gives whether the save succeeded.
 bool BuildModel(StrovaContext &context, char *path)
 {
-    StrovaCoordinateSystem *system =
-        new StrovaCoordinateSystem(&context, Txt("penultimate cs"), StrovaCoordinateSystem::LDF, nullptr,
-                                   Txt("northing"), Txt("m"), Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0,
-                                   0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
+        &context, Txt("penultimate cs"), StrovaCoordinateSystem::LDF, nullptr, Txt("northing"), Txt("m"),
+        Txt("easting"), Txt("m"), Txt("elevation"), Txt("m"), 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
     StrovaModel *model = new StrovaModel(Txt("test model 1"), system);
-    StrovaSection *northern = new StrovaSection(StrovaCoordinateSystem::RDF, Txt("northern boundary"), model,
-                                                StrovaSurface::LEASE_BOUNDARY, model->CoordinateSystem()->Axis(0), 0.0f,
-                                                100.0f, 0, 10, model->CoordinateSystem()->Axis(1), 0.0f, 100.0f, 0, 7,
-                                                -9999.99f);
+    StrovaSection *northern =
+        new StrovaSection(StrovaCoordinateSystem::RDF, Txt("northern boundary"), model, StrovaSurface::LEASE_BOUNDARY,
+                          model->CoordinateSystem()->Axis(0), 0.0f, 100.0f, 0, 10, model->CoordinateSystem()->Axis(1),
+                          0.0f, 100.0f, 0, 7, -9999.99f);
     if (northern->NthIJSurface(0)->Geometry()->StrovaGetZValue() == nullptr)
         std::cout << "zValues are null";
 
@@ -192,8 +191,7 @@ bool BuildModel(StrovaContext &context, char *path)
     for (int j = 0; j < kNodesJ; j++)
         for (int i = 0; i < kNodesI; i++)
             for (int k = 0; k < 4; k++)
-                notherNodes->SetXYZCorner(i, j, k, static_cast<float>(i), static_cast<float>(j),
-                                          static_cast<float>(k));
+                notherNodes->SetXYZCorner(i, j, k, static_cast<float>(i), static_cast<float>(j), static_cast<float>(k));
     std::cout << "All split nodes\n";
     PrintSplitNodes(notherNodes);
 

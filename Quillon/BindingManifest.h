@@ -23,13 +23,13 @@ enum class BindingKind
 
 struct BindingEntry
 {
-    int number = 0;          // position among the class's records, from 0
-    std::string memberName;  // as declared: "operator+=", "~cSetStrovaBlock"
+    int number = 0;         // position among the class's records, from 0
+    std::string memberName; // as declared: "operator+=", "~cSetStrovaBlock"
     BindingKind kind = BindingKind::Member;
     SkipRule skipRule = SkipRule::None;
-    bool skipped = false;    // no Java method and no native function; the number stays used
-    std::string javaNative;  // the Java native method: "Create_cSetStrovaBlock0", "AddTo2"
-    std::string exportName;  // "Java_org_Strova_sjni_cSetStrovaBlock_Create_1cSetStrovaBlock0"
+    bool skipped = false;   // no Java method and no native function; the number stays used
+    std::string javaNative; // the Java native method: "Create_cSetStrovaBlock0", "AddTo2"
+    std::string exportName; // "Java_org_Strova_sjni_cSetStrovaBlock_Create_1cSetStrovaBlock0"
 };
 
 // JNI short-name escaping of a Java name: "_" becomes "_1", ";" "_2", "[" "_3", and any

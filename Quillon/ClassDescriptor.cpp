@@ -4,10 +4,7 @@
 
 const char *const kDefaultJavaBase = "SjniBaseClass";
 
-ClassDescriptor::ClassDescriptor(std::string className)
-    : name(std::move(className)), base(kDefaultJavaBase)
-{
-}
+ClassDescriptor::ClassDescriptor(std::string className) : name(std::move(className)), base(kDefaultJavaBase) {}
 
 void ClassDescriptor::AddMethod(MethodRecord record)
 {

@@ -19,8 +19,7 @@ const char *AuthorLine(Dialect dialect)
 }
 
 const char *const kSkippedHeaders[] = {
-    "SKVString.h",      "boolSupport.h", "StrovaGeometryObject.h",
-    "StrovaListNode.h", "StrovaTree.h",  "StrovaTreeNode.h",
+    "SKVString.h", "boolSupport.h", "StrovaGeometryObject.h", "StrovaListNode.h", "StrovaTree.h", "StrovaTreeNode.h",
 };
 
 std::string JoinPath(const std::string &dir, const std::string &name)
@@ -54,8 +53,7 @@ bool CaseInsensitiveLess(const std::string &a, const std::string &b)
 
 bool EndsWith(const std::string &text, const std::string &suffix)
 {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // Directories, pipes and devices are no source files; a name whose status cannot be had
@@ -81,8 +79,7 @@ void WriteWrapperHead(FILE *wrapper, const GeneratorSetup &setup)
 // Copies each hand-written Java source of baseDir into the Java output directory, behind
 // the package line, the import line and the comment block. Files that cannot be read or
 // written are passed over.
-void CopyBaseClasses(const std::string &baseDir, const std::string &outputDir,
-                     const GeneratorSetup &setup)
+void CopyBaseClasses(const std::string &baseDir, const std::string &outputDir, const GeneratorSetup &setup)
 {
     if (setup.reportsBaseClasses)
         printf("Looking for base classes on %s\n", JoinPath(baseDir, "*.java").c_str());
@@ -180,18 +177,15 @@ HeaderRead ReadHeaderText(const std::string &path, std::string &text)
     return HeaderRead::Read;
 }
 
-void ScanHeaderDirectory(
-    const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
-    const std::function<void(const std::string &fileName, const std::string &className)> &onHeader)
+void ScanHeaderDirectory(const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
+                         const std::function<void(const std::string &fileName, const std::string &className)> &onHeader)
 {
-    ScanHeaderDirectory(headerDir, classes, log, console, onHeader, IsSkippedHeader,
-                        Dialect::Library);
+    ScanHeaderDirectory(headerDir, classes, log, console, onHeader, IsSkippedHeader, Dialect::Library);
 }
 
-void ScanHeaderDirectory(
-    const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
-    const std::function<void(const std::string &fileName, const std::string &className)> &onHeader,
-    bool (*isSkippedHeader)(const std::string &fileName), Dialect dialect)
+void ScanHeaderDirectory(const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
+                         const std::function<void(const std::string &fileName, const std::string &className)> &onHeader,
+                         bool (*isSkippedHeader)(const std::string &fileName), Dialect dialect)
 {
     for (const std::string &fileName : ListDirectory(headerDir, ".h")) {
         if (isSkippedHeader(fileName))
@@ -199,8 +193,7 @@ void ScanHeaderDirectory(
         std::string className;
         if (!ClassNameForHeader(fileName, className)) {
             if (console)
-                fprintf(console,
-                        "%s - skipped: a header name must be letters and digits followed by .h\n",
+                fprintf(console, "%s - skipped: a header name must be letters and digits followed by .h\n",
                         fileName.c_str());
             continue;
         }
@@ -308,10 +301,9 @@ int RunGenerator(const GeneratorSetup &setup, int argc, char **argv)
             fprintf(wrapper, "#include \"org_Strova_sjni_%s\"\n", fileName.c_str());
             fprintf(wrapper, "#include \"%s\"\n", fileName.c_str());
             if (setup.javacPerClass)
-                fprintf(batch, "%s\\javac -classpath . org\\Strova\\sjni\\%s.java\n",
-                        toolsDir.c_str(), className.c_str());
-            fprintf(batch, "%s\\javah -classpath . org.Strova.sjni.%s\n", toolsDir.c_str(),
-                    className.c_str());
+                fprintf(batch, "%s\\javac -classpath . org\\Strova\\sjni\\%s.java\n", toolsDir.c_str(),
+                        className.c_str());
+            fprintf(batch, "%s\\javah -classpath . org.Strova.sjni.%s\n", toolsDir.c_str(), className.c_str());
         },
         setup.isSkippedHeader, setup.dialect);
 

@@ -31,8 +31,7 @@ struct GeneratorSetup
     bool reportsBaseClasses; // "Looking for base classes" and "Transfering" lines
     bool (*isSkippedHeader)(const std::string &fileName);
     void (*writeSupportFunctions)(FILE *wrapper);
-    void (*writeAllClasses)(ClassList &classes, FILE *wrapper, const std::string &outputDir,
-                            FILE *log);
+    void (*writeAllClasses)(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log);
 };
 // The library's setup, which RunGenerator(argc, argv) runs with.
 const GeneratorSetup &LibraryGeneratorSetup();
@@ -70,15 +69,13 @@ void ScanHeaderDirectory(
     const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
     const std::function<void(const std::string &fileName, const std::string &className)> &onHeader);
 // The same scan with another skip list and the parser of dialect.
-void ScanHeaderDirectory(
-    const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
-    const std::function<void(const std::string &fileName, const std::string &className)> &onHeader,
-    bool (*isSkippedHeader)(const std::string &fileName), Dialect dialect);
+void ScanHeaderDirectory(const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
+                         const std::function<void(const std::string &fileName, const std::string &className)> &onHeader,
+                         bool (*isSkippedHeader)(const std::string &fileName), Dialect dialect);
 
 // The comment block at the head of every generated Java class and copied base class.
 // The validator's carries another date.
-void WriteJavaCommentBlock(FILE *out, const std::string &fileName,
-                           Dialect dialect = Dialect::Library);
+void WriteJavaCommentBlock(FILE *out, const std::string &fileName, Dialect dialect = Dialect::Library);
 
 // The hooks of the writers, called by RunGenerator in its steps 7 and 8.
 // Fixed support functions of the wrapper source (throwByName and the array copies).

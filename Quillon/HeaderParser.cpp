@@ -10,8 +10,8 @@ namespace {
 
 bool IsWordChar(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == ':' || c == '~' || c == '*';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+           c == '~' || c == '*';
 }
 
 bool IsLetter(char c)
@@ -26,8 +26,7 @@ bool IsBlank(char c)
 
 bool HasAt(std::string_view text, size_t pos, std::string_view literal)
 {
-    return pos <= text.size() && text.size() - pos >= literal.size() &&
-           text.compare(pos, literal.size(), literal) == 0;
+    return pos <= text.size() && text.size() - pos >= literal.size() && text.compare(pos, literal.size(), literal) == 0;
 }
 
 size_t LineEndFrom(std::string_view text, size_t pos)
@@ -50,8 +49,8 @@ bool IsOpenSetType(const std::string &type)
 // The value that an enumerator's "=" gives: an integer literal (decimal, octal or hex) with
 // an optional sign, or the name of an earlier constant of the same enumeration. False for
 // anything else (an expression, a suffixed literal, a value outside int).
-bool EnumeratorValue(const std::string &initializer, const ClassDescriptor &descriptor,
-                     size_t firstConstant, long long &value)
+bool EnumeratorValue(const std::string &initializer, const ClassDescriptor &descriptor, size_t firstConstant,
+                     long long &value)
 {
     const std::vector<EnumConstant> &constants = descriptor.EnumConstants();
     for (size_t n = firstConstant; n < constants.size(); ++n) {
@@ -78,8 +77,8 @@ bool EnumeratorValue(const std::string &initializer, const ClassDescriptor &desc
 // first token that begins with "}", numbered as the compiler numbers them (from 0, or from
 // the value an "=" gives). A constant whose value cannot be read is left out, and so is
 // every one after it that counts on from it: a Java constant is never given a wrong value.
-void ReadEnumConstants(std::string_view text, size_t &pos, std::string &token,
-                       ClassDescriptor &descriptor, Dialect dialect)
+void ReadEnumConstants(std::string_view text, size_t &pos, std::string &token, ClassDescriptor &descriptor,
+                       Dialect dialect)
 {
     const size_t firstConstant = descriptor.EnumConstants().size();
     long long value = 0;
@@ -134,17 +133,17 @@ std::string TakeLeadingStars(const std::string &token, std::string &type)
 
 enum State
 {
-    kBetween = 0,       // between declarations
-    kReturnType = 1,    // in the return type
-    kAfterName = 2,     // after the member's name
-    kArguments = 3,     // in the argument list, before an argument or after its name
-    kArgumentType = 4,  // in an argument's type
-    kSkipToBrace = 5,   // skipping to the next "}"
+    kBetween = 0,        // between declarations
+    kReturnType = 1,     // in the return type
+    kAfterName = 2,      // after the member's name
+    kArguments = 3,      // in the argument list, before an argument or after its name
+    kArgumentType = 4,   // in an argument's type
+    kSkipToBrace = 5,    // skipping to the next "}"
     kSkipToSemicolon = 6 // skipping to the next ";"
 };
 
-void ParseDeclarations(const std::string &className, std::string_view text, size_t pos,
-                       ClassDescriptor &descriptor, FILE *log, Dialect dialect)
+void ParseDeclarations(const std::string &className, std::string_view text, size_t pos, ClassDescriptor &descriptor,
+                       FILE *log, Dialect dialect)
 {
     // The validator's headers declare const and reference results, cMySet<...> types and
     // ArgNotUsed(...) arguments; the library's do not.
@@ -217,15 +216,13 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
                 record.returnType += " *";
             } else if (validator && token == "&") {
                 record.returnType += " &";
-            } else if (record.returnType == "unsigned" ||
-                       (validator && record.returnType == "const")) {
+            } else if (record.returnType == "unsigned" || (validator && record.returnType == "const")) {
                 record.returnType += ' ';
                 record.returnType += token;
             } else if (validator && IsOpenSetType(record.returnType)) {
                 record.returnType += token;
             } else {
-                std::string rest = token[0] == '*' ? TakeLeadingStars(token, record.returnType)
-                                                   : token;
+                std::string rest = token[0] == '*' ? TakeLeadingStars(token, record.returnType) : token;
                 if (rest == "operator") {
                     std::string name = "operator";
                     while (NextToken(text, pos, token, dialect) && token != "(")
@@ -316,8 +313,7 @@ void ParseDeclarations(const std::string &className, std::string_view text, size
             } else if (token == "&") {
                 argument.type += " &";
             } else {
-                std::string rest = token[0] == '*' ? TakeLeadingStars(token, argument.type)
-                                                   : token;
+                std::string rest = token[0] == '*' ? TakeLeadingStars(token, argument.type) : token;
                 if (argument.type == "unsigned") {
                     argument.type += ' ';
                     argument.type += rest;
@@ -393,8 +389,8 @@ bool NextToken(std::string_view text, size_t &pos, std::string &token, Dialect d
     return true;
 }
 
-ParseOutcome ParseHeader(const std::string &className, std::string_view text,
-                         ClassDescriptor &descriptor, FILE *log, FILE *console, Dialect dialect)
+ParseOutcome ParseHeader(const std::string &className, std::string_view text, ClassDescriptor &descriptor, FILE *log,
+                         FILE *console, Dialect dialect)
 {
     size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
@@ -426,15 +422,13 @@ ParseOutcome ParseHeader(const std::string &className, std::string_view text,
     if (colon != std::string_view::npos && colon < LineEndFrom(text, nameEnd)) {
         size_t pos = colon + 1;
         std::string token;
-        if (NextToken(text, pos, token, dialect) && token == "public" &&
-            NextToken(text, pos, token, dialect))
+        if (NextToken(text, pos, token, dialect) && token == "public" && NextToken(text, pos, token, dialect))
             descriptor.SetBase(token);
     }
 
     // Reading starts at the line end before the public section's line.
-    const size_t sectionStart = dialect == Dialect::Library
-                                    ? text.find("\npublic:", classPos)
-                                    : IndentedPublicSection(text, nameEnd);
+    const size_t sectionStart =
+        dialect == Dialect::Library ? text.find("\npublic:", classPos) : IndentedPublicSection(text, nameEnd);
     if (sectionStart == std::string_view::npos) {
         if (console)
             fprintf(console, "%s - failed to find public\n", className.c_str());

@@ -19,8 +19,7 @@
 // "//<--" ... "//-->" regions that keep declarations out of the bindings (the validator
 // reads them as ordinary line comments). A token is a run of letters, digits and
 // "_", ":", "~", "*", or any other single character.
-bool NextToken(std::string_view text, size_t &pos, std::string &token,
-               Dialect dialect = Dialect::Library);
+bool NextToken(std::string_view text, size_t &pos, std::string &token, Dialect dialect = Dialect::Library);
 
 enum class ParseOutcome
 {
@@ -34,8 +33,7 @@ enum class ParseOutcome
 // NUL byte, as it does for the C string the header is read into. The library's public
 // section is the first "\npublic:"; the validator's the first "public:" after the class
 // head, taken only when nothing but blanks and tabs stands before it on its line.
-ParseOutcome ParseHeader(const std::string &className, std::string_view text,
-                         ClassDescriptor &descriptor, FILE *log, FILE *console = stdout,
-                         Dialect dialect = Dialect::Library);
+ParseOutcome ParseHeader(const std::string &className, std::string_view text, ClassDescriptor &descriptor, FILE *log,
+                         FILE *console = stdout, Dialect dialect = Dialect::Library);
 
 #endif

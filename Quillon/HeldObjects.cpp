@@ -29,10 +29,8 @@ const std::vector<HeldRow> &Rows()
         {"StrovaHistory", "myObj->ParentModel()", "HistoryCount", "NthStrovaHistory"},
         {"StrovaGeobody", "myObj->ParentModel()", "GeobodyCount", "NthStrovaGeobody"},
         {"StrovaLookup", "myObj->ParentModel()", "LookupCount", "NthStrovaLookup"},
-        {"StrovaFaultIntersection", "myObj->ParentModel()", "FaultIntersectionCount",
-         "NthStrovaFaultIntersection"},
-        {"StrovaReferenceSurface", "myObj->ParentModel()", "ReferenceSurfaceCount",
-         "NthStrovaReferenceSurface"},
+        {"StrovaFaultIntersection", "myObj->ParentModel()", "FaultIntersectionCount", "NthStrovaFaultIntersection"},
+        {"StrovaReferenceSurface", "myObj->ParentModel()", "ReferenceSurfaceCount", "NthStrovaReferenceSurface"},
         {"StrovaBlockUnitHorizonSurface", "myObj->ParentHorizon()", "BlockUnitHorizonSurfaceCount",
          "NthStrovaBlockUnitHorizonSurface"},
         {"StrovaEventDescr", "true", "", ""},
@@ -60,8 +58,7 @@ const std::vector<HeldRow> &Rows()
          "            && myObj->ParentGeobodyPart() == 0 && myObj->ParentSurface() == 0",
          "", ""},
         {"StrovaTimeStepGroup", "myObj->ParentGroup()", "TimeStepCount", "NthTimeStepGroup"},
-        {"StrovaWellboreSampling", "myObj->ParentWellbore()", "WellboreSamplingCount",
-         "NthStrovaWellboreSampling"},
+        {"StrovaWellboreSampling", "myObj->ParentWellbore()", "WellboreSamplingCount", "NthStrovaWellboreSampling"},
         {"StrovaWellboreProperty", "myObj->ParentWellboreSampling()", "WellborePropertyCount",
          "NthStrovaWellboreProperty"},
         {"StrovaWellboreSurface", "myObj->Wellbore()", "WellboreSurfaceCount", "NthStrovaWellboreSurface"},
@@ -70,8 +67,7 @@ const std::vector<HeldRow> &Rows()
          "myObj->Section() != 0 && myObj->Section()->ParentModel() != 0\n"
          "            && myObj->Section()->ParentModel()->BlockUnitSideIdentifiedBy(myObj->Identifier()) == myObj",
          "", ""},
-        {"StrovaVertex", "myObj->CoordinateSystem() != 0 && myObj->CoordinateSystem()->Vertex() == myObj", "",
-         ""},
+        {"StrovaVertex", "myObj->CoordinateSystem() != 0 && myObj->CoordinateSystem()->Vertex() == myObj", "", ""},
         {"StrovaMacroVolume", "true", "", ""},
         {"StrovaGeobodyVolume", "true", "", ""},
         {"StrovaGeobodySurface", "true", "", ""},
@@ -112,8 +108,8 @@ const std::vector<HeldRow> &Rows()
 // the object's own class, found by a dynamic cast.
 const std::vector<std::string> &DispatchBases()
 {
-    static const std::vector<std::string> table = {
-        "StrovaObject", "StrovaHistoryObject", "StrovaSurface", "StrovaArray", "StrovaPolyLineNode"};
+    static const std::vector<std::string> table = {"StrovaObject", "StrovaHistoryObject", "StrovaSurface",
+                                                   "StrovaArray", "StrovaPolyLineNode"};
     return table;
 }
 

@@ -56,20 +56,16 @@ void AppendSkipLine(FILE *log, const ClassDescriptor &descriptor, const MethodRe
 {
     if (!log)
         return;
-    fprintf(log, "Skipping %s %s::%s(", record.returnType.c_str(), descriptor.Name().c_str(),
-            record.name.c_str());
+    fprintf(log, "Skipping %s %s::%s(", record.returnType.c_str(), descriptor.Name().c_str(), record.name.c_str());
     for (int i = 0; i < record.ArgCount(); ++i)
-        fprintf(log, "%s%s %s", i > 0 ? ", " : "", record.arguments[i].type.c_str(),
-                record.arguments[i].name.c_str());
+        fprintf(log, "%s%s %s", i > 0 ? ", " : "", record.arguments[i].type.c_str(), record.arguments[i].name.c_str());
     fprintf(log, ")\n");
 }
 
-std::string ConstructorText(const ClassDescriptor &descriptor, const MethodRecord &record, int j,
-                            Dialect dialect)
+std::string ConstructorText(const ClassDescriptor &descriptor, const MethodRecord &record, int j, Dialect dialect)
 {
     const std::string &cls = descriptor.Name();
-    std::string text =
-        "  public " + cls + "(" + JavaParameters(record, cls.size() + 10, dialect) + ")\n";
+    std::string text = "  public " + cls + "(" + JavaParameters(record, cls.size() + 10, dialect) + ")\n";
     text += "  {\n";
     text += "    nativeNdx = Create_" + cls + std::to_string(j) + "(";
     const size_t indent = cls.size() + 25 + (j > 9 ? 1 : 0);
@@ -90,7 +86,9 @@ std::string DestructorText(const ClassDescriptor &descriptor)
            "  {\n"
            "    if (nativeNdx != 0)\n"
            "    {\n"
-           "      Delete_" + descriptor.Name() + "(nativeNdx);\n"
+           "      Delete_" +
+           descriptor.Name() +
+           "(nativeNdx);\n"
            "      nativeNdx = 0;\n"
            "    }\n"
            "  }\n\n";
@@ -117,8 +115,7 @@ std::string ClassNameDowncastText(const std::string &resultClass, const ClassLis
 
 // The switch that gives a returned object the class of its direct subclass, when the
 // declared class has subclasses and itself derives from a library class.
-std::string DowncastText(const std::string &resultClass, const ClassList &classes,
-                         Dialect dialect)
+std::string DowncastText(const std::string &resultClass, const ClassList &classes, Dialect dialect)
 {
     const ClassDescriptor *declared = classes.ClassNamed(resultClass);
     if (!declared || !classes.HasSubclasses(resultClass) || declared->Base() == kDefaultJavaBase)
@@ -150,12 +147,9 @@ struct FragmentClass
     const char *fragmentClass;
 };
 const FragmentClass kFragmentClasses[] = {
-    {"StrovaArrayFloat", "StrovaArrayFragmentFloat"},
-    {"StrovaArrayInt", "StrovaArrayFragmentInt"},
-    {"StrovaArrayShort", "StrovaArrayFragmentShort"},
-    {"StrovaArrayByte", "StrovaArrayFragmentByte"},
-    {"StrovaArray2dVector", "StrovaArrayFragment2dVector"},
-    {"StrovaArray3dVector", "StrovaArrayFragment3dVector"},
+    {"StrovaArrayFloat", "StrovaArrayFragmentFloat"},       {"StrovaArrayInt", "StrovaArrayFragmentInt"},
+    {"StrovaArrayShort", "StrovaArrayFragmentShort"},       {"StrovaArrayByte", "StrovaArrayFragmentByte"},
+    {"StrovaArray2dVector", "StrovaArrayFragment2dVector"}, {"StrovaArray3dVector", "StrovaArrayFragment3dVector"},
 };
 
 // The Java class an object result of a member of cls is made as: the declared class, but for
@@ -180,8 +174,7 @@ std::string MemberText(const std::string &cls, const MethodRecord &record, int j
     const bool objectResult = IsLibraryObjectType(type, dialect);
 
     std::string text = record.isStatic ? "  public static " : "  public ";
-    text += resultType + " " + javaName + "(" +
-            JavaParameters(record, type.size() + name.size() + 11, dialect) + ")\n";
+    text += resultType + " " + javaName + "(" + JavaParameters(record, type.size() + name.size() + 11, dialect) + ")\n";
     text += "  {\n";
     text += "    ";
     if (objectResult)
@@ -223,8 +216,7 @@ std::string MemberText(const std::string &cls, const MethodRecord &record, int j
     return text;
 }
 
-std::string NativeDeclarationText(const ClassDescriptor &descriptor, const MethodRecord &record, int j,
-                                  Dialect dialect)
+std::string NativeDeclarationText(const ClassDescriptor &descriptor, const MethodRecord &record, int j, Dialect dialect)
 {
     const std::string &cls = descriptor.Name();
     if (record.IsDestructor())
@@ -247,8 +239,7 @@ std::string NativeDeclarationText(const ClassDescriptor &descriptor, const Metho
         text += "static ";
     text += "native " + resultType + " " + JavaMethodName(record.name) + std::to_string(j) +
             (record.isStatic ? "(" : "(long refNdx");
-    const size_t indent = 17 + (objectResult ? 5 : resultType.size()) + (j > 9 ? 1 : 0) +
-                          record.name.size() + 2;
+    const size_t indent = 17 + (objectResult ? 5 : resultType.size()) + (j > 9 ? 1 : 0) + record.name.size() + 2;
     for (int i = 0; i < record.ArgCount(); ++i) {
         text += "\n" + Blanks(indent);
         if (!(record.isStatic && i == 0))
@@ -308,12 +299,14 @@ std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const Clas
                 "\n";
     for (const EnumConstant &constant : descriptor.EnumConstants())
         text += "  public static final int " + constant.name + " = " + std::to_string(constant.value) + ";\n";
-    text += "\n  protected " + cls + "(long ndxIn)\n"
+    text += "\n  protected " + cls +
+            "(long ndxIn)\n"
             "  {\n"
             "    nativeNdx = ndxIn;\n"
             "  }\n\n";
     if (classes.HasSubclasses(cls))
-        text += "  protected " + cls + "()\n"
+        text += "  protected " + cls +
+                "()\n"
                 "  {\n"
                 "  }\n\n";
 
@@ -341,16 +334,14 @@ std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const Clas
     return text;
 }
 
-bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir,
-                const ClassList &classes, FILE *log)
+bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir, const ClassList &classes,
+                FILE *log)
 {
-    return WriteClass(descriptor, wrapper, outputDir, classes, log, Dialect::Library,
-                      NativeFunctionText);
+    return WriteClass(descriptor, wrapper, outputDir, classes, log, Dialect::Library, NativeFunctionText);
 }
 
-bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir,
-                const ClassList &classes, FILE *log, Dialect dialect,
-                NativeFunctionWriter nativeFunction)
+bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir, const ClassList &classes,
+                FILE *log, Dialect dialect, NativeFunctionWriter nativeFunction)
 {
     std::string path = outputDir;
     if (!path.empty() && path.back() != '/')
@@ -369,8 +360,8 @@ void WriteAllClasses(ClassList &classes, FILE *wrapper, const std::string &outpu
     WriteAllClasses(classes, wrapper, outputDir, log, Dialect::Library, NativeFunctionText);
 }
 
-void WriteAllClasses(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log,
-                     Dialect dialect, NativeFunctionWriter nativeFunction)
+void WriteAllClasses(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log, Dialect dialect,
+                     NativeFunctionWriter nativeFunction)
 {
     for (int i = 0; i < classes.Count(); ++i)
         WriteClass(*classes.NthClass(i), wrapper, outputDir, classes, log, dialect, nativeFunction);

@@ -55,7 +55,6 @@ const char *CopyHelperFor(const std::string &type);
 std::string JniNumberType(const std::string &type);
 // jfloat, jint, jdouble, jchar, jbyte.
 std::string JniElement(const std::string &type, Dialect dialect = Dialect::Library);
-std::string JniResultType(ResultKind kind, const std::string &type,
-                          Dialect dialect = Dialect::Library);
+std::string JniResultType(ResultKind kind, const std::string &type, Dialect dialect = Dialect::Library);
 
 #endif

@@ -28,12 +28,12 @@ namespace {
 // gets underscores appended instead of hiding it.
 struct ArgumentNames
 {
-    std::string local;  // the library-side value (a plain number's JNI parameter)
-    std::string param;  // the JNI parameter
-    std::string length; // the Java array's length
-    std::string text;   // the UTF characters of a string
-    std::string owned;  // a string object made from it
-    std::string rows;   // the rows of a two-dimensional array
+    std::string local;       // the library-side value (a plain number's JNI parameter)
+    std::string param;       // the JNI parameter
+    std::string length;      // the Java array's length
+    std::string text;        // the UTF characters of a string
+    std::string owned;       // a string object made from it
+    std::string rows;        // the rows of a two-dimensional array
     std::string records;     // a value-record array
     std::string recordClass; // a value record's class
     std::string copy;        // a heap copy handed to the library
@@ -41,10 +41,9 @@ struct ArgumentNames
 };
 
 const char *const kFixedLocals[] = {
-    "env",         "obj",       "cls",         "nativeNdx",  "objNdx",     "myObject",
-    "myObj",       "myReturn",  "myReturnCpp", "myReturnCPP", "myData",    "valuesFit",
-    "critical",    "failureText", "errorText", "howMany",    "objClass",   "returnCount",
-    "returnArray",
+    "env",       "obj",         "cls",         "nativeNdx",   "objNdx",      "myObject", "myObj",
+    "myReturn",  "myReturnCpp", "myReturnCPP", "myData",      "valuesFit",   "critical", "failureText",
+    "errorText", "howMany",     "objClass",    "returnCount", "returnArray",
 };
 
 class NameSet
@@ -273,7 +272,7 @@ std::string DataArrayClass(const std::string &type)
 // The rows of the table of required lengths that apply to this declaration, each with the
 // position of the array argument it checks.
 std::vector<std::pair<const RequiredLength *, int>> ApplicableLengths(const ClassDescriptor &descriptor,
-                                                                       const MethodRecord &record)
+                                                                      const MethodRecord &record)
 {
     std::vector<std::pair<const RequiredLength *, int>> rows;
     const std::string member = DeclaredName(descriptor, record);
@@ -451,8 +450,8 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
         const size_t reference = t.find(" &");
         if (reference != std::string::npos) {
             const std::string target = t.substr(0, reference);
-            c += kIndent + target + " &" + n + " = *reinterpret_cast<" + target +
-                 " *>(static_cast<intptr_t>(" + p + "));\n";
+            c += kIndent + target + " &" + n + " = *reinterpret_cast<" + target + " *>(static_cast<intptr_t>(" + p +
+                 "));\n";
         } else {
             c += kIndent + t + " " + n + " = reinterpret_cast<" + t + ">(static_cast<intptr_t>(" + p + "));\n";
         }
@@ -507,7 +506,8 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
         if (mode == kPropertyValuesAfterwards &&
             (BeginsWith(argument.name, "value") || BeginsWith(argument.name, "table"))) {
             value = "0";
-        } else if (CopyHelperFor(t) && (mode == kPrimitiveCopiesHandedOver || HandOverOf(descriptor, record, argument.name))) {
+        } else if (CopyHelperFor(t) &&
+                   (mode == kPrimitiveCopiesHandedOver || HandOverOf(descriptor, record, argument.name))) {
             // The copy is the native method's until the library has taken it.
             const std::string source = t == "float *" ? n : "(" + t + ")" + n;
             c += kIndent + std::string("SjniHeapCopy<") + t.substr(0, t.size() - 2) + "> " + a.copy + ";\n";
@@ -527,8 +527,8 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
             // Java array is refused before the property is made (see PropertyValuesCheck).
             parts.valuesGiven = p + " != 0";
             parts.valuesHeld = "(jlong)" + a.length;
-            parts.afterCall += PropertyValuesCall(p + " != 0", "(jlong)" + a.length, DataArrayClass(t),
-                                                  parts.nullValue, "(" + t + ")" + n);
+            parts.afterCall += PropertyValuesCall(p + " != 0", "(jlong)" + a.length, DataArrayClass(t), parts.nullValue,
+                                                  "(" + t + ")" + n);
         }
         break;
     }
@@ -546,8 +546,8 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
         const std::string r = RecordType(t);
         const HandedOverArray *row = HandOverOf(descriptor, record, argument.name);
         // A property takes its records afterwards, once its array can say how many it reads.
-        const bool valuesAfterwards = mode == kValueRecordsHandedOver && record.IsConstructor() &&
-                                      BeginsWith(argument.name, "value");
+        const bool valuesAfterwards =
+            mode == kValueRecordsHandedOver && record.IsConstructor() && BeginsWith(argument.name, "value");
         const bool handedOver = BeginsWith(record.name, "Accept") || mode == kValueRecordsHandedOver;
         c += kIndent + std::string("SjniRecordArray<") + r + "> " + a.records + "(env, " + p + ");\n";
         c += kIndent + std::string("if (!") + a.records + ".Read())\n" + kIndent + parts.refuse;
@@ -556,8 +556,8 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
             value = "0";
             parts.valuesGiven = n + " != 0";
             parts.valuesHeld = "(jlong)" + a.records + ".Length()";
-            parts.afterCall += PropertyValuesCall(n + " != 0", "(jlong)" + a.records + ".Length()",
-                                                  DataArrayClass(t), parts.nullValue, n);
+            parts.afterCall += PropertyValuesCall(n + " != 0", "(jlong)" + a.records + ".Length()", DataArrayClass(t),
+                                                  parts.nullValue, n);
         } else if (row != nullptr) {
             c += kIndent + r + " *" + n + " = " + a.records + ".Values();\n";
             parts.handOver += HandOverStatement(row, a.records);
@@ -566,8 +566,7 @@ void AddArgument(FunctionParts &parts, const ClassDescriptor &descriptor, const 
             c += kIndent + r + " *" + n + " = " + a.records + ".HandOver();\n";
         } else {
             c += kIndent + r + " *" + n + " = " + a.records + ".Values();\n";
-            parts.releases += kIndent + std::string("if (!") + a.records + ".WriteBack())\n" + kIndent +
-                              parts.refuse;
+            parts.releases += kIndent + std::string("if (!") + a.records + ".WriteBack())\n" + kIndent + parts.refuse;
         }
         break;
     }
@@ -585,8 +584,8 @@ std::string FunctionHead(const std::string &resultType, const std::string &expor
                          const std::string &fixedParameters, const MethodRecord &record,
                          const std::vector<ArgumentNames> &names)
 {
-    std::string text = "extern \"C\" JNIEXPORT " + resultType + " JNICALL " + exportName + "(JNIEnv *env, " +
-                       fixedParameters;
+    std::string text =
+        "extern \"C\" JNIEXPORT " + resultType + " JNICALL " + exportName + "(JNIEnv *env, " + fixedParameters;
     for (int i = 0; i < record.ArgCount(); ++i)
         text += "\n  , " + JniParameter(record.arguments[i], names[i]);
     return text + ")\n{\n";
@@ -628,9 +627,12 @@ std::string DestructorFunction(const ClassDescriptor &descriptor, int position)
     // Freeing what an owner still holds would leave the owner a dangling pointer.
     const std::string held = HeldTest(cls);
     if (!held.empty())
-        text += "        if (" + held + ")\n"
+        text += "        if (" + held +
+                ")\n"
                 "        {\n"
-                "            sjniFail(env, \"" + cls + " is held by its owner; it is freed with it\");\n"
+                "            sjniFail(env, \"" +
+                cls +
+                " is held by its owner; it is freed with it\");\n"
                 "            return;\n"
                 "        }\n";
     if (ExtentsOf(cls) > 0)
@@ -643,13 +645,13 @@ std::string DestructorFunction(const ClassDescriptor &descriptor, int position)
 }
 
 // The statements after the releases that turn the result into the Java value.
-std::string ResultConversion(ResultKind kind, const MethodRecord &record, const std::string &refuse,
-                             bool cellPair, const char *release)
+std::string ResultConversion(ResultKind kind, const MethodRecord &record, const std::string &refuse, bool cellPair,
+                             const char *release)
 {
     const std::string &type = record.returnType;
     std::string text;
     // A result handed to the caller is freed once copied, also when the copy fails.
-    const std::string freed = release == nullptr ? std::string()
+    const std::string freed = release == nullptr               ? std::string()
                               : std::string(release) == "free" ? "free(myReturn);\n"
                                                                : "delete[] myReturnCpp;\n";
     switch (kind) {
@@ -674,8 +676,7 @@ std::string ResultConversion(ResultKind kind, const MethodRecord &record, const 
                     "    return 0;\n" + kIndent + "return env->NewStringUTF(myReturn->String());\n";
         else if (!freed.empty())
             text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + "    return 0;\n" + kIndent +
-                    "jstring myText = env->NewStringUTF(myReturn);\n" + kIndent + freed + kIndent +
-                    "return myText;\n";
+                    "jstring myText = env->NewStringUTF(myReturn);\n" + kIndent + freed + kIndent + "return myText;\n";
         else
             text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + "    return 0;\n" + kIndent +
                     "return env->NewStringUTF(myReturn);\n";
@@ -689,8 +690,7 @@ std::string ResultConversion(ResultKind kind, const MethodRecord &record, const 
             text += kIndent + std::string("if (myReturnCPP == 0)\n") + kIndent + "    return 0;\n";
         text += kIndent + std::string("SjniRecordClass<") + r + "> objClass(env);\n";
         text += kIndent + std::string("if (!objClass.Open())\n") + kIndent + refuse;
-        text += kIndent + std::string("jobject myReturn = objClass.Make(") + (cellPair ? "*" : "") +
-                "myReturnCPP);\n";
+        text += kIndent + std::string("jobject myReturn = objClass.Make(") + (cellPair ? "*" : "") + "myReturnCPP);\n";
         text += kIndent + std::string("if (myReturn == 0)\n") + kIndent + refuse;
         text += kIndent + std::string("return myReturn;\n");
         break;
@@ -734,8 +734,7 @@ std::string ResultConversion(ResultKind kind, const MethodRecord &record, const 
 }
 
 // The holder that receives the call's result, written in front of the call.
-std::string ResultHolder(ResultKind kind, const ClassDescriptor &descriptor, const MethodRecord &record,
-                         bool cellPair)
+std::string ResultHolder(ResultKind kind, const ClassDescriptor &descriptor, const MethodRecord &record, bool cellPair)
 {
     const std::string &type = record.returnType;
     const std::string q = QualifiedEnumType(descriptor, type);
@@ -852,8 +851,8 @@ std::string MemberOrConstructorFunction(const ClassDescriptor &descriptor, int p
     text += std::string(kIndent) + "critical.ReleaseAll();\n";
     if (!parts.afterCall.empty())
         text += std::string(kIndent) + "if (!valuesFit)\n" + kIndent + "{\n" + kIndent +
-                "    StrovaTakeBackNewProperty(myReturn);\n" + kIndent + "    sjniFail(env, failureText);\n" +
-                kIndent + "    " + neutral + "\n" + kIndent + "}\n";
+                "    StrovaTakeBackNewProperty(myReturn);\n" + kIndent + "    sjniFail(env, failureText);\n" + kIndent +
+                "    " + neutral + "\n" + kIndent + "}\n";
     text += parts.releases;
     const char *release = nullptr;
     for (const OwnedResult &row : OwnedResults())

@@ -7,7 +7,7 @@
 namespace {
 
 // The node count of a typed array's or coordinate array's grid, 0 without a grid.
-#define GRID_NODES(cellCentered) \
+#define GRID_NODES(cellCentered)                                                                                       \
     "(myObject->Grid() != 0 ? (jlong)myObject->Grid()->NodeCount(" cellCentered ") : (jlong)0)"
 
 // Counts of 0 or less read nothing.
@@ -92,7 +92,8 @@ const std::vector<RequiredLength> &RequiredLengths()
         {"StrovaSurface", "StrovaSurface/9", "tripletArray", "", "3 * " NEW_GRID_NODES},
         {"StrovaIJSurface", "StrovaIJSurface/8", "tripletArray", "", "3 * " NEW_GRID_NODES},
         {"StrovaReferenceSurface", "StrovaReferenceSurface/9", "tripletArray", "", "3 * " NEW_GRID_NODES},
-        {"StrovaBlockUnitHorizonSurface", "StrovaBlockUnitHorizonSurface/9", "valueTriplets", "", "3 * " NEW_GRID_NODES},
+        {"StrovaBlockUnitHorizonSurface", "StrovaBlockUnitHorizonSurface/9", "valueTriplets", "",
+         "3 * " NEW_GRID_NODES},
         {"StrovaSection", "StrovaSection/10", "tripletArray", "", "3 * " NEW_GRID_NODES},
         // Grid geometries.
         {"StrovaGeometry", "SetSurfaceIntersection", "iList", "", AT_LEAST_ZERO("listLength")},
@@ -174,9 +175,12 @@ const std::vector<RequiredLength> &RequiredLengths()
         {"StrovaParametricLGRMap", "Set", "parentJndxIn", "", AT_LEAST_ZERO("parentMapCountIn")},
         {"StrovaParametricLGRMap", "Set", "parentKndxIn", "", AT_LEAST_ZERO("parentMapCountIn")},
         {"StrovaParametricLGRMap", "Set", "lgrNdxIn", "", AT_LEAST_ZERO("parentMapCountIn")},
-        {"StrovaRadialGrid", "Set", "vertexXin", "", "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
-        {"StrovaRadialGrid", "Set", "vertexYin", "", "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
-        {"StrovaRadialGrid", "Set", "vertexZin", "", "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "vertexXin", "",
+         "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "vertexYin", "",
+         "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
+        {"StrovaRadialGrid", "Set", "vertexZin", "",
+         "(jlong)StrovaRadialGrid::Nodes(radialCellsIn, angularCellsIn, closedIn, kLayersIn)"},
         {"StrovaRadialGrid", "Set", "centerXin", "", "(jlong)StrovaRadialGrid::MaxK(kLayersIn)"},
         {"StrovaRadialGrid", "Set", "centerYin", "", "(jlong)StrovaRadialGrid::MaxK(kLayersIn)"},
         {"StrovaRadialGrid", "Set", "centerZin", "", "(jlong)StrovaRadialGrid::MaxK(kLayersIn)"},
@@ -191,18 +195,12 @@ const std::vector<EmptyWindow> &EmptyWindows()
 {
     // The arrays' windows of values: a count of 0 or below copies nothing.
     static const std::vector<EmptyWindow> table = {
-        {"StrovaArrayFloat", "AllValues", "valueCount"},
-        {"StrovaArrayInt", "AllValues", "valueCount"},
-        {"StrovaArrayShort", "AllValues", "valueCount"},
-        {"StrovaArrayByte", "AllValues", "valueCount"},
-        {"StrovaArrayDouble", "AllValues", "valueCount"},
-        {"StrovaArray2dVector", "AllValues", "valueCount"},
-        {"StrovaArray3dVector", "AllValues", "valueCount"},
-        {"StrovaArrayFragmentFloat", "AllValues", "valueCount"},
-        {"StrovaTripletArray", "XValues", "valueCount"},
-        {"StrovaTripletArray", "YValues", "valueCount"},
-        {"StrovaTripletArray", "ZValues", "valueCount"},
-        {"StrovaQuadrupletArray", "MDValues", "valueCount"},
+        {"StrovaArrayFloat", "AllValues", "valueCount"},    {"StrovaArrayInt", "AllValues", "valueCount"},
+        {"StrovaArrayShort", "AllValues", "valueCount"},    {"StrovaArrayByte", "AllValues", "valueCount"},
+        {"StrovaArrayDouble", "AllValues", "valueCount"},   {"StrovaArray2dVector", "AllValues", "valueCount"},
+        {"StrovaArray3dVector", "AllValues", "valueCount"}, {"StrovaArrayFragmentFloat", "AllValues", "valueCount"},
+        {"StrovaTripletArray", "XValues", "valueCount"},    {"StrovaTripletArray", "YValues", "valueCount"},
+        {"StrovaTripletArray", "ZValues", "valueCount"},    {"StrovaQuadrupletArray", "MDValues", "valueCount"},
     };
     return table;
 }

@@ -5,17 +5,18 @@
 #include <vector>
 
 const char *const kEnumLikeTypeNames[19] = {
-    "AttachmentPoint",      "AppliesToSurface",   "StrovaVertexType", "StrovaLapType",
-    "StrovaGridType",       "StrovaLGRType",      "StrovaLGRGridType", "StrovaPMLGRArrayName",
-    "StrovaISDArrayName",   "StrovaCellStatus",   "SurfaceType",      "Orientation",
-    "EventType",            "STROVAUINT",         "Role",             "SurfaceSide",
-    "StrovaLayerType",      "GridNdx",            "OctTreeBranches",
+    "AttachmentPoint",   "AppliesToSurface",     "StrovaVertexType",
+    "StrovaLapType",     "StrovaGridType",       "StrovaLGRType",
+    "StrovaLGRGridType", "StrovaPMLGRArrayName", "StrovaISDArrayName",
+    "StrovaCellStatus",  "SurfaceType",          "Orientation",
+    "EventType",         "STROVAUINT",           "Role",
+    "SurfaceSide",       "StrovaLayerType",      "GridNdx",
+    "OctTreeBranches",
 };
 
 const char *const kValidatorEnumLikeTypeNames[15] = {
-    "AttachmentPoint", "AppliesToSurface", "StrovaVertexType", "StrovaLapType",
-    "StrovaGridType",  "StrovaCellStatus", "SurfaceType",      "Orientation",
-    "EventType",       "STROVAUINT",       "Role",             "SurfaceSide",
+    "AttachmentPoint", "AppliesToSurface", "StrovaVertexType", "StrovaLapType", "StrovaGridType", "StrovaCellStatus",
+    "SurfaceType",     "Orientation",      "EventType",        "STROVAUINT",    "Role",           "SurfaceSide",
     "StrovaLayerType", "GridNdx",          "STVERR",
 };
 
@@ -47,10 +48,9 @@ bool IsAny(std::string_view text, std::initializer_list<std::string_view> names)
     return false;
 }
 
-const std::initializer_list<std::string_view> kPrimitivePrefixes = {
-    "float", "int", "double", "unsigned short", "unsigned char"};
-const std::initializer_list<std::string_view> kValueStructs = {
-    "Strova2dVector", "Strova3dVector", "StrovaIJKCellPair"};
+const std::initializer_list<std::string_view> kPrimitivePrefixes = {"float", "int", "double", "unsigned short",
+                                                                    "unsigned char"};
+const std::initializer_list<std::string_view> kValueStructs = {"Strova2dVector", "Strova3dVector", "StrovaIJKCellPair"};
 
 // "float[][]" for a pointer to pointers, else "float[]".
 std::string ArrayOf(std::string_view element, std::string_view type)
@@ -127,11 +127,9 @@ bool IsPrimitivePointer(std::string_view type)
 
 bool IsLibraryObjectType(std::string_view type, Dialect dialect)
 {
-    const bool libraryClass =
-        BeginsWithAny(type, {"Strova", "cSetStrova", "cBagStrova", "cNameValuePair"}) ||
-        (dialect == Dialect::Validator && BeginsWith(type, "cSetString"));
-    return libraryClass && (Contains(type, "*") || Contains(type, "&")) &&
-           !BeginsWithAny(type, kValueStructs);
+    const bool libraryClass = BeginsWithAny(type, {"Strova", "cSetStrova", "cBagStrova", "cNameValuePair"}) ||
+                              (dialect == Dialect::Validator && BeginsWith(type, "cSetString"));
+    return libraryClass && (Contains(type, "*") || Contains(type, "&")) && !BeginsWithAny(type, kValueStructs);
 }
 
 bool IsSetType(std::string_view type)
@@ -145,8 +143,7 @@ std::string SetElementClass(std::string_view type)
     if (open == std::string_view::npos)
         return std::string();
     size_t close = type.find('>', open);
-    return std::string(
-        type.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
+    return std::string(type.substr(open + 1, close == std::string_view::npos ? close : close - open - 1));
 }
 
 bool IsValueStruct(std::string_view type)
@@ -184,8 +181,7 @@ std::string JavaTypeFor(std::string_view type, TypeSide side, Dialect dialect)
     if (BeginsWith(type, "SKVString"))
         return "java.lang.String";
     const bool pointer = Contains(type, "*");
-    for (std::string_view element :
-         {"int", "float", "double", "StrovaArray2dVector", "StrovaArray3dVector"}) {
+    for (std::string_view element : {"int", "float", "double", "StrovaArray2dVector", "StrovaArray3dVector"}) {
         if (BeginsWith(type, element) && pointer)
             return ArrayOf(element, type);
     }
@@ -259,15 +255,13 @@ std::string JavaMethodName(std::string_view memberName)
     return std::string(memberName);
 }
 
-std::string QualifiedEnumType(const ClassDescriptor &descriptor, std::string_view type,
-                              Dialect dialect)
+std::string QualifiedEnumType(const ClassDescriptor &descriptor, std::string_view type, Dialect dialect)
 {
     // The validator knows fewer of the library's enumerations; the others stay as written.
     if (!IsEnumLikeName(type, dialect))
         return std::string(type);
     if (type == "Role")
-        return Contains(descriptor.Name(), "Color") ? "StrovaColorTable::Role"
-                                                    : "StrovaGeobodySurface::Role";
+        return Contains(descriptor.Name(), "Color") ? "StrovaColorTable::Role" : "StrovaGeobodySurface::Role";
     struct Owner
     {
         std::string_view owner;
@@ -277,8 +271,8 @@ std::string QualifiedEnumType(const ClassDescriptor &descriptor, std::string_vie
         {"StrovaCoordinateSystem", {"Orientation"}},
         {"StrovaEventDescr", {"EventType"}},
         {"StrovaGeometry",
-         {"StrovaLapType", "StrovaVertexType", "StrovaGridType", "StrovaLGRType",
-          "StrovaLGRGridType", "StrovaCellStatus"}},
+         {"StrovaLapType", "StrovaVertexType", "StrovaGridType", "StrovaLGRType", "StrovaLGRGridType",
+          "StrovaCellStatus"}},
         {"StrovaParametricLGRMap", {"StrovaPMLGRArrayName"}},
         {"StrovaInterfaceSurfaceDesc", {"StrovaISDArrayName"}},
         {"StrovaGridAxis", {"GridNdx"}},
@@ -326,23 +320,22 @@ int ArrayArgumentMode(const ClassDescriptor &descriptor, int position)
     };
 
     if (IsAny(cls, {"StrovaProperty", "StrovaWellboreProperty"}) && record->IsConstructor())
-        return hasArgumentOfType({"Strova2dVector", "Strova3dVector"})
-                   ? kValueRecordsHandedOver
-                   : kPropertyValuesAfterwards;
+        return hasArgumentOfType({"Strova2dVector", "Strova3dVector"}) ? kValueRecordsHandedOver
+                                                                       : kPropertyValuesAfterwards;
     if (cls == "StrovaGeometry") {
         if (name == "SetStairSteppedSurface")
             return kValueRecordsHandedOver;
         if (IsAny(name, {"SetCoordinateLine", "SetCoordinatePolyLine", "SetSurfaceIntersection"}))
             return kPrimitiveCopiesHandedOver;
     }
-    if (IsAny(cls, {"StrovaQuadrupletArray", "StrovaTripletArray"}) &&
-        BeginsWith(name, "Assign") && Contains(name, "Value") && hasArgumentOfType({"float *"}))
+    if (IsAny(cls, {"StrovaQuadrupletArray", "StrovaTripletArray"}) && BeginsWith(name, "Assign") &&
+        Contains(name, "Value") && hasArgumentOfType({"float *"}))
         return kPrimitiveCopiesHandedOver;
     if (IsAny(cls, {"StrovaLookupTable", "SKV2DArray", "SKV3DArray", "StrovaWellboreSampling"}) &&
         record->IsConstructor())
         return kPrimitiveCopiesHandedOver;
-    if (IsAny(cls, {"StrovaArrayByte", "StrovaArrayShort", "StrovaArrayInt", "StrovaArrayFloat",
-                    "StrovaArrayDouble"}) &&
+    if (IsAny(cls,
+              {"StrovaArrayByte", "StrovaArrayShort", "StrovaArrayInt", "StrovaArrayFloat", "StrovaArrayDouble"}) &&
         name == "AcceptValue")
         return kPrimitiveCopiesHandedOver;
     return kArraysLent;
@@ -361,8 +354,7 @@ SkipRule SkipRuleFor(const ClassDescriptor &descriptor, int position)
     for (const MethodArgument &argument : record->arguments)
         if (Contains(argument.type, "&") && !BeginsWith(argument.type, "Strova"))
             return SkipRule::PlainReferenceArgument;
-    if (name == "SetColor" && record->ArgCount() == 1 &&
-        Contains(record->arguments[0].type, "&"))
+    if (name == "SetColor" && record->ArgCount() == 1 && Contains(record->arguments[0].type, "&"))
         return SkipRule::SetColorByReference;
     if (SkipRule rule = UnboundConstructorRule(cls, name); rule != SkipRule::None)
         return rule;
@@ -411,8 +403,7 @@ SkipRule SkipRuleFor(const ClassDescriptor &descriptor, int position, const Clas
             return SkipRule::UnboundReference;
     // Shapes the validator's headers do not use and its writer gives no valid code for.
     auto unsupported = [&](const std::string &type) {
-        return IsValueStruct(type) || (IsValueStructPointer(type, validator) && !IsSetType(type)) ||
-               type == "char **";
+        return IsValueStruct(type) || (IsValueStructPointer(type, validator) && !IsSetType(type)) || type == "char **";
     };
     for (const MethodArgument &argument : record->arguments)
         if (unsupported(argument.type))

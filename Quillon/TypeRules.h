@@ -73,13 +73,13 @@ int ArrayArgumentMode(const ClassDescriptor &descriptor, int position);
 enum class SkipRule
 {
     None,
-    ContainerFileArgument,   // a set or bag member that takes a FILE
-    PlainReferenceArgument,  // a reference argument to anything but a library class
-    SetColorByReference,     // one-argument SetColor taking its colour by reference
-    ArrayConstructor,        // constructors of StrovaArray
-    LookupItemConstructor,   // constructors of StrovaLookupItem
-    GeometryWeight,          // StrovaGeometry::Weight
-    AcceptBesideSet,         // AcceptX where the class also has SetX
+    ContainerFileArgument,  // a set or bag member that takes a FILE
+    PlainReferenceArgument, // a reference argument to anything but a library class
+    SetColorByReference,    // one-argument SetColor taking its colour by reference
+    ArrayConstructor,       // constructors of StrovaArray
+    LookupItemConstructor,  // constructors of StrovaLookupItem
+    GeometryWeight,         // StrovaGeometry::Weight
+    AcceptBesideSet,        // AcceptX where the class also has SetX
     // The validator's own rules.
     VersionRuleConstructor, // constructors of the abstract StrovaVersionRule
     BaseDefaultConstructor, // the argument-less constructor of a class with subclasses

@@ -17,21 +17,19 @@ using NativeFunctionWriter = std::string (*)(const ClassDescriptor &descriptor, 
 // Writes output_dir/org/Strova/sjni/<class>.java and, declaration by declaration, the
 // class's native functions to wrapper; skip lines go to log (either may be null). Nothing
 // at all is written for a class whose Java source cannot be created; false then.
-bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir,
-                const ClassList &classes, FILE *log);
+bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir, const ClassList &classes,
+                FILE *log);
 // The same with the type and skip rules of dialect and its native functions.
-bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir,
-                const ClassList &classes, FILE *log, Dialect dialect,
-                NativeFunctionWriter nativeFunction);
-void WriteAllClasses(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log,
-                     Dialect dialect, NativeFunctionWriter nativeFunction);
+bool WriteClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir, const ClassList &classes,
+                FILE *log, Dialect dialect, NativeFunctionWriter nativeFunction);
+void WriteAllClasses(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log, Dialect dialect,
+                     NativeFunctionWriter nativeFunction);
 
 // The Java source of one class as text; native functions to wrapper and skip lines to log
 // as WriteClass does.
-std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes,
-                          FILE *log);
-std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes,
-                          FILE *log, Dialect dialect, NativeFunctionWriter nativeFunction);
+std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes, FILE *log);
+std::string JavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes, FILE *log,
+                          Dialect dialect, NativeFunctionWriter nativeFunction);
 
 // The exported native function of the record at position (constructor, destructor or
 // member) as text. Empty for a position outside the class.

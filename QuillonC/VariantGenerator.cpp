@@ -43,12 +43,10 @@ bool IsSkippedHeader(const std::string &fileName)
     return ::IsSkippedHeader(fileName);
 }
 
-void ScanVariantHeaders(
-    const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
-    const std::function<void(const std::string &fileName, const std::string &className)> &onHeader)
+void ScanVariantHeaders(const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
+                        const std::function<void(const std::string &fileName, const std::string &className)> &onHeader)
 {
-    ScanHeaderDirectory(headerDir, classes, log, console, onHeader, IsSkippedHeader,
-                        Dialect::Validator);
+    ScanHeaderDirectory(headerDir, classes, log, console, onHeader, IsSkippedHeader, Dialect::Validator);
 }
 
 int RunVariantGenerator(int argc, char **argv)

@@ -22,9 +22,8 @@ bool IsSkippedHeader(const std::string &fileName);
 
 // Lists the header directory and parses every header that gets a Java class, as the main
 // generator's scan does, with the variant's skip list and parser.
-void ScanVariantHeaders(
-    const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
-    const std::function<void(const std::string &fileName, const std::string &className)> &onHeader);
+void ScanVariantHeaders(const std::string &headerDir, ClassList &classes, FILE *log, FILE *console,
+                        const std::function<void(const std::string &fileName, const std::string &className)> &onHeader);
 
 } // namespace quillonc
 

@@ -12,18 +12,15 @@ void WriteVariantCommentBlock(FILE *out, const std::string &fileName)
     WriteJavaCommentBlock(out, fileName, Dialect::Validator);
 }
 
-std::string VariantJavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes,
-                                 FILE *log)
+std::string VariantJavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes, FILE *log)
 {
-    return JavaClassText(descriptor, wrapper, classes, log, Dialect::Validator,
-                         VariantNativeFunctionText);
+    return JavaClassText(descriptor, wrapper, classes, log, Dialect::Validator, VariantNativeFunctionText);
 }
 
 bool WriteVariantClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir,
                        const ClassList &classes, FILE *log)
 {
-    return WriteClass(descriptor, wrapper, outputDir, classes, log, Dialect::Validator,
-                      VariantNativeFunctionText);
+    return WriteClass(descriptor, wrapper, outputDir, classes, log, Dialect::Validator, VariantNativeFunctionText);
 }
 
 void WriteVariantClasses(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log)

@@ -131,8 +131,8 @@ std::string Releases(const MethodRecord &record, const char *indent)
         const std::string e = CapitalisedElementType(argument.type);
         switch (ArgumentKindFor(argument.type)) {
         case ArgumentKind::String:
-            text += in + "if (" + n + " != 0)\n" + in + "{\n" + in + "    env->ReleaseStringUTFChars(" + n +
-                    "Str, " + n + ");\n" + in + "    " + n + " = 0;\n" + in + "}\n";
+            text += in + "if (" + n + " != 0)\n" + in + "{\n" + in + "    env->ReleaseStringUTFChars(" + n + "Str, " +
+                    n + ");\n" + in + "    " + n + " = 0;\n" + in + "}\n";
             break;
         case ArgumentKind::StringObject:
             text += in + "if (" + n + "CCStar != 0)\n" + in + "{\n" + in + "    env->ReleaseStringUTFChars(" + n +
@@ -225,8 +225,7 @@ std::string Conversions(const ClassDescriptor &descriptor, const MethodRecord &r
         switch (ArgumentKindFor(t)) {
         case ArgumentKind::Object: {
             const std::string pointee = PointeeType(t);
-            const std::string pointer =
-                "reinterpret_cast<" + pointee + " *>(static_cast<intptr_t>(" + n + "Ndx))";
+            const std::string pointer = "reinterpret_cast<" + pointee + " *>(static_cast<intptr_t>(" + n + "Ndx))";
             if (IsReference(t))
                 text += in + pointee + " &" + n + " = *" + pointer + ";\n";
             else
@@ -269,8 +268,8 @@ std::string Conversions(const ClassDescriptor &descriptor, const MethodRecord &r
         case ArgumentKind::OneDimensional: {
             const std::string e = CapitalisedElementType(t);
             text += in + "if (" + n + "Array != 0)\n" + in + "{\n";
-            text += in + "    " + n + " = (" + JniElement(t) + " *)env->Get" + e + "ArrayElements(" + n +
-                    "Array, 0);\n";
+            text +=
+                in + "    " + n + " = (" + JniElement(t) + " *)env->Get" + e + "ArrayElements(" + n + "Array, 0);\n";
             text += in + "    if (" + n + " == 0)\n" + in + "        throw cjniRefused();\n";
             text += in + "}\n";
             break;
@@ -336,8 +335,8 @@ std::string FunctionName(const ClassDescriptor &descriptor, const std::string &m
 
 std::string Handlers(const MethodRecord &record, const std::string &failureText, bool returnsValue)
 {
-    const std::string back = returnsValue ? "        return 0; // Dummy return prevents compiler warning.\n"
-                                          : "        return;\n";
+    const std::string back =
+        returnsValue ? "        return 0; // Dummy return prevents compiler warning.\n" : "        return;\n";
     std::string text;
     text += "    catch (const char *errorText)\n    {\n";
     text += Releases(record, kIndent);
@@ -396,8 +395,8 @@ std::string ResultConversion(const ClassDescriptor &descriptor, const MethodReco
         return in + "return (myReturn == FALSE) ? JNI_FALSE : JNI_TRUE;\n";
     case ResultKind::String: {
         // A null text gives a null Java string.
-        std::string text = IsSKVStringPointer(type) ? "(myReturn == 0) ? (const char *)0 : myReturn->String()"
-                                                    : "myReturn";
+        std::string text =
+            IsSKVStringPointer(type) ? "(myReturn == 0) ? (const char *)0 : myReturn->String()" : "myReturn";
         return in + "const char *myText = " + text + ";\n" + in +
                "return (myText == 0) ? (jstring)0 : env->NewStringUTF(myText);\n";
     }
@@ -422,7 +421,8 @@ std::string ResultConversion(const ClassDescriptor &descriptor, const MethodReco
         body += bin + "    if (loop != 0)\n" + bin + "        objInstance = env->AllocObject(objClass);\n";
         body += bin + "    if (objInstance == 0)\n" + bin + "        break;\n";
         body += bin + "    env->SetObjectArrayElement(myReturn, loop, objInstance);\n";
-        body += bin + "    env->SetLongField(objInstance, idID, static_cast<jlong>(reinterpret_cast<intptr_t>(myReturnCPP" +
+        body += bin +
+                "    env->SetLongField(objInstance, idID, static_cast<jlong>(reinterpret_cast<intptr_t>(myReturnCPP" +
                 a + "NthObject(loop))));\n";
         body += bin + "    env->DeleteLocalRef(objInstance);\n" + bin + "    objInstance = 0;\n" + bin + "}\n";
         body += bin + "if (objInstance != 0)\n" + bin + "    env->DeleteLocalRef(objInstance);\n";

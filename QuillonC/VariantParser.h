@@ -21,8 +21,8 @@ bool NextToken(std::string_view text, size_t &pos, std::string &token);
 // Parses text (line ends already LF) into descriptor; dumps records to log, failure lines to
 // console. The public section is the first "public:" after the class head, taken only when
 // nothing but blanks and tabs stands before it on its line.
-ParseOutcome ParseVariantHeader(const std::string &className, std::string_view text,
-                         ClassDescriptor &descriptor, FILE *log, FILE *console = stdout);
+ParseOutcome ParseVariantHeader(const std::string &className, std::string_view text, ClassDescriptor &descriptor,
+                                FILE *log, FILE *console = stdout);
 
 } // namespace quillonc
 

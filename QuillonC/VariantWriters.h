@@ -18,12 +18,11 @@ void WriteVariantCommentBlock(FILE *out, const std::string &fileName);
 // skip lines to log (either may be null). Nothing is written when the Java source cannot be
 // created; false then.
 bool WriteVariantClass(ClassDescriptor &descriptor, FILE *wrapper, const std::string &outputDir,
-                const ClassList &classes, FILE *log);
+                       const ClassList &classes, FILE *log);
 void WriteVariantClasses(ClassList &classes, FILE *wrapper, const std::string &outputDir, FILE *log);
 
 // The Java source of one class; native functions to wrapper and skip lines to log.
-std::string VariantJavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes,
-                          FILE *log);
+std::string VariantJavaClassText(ClassDescriptor &descriptor, FILE *wrapper, const ClassList &classes, FILE *log);
 
 // The exported native function of the record at position; empty outside the class.
 std::string VariantNativeFunctionText(const ClassDescriptor &descriptor, int position);

@@ -50,9 +50,8 @@ int main(int argc, char **argv)
     // Sorrel's tip loop has no class name.
     MakeSurfacePropertySet(top, nullptr);
 
-    StrovaBlockUnitHorizonSurface *bottom =
-        new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LDF, horizon2, 0.0f, 9.0f, 0, 3, 0.0f, 8.5f, 0, 3,
-                                          -9999.99f, StrovaSurface::HORIZON);
+    StrovaBlockUnitHorizonSurface *bottom = new StrovaBlockUnitHorizonSurface(
+        StrovaCoordinateSystem::LDF, horizon2, 0.0f, 9.0f, 0, 3, 0.0f, 8.5f, 0, 3, -9999.99f, StrovaSurface::HORIZON);
     SetDepthsByI(bottom, {0.0f, 1.5f, 3.0f});
     StrovaBlockUnit *blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 0.0f, 9.0f, 0, 3, 0.0f,
                                                      8.5f, 0, 3, 0, 6, -9999.0f, top, 4.0f, bottom, 2.0f);

@@ -4,8 +4,7 @@
 #include "StrovaGrid.h"
 #include "StrovaGridAxis.h"
 
-namespace StrovaCellNumbers
-{
+namespace StrovaCellNumbers {
 long long AxisCount(StrovaGeometry *geometry, int n)
 {
     StrovaGrid *grid = geometry != nullptr ? geometry->Grid() : nullptr;

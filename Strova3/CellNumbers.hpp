@@ -7,8 +7,7 @@
 
 class StrovaGeometry;
 
-namespace StrovaCellNumbers
-{
+namespace StrovaCellNumbers {
 // The node count of axis n of the geometry's grid as the axis holds it; 0
 // where there is no geometry, grid or axis.
 long long AxisCount(StrovaGeometry *geometry, int n);

@@ -50,28 +50,70 @@ constexpr size_t kLineMax = 48;
 // The stored length (characters plus one) is a signed 16-bit field.
 constexpr size_t kLongestString = 32766;
 
-inline int GetByte(FILE *f) { return getc_unlocked(f); }
-inline void PutByte(int c, FILE *f) { putc_unlocked(c, f); }
-inline size_t ReadBytes(void *p, size_t size, size_t n, FILE *f) { return fread_unlocked(p, size, n, f); }
-inline size_t WriteBytes(const void *p, size_t size, size_t n, FILE *f) { return fwrite_unlocked(p, size, n, f); }
+inline int GetByte(FILE *f)
+{
+    return getc_unlocked(f);
+}
+inline void PutByte(int c, FILE *f)
+{
+    putc_unlocked(c, f);
+}
+inline size_t ReadBytes(void *p, size_t size, size_t n, FILE *f)
+{
+    return fread_unlocked(p, size, n, f);
+}
+inline size_t WriteBytes(const void *p, size_t size, size_t n, FILE *f)
+{
+    return fwrite_unlocked(p, size, n, f);
+}
 
 // ---------------------------------------------------------------------------
 // Big-endian byte layout
 
-template <size_t N> struct UIntOfSize;
-template <> struct UIntOfSize<1> { using type = uint8_t; };
-template <> struct UIntOfSize<2> { using type = uint16_t; };
-template <> struct UIntOfSize<4> { using type = uint32_t; };
-template <> struct UIntOfSize<8> { using type = uint64_t; };
+template <size_t N>
+struct UIntOfSize;
+template <>
+struct UIntOfSize<1>
+{
+    using type = uint8_t;
+};
+template <>
+struct UIntOfSize<2>
+{
+    using type = uint16_t;
+};
+template <>
+struct UIntOfSize<4>
+{
+    using type = uint32_t;
+};
+template <>
+struct UIntOfSize<8>
+{
+    using type = uint64_t;
+};
 
-inline uint8_t ByteSwap(uint8_t v) { return v; }
-inline uint16_t ByteSwap(uint16_t v) { return __builtin_bswap16(v); }
-inline uint32_t ByteSwap(uint32_t v) { return __builtin_bswap32(v); }
-inline uint64_t ByteSwap(uint64_t v) { return __builtin_bswap64(v); }
+inline uint8_t ByteSwap(uint8_t v)
+{
+    return v;
+}
+inline uint16_t ByteSwap(uint16_t v)
+{
+    return __builtin_bswap16(v);
+}
+inline uint32_t ByteSwap(uint32_t v)
+{
+    return __builtin_bswap32(v);
+}
+inline uint64_t ByteSwap(uint64_t v)
+{
+    return __builtin_bswap64(v);
+}
 
 constexpr bool kHostLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
-template <typename T> inline void StoreBE(unsigned char *p, T v)
+template <typename T>
+inline void StoreBE(unsigned char *p, T v)
 {
     typename UIntOfSize<sizeof(T)>::type u;
     memcpy(&u, &v, sizeof u);
@@ -80,7 +122,8 @@ template <typename T> inline void StoreBE(unsigned char *p, T v)
     memcpy(p, &u, sizeof u);
 }
 
-template <typename T> inline T LoadBE(const unsigned char *p)
+template <typename T>
+inline T LoadBE(const unsigned char *p)
 {
     typename UIntOfSize<sizeof(T)>::type u;
     memcpy(&u, p, sizeof u);
@@ -94,7 +137,8 @@ template <typename T> inline T LoadBE(const unsigned char *p)
 // Reverses the bytes of each of n values of Size bytes from `from` into
 // `to` (which may be the same memory). The compiler does not vectorise a
 // byte swap with the baseline x86-64 instructions, so SSE2 does it by hand.
-template <size_t Size> void SwapValues(unsigned char *to, const unsigned char *from, size_t n)
+template <size_t Size>
+void SwapValues(unsigned char *to, const unsigned char *from, size_t n)
 {
     if (Size == 1 || !kHostLittleEndian) {
         if (to != from)
@@ -166,7 +210,8 @@ public:
     }
 
     // n values of a type whose bytes are reversed on the way.
-    template <typename T> void BigEndian(const T *a, size_t n)
+    template <typename T>
+    void BigEndian(const T *a, size_t n)
     {
         const unsigned char *from = reinterpret_cast<const unsigned char *>(a);
         while (n > 0) {
@@ -215,7 +260,8 @@ private:
 // ---------------------------------------------------------------------------
 // Binary form
 
-template <typename T> void PutBinary(FILE *f, T v)
+template <typename T>
+void PutBinary(FILE *f, T v)
 {
     unsigned char b[sizeof(T)];
     StoreBE(b, v);
@@ -225,7 +271,8 @@ template <typename T> void PutBinary(FILE *f, T v)
 
 // A value cut short by the end of the file (or an error) reads as 0 and
 // gives false.
-template <typename T> bool GetBinary(FILE *f, T &v)
+template <typename T>
+bool GetBinary(FILE *f, T &v)
 {
     unsigned char b[sizeof(T)];
     for (size_t k = 0; k < sizeof(T); k++) {
@@ -243,7 +290,8 @@ template <typename T> bool GetBinary(FILE *f, T &v)
 // Reads straight into the caller's array and turns the bytes round in
 // place; values missing at the end of the file read as 0. Gives the number
 // of values read.
-template <typename T> size_t GetBinaryArray(FILE *f, T *a, size_t n)
+template <typename T>
+size_t GetBinaryArray(FILE *f, T *a, size_t n)
 {
     size_t got = ReadBytes(a, sizeof(T), n, f);
     unsigned char *bytes = reinterpret_cast<unsigned char *>(a);
@@ -282,13 +330,18 @@ public:
     explicit BinaryOut(FILE *f) : sink_(f) {}
     void Tag(unsigned char v) { sink_.Byte(v); }
     void Count(uint32_t v) { Value(v); }
-    template <typename T> void Value(T v)
+    template <typename T>
+    void Value(T v)
     {
         unsigned char *p = sink_.Reserve(sizeof(T));
         StoreBE(p, v);
         sink_.Commit(p + sizeof(T));
     }
-    template <typename T> void Values(const T *a, size_t n) { sink_.BigEndian(a, n); }
+    template <typename T>
+    void Values(const T *a, size_t n)
+    {
+        sink_.BigEndian(a, n);
+    }
 
 private:
     Sink sink_;
@@ -315,7 +368,8 @@ public:
         return static_cast<unsigned char>(c);
     }
     uint32_t Count() { return Get<uint32_t>(); }
-    template <typename T> T Value()
+    template <typename T>
+    T Value()
     {
         if constexpr (std::is_same<T, float>::value) {
             if (oldFloats_)
@@ -323,7 +377,8 @@ public:
         }
         return Get<T>();
     }
-    template <typename T> void Values(T *a, size_t n)
+    template <typename T>
+    void Values(T *a, size_t n)
     {
         size_t got;
         if constexpr (std::is_same<T, float>::value) {
@@ -343,7 +398,8 @@ public:
     }
 
 private:
-    template <typename T> T Get()
+    template <typename T>
+    T Get()
     {
         T v;
         if (GetBinary(f_, v))
@@ -378,10 +434,9 @@ struct Powers5
 };
 constexpr Powers5 kPowers5;
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
 
 // m * 2^e * 10^s exactly: its integer part, and how the dropped fraction
 // compares with one half (-1 below, 0 equal, 1 above). False when the
@@ -447,8 +502,8 @@ char *FormatFloat9(char *p, float value)
         m |= 0x800000;
         e = static_cast<int>(field) - 150;
     }
-    int top = e + (31 - __builtin_clz(m));  // 2^top <= value < 2^(top + 1)
-    int d = (top * 78913) >> 18;             // floor(top * log10 2): the decimal exponent or one less
+    int top = e + (31 - __builtin_clz(m)); // 2^top <= value < 2^(top + 1)
+    int d = (top * 78913) >> 18;           // floor(top * log10 2): the decimal exponent or one less
     uint64_t q;
     int half;
     if (!ScaleExactly(m, e, 8 - d, q, half))
@@ -514,11 +569,26 @@ char *FormatFloat9(char *p, float value)
     return p + count;
 }
 
-inline char *Format(char *p, unsigned int v) { return std::to_chars(p, p + kLineMax, v).ptr; }
-inline char *Format(char *p, int v) { return std::to_chars(p, p + kLineMax, v).ptr; }
-inline char *Format(char *p, unsigned short v) { return std::to_chars(p, p + kLineMax, static_cast<unsigned int>(v)).ptr; }
-inline char *Format(char *p, unsigned char v) { return std::to_chars(p, p + kLineMax, static_cast<unsigned int>(v)).ptr; }
-inline char *Format(char *p, short v) { return std::to_chars(p, p + kLineMax, static_cast<int>(v)).ptr; }
+inline char *Format(char *p, unsigned int v)
+{
+    return std::to_chars(p, p + kLineMax, v).ptr;
+}
+inline char *Format(char *p, int v)
+{
+    return std::to_chars(p, p + kLineMax, v).ptr;
+}
+inline char *Format(char *p, unsigned short v)
+{
+    return std::to_chars(p, p + kLineMax, static_cast<unsigned int>(v)).ptr;
+}
+inline char *Format(char *p, unsigned char v)
+{
+    return std::to_chars(p, p + kLineMax, static_cast<unsigned int>(v)).ptr;
+}
+inline char *Format(char *p, short v)
+{
+    return std::to_chars(p, p + kLineMax, static_cast<int>(v)).ptr;
+}
 
 inline char *Format(char *p, float v)
 {
@@ -549,14 +619,16 @@ class TextOut
 public:
     explicit TextOut(FILE *f) : sink_(f) {}
 
-    template <typename T> void Value(T v)
+    template <typename T>
+    void Value(T v)
     {
         char *p = reinterpret_cast<char *>(sink_.Reserve(kLineMax));
         char *end = Format(p, v);
         *end++ = '\n';
         sink_.Commit(reinterpret_cast<unsigned char *>(end));
     }
-    template <typename T> void Values(const T *a, size_t n)
+    template <typename T>
+    void Values(const T *a, size_t n)
     {
         for (size_t k = 0; k < n; k++)
             Value(a[k]);
@@ -569,7 +641,8 @@ private:
 };
 
 // A single value goes out without a collecting buffer.
-template <typename T> void PutText(FILE *f, T v)
+template <typename T>
+void PutText(FILE *f, T v)
 {
     char line[kLineMax];
     char *end = Format(line, v);
@@ -580,7 +653,10 @@ template <typename T> void PutText(FILE *f, T v)
 // ---------------------------------------------------------------------------
 // Text form: reading lines
 
-inline bool IsLineEnd(int c) { return c == '\n' || c == '\r' || c == '\0'; }
+inline bool IsLineEnd(int c)
+{
+    return c == '\n' || c == '\r' || c == '\0';
+}
 
 // Consumes the rest of a line-end run that began with `first`: each
 // character must differ from the one before it (CR LF, LF CR, CR LF CR LF);
@@ -669,16 +745,25 @@ inline bool ReadAhead(FILE *f, const char *&begin, const char *&end)
     end = f->_IO_read_end;
     return begin < end;
 }
-inline void SkipAhead(FILE *f, size_t n) { f->_IO_read_ptr += n; }
+inline void SkipAhead(FILE *f, size_t n)
+{
+    f->_IO_read_ptr += n;
+}
 #else
-inline bool ReadAhead(FILE *, const char *&, const char *&) { return false; }
+inline bool ReadAhead(FILE *, const char *&, const char *&)
+{
+    return false;
+}
 inline void SkipAhead(FILE *, size_t) {}
 #endif
 
 // ---------------------------------------------------------------------------
 // Text form: parsing (scanf's conversions in the C locale)
 
-inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Moves past leading blanks and a sign; true for a minus sign.
 inline bool TakeSign(const char *&s)
@@ -713,7 +798,8 @@ unsigned long ParseUnsignedLong(const char *s)
 long ParseLong(const char *s)
 {
     bool negative = TakeSign(s);
-    const unsigned long limit = negative ? 0UL - static_cast<unsigned long>(LONG_MIN) : static_cast<unsigned long>(LONG_MAX);
+    const unsigned long limit =
+        negative ? 0UL - static_cast<unsigned long>(LONG_MIN) : static_cast<unsigned long>(LONG_MAX);
     unsigned long v = 0;
     for (; *s >= '0' && *s <= '9'; s++) {
         unsigned digit = static_cast<unsigned>(*s - '0');
@@ -732,13 +818,20 @@ locale_t CLocale()
     return c;
 }
 
-inline float SlowParse(const char *s, char **end, float *) { return CLocale() ? strtof_l(s, end, CLocale()) : strtof(s, end); }
-inline double SlowParse(const char *s, char **end, double *) { return CLocale() ? strtod_l(s, end, CLocale()) : strtod(s, end); }
+inline float SlowParse(const char *s, char **end, float *)
+{
+    return CLocale() ? strtof_l(s, end, CLocale()) : strtof(s, end);
+}
+inline double SlowParse(const char *s, char **end, double *)
+{
+    return CLocale() ? strtod_l(s, end, CLocale()) : strtod(s, end);
+}
 
 // strtof/strtod semantics, 0 when there is no number. from_chars takes the
 // plain decimal forms; blanks, '+', hexadecimal, inf/nan spellings after a
 // sign and out-of-range values go to the C-locale strto*_l.
-template <typename F> F ParseReal(const char *s, const char *end)
+template <typename F>
+F ParseReal(const char *s, const char *end)
 {
     const char *digits = *s == '-' ? s + 1 : s;
     if ((*digits >= '0' && *digits <= '9') || *digits == '.') {
@@ -760,8 +853,7 @@ class TextIn
 public:
     // A bulk reader (of arrays) takes the plain lines straight from the
     // stream's buffer.
-    TextIn(StrovaContext *context, FILE *f, bool bulk)
-        : context_(context), f_(f), bulk_(bulk), length_(0), consumed_(0)
+    TextIn(StrovaContext *context, FILE *f, bool bulk) : context_(context), f_(f), bulk_(bulk), length_(0), consumed_(0)
     {
     }
     size_t Consumed() const { return consumed_; }
@@ -769,7 +861,8 @@ public:
     unsigned char Tag() { return Value<unsigned char>(); }
     uint32_t Count() { return Value<unsigned int>(); }
 
-    template <typename T> T Value()
+    template <typename T>
+    T Value()
     {
         T v;
         if (bulk_ && Quick(v))
@@ -777,7 +870,8 @@ public:
         Line();
         return Parse(static_cast<T *>(nullptr));
     }
-    template <typename T> void Values(T *a, size_t n)
+    template <typename T>
+    void Values(T *a, size_t n)
     {
         for (size_t k = 0; k < n; k++)
             a[k] = Value<T>();
@@ -795,7 +889,8 @@ private:
     // it) is parsed in place; anything else (a comment, blanks, a sign or
     // spelling that the slow parsers take, a line too long) is left to
     // them, which read it as before.
-    template <typename T> bool Quick(T &v)
+    template <typename T>
+    bool Quick(T &v)
     {
         const char *p, *end;
         if (!ReadAhead(f_, p, end))
@@ -817,7 +912,8 @@ private:
             SkipLineEndRun(f_, '\n', consumed_);
         return true;
     }
-    template <typename U> static bool Unsigned(const char *p, const char *e, U &v)
+    template <typename U>
+    static bool Unsigned(const char *p, const char *e, U &v)
     {
         unsigned long u = 0;
         std::from_chars_result r = std::from_chars(p, e, u);
@@ -854,7 +950,8 @@ private:
         v = *p == '1' ? 1 : 0;
         return true;
     }
-    template <typename F> static bool Real(const char *p, const char *e, F &v)
+    template <typename F>
+    static bool Real(const char *p, const char *e, F &v)
     {
         const char *digits = *p == '-' ? p + 1 : p;
         if (!((*digits >= '0' && *digits <= '9') || *digits == '.'))
@@ -865,7 +962,10 @@ private:
     static bool QuickParse(const char *p, const char *e, float &v) { return Real(p, e, v); }
     static bool QuickParse(const char *p, const char *e, double &v) { return Real(p, e, v); }
 
-    unsigned char Parse(unsigned char *) { return static_cast<unsigned char>(static_cast<unsigned short>(ParseUnsignedLong(line_))); }
+    unsigned char Parse(unsigned char *)
+    {
+        return static_cast<unsigned char>(static_cast<unsigned short>(ParseUnsignedLong(line_)));
+    }
     unsigned short Parse(unsigned short *) { return static_cast<unsigned short>(ParseUnsignedLong(line_)); }
     unsigned int Parse(unsigned int *) { return static_cast<unsigned int>(ParseUnsignedLong(line_)); }
     int Parse(int *) { return static_cast<int>(ParseLong(line_)); }
@@ -884,7 +984,8 @@ private:
 // ---------------------------------------------------------------------------
 // Run-length coding
 
-template <typename T, typename Out> void WriteCoded(Out &out, const T *a, size_t n)
+template <typename T, typename Out>
+void WriteCoded(Out &out, const T *a, size_t n)
 {
     size_t i = 0;
     while (i < n) {
@@ -896,7 +997,7 @@ template <typename T, typename Out> void WriteCoded(Out &out, const T *a, size_t
             while (j < n && a[j - 1] != a[j])
                 j++;
             if (j < n)
-                j--;  // leave the value that opens the next run
+                j--; // leave the value that opens the next run
             size_t b = j - i;
             if (b == 1) {
                 out.Tag(1);
@@ -929,7 +1030,8 @@ template <typename T, typename Out> void WriteCoded(Out &out, const T *a, size_t
 // count of 0 (which would never advance) ends the reading; whatever was not
 // filled reads as 0. The end of the file reads as such a count, the reader
 // having marked the failure.
-template <typename T, typename In> void ReadCoded(In &in, T *a, size_t n)
+template <typename T, typename In>
+void ReadCoded(In &in, T *a, size_t n)
 {
     size_t p = 0;
     while (p < n) {
@@ -956,12 +1058,22 @@ template <typename T, typename In> void ReadCoded(In &in, T *a, size_t n)
     std::fill(a + p, a + n, T(0));
 }
 
-inline bool IsBinary(StrovaContext *context) { return context->BinaryFlag() != 0; }
-inline bool OldFloats(StrovaContext *context) { return Before(context->ReadFileVersion(), kSingleFloatsFrom); }
+inline bool IsBinary(StrovaContext *context)
+{
+    return context->BinaryFlag() != 0;
+}
+inline bool OldFloats(StrovaContext *context)
+{
+    return Before(context->ReadFileVersion(), kSingleFloatsFrom);
+}
 
-inline size_t Size(int arraySize) { return arraySize > 0 ? static_cast<size_t>(arraySize) : 0; }
+inline size_t Size(int arraySize)
+{
+    return arraySize > 0 ? static_cast<size_t>(arraySize) : 0;
+}
 
-template <typename T> void WriteOne(StrovaContext *context, FILE *stream, T v)
+template <typename T>
+void WriteOne(StrovaContext *context, FILE *stream, T v)
 {
     if (IsBinary(context))
         PutBinary(stream, v);
@@ -970,7 +1082,8 @@ template <typename T> void WriteOne(StrovaContext *context, FILE *stream, T v)
 }
 
 // Runs op on the writer, or the reader, of the context's form.
-template <class Op> void Writing(StrovaContext *context, FILE *stream, Op op)
+template <class Op>
+void Writing(StrovaContext *context, FILE *stream, Op op)
 {
     if (IsBinary(context)) {
         BinaryOut out(stream);
@@ -983,7 +1096,8 @@ template <class Op> void Writing(StrovaContext *context, FILE *stream, Op op)
 
 // Runs op on the reader of the context's form, a bulk one for arrays, and
 // counts what it consumed of the stream.
-template <class Op> void Reading(StrovaContext *context, FILE *stream, Op op, bool bulk = false)
+template <class Op>
+void Reading(StrovaContext *context, FILE *stream, Op op, bool bulk = false)
 {
     if (IsBinary(context)) {
         BinaryIn in(context, stream, OldFloats(context), bulk);
@@ -996,14 +1110,16 @@ template <class Op> void Reading(StrovaContext *context, FILE *stream, Op op, bo
     }
 }
 
-template <typename T> void WritePlain(StrovaContext *context, FILE *stream, const T *a, int arraySize)
+template <typename T>
+void WritePlain(StrovaContext *context, FILE *stream, const T *a, int arraySize)
 {
     size_t n = Size(arraySize);
     if (n > 0)
         Writing(context, stream, [&](auto &out) { out.Values(a, n); });
 }
 
-template <typename T> void WriteArray(StrovaContext *context, FILE *stream, const T *a, int arraySize, short compress)
+template <typename T>
+void WriteArray(StrovaContext *context, FILE *stream, const T *a, int arraySize, short compress)
 {
     size_t n = Size(arraySize);
     if (compress == 0)
@@ -1012,25 +1128,30 @@ template <typename T> void WriteArray(StrovaContext *context, FILE *stream, cons
         Writing(context, stream, [&](auto &out) { WriteCoded(out, a, n); });
 }
 
-template <typename T> void ReadOne(StrovaContext *context, FILE *stream, T *v)
+template <typename T>
+void ReadOne(StrovaContext *context, FILE *stream, T *v)
 {
     Reading(context, stream, [&](auto &in) { *v = in.template Value<T>(); });
 }
 
-template <typename T> void ReadPlain(StrovaContext *context, FILE *stream, T *a, int arraySize)
+template <typename T>
+void ReadPlain(StrovaContext *context, FILE *stream, T *a, int arraySize)
 {
     size_t n = Size(arraySize);
     if (n > 0)
-        Reading(context, stream, [&](auto &in) { in.Values(a, n); }, true);
+        Reading(
+            context, stream, [&](auto &in) { in.Values(a, n); }, true);
 }
 
-template <typename T> void ReadArray(StrovaContext *context, FILE *stream, T *a, int arraySize, short compress)
+template <typename T>
+void ReadArray(StrovaContext *context, FILE *stream, T *a, int arraySize, short compress)
 {
     size_t n = Size(arraySize);
     if (compress == 0)
         ReadPlain(context, stream, a, arraySize);
     else if (n > 0)
-        Reading(context, stream, [&](auto &in) { ReadCoded(in, a, n); }, true);
+        Reading(
+            context, stream, [&](auto &in) { ReadCoded(in, a, n); }, true);
 }
 
 // Skips stored bytes without seeking, so that pipes work too; false when
@@ -1049,24 +1170,63 @@ bool SkipBytes(FILE *f, size_t n, size_t &consumed)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Writing
 
-void myfprintf(StrovaContext *context, FILE *stream, unsigned int output) { WriteOne(context, stream, output); }
-void myfprintf(StrovaContext *context, FILE *stream, unsigned int *output, int arraySize) { WritePlain(context, stream, output, arraySize); }
-void myfprintf(StrovaContext *context, FILE *stream, int *output, int arraySize) { WritePlain(context, stream, output, arraySize); }
-void myfprintf(StrovaContext *context, FILE *stream, unsigned short output) { WriteOne(context, stream, output); }
-void myfprintf(StrovaContext *context, FILE *stream, unsigned short *output, int arraySize) { WritePlain(context, stream, output, arraySize); }
-void myfprintf(StrovaContext *context, FILE *stream, unsigned char output) { WriteOne(context, stream, output); }
-void myfprintf(StrovaContext *context, FILE *stream, unsigned char *output, int arraySize) { WritePlain(context, stream, output, arraySize); }
-void myfprintf(StrovaContext *context, FILE *stream, float *output, int arraySize, short compress) { WriteArray(context, stream, output, arraySize, compress); }
-void myfprintf(StrovaContext *context, FILE *stream, float output) { WriteOne(context, stream, output); }
-void myfprintf(StrovaContext *context, FILE *stream, double *output, int arraySize, short compress) { WriteArray(context, stream, output, arraySize, compress); }
-void myfprintf(StrovaContext *context, FILE *stream, int *output, int arraySize, short compress) { WriteArray(context, stream, output, arraySize, compress); }
-void myfprintf(StrovaContext *context, FILE *stream, double output) { WriteOne(context, stream, output); }
-void myfprintf(StrovaContext *context, FILE *stream, int output) { WriteOne(context, stream, output); }
+void myfprintf(StrovaContext *context, FILE *stream, unsigned int output)
+{
+    WriteOne(context, stream, output);
+}
+void myfprintf(StrovaContext *context, FILE *stream, unsigned int *output, int arraySize)
+{
+    WritePlain(context, stream, output, arraySize);
+}
+void myfprintf(StrovaContext *context, FILE *stream, int *output, int arraySize)
+{
+    WritePlain(context, stream, output, arraySize);
+}
+void myfprintf(StrovaContext *context, FILE *stream, unsigned short output)
+{
+    WriteOne(context, stream, output);
+}
+void myfprintf(StrovaContext *context, FILE *stream, unsigned short *output, int arraySize)
+{
+    WritePlain(context, stream, output, arraySize);
+}
+void myfprintf(StrovaContext *context, FILE *stream, unsigned char output)
+{
+    WriteOne(context, stream, output);
+}
+void myfprintf(StrovaContext *context, FILE *stream, unsigned char *output, int arraySize)
+{
+    WritePlain(context, stream, output, arraySize);
+}
+void myfprintf(StrovaContext *context, FILE *stream, float *output, int arraySize, short compress)
+{
+    WriteArray(context, stream, output, arraySize, compress);
+}
+void myfprintf(StrovaContext *context, FILE *stream, float output)
+{
+    WriteOne(context, stream, output);
+}
+void myfprintf(StrovaContext *context, FILE *stream, double *output, int arraySize, short compress)
+{
+    WriteArray(context, stream, output, arraySize, compress);
+}
+void myfprintf(StrovaContext *context, FILE *stream, int *output, int arraySize, short compress)
+{
+    WriteArray(context, stream, output, arraySize, compress);
+}
+void myfprintf(StrovaContext *context, FILE *stream, double output)
+{
+    WriteOne(context, stream, output);
+}
+void myfprintf(StrovaContext *context, FILE *stream, int output)
+{
+    WriteOne(context, stream, output);
+}
 
 void myfprintf(StrovaContext *context, FILE *stream, const char *output)
 {
@@ -1084,25 +1244,70 @@ void myfprintf(StrovaContext *context, FILE *stream, const char *output)
     }
 }
 
-void myfprintf(StrovaContext *context, FILE *stream, short output) { WriteOne(context, stream, output); }
+void myfprintf(StrovaContext *context, FILE *stream, short output)
+{
+    WriteOne(context, stream, output);
+}
 
 // ---------------------------------------------------------------------------
 // Reading
 
-void myfscanf(StrovaContext *context, FILE *stream, unsigned char *output) { ReadOne(context, stream, output); }
-void myfscanf(StrovaContext *context, FILE *stream, unsigned char *output, int arraySize) { ReadPlain(context, stream, output, arraySize); }
-void myfscanf(StrovaContext *context, FILE *stream, unsigned int *output) { ReadOne(context, stream, output); }
-void myfscanf(StrovaContext *context, FILE *stream, unsigned int *output, int arraySize) { ReadPlain(context, stream, output, arraySize); }
-void myfscanf(StrovaContext *context, FILE *stream, int *output, int arraySize) { ReadPlain(context, stream, output, arraySize); }
-void myfscanf(StrovaContext *context, FILE *stream, unsigned short *output) { ReadOne(context, stream, output); }
-void myfscanf(StrovaContext *context, FILE *stream, unsigned short *output, int arraySize) { ReadPlain(context, stream, output, arraySize); }
-void myfscanf(StrovaContext *context, FILE *stream, double *output, int arraySize, short compress) { ReadArray(context, stream, output, arraySize, compress); }
-void myfscanf(StrovaContext *context, FILE *stream, double *output) { ReadOne(context, stream, output); }
-void myfscanf(StrovaContext *context, FILE *stream, float *output, int arraySize, short compress) { ReadArray(context, stream, output, arraySize, compress); }
-void myfscanf(StrovaContext *context, FILE *stream, int *output, int arraySize, short compress) { ReadArray(context, stream, output, arraySize, compress); }
-void myfscanf(StrovaContext *context, FILE *stream, float *output) { ReadOne(context, stream, output); }
-void myfscanf(StrovaContext *context, FILE *stream, short *output) { ReadOne(context, stream, output); }
-void myfscanf(StrovaContext *context, FILE *stream, int *output) { ReadOne(context, stream, output); }
+void myfscanf(StrovaContext *context, FILE *stream, unsigned char *output)
+{
+    ReadOne(context, stream, output);
+}
+void myfscanf(StrovaContext *context, FILE *stream, unsigned char *output, int arraySize)
+{
+    ReadPlain(context, stream, output, arraySize);
+}
+void myfscanf(StrovaContext *context, FILE *stream, unsigned int *output)
+{
+    ReadOne(context, stream, output);
+}
+void myfscanf(StrovaContext *context, FILE *stream, unsigned int *output, int arraySize)
+{
+    ReadPlain(context, stream, output, arraySize);
+}
+void myfscanf(StrovaContext *context, FILE *stream, int *output, int arraySize)
+{
+    ReadPlain(context, stream, output, arraySize);
+}
+void myfscanf(StrovaContext *context, FILE *stream, unsigned short *output)
+{
+    ReadOne(context, stream, output);
+}
+void myfscanf(StrovaContext *context, FILE *stream, unsigned short *output, int arraySize)
+{
+    ReadPlain(context, stream, output, arraySize);
+}
+void myfscanf(StrovaContext *context, FILE *stream, double *output, int arraySize, short compress)
+{
+    ReadArray(context, stream, output, arraySize, compress);
+}
+void myfscanf(StrovaContext *context, FILE *stream, double *output)
+{
+    ReadOne(context, stream, output);
+}
+void myfscanf(StrovaContext *context, FILE *stream, float *output, int arraySize, short compress)
+{
+    ReadArray(context, stream, output, arraySize, compress);
+}
+void myfscanf(StrovaContext *context, FILE *stream, int *output, int arraySize, short compress)
+{
+    ReadArray(context, stream, output, arraySize, compress);
+}
+void myfscanf(StrovaContext *context, FILE *stream, float *output)
+{
+    ReadOne(context, stream, output);
+}
+void myfscanf(StrovaContext *context, FILE *stream, short *output)
+{
+    ReadOne(context, stream, output);
+}
+void myfscanf(StrovaContext *context, FILE *stream, int *output)
+{
+    ReadOne(context, stream, output);
+}
 
 char *myfgets(StrovaContext *context, char *buffer, int maxBytes, FILE *stream)
 {
@@ -1184,7 +1389,8 @@ STROVABOOL myfcountfits(StrovaContext *context, FILE *stream, long long count, l
         // Known without asking the system.
     } else if (stream != nullptr && stream == context->archiveFile && context->archiveFileSize >= 0) {
         long position = ftell(stream);
-        left = position < 0 ? LONG_MAX : (context->archiveFileSize > position ? context->archiveFileSize - position : 0);
+        left =
+            position < 0 ? LONG_MAX : (context->archiveFileSize > position ? context->archiveFileSize - position : 0);
     } else {
         left = myfbytesleft(stream);
     }

@@ -18,8 +18,14 @@
 #include <cstddef>
 #include <string>
 
-constexpr bool Since(int version, int from) { return version >= from; }
-constexpr bool Before(int version, int from) { return version < from; }
+constexpr bool Since(int version, int from)
+{
+    return version >= from;
+}
+constexpr bool Before(int version, int from)
+{
+    return version < from;
+}
 
 // ---------------------------------------------------------------------------
 // Model-file versions
@@ -30,8 +36,14 @@ inline constexpr int kWrittenVersion = 36;
 inline constexpr int kOldLayoutVersion = 9;
 inline constexpr int kWritableFrom = 19;
 
-constexpr bool IsReadableVersion(int v) { return Since(v, kOldestReadVersion) && v <= kWrittenVersion; }
-constexpr bool IsOldestWritten(int v) { return v == kOldLayoutVersion; }
+constexpr bool IsReadableVersion(int v)
+{
+    return Since(v, kOldestReadVersion) && v <= kWrittenVersion;
+}
+constexpr bool IsOldestWritten(int v)
+{
+    return v == kOldLayoutVersion;
+}
 // The versions a save may write.
 constexpr bool IsWritableVersion(int v)
 {
@@ -281,12 +293,19 @@ inline constexpr int kTSurfVertexLinkDroppedFrom = 32;
 // Texts. A binary header is the version byte and the kind's text; a text
 // header is the text, kTextVersionWord and the version on one line.
 
-template <std::size_t N> constexpr std::size_t TextLength(const char (&)[N]) { return N - 1; }
+template <std::size_t N>
+constexpr std::size_t TextLength(const char (&)[N])
+{
+    return N - 1;
+}
 
 inline constexpr char kTextVersionWord[] = " Version ";
 
 // A text header up to its version number.
-inline std::string TextHeader(const char *kindText) { return std::string(kindText) + kTextVersionWord; }
+inline std::string TextHeader(const char *kindText)
+{
+    return std::string(kindText) + kTextVersionWord;
+}
 
 inline constexpr char kModelFileText[] = "Strova Model File";
 // The text of text model files before kOldTextHeaderDroppedFrom.

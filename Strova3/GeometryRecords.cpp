@@ -70,7 +70,8 @@ void WriteOptional(StrovaContext *context, FILE *file, int *array, int count)
 
 namespace {
 
-template <typename T> T *ReadArray(StrovaContext *context, FILE *file, int count, short compress)
+template <typename T>
+T *ReadArray(StrovaContext *context, FILE *file, int count, short compress)
 {
     T *array = count > 0 ? new T[count]() : nullptr;
     if (array != nullptr)
@@ -114,8 +115,8 @@ bool ReadCount(StrovaContext *context, FILE *file, int *count, int perItem)
     return true;
 }
 
-void CornerAsNode(StrovaGeometryObject *object, StrovaGeometry *geometry, int i, int j, int k,
-                  int corner, float &x, float &y, float &z)
+void CornerAsNode(StrovaGeometryObject *object, StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
+                  float &y, float &z)
 {
     if (geometry == nullptr)
         return;

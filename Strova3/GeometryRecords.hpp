@@ -18,7 +18,8 @@ namespace GeometryRecords {
 
 // New zeroed storage for capacity values holding the first keep of array,
 // which is freed. Null for a capacity of 0.
-template <typename T> T *Regrown(T *array, int keep, int capacity)
+template <typename T>
+T *Regrown(T *array, int keep, int capacity)
 {
     T *grown = capacity > 0 ? new T[capacity]() : nullptr;
     if (array != nullptr && grown != nullptr)
@@ -28,7 +29,8 @@ template <typename T> T *Regrown(T *array, int keep, int capacity)
 }
 
 // Regrown for each array of a list, absent ones getting storage too.
-template <typename T> void RegrowEach(std::initializer_list<T **> arrays, int keep, int capacity)
+template <typename T>
+void RegrowEach(std::initializer_list<T **> arrays, int keep, int capacity)
 {
     for (T **array : arrays)
         *array = Regrown(*array, keep, capacity);
@@ -45,7 +47,8 @@ void RegrowPresent(std::initializer_list<T **> arrays, int keep, int capacity)
 
 // Storage of capacity values for each array that has none, as one taken
 // over as null.
-template <typename T> void AllocateMissing(std::initializer_list<T **> arrays, int capacity)
+template <typename T>
+void AllocateMissing(std::initializer_list<T **> arrays, int capacity)
 {
     for (T **array : arrays)
         if (*array == nullptr)
@@ -53,18 +56,20 @@ template <typename T> void AllocateMissing(std::initializer_list<T **> arrays, i
 }
 
 // Frees an optional array that the caller's new contents leave out.
-template <typename T> void DropUnlessGiven(T **array, const T *given)
+template <typename T>
+void DropUnlessGiven(T **array, const T *given)
 {
     if (given == nullptr) {
-        delete[] *array;
+        delete[] * array;
         *array = nullptr;
     }
 }
 
-template <typename T> void DeleteEach(std::initializer_list<T **> arrays)
+template <typename T>
+void DeleteEach(std::initializer_list<T **> arrays)
 {
     for (T **array : arrays) {
-        delete[] *array;
+        delete[] * array;
         *array = nullptr;
     }
 }
@@ -75,7 +80,8 @@ template <typename T> void DeleteEach(std::initializer_list<T **> arrays)
 // room (growWhenFull), not only past it, never stands full.
 long long RoomFor(int used, int capacity, int step, int adding, bool growWhenFull = false);
 
-template <typename T> void CopyOrZero(T *target, const T *source, int count)
+template <typename T>
+void CopyOrZero(T *target, const T *source, int count)
 {
     if (target == nullptr || count <= 0)
         return;
@@ -140,8 +146,8 @@ bool ReadCount(StrovaContext *context, FILE *file, int *count, int perItem = 1);
 
 // Corner 0 to 7 of cell (i, j, k) for a column object whose corners are its
 // nodes: the node the corner lies on, as the object gives it.
-void CornerAsNode(StrovaGeometryObject *object, StrovaGeometry *geometry, int i, int j, int k,
-                  int corner, float &x, float &y, float &z);
+void CornerAsNode(StrovaGeometryObject *object, StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
+                  float &y, float &z);
 
 } // namespace GeometryRecords
 

@@ -32,19 +32,20 @@
 #include <algorithm>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Every geometry of the model: its own, its block units' and its geobody
 // parts', with their refinements.
-template <class Visit> void EachGeometry(StrovaModel *model, Visit visit)
+template <class Visit>
+void EachGeometry(StrovaModel *model, Visit visit)
 {
     EachTopGeometry(model, [&visit](StrovaGeometry *top, GeometryHolder) { EachInTree(top, visit); });
 }
 
 // Every polyline node and trim vertex of the wireframes whose data are in
 // memory; the others are relinked by identifier when they are read.
-template <class Visit> void EachNode(StrovaModel *model, Visit visit)
+template <class Visit>
+void EachNode(StrovaModel *model, Visit visit)
 {
     for (int w = 0; w < model->WireframeCount(); w++) {
         StrovaWireframe *wireframe = model->NthStrovaWireframe(w);

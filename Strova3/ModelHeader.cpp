@@ -45,8 +45,8 @@ int ProbeTextHeader(FILE *file, int first)
     if (!ReadExactly(file, TextHeader(old ? kOldModelFileText : kModelFileText).c_str() + 1) ||
         !ReadVersionDigits(file, v))
         return -1;
-    bool written = old ? Since(v, kOldestReadVersion) && Before(v, kOldTextHeaderDroppedFrom)
-                       : Since(v, kModelHeaderTextFrom);
+    bool written =
+        old ? Since(v, kOldestReadVersion) && Before(v, kOldTextHeaderDroppedFrom) : Since(v, kModelHeaderTextFrom);
     return written ? v : -1;
 }
 

@@ -14,7 +14,11 @@
 
 #include <cstdio>
 
-enum class ModelHeaderRead { Probe, KnownForm };
+enum class ModelHeaderRead
+{
+    Probe,
+    KnownForm
+};
 
 // The model file's version from its header; -1 when the header is not one.
 // With Probe, binary is set to the form the first byte tells (left as it is

@@ -18,13 +18,15 @@
 
 struct StrovaModel::RelinkIndex
 {
-    template <class T> struct Map
+    template <class T>
+    struct Map
     {
         std::unordered_map<int, T *> objects;
         bool built = false;
 
         // Fill adds every object in walk order; the first of an identifier stays.
-        template <class Fill> T *Find(int identifier, Fill fill)
+        template <class Fill>
+        T *Find(int identifier, Fill fill)
         {
             if (!built) {
                 fill([this](T *object) {
@@ -74,14 +76,16 @@ private:
     bool owner;
 };
 
-template <class Surface, class Add> void AddIJSurfaces(Surface *surface, Add &add)
+template <class Surface, class Add>
+void AddIJSurfaces(Surface *surface, Add &add)
 {
     for (int k = 0; surface != nullptr && k < surface->IJSurfaceCount(); k++)
         add(surface->NthIJSurface(k));
 }
 
 // A geometry's properties, then its refinements', depth first: the order of its own search.
-template <class Add> void AddGeometryProperties(StrovaGeometry *geometry, Add &add)
+template <class Add>
+void AddGeometryProperties(StrovaGeometry *geometry, Add &add)
 {
     if (geometry == nullptr)
         return;
@@ -91,7 +95,8 @@ template <class Add> void AddGeometryProperties(StrovaGeometry *geometry, Add &a
         AddGeometryProperties(geometry->NthLGR(n), add);
 }
 
-template <class Surface, class Add> void AddSurfaceProperties(Surface *surface, Add &add)
+template <class Surface, class Add>
+void AddSurfaceProperties(Surface *surface, Add &add)
 {
     for (int p = 0; surface != nullptr && p < surface->PropertyCount(); p++)
         add(surface->NthStrovaProperty(p));
@@ -100,7 +105,8 @@ template <class Surface, class Add> void AddSurfaceProperties(Surface *surface, 
 // The model's own geometries' properties, then its blocks' (block unit by block unit), its
 // geobodies' (part by part), its horizons' surfaces', its sections' and its reference
 // surfaces': the order of GlobalPropertyIdentifiedBy's search.
-template <class Add> void AddGlobalProperties(StrovaModel *model, Add &add)
+template <class Add>
+void AddGlobalProperties(StrovaModel *model, Add &add)
 {
     EachTopGeometry(model, [&add](StrovaGeometry *geometry, GeometryHolder) { AddGeometryProperties(geometry, add); });
     EachSurface(model, [&add](StrovaSurface *surface) { AddSurfaceProperties(surface, add); });

@@ -56,14 +56,17 @@
 namespace {
 
 // The set class of a pointer to one of the model's set members.
-template <class Member> struct SetOf;
-template <class Set> struct SetOf<Set *StrovaModel::*>
+template <class Member>
+struct SetOf;
+template <class Set>
+struct SetOf<Set * StrovaModel::*>
 {
     using type = Set;
 };
 
 // A set whose objects keep side files tells whether one is cut short.
-template <class Set, class = void> struct KeepsSideFiles : std::false_type
+template <class Set, class = void>
+struct KeepsSideFiles : std::false_type
 {
 };
 template <class Set>
@@ -75,7 +78,8 @@ struct KeepsSideFiles<Set, std::void_t<decltype(std::declval<Set &>().AnyFileTru
 
 // The row of the model's member `set`: its type code, version and progress
 // texts, then what is particular to it (Shared, AnnouncedOnSave).
-template <auto set> struct StrovaModel::Kind::Row
+template <auto set>
+struct StrovaModel::Kind::Row
 {
     using Set = typename SetOf<decltype(set)>::type;
     Kind kind;
@@ -255,4 +259,3 @@ void StrovaModel::Kind::DropShares(StrovaModel &model, _StrovaObjectType first, 
             kind.share.drop(model);
     }
 }
-

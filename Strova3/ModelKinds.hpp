@@ -44,7 +44,8 @@ struct StrovaModel::Kind
     // Its functions are null when the set has no share.
     Share share;
 
-    template <auto set> struct Row;
+    template <auto set>
+    struct Row;
     static const Kind table[];
 
     // No row has this type code.

@@ -27,7 +27,8 @@ enum class GeometryHolder
 
 // visit(geometry, holder) for the geometries at the top of their trees: the
 // model's own, then its blocks' block units', then its geobodies' parts'.
-template <class Visit> void EachTopGeometry(StrovaModel *model, Visit visit)
+template <class Visit>
+void EachTopGeometry(StrovaModel *model, Visit visit)
 {
     for (int i = 0; i < model->GeometryCount(); i++)
         visit(model->GridGeometry(i), GeometryHolder::Model);
@@ -50,7 +51,8 @@ template <class Visit> void EachTopGeometry(StrovaModel *model, Visit visit)
 }
 
 // visit(geometry) for the geometry and its refinements, depth first.
-template <class Visit> void EachInTree(StrovaGeometry *geometry, Visit &visit)
+template <class Visit>
+void EachInTree(StrovaGeometry *geometry, Visit &visit)
 {
     if (geometry == nullptr)
         return;
@@ -60,7 +62,8 @@ template <class Visit> void EachInTree(StrovaGeometry *geometry, Visit &visit)
 }
 
 // The horizons' surfaces, horizon by horizon.
-template <class Visit> void EachHorizonSurface(StrovaModel *model, Visit visit)
+template <class Visit>
+void EachHorizonSurface(StrovaModel *model, Visit visit)
 {
     for (int h = 0; h < model->HorizonCount(); h++) {
         StrovaHorizon *horizon = model->NthStrovaHorizon(h);
@@ -71,7 +74,8 @@ template <class Visit> void EachHorizonSurface(StrovaModel *model, Visit visit)
 
 // visit(surface) for every surface: the horizon surfaces, then the sections,
 // then the reference surfaces.
-template <class Visit> void EachSurface(StrovaModel *model, Visit visit)
+template <class Visit>
+void EachSurface(StrovaModel *model, Visit visit)
 {
     EachHorizonSurface(model, [&visit](StrovaBlockUnitHorizonSurface *surface) { visit(surface); });
     for (int i = 0; i < model->SectionCount(); i++)

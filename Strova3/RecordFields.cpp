@@ -13,7 +13,10 @@
 
 namespace {
 
-inline bool IsLineEnd(int c) { return c == '\n' || c == '\r' || c == '\0'; }
+inline bool IsLineEnd(int c)
+{
+    return c == '\n' || c == '\r' || c == '\0';
+}
 
 // The line-end rule of the text reader: a run of line-end characters, each
 // differing from the one before, ends one line; a repeated one begins the
@@ -186,8 +189,8 @@ int SideFileForm(const char *path, const char *kindText, size_t length)
     if (!read)
         return -1;
     int binary = first == kindText[0] ? 0 : 1;
-    bool matches = binary ? memcmp(header.data(), kindText, length) == 0
-                          : memcmp(header.data(), kindText + 1, length - 1) == 0;
+    bool matches =
+        binary ? memcmp(header.data(), kindText, length) == 0 : memcmp(header.data(), kindText + 1, length - 1) == 0;
     return matches ? binary : -1;
 }
 

@@ -93,8 +93,8 @@ bool FinishWrittenFile(FILE *stream);
 // batch to put in place with the other files, and `undo` is what the batch
 // runs should the save fail. On any failure the temporary file is removed,
 // the old file stays, and the result is false.
-bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string &finalName,
-                    SaveBatch *batch = nullptr, std::function<void()> undo = {});
+bool PutFileInPlace(FILE *stream, const std::string &writing, const std::string &finalName, SaveBatch *batch = nullptr,
+                    std::function<void()> undo = {});
 
 // The header of a side file of that kind: in binary the version byte and the
 // kind's text, in text the text and " Version " with the version on a line.

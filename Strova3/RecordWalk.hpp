@@ -42,7 +42,11 @@ public:
     void Field(float &value) { myfprintf(context_, stream_, value); }
     void Name(SKVString *name) { WriteRecordName(context_, stream_, name->String()); }
     // Enumerations are stored as 32-bit integers.
-    template <class E> void Enum(E &value, E, E) { myfprintf(context_, stream_, static_cast<int>(value)); }
+    template <class E>
+    void Enum(E &value, E, E)
+    {
+        myfprintf(context_, stream_, static_cast<int>(value));
+    }
     // The identifier the reader keeps until it relinks; the writer takes it
     // from the link itself.
     void Link(int &, StrovaObject *linked) { myfprintf(context_, stream_, IdentifierOf(linked)); }
@@ -52,15 +56,21 @@ public:
         myfprintf(context_, stream_, linked != nullptr ? IdentifierOf(linked) : identifier);
     }
     // A counted list of identifiers: count of them, the i-th identifierAt(i).
-    template <class At> void Identifiers(cBagInt *&, int count, At identifierAt, long, long)
+    template <class At>
+    void Identifiers(cBagInt *&, int count, At identifierAt, long, long)
     {
         myfprintf(context_, stream_, count);
         for (int i = 0; i < count; i++)
             myfprintf(context_, stream_, identifierAt(i));
     }
-    template <class Records> void Set(Records &set) { set.Archive(context_, stream_); }
+    template <class Records>
+    void Set(Records &set)
+    {
+        set.Archive(context_, stream_);
+    }
     // A nested record behind a flag, 1 when it is there.
-    template <class Record> void Flagged(Record *&record)
+    template <class Record>
+    void Flagged(Record *&record)
     {
         myfprintf(context_, stream_, record != nullptr ? 1 : 0);
         if (record != nullptr)
@@ -95,7 +105,8 @@ public:
     void Name(SKVString *name) { ReadRecordName(context_, stream_, name); }
     // A value no enumerator has means the record is not what it claims: the
     // read is marked failed and the field keeps the value it had.
-    template <class E> void Enum(E &value, E lowest, E highest)
+    template <class E>
+    void Enum(E &value, E lowest, E highest)
     {
         int stored = 0;
         myfscanf(context_, stream_, &stored);
@@ -109,7 +120,8 @@ public:
     // The identifiers wait in ids (made only for a list not empty) until the
     // record relinks. A count the rest of the file cannot hold, at
     // binaryBytes or textBytes an entry, marks the read failed.
-    template <class At> void Identifiers(cBagInt *&ids, int, At, long binaryBytes, long textBytes)
+    template <class At>
+    void Identifiers(cBagInt *&ids, int, At, long binaryBytes, long textBytes)
     {
         int count = 0;
         myfscanf(context_, stream_, &count);
@@ -126,9 +138,14 @@ public:
             *ids += identifier;
         }
     }
-    template <class Records> void Set(Records &set) { set.UnArchive(context_, stream_); }
+    template <class Records>
+    void Set(Records &set)
+    {
+        set.UnArchive(context_, stream_);
+    }
     // The record is made only when the flag is 1 and the read has not failed.
-    template <class Record> void Flagged(Record *&record)
+    template <class Record>
+    void Flagged(Record *&record)
     {
         int flag = 0;
         myfscanf(context_, stream_, &flag);

@@ -16,12 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 thread_local int firstFailure = 0;
 
-}  // namespace
+} // namespace
 
 void BeginFailures()
 {
@@ -45,8 +44,7 @@ void SetFailureErrno()
     errno = firstFailure != 0 ? firstFailure : EIO;
 }
 
-namespace
-{
+namespace {
 
 // A second name of a file while a save replaces it.
 const char *const kReplacedEnding = ".replaced";
@@ -242,7 +240,7 @@ bool EndsWith(const std::string &text, const char *ending)
     return text.size() >= n && text.compare(text.size() - n, n, ending) == 0;
 }
 
-}  // namespace
+} // namespace
 
 std::string SavingEnding()
 {
@@ -438,8 +436,7 @@ int SaveBatch::PlaceEntries(const std::string &modelPath)
     return 1;
 }
 
-namespace
-{
+namespace {
 
 // The backups in a directory by the name of the file each keeps: the
 // ending is matched without regard to case, the exact spelling first.
@@ -576,7 +573,7 @@ bool RemoveOne(const std::string &path)
     return remove(path.c_str()) == 0 || errno == ENOENT || NoteFailure(false);
 }
 
-}  // namespace
+} // namespace
 
 bool CommitModelFiles(const std::string &modelPath, const std::vector<std::string> &backedUp,
                       const std::vector<std::string> &removed)
@@ -592,8 +589,7 @@ bool RollbackModelFiles(const std::string &modelPath, const std::vector<std::str
 
 static bool RecoverModelFilesHere(const std::string &modelPath);
 
-namespace
-{
+namespace {
 
 // The descriptions of DescribeUnfinishedFiles: for each model path, where
 // its files lie.
@@ -606,7 +602,7 @@ void ForgetDescription(const std::string &modelPath)
     described.erase(modelPath);
 }
 
-}  // namespace
+} // namespace
 
 bool DescribeUnfinishedFiles(const std::string &modelPath)
 {

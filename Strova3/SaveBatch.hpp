@@ -133,10 +133,7 @@ public:
     ~ModelFilesLock();
     ModelFilesLock(const ModelFilesLock &) = delete;
     ModelFilesLock &operator=(const ModelFilesLock &) = delete;
-    bool Held() const
-    {
-        return fd_ >= 0;
-    }
+    bool Held() const { return fd_ >= 0; }
 
 private:
     std::string path_;

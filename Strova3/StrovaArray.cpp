@@ -17,8 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 const int kHeaderLine = 255;
 
 std::string DataFileName(const char *basePathName, int identifier)
@@ -49,30 +48,17 @@ int ReadHeaderVersion(StrovaContext *context, FILE *file)
 
 StrovaArray::StrovaArray(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
                          StrovaModel *parentModelIn, STROVABOOL cellCenteredIn)
-    : StrovaObject(parentModelIn->Context()),
-      propertyName(new SKVString(propertyNameIn)),
-      propertyType(new SKVString(propertyTypeIn)),
-      unitOfMeasure(new SKVString(unitOfMeasureIn)),
-      grid(gridIn),
-      cellCentered(cellCenteredIn ? 1 : 0),
-      hasChanged(1),
-      parentModel(parentModelIn),
-      arrayVersion(0),
+    : StrovaObject(parentModelIn->Context()), propertyName(new SKVString(propertyNameIn)),
+      propertyType(new SKVString(propertyTypeIn)), unitOfMeasure(new SKVString(unitOfMeasureIn)), grid(gridIn),
+      cellCentered(cellCenteredIn ? 1 : 0), hasChanged(1), parentModel(parentModelIn), arrayVersion(0),
       fragments(nullptr)
 {
 }
 
 StrovaArray::StrovaArray(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      propertyName(new SKVString()),
-      propertyType(new SKVString()),
-      unitOfMeasure(new SKVString()),
-      grid(nullptr),
-      cellCentered(0),
-      hasChanged(0),
-      parentModel(nullptr),
-      arrayVersion(-1),
-      fragments(nullptr)
+    : StrovaObject(context), propertyName(new SKVString()), propertyType(new SKVString()),
+      unitOfMeasure(new SKVString()), grid(nullptr), cellCentered(0), hasChanged(0), parentModel(nullptr),
+      arrayVersion(-1), fragments(nullptr)
 {
     isA = S_StrovaArray;
     int version = context->ReadFileVersion();
@@ -399,8 +385,7 @@ STROVABOOL StrovaArray::WriteData()
 
     StrovaContextState state(context);
     state.SetBinary(parentModel->currentBinary);
-    state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion
-                                                   : parentModel->currentFileVersion);
+    state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion : parentModel->currentFileVersion);
 
     // Fragments are merged with the values of the data file in place, which
     // stays untouched until the new file replaces it.

@@ -16,7 +16,8 @@ class cSetStrovaArrayFragment;
 class StrovaArray : public StrovaObject
 {
 public:
-    StrovaArray(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn);
+    StrovaArray(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
+                StrovaModel *parentModelIn, STROVABOOL cellCenteredIn);
     virtual ~StrovaArray();
     SKVString *PropertyName();
     void SetPropertyName(char *newPropertyName);
@@ -36,9 +37,11 @@ public:
     void MarkChanged();
     int Version(STROVABOOL reload);
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount) = 0;
-    virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount) = 0;
+    virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                      int kCount) = 0;
     virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount) = 0;
-    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount) = 0;
+    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                        int kCount) = 0;
     STROVABOOL HasFragments();
     cSetStrovaArrayFragment *Fragments();
 

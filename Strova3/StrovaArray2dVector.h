@@ -26,7 +26,8 @@ public:
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
     virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount);
-    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                        int kCount);
     virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
     //<--
     // The fragment overloads above would hide the whole-array Load.
@@ -39,14 +40,17 @@ protected:
     friend class StrovaWellboreProperty;
     friend struct StrovaTestAccess;
 
-    StrovaArray2dVector(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn, Strova2dVector nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn, Strova2dVector *valueArray);
+    StrovaArray2dVector(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
+                        Strova2dVector nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn,
+                        Strova2dVector *valueArray);
     StrovaArray2dVector(StrovaContext *context, FILE *archiveFile);
     virtual void Archive(FILE *archiveFile);
     virtual void ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion);
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     virtual void DropMemory();
     StrovaArrayFragment2dVector *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount);
-    StrovaArrayFragment2dVector *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    StrovaArrayFragment2dVector *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                                 int kCount);
 
     Strova2dVector nullValue;
     Strova2dVector *value;

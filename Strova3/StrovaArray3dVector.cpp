@@ -8,22 +8,18 @@
 
 using namespace StrovaTypedArray;
 
-StrovaArray3dVector::StrovaArray3dVector(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
-                                         Strova3dVector nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn,
-                                         Strova3dVector *valueArray)
+StrovaArray3dVector::StrovaArray3dVector(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                                         StrovaGrid *gridIn, Strova3dVector nullValueIn, StrovaModel *parentModelIn,
+                                         STROVABOOL cellCenteredIn, Strova3dVector *valueArray)
     : StrovaArray(propertyNameIn, propertyTypeIn, unitOfMeasureIn, gridIn, parentModelIn, cellCenteredIn),
-      nullValue(nullValueIn),
-      value(valueArray),
+      nullValue(nullValueIn), value(valueArray),
       valueLength(valueArray != nullptr ? NodeCount(gridIn, cellCenteredIn ? 1 : 0) : 0)
 {
     isA = S_StrovaArray3dVector;
 }
 
 StrovaArray3dVector::StrovaArray3dVector(StrovaContext *context, FILE *archiveFile)
-    : StrovaArray(context, archiveFile),
-      nullValue(),
-      value(nullptr),
-      valueLength(0)
+    : StrovaArray(context, archiveFile), nullValue(), value(nullptr), valueLength(0)
 {
     isA = S_StrovaArray3dVector;
     ReadElement(context, archiveFile, nullValue);

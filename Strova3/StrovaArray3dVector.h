@@ -26,7 +26,8 @@ public:
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
     virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount);
-    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                        int kCount);
     virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
     //<--
     // The fragment overloads above would hide the whole-array Load.
@@ -39,14 +40,17 @@ protected:
     friend class StrovaWellboreProperty;
     friend struct StrovaTestAccess;
 
-    StrovaArray3dVector(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn, Strova3dVector nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn, Strova3dVector *valueArray);
+    StrovaArray3dVector(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
+                        Strova3dVector nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn,
+                        Strova3dVector *valueArray);
     StrovaArray3dVector(StrovaContext *context, FILE *archiveFile);
     virtual void Archive(FILE *archiveFile);
     virtual void ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion);
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     virtual void DropMemory();
     StrovaArrayFragment3dVector *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount);
-    StrovaArrayFragment3dVector *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    StrovaArrayFragment3dVector *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                                 int kCount);
 
     Strova3dVector nullValue;
     Strova3dVector *value;

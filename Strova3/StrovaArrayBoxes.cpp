@@ -15,8 +15,7 @@
 #include "StrovaArrayFragment3dVector.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
-namespace
-{
+namespace {
 struct KRange
 {
     int dimensions;
@@ -35,15 +34,18 @@ KRange WholeK(StrovaGrid *grid)
 StrovaArrayFragmentFloat *StrovaArrayFloat::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount)
 {
     KRange k = WholeK(grid);
-    StrovaArrayFragmentFloat *box = new StrovaArrayFragmentFloat(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
+    StrovaArrayFragmentFloat *box =
+        new StrovaArrayFragmentFloat(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
     DemandFragments();
     *fragments += box;
     return box;
 }
 
-StrovaArrayFragmentFloat *StrovaArrayFloat::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragmentFloat *StrovaArrayFloat::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount,
+                                                            int kLowBound, int kCount)
 {
-    StrovaArrayFragmentFloat *box = new StrovaArrayFragmentFloat(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
+    StrovaArrayFragmentFloat *box =
+        new StrovaArrayFragmentFloat(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     DemandFragments();
     *fragments += box;
     return box;
@@ -56,7 +58,8 @@ StrovaArrayFragment *StrovaArrayFloat::Load(int iLowBound, int iCount, int jLowB
     return box;
 }
 
-StrovaArrayFragment *StrovaArrayFloat::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayFloat::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                            int kCount)
 {
     StrovaArrayFragmentFloat *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     LoadFragment(box);
@@ -70,7 +73,8 @@ StrovaArrayFragment *StrovaArrayFloat::Create(int iLowBound, int iCount, int jLo
     return box;
 }
 
-StrovaArrayFragment *StrovaArrayFloat::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayFloat::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                              int kCount)
 {
     StrovaArrayFragmentFloat *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     box->InitializeArray();
@@ -80,15 +84,18 @@ StrovaArrayFragment *StrovaArrayFloat::Create(int iLowBound, int iCount, int jLo
 StrovaArrayFragmentInt *StrovaArrayInt::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount)
 {
     KRange k = WholeK(grid);
-    StrovaArrayFragmentInt *box = new StrovaArrayFragmentInt(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
+    StrovaArrayFragmentInt *box =
+        new StrovaArrayFragmentInt(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
     DemandFragments();
     *fragments += box;
     return box;
 }
 
-StrovaArrayFragmentInt *StrovaArrayInt::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragmentInt *StrovaArrayInt::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount,
+                                                        int kLowBound, int kCount)
 {
-    StrovaArrayFragmentInt *box = new StrovaArrayFragmentInt(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
+    StrovaArrayFragmentInt *box =
+        new StrovaArrayFragmentInt(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     DemandFragments();
     *fragments += box;
     return box;
@@ -101,7 +108,8 @@ StrovaArrayFragment *StrovaArrayInt::Load(int iLowBound, int iCount, int jLowBou
     return box;
 }
 
-StrovaArrayFragment *StrovaArrayInt::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayInt::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                          int kCount)
 {
     StrovaArrayFragmentInt *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     LoadFragment(box);
@@ -115,7 +123,8 @@ StrovaArrayFragment *StrovaArrayInt::Create(int iLowBound, int iCount, int jLowB
     return box;
 }
 
-StrovaArrayFragment *StrovaArrayInt::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayInt::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                            int kCount)
 {
     StrovaArrayFragmentInt *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     box->InitializeArray();
@@ -125,15 +134,18 @@ StrovaArrayFragment *StrovaArrayInt::Create(int iLowBound, int iCount, int jLowB
 StrovaArrayFragmentByte *StrovaArrayByte::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount)
 {
     KRange k = WholeK(grid);
-    StrovaArrayFragmentByte *box = new StrovaArrayFragmentByte(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
+    StrovaArrayFragmentByte *box =
+        new StrovaArrayFragmentByte(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
     DemandFragments();
     *fragments += box;
     return box;
 }
 
-StrovaArrayFragmentByte *StrovaArrayByte::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragmentByte *StrovaArrayByte::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount,
+                                                          int kLowBound, int kCount)
 {
-    StrovaArrayFragmentByte *box = new StrovaArrayFragmentByte(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
+    StrovaArrayFragmentByte *box =
+        new StrovaArrayFragmentByte(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     DemandFragments();
     *fragments += box;
     return box;
@@ -146,7 +158,8 @@ StrovaArrayFragment *StrovaArrayByte::Load(int iLowBound, int iCount, int jLowBo
     return box;
 }
 
-StrovaArrayFragment *StrovaArrayByte::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayByte::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                           int kCount)
 {
     StrovaArrayFragmentByte *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     LoadFragment(box);
@@ -160,7 +173,8 @@ StrovaArrayFragment *StrovaArrayByte::Create(int iLowBound, int iCount, int jLow
     return box;
 }
 
-StrovaArrayFragment *StrovaArrayByte::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayByte::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                             int kCount)
 {
     StrovaArrayFragmentByte *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     box->InitializeArray();
@@ -170,15 +184,18 @@ StrovaArrayFragment *StrovaArrayByte::Create(int iLowBound, int iCount, int jLow
 StrovaArrayFragmentShort *StrovaArrayShort::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount)
 {
     KRange k = WholeK(grid);
-    StrovaArrayFragmentShort *box = new StrovaArrayFragmentShort(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
+    StrovaArrayFragmentShort *box =
+        new StrovaArrayFragmentShort(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
     DemandFragments();
     *fragments += box;
     return box;
 }
 
-StrovaArrayFragmentShort *StrovaArrayShort::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragmentShort *StrovaArrayShort::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount,
+                                                            int kLowBound, int kCount)
 {
-    StrovaArrayFragmentShort *box = new StrovaArrayFragmentShort(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
+    StrovaArrayFragmentShort *box =
+        new StrovaArrayFragmentShort(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     DemandFragments();
     *fragments += box;
     return box;
@@ -191,7 +208,8 @@ StrovaArrayFragment *StrovaArrayShort::Load(int iLowBound, int iCount, int jLowB
     return box;
 }
 
-StrovaArrayFragment *StrovaArrayShort::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayShort::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                            int kCount)
 {
     StrovaArrayFragmentShort *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     LoadFragment(box);
@@ -205,7 +223,8 @@ StrovaArrayFragment *StrovaArrayShort::Create(int iLowBound, int iCount, int jLo
     return box;
 }
 
-StrovaArrayFragment *StrovaArrayShort::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArrayShort::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                              int kCount)
 {
     StrovaArrayFragmentShort *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     box->InitializeArray();
@@ -215,15 +234,18 @@ StrovaArrayFragment *StrovaArrayShort::Create(int iLowBound, int iCount, int jLo
 StrovaArrayFragment2dVector *StrovaArray2dVector::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount)
 {
     KRange k = WholeK(grid);
-    StrovaArrayFragment2dVector *box = new StrovaArrayFragment2dVector(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
+    StrovaArrayFragment2dVector *box =
+        new StrovaArrayFragment2dVector(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
     DemandFragments();
     *fragments += box;
     return box;
 }
 
-StrovaArrayFragment2dVector *StrovaArray2dVector::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment2dVector *StrovaArray2dVector::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount,
+                                                                  int kLowBound, int kCount)
 {
-    StrovaArrayFragment2dVector *box = new StrovaArrayFragment2dVector(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
+    StrovaArrayFragment2dVector *box =
+        new StrovaArrayFragment2dVector(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     DemandFragments();
     *fragments += box;
     return box;
@@ -236,7 +258,8 @@ StrovaArrayFragment *StrovaArray2dVector::Load(int iLowBound, int iCount, int jL
     return box;
 }
 
-StrovaArrayFragment *StrovaArray2dVector::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArray2dVector::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                               int kCount)
 {
     StrovaArrayFragment2dVector *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     LoadFragment(box);
@@ -250,7 +273,8 @@ StrovaArrayFragment *StrovaArray2dVector::Create(int iLowBound, int iCount, int 
     return box;
 }
 
-StrovaArrayFragment *StrovaArray2dVector::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArray2dVector::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                                 int kCount)
 {
     StrovaArrayFragment2dVector *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     box->InitializeArray();
@@ -260,15 +284,18 @@ StrovaArrayFragment *StrovaArray2dVector::Create(int iLowBound, int iCount, int 
 StrovaArrayFragment3dVector *StrovaArray3dVector::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount)
 {
     KRange k = WholeK(grid);
-    StrovaArrayFragment3dVector *box = new StrovaArrayFragment3dVector(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
+    StrovaArrayFragment3dVector *box =
+        new StrovaArrayFragment3dVector(this, k.dimensions, iLowBound, iCount, jLowBound, jCount, k.lowBound, k.count);
     DemandFragments();
     *fragments += box;
     return box;
 }
 
-StrovaArrayFragment3dVector *StrovaArray3dVector::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment3dVector *StrovaArray3dVector::CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount,
+                                                                  int kLowBound, int kCount)
 {
-    StrovaArrayFragment3dVector *box = new StrovaArrayFragment3dVector(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
+    StrovaArrayFragment3dVector *box =
+        new StrovaArrayFragment3dVector(this, 3, iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     DemandFragments();
     *fragments += box;
     return box;
@@ -281,7 +308,8 @@ StrovaArrayFragment *StrovaArray3dVector::Load(int iLowBound, int iCount, int jL
     return box;
 }
 
-StrovaArrayFragment *StrovaArray3dVector::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArray3dVector::Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                               int kCount)
 {
     StrovaArrayFragment3dVector *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     LoadFragment(box);
@@ -295,7 +323,8 @@ StrovaArrayFragment *StrovaArray3dVector::Create(int iLowBound, int iCount, int 
     return box;
 }
 
-StrovaArrayFragment *StrovaArray3dVector::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount)
+StrovaArrayFragment *StrovaArray3dVector::Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                                 int kCount)
 {
     StrovaArrayFragment3dVector *box = CreatePrimitive(iLowBound, iCount, jLowBound, jCount, kLowBound, kCount);
     box->InitializeArray();
@@ -318,22 +347,26 @@ void StrovaLayFragmentsOver(StrovaArray *array)
     }
     if (array->IsOfType(S_StrovaArrayByte)) {
         StrovaArrayByte *typed = static_cast<StrovaArrayByte *>(array);
-        StrovaFragmentBoxes::LayOver<StrovaArrayFragmentByte, unsigned char>(array, typed->Value(), typed->ValueLength());
+        StrovaFragmentBoxes::LayOver<StrovaArrayFragmentByte, unsigned char>(array, typed->Value(),
+                                                                             typed->ValueLength());
         return;
     }
     if (array->IsOfType(S_StrovaArrayShort)) {
         StrovaArrayShort *typed = static_cast<StrovaArrayShort *>(array);
-        StrovaFragmentBoxes::LayOver<StrovaArrayFragmentShort, unsigned short>(array, typed->Value(), typed->ValueLength());
+        StrovaFragmentBoxes::LayOver<StrovaArrayFragmentShort, unsigned short>(array, typed->Value(),
+                                                                               typed->ValueLength());
         return;
     }
     if (array->IsOfType(S_StrovaArray2dVector)) {
         StrovaArray2dVector *typed = static_cast<StrovaArray2dVector *>(array);
-        StrovaFragmentBoxes::LayOver<StrovaArrayFragment2dVector, Strova2dVector>(array, typed->Value(), typed->ValueLength());
+        StrovaFragmentBoxes::LayOver<StrovaArrayFragment2dVector, Strova2dVector>(array, typed->Value(),
+                                                                                  typed->ValueLength());
         return;
     }
     if (array->IsOfType(S_StrovaArray3dVector)) {
         StrovaArray3dVector *typed = static_cast<StrovaArray3dVector *>(array);
-        StrovaFragmentBoxes::LayOver<StrovaArrayFragment3dVector, Strova3dVector>(array, typed->Value(), typed->ValueLength());
+        StrovaFragmentBoxes::LayOver<StrovaArrayFragment3dVector, Strova3dVector>(array, typed->Value(),
+                                                                                  typed->ValueLength());
         return;
     }
 }

@@ -27,7 +27,8 @@ public:
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
     virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount);
-    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                        int kCount);
     virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
     //<--
     // The fragment overloads above would hide the whole-array Load.
@@ -41,7 +42,9 @@ protected:
     friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
-    StrovaArrayByte(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn, unsigned char nullValueIn, StrovaLookup *lookupTableIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn, unsigned char *valueArray);
+    StrovaArrayByte(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
+                    unsigned char nullValueIn, StrovaLookup *lookupTableIn, StrovaModel *parentModelIn,
+                    STROVABOOL cellCenteredIn, unsigned char *valueArray);
     StrovaArrayByte(StrovaContext *context, FILE *archiveFile);
     virtual void Relink(StrovaObject *parent);
     virtual void Archive(FILE *archiveFile);
@@ -49,7 +52,8 @@ protected:
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     virtual void DropMemory();
     StrovaArrayFragmentByte *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount);
-    StrovaArrayFragmentByte *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    StrovaArrayFragmentByte *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                             int kCount);
 
     unsigned char nullValue;
     unsigned char *value;

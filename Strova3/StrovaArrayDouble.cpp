@@ -9,10 +9,7 @@
 using namespace StrovaTypedArray;
 
 StrovaArrayDouble::StrovaArrayDouble(StrovaContext *context, FILE *archiveFile)
-    : StrovaArray(context, archiveFile),
-      nullValue(0),
-      value(nullptr),
-      valueLength(0)
+    : StrovaArray(context, archiveFile), nullValue(0), value(nullptr), valueLength(0)
 {
     isA = S_StrovaArrayDouble;
     myfscanf(context, archiveFile, &nullValue);

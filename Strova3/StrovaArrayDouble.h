@@ -24,7 +24,8 @@ public:
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
     virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount);
-    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                        int kCount);
     virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
     //<--
     // The fragment overloads above would hide the whole-array Load.

@@ -25,7 +25,8 @@ public:
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
     virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount);
-    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                        int kCount);
     virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
     //<--
     // The fragment overloads above would hide the whole-array Load.
@@ -38,14 +39,16 @@ protected:
     friend class StrovaWellboreProperty;
     friend struct StrovaTestAccess;
 
-    StrovaArrayFloat(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn, float nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn, float *valueArray);
+    StrovaArrayFloat(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
+                     float nullValueIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn, float *valueArray);
     StrovaArrayFloat(StrovaContext *context, FILE *archiveFile);
     virtual void Archive(FILE *archiveFile);
     virtual void ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion);
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     virtual void DropMemory();
     StrovaArrayFragmentFloat *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount);
-    StrovaArrayFragmentFloat *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    StrovaArrayFragmentFloat *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                              int kCount);
 
     // Streamed run-length writer used by the fragment merge.
     void PrepareWrite();

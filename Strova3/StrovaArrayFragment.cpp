@@ -6,14 +6,8 @@
 
 StrovaArrayFragment::StrovaArrayFragment(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn,
                                          int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn)
-    : parentArray(parentArrayIn),
-      dimensions(dimensionsIn),
-      iLowBound(iLowBoundIn),
-      iCount(iCountIn),
-      jLowBound(jLowBoundIn),
-      jCount(jCountIn),
-      kLowBound(kLowBoundIn),
-      kCount(kCountIn)
+    : parentArray(parentArrayIn), dimensions(dimensionsIn), iLowBound(iLowBoundIn), iCount(iCountIn),
+      jLowBound(jLowBoundIn), jCount(jCountIn), kLowBound(kLowBoundIn), kCount(kCountIn)
 {
 }
 

@@ -29,7 +29,8 @@ protected:
     friend struct StrovaTestAccess;
     friend struct StrovaFragmentBoxes;
 
-    StrovaArrayFragment(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
+    StrovaArrayFragment(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn,
+                        int jCountIn, int kLowBoundIn, int kCountIn);
     virtual void DropMemory() = 0;
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion) = 0;
     // Index of grid position (i, j, k) among the box's values, -1 outside the box.

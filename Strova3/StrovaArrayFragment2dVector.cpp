@@ -2,8 +2,7 @@
 #include "StrovaArray2dVector.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
-namespace
-{
+namespace {
 // The parent's null value, current at the time of the call.
 Strova2dVector NullOf(StrovaArray *parentArray)
 {
@@ -11,8 +10,9 @@ Strova2dVector NullOf(StrovaArray *parentArray)
 }
 } // namespace
 
-StrovaArrayFragment2dVector::StrovaArrayFragment2dVector(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn,
-        int kLowBoundIn, int kCountIn)
+StrovaArrayFragment2dVector::StrovaArrayFragment2dVector(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn,
+                                                         int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn,
+                                                         int kCountIn)
     : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
                           kCountIn),
       value(nullptr), valueLength(0)
@@ -53,7 +53,8 @@ void StrovaArrayFragment2dVector::UnArchiveData(FILE *archiveFile, int fileVersi
 {
     (void)fileVersion;
     StrovaPlainVectorBody<Strova2dVector, 2> body(Context(), archiveFile);
-    StrovaFragmentBoxes::Load<StrovaArrayFragment2dVector, Strova2dVector>(this, archiveFile, NullOf(parentArray), body);
+    StrovaFragmentBoxes::Load<StrovaArrayFragment2dVector, Strova2dVector>(this, archiveFile, NullOf(parentArray),
+                                                                           body);
 }
 
 Strova2dVector StrovaArrayFragment2dVector::Replace(int i, int j, int k, Strova2dVector existingValue)

@@ -2,8 +2,7 @@
 #include "StrovaArray3dVector.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
-namespace
-{
+namespace {
 // The parent's null value, current at the time of the call.
 Strova3dVector NullOf(StrovaArray *parentArray)
 {
@@ -11,8 +10,9 @@ Strova3dVector NullOf(StrovaArray *parentArray)
 }
 } // namespace
 
-StrovaArrayFragment3dVector::StrovaArrayFragment3dVector(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn,
-        int kLowBoundIn, int kCountIn)
+StrovaArrayFragment3dVector::StrovaArrayFragment3dVector(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn,
+                                                         int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn,
+                                                         int kCountIn)
     : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
                           kCountIn),
       value(nullptr), valueLength(0)
@@ -53,7 +53,8 @@ void StrovaArrayFragment3dVector::UnArchiveData(FILE *archiveFile, int fileVersi
 {
     (void)fileVersion;
     StrovaPlainVectorBody<Strova3dVector, 3> body(Context(), archiveFile);
-    StrovaFragmentBoxes::Load<StrovaArrayFragment3dVector, Strova3dVector>(this, archiveFile, NullOf(parentArray), body);
+    StrovaFragmentBoxes::Load<StrovaArrayFragment3dVector, Strova3dVector>(this, archiveFile, NullOf(parentArray),
+                                                                           body);
 }
 
 Strova3dVector StrovaArrayFragment3dVector::Replace(int i, int j, int k, Strova3dVector existingValue)

@@ -24,7 +24,8 @@ private:
     friend struct StrovaTestAccess;
     friend struct StrovaFragmentBoxes;
 
-    StrovaArrayFragment3dVector(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
+    StrovaArrayFragment3dVector(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn,
+                                int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
     virtual void DropMemory();
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     Strova3dVector Replace(int i, int j, int k, Strova3dVector existingValue);

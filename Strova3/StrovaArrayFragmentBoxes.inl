@@ -64,7 +64,6 @@ struct StrovaGridWalk
     }
 };
 
-
 // The numbers of a data file body many at a time, in the context's form. A binary run is one
 // range of bytes converted in one pass; a text run is one value per line, as read one by one.
 inline void StrovaReadNumbers(StrovaContext *context, FILE *file, float *to, int n)
@@ -88,7 +87,8 @@ inline void StrovaReadNumbers(StrovaContext *context, FILE *file, unsigned char 
 // so that a cut file stops the read soon.
 constexpr long long kStrovaNumbersAtOnce = 65536;
 
-template <class Scalar> void StrovaReadManyNumbers(StrovaContext *context, FILE *file, Scalar *to, long long n)
+template <class Scalar>
+void StrovaReadManyNumbers(StrovaContext *context, FILE *file, Scalar *to, long long n)
 {
     while (n > 0 && !myfreadfailed(context)) {
         int m = static_cast<int>(std::min(n, kStrovaNumbersAtOnce));
@@ -99,7 +99,8 @@ template <class Scalar> void StrovaReadManyNumbers(StrovaContext *context, FILE 
 }
 
 // Bytes a number takes in the binary form: old files hold floats as doubles.
-template <class Scalar> long long StrovaBinaryBytes(StrovaContext *context)
+template <class Scalar>
+long long StrovaBinaryBytes(StrovaContext *context)
 {
     if (std::is_same<Scalar, float>::value && Before(context->ReadFileVersion(), kSingleFloatsFrom))
         return 8;
@@ -194,20 +195,16 @@ inline void StrovaSetComponents(Strova3dVector &v, const float *from)
 // ended it. Each marks the context's read failed when the file ends first.
 
 // A plain body: every value stored, one after the other.
-template <class T> class StrovaPlainBody
+template <class T>
+class StrovaPlainBody
 {
 public:
-    StrovaPlainBody(StrovaContext *contextIn, FILE *fileIn) : context(contextIn), file(fileIn), fileLeft(contextIn, fileIn)
+    StrovaPlainBody(StrovaContext *contextIn, FILE *fileIn)
+        : context(contextIn), file(fileIn), fileLeft(contextIn, fileIn)
     {
     }
-    void Take(T *to, long long n)
-    {
-        StrovaReadManyNumbers(context, file, to, n);
-    }
-    void Pass(long long n)
-    {
-        StrovaPassNumbers<T>(context, file, fileLeft, n);
-    }
+    void Take(T *to, long long n) { StrovaReadManyNumbers(context, file, to, n); }
+    void Pass(long long n) { StrovaPassNumbers<T>(context, file, fileLeft, n); }
     void Finish() {}
 
 private:
@@ -217,7 +214,8 @@ private:
 };
 
 // A plain body of vector records, each stored as its components.
-template <class T, int Components> class StrovaPlainVectorBody
+template <class T, int Components>
+class StrovaPlainVectorBody
 {
 public:
     StrovaPlainVectorBody(StrovaContext *contextIn, FILE *fileIn)
@@ -237,10 +235,7 @@ public:
             n -= m;
         }
     }
-    void Pass(long long n)
-    {
-        StrovaPassNumbers<float>(context, file, fileLeft, n * Components);
-    }
+    void Pass(long long n) { StrovaPassNumbers<float>(context, file, fileLeft, n * Components); }
     void Finish() {}
 
 private:
@@ -252,10 +247,12 @@ private:
 // A run-length body: items of one value repeated, or of values stored one after the other
 // (blocks), read as ReadAhead reads them: items of length 0 passed over, a block that the
 // file cannot hold refused, and the block holding the last value read to its end.
-template <class T> class StrovaCodedBody
+template <class T>
+class StrovaCodedBody
 {
 public:
-    StrovaCodedBody(StrovaContext *contextIn, FILE *fileIn) : context(contextIn), file(fileIn), fileLeft(contextIn, fileIn)
+    StrovaCodedBody(StrovaContext *contextIn, FILE *fileIn)
+        : context(contextIn), file(fileIn), fileLeft(contextIn, fileIn)
     {
     }
     void Take(T *to, long long n)
@@ -343,10 +340,12 @@ private:
 
 // Gathers the runs of a box read: runs that follow on both in the file and in the box go to
 // the body as one Take, runs passed over in a row as one Pass.
-template <class T, class Body> class StrovaBoxRuns
+template <class T, class Body>
+class StrovaBoxRuns
 {
 public:
-    StrovaBoxRuns(StrovaContext *contextIn, T *valuesIn, Body &bodyIn) : context(contextIn), values(valuesIn), body(bodyIn)
+    StrovaBoxRuns(StrovaContext *contextIn, T *valuesIn, Body &bodyIn)
+        : context(contextIn), values(valuesIn), body(bodyIn)
     {
     }
     void Take(long long at, long long n)
@@ -392,14 +391,16 @@ private:
 
 struct StrovaFragmentBoxes
 {
-    template <class Fragment, class T> static void Free(Fragment *fragment)
+    template <class Fragment, class T>
+    static void Free(Fragment *fragment)
     {
         delete[] fragment->value;
         fragment->value = nullptr;
         fragment->valueLength = 0;
     }
 
-    template <class Fragment, class T> static void Fill(Fragment *fragment, T nullValue)
+    template <class Fragment, class T>
+    static void Fill(Fragment *fragment, T nullValue)
     {
         Free<Fragment, T>(fragment);
         int count = fragment->NodeCount();
@@ -413,7 +414,8 @@ struct StrovaFragmentBoxes
 
     // The copy is made before the old values go: the box keeps them when it cannot be
     // made, and values taken from the box itself are read before they are freed.
-    template <class Fragment, class T> static void Copy(Fragment *fragment, T *values)
+    template <class Fragment, class T>
+    static void Copy(Fragment *fragment, T *values)
     {
         int count = fragment->NodeCount();
         if (values == nullptr || count <= 0) {
@@ -428,7 +430,8 @@ struct StrovaFragmentBoxes
         fragment->valueLength = count;
     }
 
-    template <class Fragment, class T> static void Accept(Fragment *fragment, T *values)
+    template <class Fragment, class T>
+    static void Accept(Fragment *fragment, T *values)
     {
         if (values != fragment->value)
             delete[] fragment->value;
@@ -436,7 +439,8 @@ struct StrovaFragmentBoxes
         fragment->valueLength = values != nullptr ? fragment->NodeCount() : 0;
     }
 
-    template <class Fragment, class T> static T Replace(Fragment *fragment, int i, int j, int k, T existingValue)
+    template <class Fragment, class T>
+    static T Replace(Fragment *fragment, int i, int j, int k, T existingValue)
     {
         if (fragment->value == nullptr)
             return existingValue;
@@ -520,7 +524,8 @@ struct StrovaFragmentBoxes
                 runs.Pass(m);
             } else {
                 m = std::min(iEnd - i, rowLeft);
-                long long at = (i - iLow) + fragment->iCount * ((j - jLow) + (kBounded ? fragment->jCount * (k - kLow) : 0));
+                long long at =
+                    (i - iLow) + fragment->iCount * ((j - jLow) + (kBounded ? fragment->jCount * (k - kLow) : 0));
                 runs.Take(at, m);
             }
             n += m;
@@ -591,7 +596,8 @@ struct StrovaFragmentBoxes
     }
 
     // Lays the boxes over values read whole, in set order.
-    template <class Fragment, class T> static void LayOver(StrovaArray *array, T *values, int length)
+    template <class Fragment, class T>
+    static void LayOver(StrovaArray *array, T *values, int length)
     {
         cSetStrovaArrayFragment *boxes = array->Fragments();
         if (values == nullptr || boxes == nullptr)

@@ -2,8 +2,7 @@
 #include "StrovaArrayByte.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
-namespace
-{
+namespace {
 // The parent's null value, current at the time of the call.
 unsigned char NullOf(StrovaArray *parentArray)
 {
@@ -11,8 +10,9 @@ unsigned char NullOf(StrovaArray *parentArray)
 }
 } // namespace
 
-StrovaArrayFragmentByte::StrovaArrayFragmentByte(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn,
-        int kLowBoundIn, int kCountIn)
+StrovaArrayFragmentByte::StrovaArrayFragmentByte(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn,
+                                                 int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn,
+                                                 int kCountIn)
     : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
                           kCountIn),
       value(nullptr), valueLength(0)

@@ -23,7 +23,8 @@ private:
     friend struct StrovaTestAccess;
     friend struct StrovaFragmentBoxes;
 
-    StrovaArrayFragmentByte(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
+    StrovaArrayFragmentByte(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn,
+                            int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
     virtual void DropMemory();
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     unsigned char Replace(int i, int j, int k, unsigned char existingValue);

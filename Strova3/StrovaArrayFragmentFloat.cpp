@@ -3,8 +3,7 @@
 #include "StrovaArrayFloat.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
-namespace
-{
+namespace {
 // The parent's null value, current at the time of the call.
 float NullOf(StrovaArray *parentArray)
 {
@@ -12,8 +11,9 @@ float NullOf(StrovaArray *parentArray)
 }
 } // namespace
 
-StrovaArrayFragmentFloat::StrovaArrayFragmentFloat(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn,
-        int kLowBoundIn, int kCountIn)
+StrovaArrayFragmentFloat::StrovaArrayFragmentFloat(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn,
+                                                   int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn,
+                                                   int kCountIn)
     : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
                           kCountIn),
       value(nullptr), valueLength(0)
@@ -80,4 +80,3 @@ void StrovaArrayFragmentFloat::InitializeArray()
 {
     StrovaFragmentBoxes::Fill<StrovaArrayFragmentFloat, float>(this, NullOf(parentArray));
 }
-

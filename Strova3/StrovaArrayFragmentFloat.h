@@ -25,7 +25,8 @@ private:
     friend struct StrovaTestAccess;
     friend struct StrovaFragmentBoxes;
 
-    StrovaArrayFragmentFloat(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
+    StrovaArrayFragmentFloat(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn,
+                             int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
     virtual void DropMemory();
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     float Replace(int i, int j, int k, float existingValue);

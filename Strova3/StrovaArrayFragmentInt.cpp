@@ -3,8 +3,7 @@
 #include "StrovaArrayInt.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
-namespace
-{
+namespace {
 // The parent's null value, current at the time of the call.
 int NullOf(StrovaArray *parentArray)
 {
@@ -12,8 +11,9 @@ int NullOf(StrovaArray *parentArray)
 }
 } // namespace
 
-StrovaArrayFragmentInt::StrovaArrayFragmentInt(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn,
-        int kLowBoundIn, int kCountIn)
+StrovaArrayFragmentInt::StrovaArrayFragmentInt(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn,
+                                               int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn,
+                                               int kCountIn)
     : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
                           kCountIn),
       value(nullptr), valueLength(0)
@@ -70,4 +70,3 @@ void StrovaArrayFragmentInt::InitializeArray()
 {
     StrovaFragmentBoxes::Fill<StrovaArrayFragmentInt, int>(this, NullOf(parentArray));
 }
-

@@ -24,7 +24,8 @@ private:
     friend struct StrovaTestAccess;
     friend struct StrovaFragmentBoxes;
 
-    StrovaArrayFragmentInt(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn, int kCountIn);
+    StrovaArrayFragmentInt(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn,
+                           int jCountIn, int kLowBoundIn, int kCountIn);
     virtual void DropMemory();
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     int Replace(int i, int j, int k, int existingValue);

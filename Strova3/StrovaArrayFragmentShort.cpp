@@ -2,8 +2,7 @@
 #include "StrovaArrayShort.h"
 #include "StrovaArrayFragmentBoxes.inl"
 
-namespace
-{
+namespace {
 // The parent's null value, current at the time of the call.
 unsigned short NullOf(StrovaArray *parentArray)
 {
@@ -11,8 +10,9 @@ unsigned short NullOf(StrovaArray *parentArray)
 }
 } // namespace
 
-StrovaArrayFragmentShort::StrovaArrayFragmentShort(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn, int iCountIn, int jLowBoundIn, int jCountIn,
-        int kLowBoundIn, int kCountIn)
+StrovaArrayFragmentShort::StrovaArrayFragmentShort(StrovaArray *parentArrayIn, int dimensionsIn, int iLowBoundIn,
+                                                   int iCountIn, int jLowBoundIn, int jCountIn, int kLowBoundIn,
+                                                   int kCountIn)
     : StrovaArrayFragment(parentArrayIn, dimensionsIn, iLowBoundIn, iCountIn, jLowBoundIn, jCountIn, kLowBoundIn,
                           kCountIn),
       value(nullptr), valueLength(0)

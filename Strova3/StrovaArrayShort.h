@@ -27,7 +27,8 @@ public:
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);
     virtual StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
     virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount);
-    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    virtual StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                        int kCount);
     virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
     //<--
     // The fragment overloads above would hide the whole-array Load.
@@ -41,7 +42,9 @@ protected:
     friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
-    StrovaArrayShort(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn, unsigned short nullValueIn, StrovaLookup *lookupTableIn, StrovaModel *parentModelIn, STROVABOOL cellCenteredIn, unsigned short *valueArray);
+    StrovaArrayShort(char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaGrid *gridIn,
+                     unsigned short nullValueIn, StrovaLookup *lookupTableIn, StrovaModel *parentModelIn,
+                     STROVABOOL cellCenteredIn, unsigned short *valueArray);
     StrovaArrayShort(StrovaContext *context, FILE *archiveFile);
     virtual void Relink(StrovaObject *parent);
     virtual void Archive(FILE *archiveFile);
@@ -49,7 +52,8 @@ protected:
     virtual void UnArchiveData(FILE *archiveFile, int fileVersion);
     virtual void DropMemory();
     StrovaArrayFragmentShort *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount);
-    StrovaArrayFragmentShort *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound, int kCount);
+    StrovaArrayFragmentShort *CreatePrimitive(int iLowBound, int iCount, int jLowBound, int jCount, int kLowBound,
+                                              int kCount);
 
     unsigned short nullValue;
     unsigned short *value;

@@ -9,10 +9,8 @@
 #include "RecordFields.hpp"
 
 StrovaBlock::StrovaBlock(char *newBlockName, StrovaModel *newBlockParent)
-    : StrovaHistoryObject(newBlockParent->Context()),
-      blockName(new SKVString(newBlockName)),
-      parentModel(newBlockParent),
-      blockUnits(new cSetStrovaBlockUnit())
+    : StrovaHistoryObject(newBlockParent->Context()), blockName(new SKVString(newBlockName)),
+      parentModel(newBlockParent), blockUnits(new cSetStrovaBlockUnit())
 {
     isA = S_StrovaBlock;
     StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
@@ -20,9 +18,7 @@ StrovaBlock::StrovaBlock(char *newBlockName, StrovaModel *newBlockParent)
 }
 
 StrovaBlock::StrovaBlock(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      blockName(new SKVString()),
-      parentModel(nullptr),
+    : StrovaHistoryObject(context), blockName(new SKVString()), parentModel(nullptr),
       blockUnits(new cSetStrovaBlockUnit())
 {
     isA = S_StrovaBlock;
@@ -74,8 +70,7 @@ StrovaBlockUnit *StrovaBlock::BlockUnitForUnit(StrovaUnit *unitToFind)
 {
     if (unitToFind == nullptr)
         return nullptr;
-    for (int i = 0; i < blockUnits->Count(); i++)
-    {
+    for (int i = 0; i < blockUnits->Count(); i++) {
         StrovaBlockUnit *blockUnit = blockUnits->NthObject(i);
         if (blockUnit != nullptr && blockUnit->Unit() == unitToFind)
             return blockUnit;
@@ -93,10 +88,10 @@ STROVABOOL StrovaBlock::DropBlockUnit(StrovaBlockUnit *blockUnitToDrop)
 }
 
 // The first answer of the block units, asked in set order.
-template <class Found, class Ask> static Found *FirstFound(cSetStrovaBlockUnit *blockUnits, Ask ask)
+template <class Found, class Ask>
+static Found *FirstFound(cSetStrovaBlockUnit *blockUnits, Ask ask)
 {
-    for (int i = 0; i < blockUnits->Count(); i++)
-    {
+    for (int i = 0; i < blockUnits->Count(); i++) {
         StrovaBlockUnit *blockUnit = blockUnits->NthObject(i);
         Found *found = blockUnit != nullptr ? ask(blockUnit) : nullptr;
         if (found != nullptr)

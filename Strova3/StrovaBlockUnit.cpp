@@ -47,20 +47,20 @@ StrovaCoordinateSystemAxis *ModelAxis(StrovaBlock *block, int ndx)
 // Building
 
 // Every field empty; the constructors fill what their form gives.
-#define STROVA_BLOCK_UNIT_FIELDS(blockIn, unitIn)                                                          \
-    block(blockIn), unit(unitIn), surfaceAboveMe(nullptr), surfaceBelowMe(nullptr),                        \
-        macroVolumes(new cSetStrovaMacroVolume()), propertyGroups(new cBagStrovaPropertyGroup()),          \
-        gridGeometries(new cSetStrovaGeometry()), blockID(IdentifierOf(blockIn)),                           \
-        unitID(IdentifierOf(unitIn)), surfaceAboveMeID(0), surfaceBelowMeID(0),    \
-        propertyGroupsID(nullptr), geobodyParts(new cBagStrovaGeobodyPart()), color(nullptr),              \
-        colorFromGeometry(false), modelDeleting(false), readModel(nullptr)
+#define STROVA_BLOCK_UNIT_FIELDS(blockIn, unitIn)                                                                      \
+    block(blockIn), unit(unitIn), surfaceAboveMe(nullptr), surfaceBelowMe(nullptr),                                    \
+        macroVolumes(new cSetStrovaMacroVolume()), propertyGroups(new cBagStrovaPropertyGroup()),                      \
+        gridGeometries(new cSetStrovaGeometry()), blockID(IdentifierOf(blockIn)), unitID(IdentifierOf(unitIn)),        \
+        surfaceAboveMeID(0), surfaceBelowMeID(0), propertyGroupsID(nullptr),                                           \
+        geobodyParts(new cBagStrovaGeobodyPart()), color(nullptr), colorFromGeometry(false), modelDeleting(false),     \
+        readModel(nullptr)
 
 // Joins the block and the unit; the grid-building forms then add their geometry.
-#define STROVA_BLOCK_UNIT_JOIN()                                \
-    isA = S_StrovaBlockUnit;                                    \
-    StrovaModel::LoadWireframeBeforeSharesChange(ParentModel()); \
-    *block->blockUnits += this;                                 \
-    if (unit != nullptr)                                        \
+#define STROVA_BLOCK_UNIT_JOIN()                                                                                       \
+    isA = S_StrovaBlockUnit;                                                                                           \
+    StrovaModel::LoadWireframeBeforeSharesChange(ParentModel());                                                       \
+    *block->blockUnits += this;                                                                                        \
+    if (unit != nullptr)                                                                                               \
         unit->AddBlockUnit(this);
 
 StrovaBlockUnit::StrovaBlockUnit(StrovaBlock *parentBlock, StrovaUnit *parentUnit)
@@ -77,8 +77,8 @@ StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation
     : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
 {
     StrovaGrid *grid = new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step,
-                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound,
-                                      j_count, k_origin, k_step, k_lowbound, k_count);
+                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound, j_count,
+                                      k_origin, k_step, k_lowbound, k_count);
     STROVA_BLOCK_UNIT_JOIN();
     AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue));
     AddMacroVolume();
@@ -86,13 +86,13 @@ StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation
 
 StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock,
                                  StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count,
-                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound,
-                                 int k_count, float missingValue)
+                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count,
+                                 float missingValue)
     : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
 {
-    StrovaGrid *grid = new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step,
-                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound,
-                                      j_count, k_lowbound, k_count);
+    StrovaGrid *grid =
+        new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step, i_lowbound, i_count,
+                       ModelAxis(block, 1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
     STROVA_BLOCK_UNIT_JOIN();
     AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue));
     AddMacroVolume();
@@ -100,30 +100,30 @@ StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation
 
 StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock,
                                  StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count,
-                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound,
-                                 int k_count, float missingValue, StrovaReferenceSurface *topSurfaceIn,
-                                 float topOffsetIn, StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn)
+                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count,
+                                 float missingValue, StrovaReferenceSurface *topSurfaceIn, float topOffsetIn,
+                                 StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn)
     : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
 {
-    StrovaGrid *grid = new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step,
-                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound,
-                                      j_count, k_lowbound, k_count);
+    StrovaGrid *grid =
+        new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step, i_lowbound, i_count,
+                       ModelAxis(block, 1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
     STROVA_BLOCK_UNIT_JOIN();
-    AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue, topSurfaceIn, topOffsetIn,
-                                   bottomSurfaceIn, bottomOffsetIn));
+    AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue, topSurfaceIn, topOffsetIn, bottomSurfaceIn,
+                                   bottomOffsetIn));
     AddMacroVolume();
 }
 
 StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock,
                                  StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count,
-                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound,
-                                 int k_count, float missingValue, StrovaReferenceSurface *referenceSurfaceIn,
+                                 float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count,
+                                 float missingValue, StrovaReferenceSurface *referenceSurfaceIn,
                                  float referenceOffsetIn, float thicknessIn, StrovaGeometry::StrovaLapType onOffLapIn)
     : StrovaWireframeOwner(ContextOfBlock(parentBlock)), STROVA_BLOCK_UNIT_FIELDS(parentBlock, parentUnit)
 {
-    StrovaGrid *grid = new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step,
-                                      i_lowbound, i_count, ModelAxis(block, 1), j_origin, j_step, j_lowbound,
-                                      j_count, k_lowbound, k_count);
+    StrovaGrid *grid =
+        new StrovaGrid(ContextOfBlock(block), orientation, ModelAxis(block, 0), i_origin, i_step, i_lowbound, i_count,
+                       ModelAxis(block, 1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
     STROVA_BLOCK_UNIT_JOIN();
     AddGeometry(new StrovaGeometry(block->ParentModel(), grid, missingValue, referenceSurfaceIn, referenceOffsetIn,
                                    thicknessIn, onOffLapIn));
@@ -139,7 +139,8 @@ StrovaBlockUnit::StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation
 // geometry; between kColorsFrom and kOwnerColorsFrom the colour lives in the
 // geometries' data (the reader waits for geometry 0's, the writer hands it to
 // them).
-template <class Walk> void StrovaBlockUnit::Fields(Walk &w)
+template <class Walk>
+void StrovaBlockUnit::Fields(Walk &w)
 {
     StrovaContext *context = w.Context();
     FILE *archiveFile = w.File();
@@ -163,8 +164,9 @@ template <class Walk> void StrovaBlockUnit::Fields(Walk &w)
     w.KeptLink(unitID, unit);
     w.KeptLink(surfaceAboveMeID, surfaceAboveMe);
     w.KeptLink(surfaceBelowMeID, surfaceBelowMe);
-    w.Identifiers(propertyGroupsID, propertyGroups->Count(),
-                  [this](int i) { return propertyGroups->NthObject(i)->Identifier(); }, 4, 2);
+    w.Identifiers(
+        propertyGroupsID, propertyGroups->Count(), [this](int i) { return propertyGroups->NthObject(i)->Identifier(); },
+        4, 2);
 
     if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom)) {
         if constexpr (Walk::kReading)
@@ -177,13 +179,11 @@ template <class Walk> void StrovaBlockUnit::Fields(Walk &w)
         w.Set(*gridGeometries);
     else if constexpr (!Walk::kReading)
         GridGeometry(0)->Archive(archiveFile);
-    else if (!myfreadfailed(context))
-    {
+    else if (!myfreadfailed(context)) {
         StrovaGeometry *geometry = new StrovaGeometry(context, archiveFile);
         // Records from kGeometryFilesFrom on carry the grid once more: the
         // block unit's copy is the one kept.
-        if (geometry->grid != nullptr && geometry->grid != oldGrid)
-        {
+        if (geometry->grid != nullptr && geometry->grid != oldGrid) {
             if (context->grids != nullptr && context->grids->Find(geometry->grid->Identifier()) == geometry->grid)
                 context->grids->Delete(geometry->grid);
             delete geometry->grid;
@@ -192,16 +192,13 @@ template <class Walk> void StrovaBlockUnit::Fields(Walk &w)
         oldGrid = nullptr;
         *gridGeometries += geometry;
     }
-    if constexpr (Walk::kReading)
-    {
-        if (oldGrid != nullptr)
-        {
+    if constexpr (Walk::kReading) {
+        if (oldGrid != nullptr) {
             if (context->grids != nullptr && context->grids->Find(oldGrid->Identifier()) == oldGrid)
                 context->grids->Delete(oldGrid);
             delete oldGrid;
         }
-        for (int i = 0; i < gridGeometries->Count(); i++)
-        {
+        for (int i = 0; i < gridGeometries->Count(); i++) {
             if (gridGeometries->NthObject(i) != nullptr)
                 gridGeometries->NthObject(i)->parentBlockUnit = this;
         }
@@ -212,8 +209,7 @@ template <class Walk> void StrovaBlockUnit::Fields(Walk &w)
     // volume its context.
     if (Since(version, kMacroVolumeSetsFrom))
         w.Set(*macroVolumes);
-    else if constexpr (Walk::kReading)
-    {
+    else if constexpr (Walk::kReading) {
         if (readModel == nullptr)
             myfreadfailure(context);
         else if (!myfreadfailed(context))
@@ -221,15 +217,12 @@ template <class Walk> void StrovaBlockUnit::Fields(Walk &w)
     }
 
     // The properties lie beside the geometries, geometry by geometry.
-    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom))
-    {
-        if constexpr (Walk::kReading)
-        {
+    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom)) {
+        if constexpr (Walk::kReading) {
             cSetStrovaProperty read;
             read.UnArchive(context, archiveFile);
             DistributeProperties(context, &read);
-        }
-        else
+        } else
             ArchivePropertiesOf(context, archiveFile, gridGeometries);
     }
 
@@ -265,15 +258,12 @@ void StrovaBlockUnit::DistributeProperties(StrovaContext *context, cSetStrovaPro
 void StrovaBlockUnit::HandOutProperties(StrovaContext *context, cSetStrovaProperty *read,
                                         cSetStrovaGeometry *geometries, bool named)
 {
-    for (int i = 0; i < read->Count(); i++)
-    {
+    for (int i = 0; i < read->Count(); i++) {
         StrovaProperty *property = read->NthObject(i);
         if (property == nullptr)
             continue;
-        StrovaGeometry *geometry =
-            named ? GeometryIn(geometries, property->geometryId) : geometries->NthObject(0);
-        if (geometry != nullptr)
-        {
+        StrovaGeometry *geometry = named ? GeometryIn(geometries, property->geometryId) : geometries->NthObject(0);
+        if (geometry != nullptr) {
             *geometry->properties += property;
             continue;
         }
@@ -287,8 +277,7 @@ void StrovaBlockUnit::HandOutProperties(StrovaContext *context, cSetStrovaProper
 void StrovaBlockUnit::ArchivePropertiesOf(StrovaContext *context, FILE *archiveFile, cSetStrovaGeometry *geometries)
 {
     cSetStrovaProperty written;
-    for (int i = 0; i < geometries->Count(); i++)
-    {
+    for (int i = 0; i < geometries->Count(); i++) {
         StrovaGeometry *geometry = geometries->NthObject(i);
         for (int p = 0; geometry != nullptr && p < geometry->PropertyCount(); p++)
             written += geometry->NthStrovaProperty(p);
@@ -309,8 +298,7 @@ void StrovaBlockUnit::GiveColorTo(cSetStrovaGeometry *geometries, StrovaColor *c
     // the data the save carries over keep theirs.
     if (waiting)
         return;
-    for (int i = 0; i < geometries->Count(); i++)
-    {
+    for (int i = 0; i < geometries->Count(); i++) {
         StrovaGeometry *geometry = geometries->NthObject(i);
         if (geometry == nullptr)
             continue;
@@ -342,8 +330,7 @@ void StrovaBlockUnit::TakeColorFrom(StrovaGeometry *geometry, cSetStrovaGeometry
 
 StrovaGeometry *StrovaBlockUnit::GeometryIn(cSetStrovaGeometry *geometries, int identifier)
 {
-    for (int i = 0; i < geometries->Count(); i++)
-    {
+    for (int i = 0; i < geometries->Count(); i++) {
         StrovaGeometry *geometry = geometries->NthObject(i);
         if (geometry != nullptr && geometry->IsIdentifiedBy(identifier))
             return geometry;
@@ -354,8 +341,7 @@ StrovaGeometry *StrovaBlockUnit::GeometryIn(cSetStrovaGeometry *geometries, int 
 int StrovaBlockUnit::PropertyCountIn(cSetStrovaGeometry *geometries)
 {
     int total = 0;
-    for (int i = 0; i < geometries->Count(); i++)
-    {
+    for (int i = 0; i < geometries->Count(); i++) {
         if (geometries->NthObject(i) != nullptr)
             total += geometries->NthObject(i)->PropertyCount();
     }
@@ -364,8 +350,7 @@ int StrovaBlockUnit::PropertyCountIn(cSetStrovaGeometry *geometries)
 
 StrovaProperty *StrovaBlockUnit::PropertyIn(cSetStrovaGeometry *geometries, int identifier)
 {
-    for (int i = 0; i < geometries->Count(); i++)
-    {
+    for (int i = 0; i < geometries->Count(); i++) {
         StrovaGeometry *geometry = geometries->NthObject(i);
         StrovaProperty *found = geometry != nullptr ? geometry->PropertyIdentifiedBy(identifier) : nullptr;
         if (found != nullptr)
@@ -398,8 +383,7 @@ StrovaBlockUnit::~StrovaBlockUnit()
     color = nullptr;
     // Each part takes itself out of this list; taking it out here as well
     // ends the walk whatever the part does.
-    while (geobodyParts->Count() > 0)
-    {
+    while (geobodyParts->Count() > 0) {
         StrovaGeobodyPart *part = geobodyParts->NthObject(0);
         if (part != nullptr)
             part->DropBlockUnit(this);
@@ -417,11 +401,9 @@ void StrovaBlockUnit::Unlink()
     StrovaModel *model = ParentModel();
     if (model == nullptr)
         return;
-    for (int h = 0; h < model->HorizonCount(); h++)
-    {
+    for (int h = 0; h < model->HorizonCount(); h++) {
         StrovaHorizon *horizon = model->NthStrovaHorizon(h);
-        for (int s = 0; horizon != nullptr && s < horizon->BlockUnitHorizonSurfaceCount(); s++)
-        {
+        for (int s = 0; horizon != nullptr && s < horizon->BlockUnitHorizonSurfaceCount(); s++) {
             StrovaBlockUnitHorizonSurface *surface = horizon->NthStrovaBlockUnitHorizonSurface(s);
             if (surface == nullptr)
                 continue;
@@ -436,8 +418,7 @@ void StrovaBlockUnit::Unlink()
 void StrovaBlockUnit::PrepareModelDelete()
 {
     modelDeleting = true;
-    for (int i = 0; i < gridGeometries->Count(); i++)
-    {
+    for (int i = 0; i < gridGeometries->Count(); i++) {
         if (gridGeometries->NthObject(i) != nullptr)
             gridGeometries->NthObject(i)->PrepareModelDelete();
     }
@@ -523,8 +504,7 @@ StrovaMacroVolume *StrovaBlockUnit::MacroVolumeIdentifiedBy(int id)
 
 StrovaBlockUnitSide *StrovaBlockUnit::BlockUnitSideIdentifiedBy(int id)
 {
-    for (int i = 0; i < macroVolumes->Count(); i++)
-    {
+    for (int i = 0; i < macroVolumes->Count(); i++) {
         StrovaMacroVolume *volume = macroVolumes->NthObject(i);
         StrovaBlockUnitSide *found = volume != nullptr ? volume->BlockUnitSideIdentifiedBy(id) : nullptr;
         if (found != nullptr)
@@ -702,8 +682,7 @@ void StrovaBlockUnit::Relink(StrovaObject *parentObject)
     if (parentObject != nullptr && parentObject->IsOfType(S_StrovaBlock))
         block = static_cast<StrovaBlock *>(parentObject);
     StrovaModel *model = ParentModel();
-    if (model != nullptr)
-    {
+    if (model != nullptr) {
         // An identifier that names no unit leaves the block unit in none;
         // it is written back as read.
         unit = model->UnitIdentifiedBy(unitID);
@@ -713,10 +692,8 @@ void StrovaBlockUnit::Relink(StrovaObject *parentObject)
             surfaceAboveMe = model->HorizonSurfaceIdentifiedBy(surfaceAboveMeID);
         if (surfaceBelowMeID != 0)
             surfaceBelowMe = model->HorizonSurfaceIdentifiedBy(surfaceBelowMeID);
-        if (propertyGroupsID != nullptr)
-        {
-            for (int i = 0; i < propertyGroupsID->Count(); i++)
-            {
+        if (propertyGroupsID != nullptr) {
+            for (int i = 0; i < propertyGroupsID->Count(); i++) {
                 StrovaHistoryObject *found =
                     StrovaHistory::FindObject(model, S_StrovaPropertyGroup, propertyGroupsID->NthObject(i));
                 if (found != nullptr)
@@ -729,8 +706,7 @@ void StrovaBlockUnit::Relink(StrovaObject *parentObject)
     readModel = nullptr;
 
     macroVolumes->Relink(this);
-    for (int i = 0; i < gridGeometries->Count(); i++)
-    {
+    for (int i = 0; i < gridGeometries->Count(); i++) {
         if (gridGeometries->NthObject(i) != nullptr)
             gridGeometries->NthObject(i)->parentBlockUnit = this;
     }

@@ -34,10 +34,23 @@ class StrovaBlockUnit : public StrovaWireframeOwner
 {
 public:
     StrovaBlockUnit(StrovaBlock *parentBlock, StrovaUnit *parentUnit);
-    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float k_origin, float k_step, int k_lowbound, int k_count, float missingValue);
-    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue);
-    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue, StrovaReferenceSurface *topSurfaceIn, float topOffsetIn, StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn);
-    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue, StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn, float thicknessIn, StrovaGeometry::StrovaLapType onOffLapIn);
+    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit,
+                    float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step,
+                    int j_lowbound, int j_count, float k_origin, float k_step, int k_lowbound, int k_count,
+                    float missingValue);
+    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit,
+                    float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step,
+                    int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue);
+    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit,
+                    float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step,
+                    int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue,
+                    StrovaReferenceSurface *topSurfaceIn, float topOffsetIn, StrovaReferenceSurface *bottomSurfaceIn,
+                    float bottomOffsetIn);
+    StrovaBlockUnit(StrovaCoordinateSystem::Orientation orientation, StrovaBlock *parentBlock, StrovaUnit *parentUnit,
+                    float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step,
+                    int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue,
+                    StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn, float thicknessIn,
+                    StrovaGeometry::StrovaLapType onOffLapIn);
     virtual ~StrovaBlockUnit();
     StrovaUnit *Unit();
     StrovaBlock *Block();
@@ -117,7 +130,8 @@ private:
                                   bool named);
     // The record's fields in file order, for Archive and the reading
     // constructor alike (RecordWalk.hpp).
-    template <class Walk> void Fields(Walk &w);
+    template <class Walk>
+    void Fields(Walk &w);
 
     StrovaBlock *block;
     StrovaUnit *unit;

@@ -24,12 +24,13 @@ StrovaMacroVolume *FirstVolume(StrovaBlockUnit *blockUnit)
     return blockUnit != nullptr ? blockUnit->NthMacroVolume(0) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
-StrovaBlockUnitHorizonSurface::StrovaBlockUnitHorizonSurface(
-    StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon, float i_origin, float i_step,
-    int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue,
-    StrovaSurface::SurfaceType typeIn)
+StrovaBlockUnitHorizonSurface::StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation,
+                                                             StrovaHorizon *parentHorizon, float i_origin, float i_step,
+                                                             int i_lowbound, int i_count, float j_origin, float j_step,
+                                                             int j_lowbound, int j_count, float missingValue,
+                                                             StrovaSurface::SurfaceType typeIn)
     : StrovaReferenceSurface(parentHorizon->ParentModel(), orientation, SystemAxis(parentHorizon, 0), i_origin, i_step,
                              i_lowbound, i_count, SystemAxis(parentHorizon, 1), j_origin, j_step, j_lowbound, j_count,
                              missingValue, typeIn)
@@ -37,10 +38,11 @@ StrovaBlockUnitHorizonSurface::StrovaBlockUnitHorizonSurface(
     JoinHorizon(parentHorizon);
 }
 
-StrovaBlockUnitHorizonSurface::StrovaBlockUnitHorizonSurface(
-    StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon, float i_origin, float i_step,
-    int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue,
-    float *valueTriplets, StrovaSurface::SurfaceType typeIn)
+StrovaBlockUnitHorizonSurface::StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation,
+                                                             StrovaHorizon *parentHorizon, float i_origin, float i_step,
+                                                             int i_lowbound, int i_count, float j_origin, float j_step,
+                                                             int j_lowbound, int j_count, float missingValue,
+                                                             float *valueTriplets, StrovaSurface::SurfaceType typeIn)
     : StrovaReferenceSurface(parentHorizon->ParentModel(), orientation, SystemAxis(parentHorizon, 0), i_origin, i_step,
                              i_lowbound, i_count, SystemAxis(parentHorizon, 1), j_origin, j_step, j_lowbound, j_count,
                              missingValue, valueTriplets, typeIn)
@@ -90,12 +92,8 @@ void StrovaBlockUnitHorizonSurface::JoinHorizon(StrovaHorizon *horizon)
 }
 
 StrovaBlockUnitHorizonSurface::StrovaBlockUnitHorizonSurface(StrovaContext *context, FILE *archiveFile)
-    : StrovaReferenceSurface(context, archiveFile, 0),
-      parentHorizon(nullptr),
-      unitAboveMe(nullptr),
-      unitBelowMe(nullptr),
-      unitAboveID(0),
-      unitBelowID(0)
+    : StrovaReferenceSurface(context, archiveFile, 0), parentHorizon(nullptr), unitAboveMe(nullptr),
+      unitBelowMe(nullptr), unitAboveID(0), unitBelowID(0)
 {
     isA = S_StrovaBlockUnitHorizonSurface;
     if (myfreadfailed(context))

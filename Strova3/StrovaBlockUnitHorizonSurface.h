@@ -18,11 +18,22 @@ class StrovaEdgeSet;
 class StrovaBlockUnitHorizonSurface : public StrovaReferenceSurface
 {
 public:
-    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, StrovaSurface::SurfaceType typeIn);
-    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, float *valueTriplets, StrovaSurface::SurfaceType typeIn);
-    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue, StrovaSurface::SurfaceType typeIn);
-    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon, float missingValue, StrovaSurface::SurfaceType typeIn);
-    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue, float *valueTriplets, StrovaSurface::SurfaceType typeIn);
+    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon,
+                                  float i_origin, float i_step, int i_lowbound, int i_count, float j_origin,
+                                  float j_step, int j_lowbound, int j_count, float missingValue,
+                                  StrovaSurface::SurfaceType typeIn);
+    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon,
+                                  float i_origin, float i_step, int i_lowbound, int i_count, float j_origin,
+                                  float j_step, int j_lowbound, int j_count, float missingValue, float *valueTriplets,
+                                  StrovaSurface::SurfaceType typeIn);
+    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon,
+                                  int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue,
+                                  StrovaSurface::SurfaceType typeIn);
+    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon,
+                                  float missingValue, StrovaSurface::SurfaceType typeIn);
+    StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::Orientation orientation, StrovaHorizon *parentHorizon,
+                                  int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue,
+                                  float *valueTriplets, StrovaSurface::SurfaceType typeIn);
     StrovaHorizon *ParentHorizon();
     StrovaBlockUnit *BlockUnitAboveMe();
     StrovaBlockUnit *BlockUnitBelowMe();

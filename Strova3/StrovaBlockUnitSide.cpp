@@ -13,22 +13,14 @@
 #include "cSetStrovaWireframe.h"
 
 StrovaBlockUnitSide::StrovaBlockUnitSide(StrovaSection *existingSection)
-    : StrovaHistoryObject(existingSection->ParentModel()->Context()),
-      section(existingSection),
-      parentVolume(nullptr),
-      edges(nullptr),
-      sectionID(existingSection->Identifier()),
-      recordContext(existingSection->ParentModel()->Context())
+    : StrovaHistoryObject(existingSection->ParentModel()->Context()), section(existingSection), parentVolume(nullptr),
+      edges(nullptr), sectionID(existingSection->Identifier()), recordContext(existingSection->ParentModel()->Context())
 {
     isA = S_StrovaBlockUnitSide;
 }
 
 StrovaBlockUnitSide::StrovaBlockUnitSide(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      section(nullptr),
-      parentVolume(nullptr),
-      edges(nullptr),
-      sectionID(0),
+    : StrovaHistoryObject(context), section(nullptr), parentVolume(nullptr), edges(nullptr), sectionID(0),
       recordContext(context)
 {
     isA = S_StrovaBlockUnitSide;

@@ -45,12 +45,7 @@ StrovaColor::StrovaColor(StrovaContext *contextIn, int redIn, int greenIn, int b
 }
 
 StrovaColor::StrovaColor(StrovaContext *contextIn, float redIn, float greenIn, float blueIn, char *name)
-    : StrovaObject(contextIn),
-      colorName(new SKVString("")),
-      red(0.0f),
-      green(0.0f),
-      blue(0.0f),
-      context(contextIn)
+    : StrovaObject(contextIn), colorName(new SKVString("")), red(0.0f), green(0.0f), blue(0.0f), context(contextIn)
 {
     isA = S_StrovaColor;
     SetColor(redIn, greenIn, blueIn, name);

@@ -24,8 +24,8 @@ const int kLeastGrowth = 5;
 const long kRowBinaryBytes = 20;
 const long kRowTextBytes = 12;
 
-
-template <typename T> T *Grown(T *old, int used, int capacity)
+template <typename T>
+T *Grown(T *old, int used, int capacity)
 {
     T *grown = new T[static_cast<size_t>(capacity)]();
     for (int i = 0; i < used; i++)
@@ -44,20 +44,9 @@ StrovaColor *CopyOf(StrovaColor *color)
 // A new table starts changed, as a copy does: rows added to it must reach
 // its side file at the next save even while property data load on demand.
 StrovaColorTable::StrovaColorTable(StrovaModel *parentModelIn, int probableRows, Role roleIn)
-    : StrovaObject(parentModelIn->Context()),
-      colorVersion(0),
-      role(roleIn),
-      rowCount(0),
-      allocated(0),
-      lowColor(nullptr),
-      highColor(nullptr),
-      haveLowHint(nullptr),
-      lowHint(nullptr),
-      haveHighHint(nullptr),
-      highHint(nullptr),
-      hasChanged(1),
-      isLoaded(1),
-      parentModel(parentModelIn)
+    : StrovaObject(parentModelIn->Context()), colorVersion(0), role(roleIn), rowCount(0), allocated(0),
+      lowColor(nullptr), highColor(nullptr), haveLowHint(nullptr), lowHint(nullptr), haveHighHint(nullptr),
+      highHint(nullptr), hasChanged(1), isLoaded(1), parentModel(parentModelIn)
 {
     isA = S_StrovaColorTable;
     int capacity = probableRows > kLeastRows ? probableRows : kLeastRows;
@@ -65,20 +54,9 @@ StrovaColorTable::StrovaColorTable(StrovaModel *parentModelIn, int probableRows,
 }
 
 StrovaColorTable::StrovaColorTable(StrovaColorTable &other)
-    : StrovaObject(other.parentModel->Context()),
-      colorVersion(0),
-      role(other.role),
-      rowCount(0),
-      allocated(0),
-      lowColor(nullptr),
-      highColor(nullptr),
-      haveLowHint(nullptr),
-      lowHint(nullptr),
-      haveHighHint(nullptr),
-      highHint(nullptr),
-      hasChanged(1),
-      isLoaded(1),
-      parentModel(other.parentModel)
+    : StrovaObject(other.parentModel->Context()), colorVersion(0), role(other.role), rowCount(0), allocated(0),
+      lowColor(nullptr), highColor(nullptr), haveLowHint(nullptr), lowHint(nullptr), haveHighHint(nullptr),
+      highHint(nullptr), hasChanged(1), isLoaded(1), parentModel(other.parentModel)
 {
     isA = S_StrovaColorTable;
     if (!other.isLoaded)
@@ -100,20 +78,9 @@ StrovaColorTable::StrovaColorTable(StrovaColorTable &other)
 
 // Read from the model file: the rows stay in the side file until Load.
 StrovaColorTable::StrovaColorTable(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      colorVersion(-1),
-      role(ALL),
-      rowCount(0),
-      allocated(0),
-      lowColor(nullptr),
-      highColor(nullptr),
-      haveLowHint(nullptr),
-      lowHint(nullptr),
-      haveHighHint(nullptr),
-      highHint(nullptr),
-      hasChanged(0),
-      isLoaded(0),
-      parentModel(nullptr)
+    : StrovaObject(context), colorVersion(-1), role(ALL), rowCount(0), allocated(0), lowColor(nullptr),
+      highColor(nullptr), haveLowHint(nullptr), lowHint(nullptr), haveHighHint(nullptr), highHint(nullptr),
+      hasChanged(0), isLoaded(0), parentModel(nullptr)
 {
     isA = S_StrovaColorTable;
     ReadId(context, archiveFile);
@@ -167,14 +134,14 @@ void StrovaColorTable::AddColorRow(float lowValue, float highValue, StrovaColor 
     AddColorRow(0, lowValue, 0, highValue, lowColorIn, highColorIn);
 }
 
-void StrovaColorTable::AddColorRow(STROVABOOL lowToInfinite, float lowValue, STROVABOOL highToInfinite,
-                                   float highValue, StrovaColor *color)
+void StrovaColorTable::AddColorRow(STROVABOOL lowToInfinite, float lowValue, STROVABOOL highToInfinite, float highValue,
+                                   StrovaColor *color)
 {
     AddColorRow(lowToInfinite, lowValue, highToInfinite, highValue, color, nullptr);
 }
 
-void StrovaColorTable::AddColorRow(STROVABOOL lowToInfinite, float lowValue, STROVABOOL highToInfinite,
-                                   float highValue, StrovaColor *lowColorIn, StrovaColor *highColorIn)
+void StrovaColorTable::AddColorRow(STROVABOOL lowToInfinite, float lowValue, STROVABOOL highToInfinite, float highValue,
+                                   StrovaColor *lowColorIn, StrovaColor *highColorIn)
 {
     InsureCapacity();
     int r = rowCount;

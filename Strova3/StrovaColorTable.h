@@ -28,11 +28,14 @@ public:
     virtual ~StrovaColorTable();
     void ResetColorTable();
     int ColorRowCount();
-    void GetColorRow(int row, StrovaColor **lowColor, StrovaColor **highColor, STROVABOOL &haveLowHint, float &lowHint, STROVABOOL &haveHighHint, float &highHint);
+    void GetColorRow(int row, StrovaColor **lowColor, StrovaColor **highColor, STROVABOOL &haveLowHint, float &lowHint,
+                     STROVABOOL &haveHighHint, float &highHint);
     void AddColorRow(float lowValue, float highValue, StrovaColor *color);
     void AddColorRow(float lowValue, float highValue, StrovaColor *lowColor, StrovaColor *highColor);
-    void AddColorRow(STROVABOOL lowToInfinite, float lowValue, STROVABOOL highToInfinite, float highValue, StrovaColor *color);
-    void AddColorRow(STROVABOOL lowToInfinite, float lowValue, STROVABOOL highToInfinite, float highValue, StrovaColor *lowColor, StrovaColor *highColor);
+    void AddColorRow(STROVABOOL lowToInfinite, float lowValue, STROVABOOL highToInfinite, float highValue,
+                     StrovaColor *color);
+    void AddColorRow(STROVABOOL lowToInfinite, float lowValue, STROVABOOL highToInfinite, float highValue,
+                     StrovaColor *lowColor, StrovaColor *highColor);
     virtual STROVABOOL IsLoaded();
     STROVABOOL FileTruncated();
     STROVABOOL Load();

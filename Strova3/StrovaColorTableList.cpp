@@ -33,7 +33,8 @@ StrovaColorTableList::StrovaColorTableList(StrovaContext *context, int probableC
     isA = S_StrovaColorTableList;
     if (probableCount > 0) {
         typeNames = static_cast<char **>(calloc(static_cast<size_t>(probableCount), sizeof(char *)));
-        tables = static_cast<StrovaColorTable **>(calloc(static_cast<size_t>(probableCount), sizeof(StrovaColorTable *)));
+        tables =
+            static_cast<StrovaColorTable **>(calloc(static_cast<size_t>(probableCount), sizeof(StrovaColorTable *)));
         if (typeNames != nullptr && tables != nullptr)
             allocated = probableCount;
     }
@@ -125,8 +126,8 @@ STROVABOOL StrovaColorTableList::AddTableFor(char *typeName, StrovaColorTable *t
         if (names == nullptr)
             throw std::bad_alloc();
         typeNames = names;
-        StrovaColorTable **grown =
-            static_cast<StrovaColorTable **>(realloc(tables, sizeof(StrovaColorTable *) * static_cast<size_t>(capacity)));
+        StrovaColorTable **grown = static_cast<StrovaColorTable **>(
+            realloc(tables, sizeof(StrovaColorTable *) * static_cast<size_t>(capacity)));
         if (grown == nullptr)
             throw std::bad_alloc();
         tables = grown;

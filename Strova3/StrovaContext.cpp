@@ -20,32 +20,12 @@
 #include <unistd.h>
 
 StrovaContext::StrovaContext()
-    : binaryFlag(0),
-      uniqueIDCounter(1),
-      fileVersion(0),
-      readFileVersion(0),
-      progressReportObject(nullptr),
-      wellboreProperties(nullptr),
-      timeStepGroups(nullptr),
-      properties(nullptr),
-      modelPropertyGroups(nullptr),
-      macroVolumes(nullptr),
-      grids(nullptr),
-      geometries(nullptr),
-      geobodyVolumes(nullptr),
-      geobodyParts(nullptr),
-      blockUnitSides(nullptr),
-      propertyGroups(nullptr),
-      delayedPropertyLoad(1),
-      delayedGeometryLoad(1),
-      vetFileNames(1),
-      backupEnabled(1),
-      unarchivingModel(nullptr),
-      archiveFile(nullptr),
-      archiveFileSize(-1),
-      countedFile(nullptr),
-      countedLeft(0),
-      readFailed(0)
+    : binaryFlag(0), uniqueIDCounter(1), fileVersion(0), readFileVersion(0), progressReportObject(nullptr),
+      wellboreProperties(nullptr), timeStepGroups(nullptr), properties(nullptr), modelPropertyGroups(nullptr),
+      macroVolumes(nullptr), grids(nullptr), geometries(nullptr), geobodyVolumes(nullptr), geobodyParts(nullptr),
+      blockUnitSides(nullptr), propertyGroups(nullptr), delayedPropertyLoad(1), delayedGeometryLoad(1), vetFileNames(1),
+      backupEnabled(1), unarchivingModel(nullptr), archiveFile(nullptr), archiveFileSize(-1), countedFile(nullptr),
+      countedLeft(0), readFailed(0)
 {
 }
 
@@ -126,7 +106,12 @@ namespace {
 
 const char kSeparator = '/';
 
-enum PathKind { PATH_MISSING, PATH_DIRECTORY, PATH_OTHER };
+enum PathKind
+{
+    PATH_MISSING,
+    PATH_DIRECTORY,
+    PATH_OTHER
+};
 
 PathKind KindOf(const std::string &path)
 {
@@ -209,8 +194,7 @@ bool ReadTail(const std::string &path, size_t want, std::string &out)
     }
     size_t take = static_cast<size_t>(size) < want ? static_cast<size_t>(size) : want;
     out.assign(take, '\0');
-    bool ok = fseek(file, size - static_cast<long>(take), SEEK_SET) == 0 &&
-              fread(&out[0], 1, take, file) == take;
+    bool ok = fseek(file, size - static_cast<long>(take), SEEK_SET) == 0 && fread(&out[0], 1, take, file) == take;
     fclose(file);
     if (!ok)
         out.clear();
@@ -263,7 +247,8 @@ bool NamesThisProcess(const std::string &path)
     return ParseDigits(line.data(), line.size(), pid) && pid == static_cast<int>(getpid());
 }
 
-struct LockNames {
+struct LockNames
+{
     std::string directory; // "<model dir>/lock"
     std::string prefix;    // "<lock dir>/<model file name>"
 };

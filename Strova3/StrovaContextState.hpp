@@ -17,14 +17,9 @@ class StrovaContextState
 {
 public:
     explicit StrovaContextState(StrovaContext *contextIn)
-        : context(contextIn),
-          binary(contextIn->binaryFlag),
-          writeVersion(contextIn->fileVersion),
-          readVersion(contextIn->readFileVersion),
-          readFailed(contextIn->readFailed),
-          keepsReadFailure(false),
-          countedFile(contextIn->countedFile),
-          countedLeft(contextIn->countedLeft)
+        : context(contextIn), binary(contextIn->binaryFlag), writeVersion(contextIn->fileVersion),
+          readVersion(contextIn->readFileVersion), readFailed(contextIn->readFailed), keepsReadFailure(false),
+          countedFile(contextIn->countedFile), countedLeft(contextIn->countedLeft)
     {
     }
     ~StrovaContextState()

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <initializer_list>
 
-StrovaCoordinateLine::StrovaCoordinateLine(StrovaGeometry *geometry, float xTopIn, float yTopIn,
-                                           float zTopIn, float xBottomIn, float yBottomIn,
-                                           float zBottomIn, float *middleValues)
-    : xTop(xTopIn), yTop(yTopIn), zTop(zTopIn), xBottom(xBottomIn), yBottom(yBottomIn),
-      zBottom(zBottomIn), middleZs(nullptr), middleLayers(0)
+StrovaCoordinateLine::StrovaCoordinateLine(StrovaGeometry *geometry, float xTopIn, float yTopIn, float zTopIn,
+                                           float xBottomIn, float yBottomIn, float zBottomIn, float *middleValues)
+    : xTop(xTopIn), yTop(yTopIn), zTop(zTopIn), xBottom(xBottomIn), yBottom(yBottomIn), zBottom(zBottomIn),
+      middleZs(nullptr), middleLayers(0)
 {
     int nodes = ColumnNodeCount(geometry);
     middleLayers = std::max(nodes - 2, 0);
@@ -62,16 +61,15 @@ void StrovaCoordinateLine::ZValue(int k, float newZValue)
         middleZs[k - 1] = newZValue;
 }
 
-void StrovaCoordinateLine::Values(StrovaGeometry *geometry, int i, int j, int k, int corner,
-                                  float &x, float &y, float &z)
+void StrovaCoordinateLine::Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y,
+                                  float &z)
 {
     GeometryRecords::CornerAsNode(this, geometry, i, j, k, corner, x, y, z);
 }
 
 // A middle node lies where its z meets the straight segment from the top to
 // the bottom point, or on the segment's extension beyond either end.
-void StrovaCoordinateLine::Values(StrovaGeometry *, int, int, int k, float &x, float &y,
-                                  float &z)
+void StrovaCoordinateLine::Values(StrovaGeometry *, int, int, int k, float &x, float &y, float &z)
 {
     if (k == 0) {
         x = xTop;
@@ -100,8 +98,7 @@ void StrovaCoordinateLine::Values(int k, float &z)
         z = middleZs[k - 1];
 }
 
-void StrovaCoordinateLine::Archive(StrovaContext *context, int, FILE *archiveFile,
-                                   STROVABOOL compress)
+void StrovaCoordinateLine::Archive(StrovaContext *context, int, FILE *archiveFile, STROVABOOL compress)
 {
     for (float end : {xTop, yTop, zTop, xBottom, yBottom, zBottom})
         myfprintf(context, archiveFile, end);
@@ -109,10 +106,9 @@ void StrovaCoordinateLine::Archive(StrovaContext *context, int, FILE *archiveFil
     myfprintf(context, archiveFile, middleZs, middleLayers, compress);
 }
 
-StrovaCoordinateLine::StrovaCoordinateLine(StrovaContext *context, FILE *archiveFile,
-                                           STROVABOOL compress)
-    : xTop(0.0f), yTop(0.0f), zTop(0.0f), xBottom(0.0f), yBottom(0.0f), zBottom(0.0f),
-      middleZs(nullptr), middleLayers(0)
+StrovaCoordinateLine::StrovaCoordinateLine(StrovaContext *context, FILE *archiveFile, STROVABOOL compress)
+    : xTop(0.0f), yTop(0.0f), zTop(0.0f), xBottom(0.0f), yBottom(0.0f), zBottom(0.0f), middleZs(nullptr),
+      middleLayers(0)
 {
     for (float *end : {&xTop, &yTop, &zTop, &xBottom, &yBottom, &zBottom})
         myfscanf(context, archiveFile, end);

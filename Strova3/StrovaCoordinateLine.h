@@ -17,24 +17,20 @@ private:
     friend struct StrovaTestAccess;
 
     // Copies K - 2 middle depths, or spaces them evenly when middleValues is null.
-    StrovaCoordinateLine(StrovaGeometry *geometry, float xTopIn, float yTopIn, float zTopIn,
-                         float xBottomIn, float yBottomIn, float zBottomIn,
-                         float *middleValues);
+    StrovaCoordinateLine(StrovaGeometry *geometry, float xTopIn, float yTopIn, float zTopIn, float xBottomIn,
+                         float yBottomIn, float zBottomIn, float *middleValues);
     virtual StrovaGeometry::StrovaVertexType VertexIs();
     virtual void ZStack(StrovaGeometry *geometry, float *newZValues);
     virtual void ZValue(int k, float newZValue);
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
-                        float &y, float &z);
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y,
-                        float &z);
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y, float &z);
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y, float &z);
     virtual void Values(int k, float &z);
 
 public:
     virtual ~StrovaCoordinateLine();
 
 private:
-    virtual void Archive(StrovaContext *context, int klayers, FILE *archiveFile,
-                         STROVABOOL compress);
+    virtual void Archive(StrovaContext *context, int klayers, FILE *archiveFile, STROVABOOL compress);
     StrovaCoordinateLine(StrovaContext *context, FILE *archiveFile, STROVABOOL compress);
 
     float xTop;

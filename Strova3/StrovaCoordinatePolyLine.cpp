@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <climits>
 
-StrovaCoordinatePolyLine::StrovaCoordinatePolyLine(StrovaGeometry *geometry,
-                                                   float *stackValuesIn)
+StrovaCoordinatePolyLine::StrovaCoordinatePolyLine(StrovaGeometry *geometry, float *stackValuesIn)
     : value(stackValuesIn), kLayers(std::max(ColumnNodeCount(geometry), 0))
 {
 }
@@ -36,14 +35,13 @@ void StrovaCoordinatePolyLine::ZValue(int k, float newZValue)
         value[2 * kLayers + k] = newZValue;
 }
 
-void StrovaCoordinatePolyLine::Values(StrovaGeometry *geometry, int i, int j, int k, int corner,
-                                      float &x, float &y, float &z)
+void StrovaCoordinatePolyLine::Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y,
+                                      float &z)
 {
     GeometryRecords::CornerAsNode(this, geometry, i, j, k, corner, x, y, z);
 }
 
-void StrovaCoordinatePolyLine::Values(StrovaGeometry *, int, int, int k, float &x, float &y,
-                                      float &z)
+void StrovaCoordinatePolyLine::Values(StrovaGeometry *, int, int, int k, float &x, float &y, float &z)
 {
     if (value == nullptr || k < 0 || k >= kLayers)
         return;
@@ -58,20 +56,18 @@ void StrovaCoordinatePolyLine::Values(int k, float &z)
         z = value[2 * kLayers + k];
 }
 
-void StrovaCoordinatePolyLine::Archive(StrovaContext *context, int, FILE *archiveFile,
-                                       STROVABOOL compress)
+void StrovaCoordinatePolyLine::Archive(StrovaContext *context, int, FILE *archiveFile, STROVABOOL compress)
 {
     int length = 3 * kLayers;
     ArchiveFloats(context, archiveFile, value, length, length, compress);
 }
 
-StrovaCoordinatePolyLine::StrovaCoordinatePolyLine(StrovaContext *context, int kLayersIn,
-                                                   FILE *archiveFile, STROVABOOL compress)
+StrovaCoordinatePolyLine::StrovaCoordinatePolyLine(StrovaContext *context, int kLayersIn, FILE *archiveFile,
+                                                   STROVABOOL compress)
     : value(nullptr), kLayers(0)
 {
     long long length = 3LL * kLayersIn;
-    if (kLayersIn > INT_MAX / 3 ||
-        !StoredCountFits(context, archiveFile, compress ? kLayersIn : length)) {
+    if (kLayersIn > INT_MAX / 3 || !StoredCountFits(context, archiveFile, compress ? kLayersIn : length)) {
         myfreadfailure(context);
         return;
     }

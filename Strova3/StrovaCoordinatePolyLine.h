@@ -20,20 +20,16 @@ private:
     virtual StrovaGeometry::StrovaVertexType VertexIs();
     virtual void ZStack(StrovaGeometry *geometry, float *newZValues);
     virtual void ZValue(int k, float newZValue);
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
-                        float &y, float &z);
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y,
-                        float &z);
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y, float &z);
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y, float &z);
     virtual void Values(int k, float &z);
 
 public:
     virtual ~StrovaCoordinatePolyLine();
 
 private:
-    virtual void Archive(StrovaContext *context, int kLayersIn, FILE *archiveFile,
-                         STROVABOOL compress);
-    StrovaCoordinatePolyLine(StrovaContext *context, int kLayersIn, FILE *archiveFile,
-                             STROVABOOL compress);
+    virtual void Archive(StrovaContext *context, int kLayersIn, FILE *archiveFile, STROVABOOL compress);
+    StrovaCoordinatePolyLine(StrovaContext *context, int kLayersIn, FILE *archiveFile, STROVABOOL compress);
 
     // All K x values, then all K y values, then all K z values.
     float *value;

@@ -60,25 +60,12 @@ StrovaCoordinateSystem::StrovaCoordinateSystem(StrovaContext *contextIn, char *n
                                                int inUnitIn, int insphIn, double semiMajorAxisIn, double eccentricityIn,
                                                double standardLatIn, double secondLatIn, double centralLongIn,
                                                double latOriginIn, double FALSEEastingIn, double FALSENorthingIn)
-    : StrovaHistoryObject(contextIn),
-      context(contextIn),
-      coordinateSystemName(new SKVString(name != nullptr ? name : "")),
-      displayOrientation(displayOrientationIn),
-      vertex(vertexIn),
-      axes{nullptr, nullptr, nullptr},
-      insys(insysIn),
-      inzone(inzoneIn),
-      inUnit(inUnitIn),
-      insph(insphIn),
-      semiMajorAxis(semiMajorAxisIn),
-      eccentricity(eccentricityIn),
-      standardLat(standardLatIn),
-      secondLat(secondLatIn),
-      centralLong(centralLongIn),
-      latOrigin(latOriginIn),
-      FALSEEasting(FALSEEastingIn),
-      FALSENorthing(FALSENorthingIn),
-      parentModel(nullptr)
+    : StrovaHistoryObject(contextIn), context(contextIn),
+      coordinateSystemName(new SKVString(name != nullptr ? name : "")), displayOrientation(displayOrientationIn),
+      vertex(vertexIn), axes{nullptr, nullptr, nullptr}, insys(insysIn), inzone(inzoneIn), inUnit(inUnitIn),
+      insph(insphIn), semiMajorAxis(semiMajorAxisIn), eccentricity(eccentricityIn), standardLat(standardLatIn),
+      secondLat(secondLatIn), centralLong(centralLongIn), latOrigin(latOriginIn), FALSEEasting(FALSEEastingIn),
+      FALSENorthing(FALSENorthingIn), parentModel(nullptr)
 {
     isA = S_StrovaCoordinateSystem;
     axes[0] = new StrovaCoordinateSystemAxis(this, Xproperty, Xuom);
@@ -87,25 +74,10 @@ StrovaCoordinateSystem::StrovaCoordinateSystem(StrovaContext *contextIn, char *n
 }
 
 StrovaCoordinateSystem::StrovaCoordinateSystem(StrovaContext *contextIn, FILE *archiveFile)
-    : StrovaHistoryObject(contextIn),
-      context(contextIn),
-      coordinateSystemName(new SKVString("")),
-      displayOrientation(static_cast<int>(LUF)),
-      vertex(nullptr),
-      axes{nullptr, nullptr, nullptr},
-      insys(0),
-      inzone(0),
-      inUnit(0),
-      insph(0),
-      semiMajorAxis(0.0),
-      eccentricity(0.0),
-      standardLat(0.0),
-      secondLat(0.0),
-      centralLong(0.0),
-      latOrigin(0.0),
-      FALSEEasting(0.0),
-      FALSENorthing(0.0),
-      parentModel(nullptr)
+    : StrovaHistoryObject(contextIn), context(contextIn), coordinateSystemName(new SKVString("")),
+      displayOrientation(static_cast<int>(LUF)), vertex(nullptr), axes{nullptr, nullptr, nullptr}, insys(0), inzone(0),
+      inUnit(0), insph(0), semiMajorAxis(0.0), eccentricity(0.0), standardLat(0.0), secondLat(0.0), centralLong(0.0),
+      latOrigin(0.0), FALSEEasting(0.0), FALSENorthing(0.0), parentModel(nullptr)
 {
     isA = S_StrovaCoordinateSystem;
     ReadingRecord nesting;

@@ -28,11 +28,10 @@ public:
         RDB = 7
     };
 
-    StrovaCoordinateSystem(StrovaContext *context, char *name, Orientation displayOrientationIn,
-                           StrovaVertex *vertexIn, char *Xproperty, char *Xuom, char *Yproperty,
-                           char *Yuom, char *Zproperty, char *Zuom, int insysIn, int inzoneIn,
-                           int inUnitIn, int insphIn, double semiMajorAxisIn, double eccentricityIn,
-                           double standardLatIn, double secondLatIn, double centralLongIn,
+    StrovaCoordinateSystem(StrovaContext *context, char *name, Orientation displayOrientationIn, StrovaVertex *vertexIn,
+                           char *Xproperty, char *Xuom, char *Yproperty, char *Yuom, char *Zproperty, char *Zuom,
+                           int insysIn, int inzoneIn, int inUnitIn, int insphIn, double semiMajorAxisIn,
+                           double eccentricityIn, double standardLatIn, double secondLatIn, double centralLongIn,
                            double latOriginIn, double FALSEEastingIn, double FALSENorthingIn);
     int Dimensions();
     StrovaCoordinateSystemAxis *Axis(int zeroBasedOrdinal);

@@ -6,8 +6,7 @@
 #include "RecordFields.hpp"
 
 StrovaCoordinateSystemAxis::StrovaCoordinateSystemAxis(StrovaCoordinateSystem *parentIn, char *nameIn, char *uomIn)
-    : StrovaObject(parentIn->Context()),
-      parentCoordinateSystem(parentIn),
+    : StrovaObject(parentIn->Context()), parentCoordinateSystem(parentIn),
       axisName(new SKVString(nameIn != nullptr ? nameIn : "")),
       unitOfMeasure(new SKVString(uomIn != nullptr ? uomIn : ""))
 {
@@ -16,9 +15,7 @@ StrovaCoordinateSystemAxis::StrovaCoordinateSystemAxis(StrovaCoordinateSystem *p
 
 // The parent is set by Relink once the coordinate system has read the axis.
 StrovaCoordinateSystemAxis::StrovaCoordinateSystemAxis(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      parentCoordinateSystem(nullptr),
-      axisName(new SKVString("")),
+    : StrovaObject(context), parentCoordinateSystem(nullptr), axisName(new SKVString("")),
       unitOfMeasure(new SKVString(""))
 {
     isA = S_StrovaCoordinateSystemAxis;

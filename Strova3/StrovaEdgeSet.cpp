@@ -17,8 +17,7 @@
 #include "cSetStrovaTrimEdge.h"
 #include "cSetStrovaTrimLoop.h"
 
-namespace
-{
+namespace {
 
 // The context a new edge set takes its identifier from. Without wireframe
 // data in memory the owner has no wireframe to take it, so nothing is built.
@@ -33,13 +32,8 @@ StrovaContext *ContextForNewEdgeSet(StrovaWireframeOwner *ownerIn)
 } // namespace
 
 StrovaEdgeSet::StrovaEdgeSet(StrovaWireframeOwner *ownerIn)
-    : StrovaObject(ContextForNewEdgeSet(ownerIn)),
-      boundaryLoops(nullptr),
-      interiorLoops(nullptr),
-      owner(nullptr),
-      ownerIsA(S_TOMBSTONE),
-      ownerId(0),
-      recordContext(ownerIn->ParentModel()->Context())
+    : StrovaObject(ContextForNewEdgeSet(ownerIn)), boundaryLoops(nullptr), interiorLoops(nullptr), owner(nullptr),
+      ownerIsA(S_TOMBSTONE), ownerId(0), recordContext(ownerIn->ParentModel()->Context())
 {
     owner = ownerIn->Wireframe();
     if (owner == nullptr)
@@ -54,40 +48,31 @@ StrovaEdgeSet::StrovaEdgeSet(StrovaWireframeOwner *ownerIn)
 // Type code 0 marks an edge set read but not yet relinked. Files older than
 // version 6 hold plain edge lists: each becomes one loop.
 StrovaEdgeSet::StrovaEdgeSet(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      boundaryLoops(new cSetStrovaTrimLoop()),
-      interiorLoops(new cSetStrovaTrimLoop()),
-      owner(nullptr),
-      ownerIsA(S_TOMBSTONE),
-      ownerId(0),
-      recordContext(context)
+    : StrovaObject(context), boundaryLoops(new cSetStrovaTrimLoop()), interiorLoops(new cSetStrovaTrimLoop()),
+      owner(nullptr), ownerIsA(S_TOMBSTONE), ownerId(0), recordContext(context)
 {
     isA = S_TOMBSTONE;
     int version = context->ReadFileVersion();
     if (Since(version, kEdgeSetIdsFrom))
         ReadId(context, archiveFile);
-    if (Since(version, kBusinessOwnersFrom))
-    {
+    if (Since(version, kBusinessOwnersFrom)) {
         int type = 0;
         int identifier = 0;
         myfscanf(context, archiveFile, &type);
         myfscanf(context, archiveFile, &identifier);
         // A code that names no kind names no owner.
-        if (type > S_TOMBSTONE && type <= S_StrovaLogicalOrderEntry)
-        {
+        if (type > S_TOMBSTONE && type <= S_StrovaLogicalOrderEntry) {
             ownerIsA = static_cast<_StrovaObjectType>(type);
             ownerId = identifier;
         }
     }
-    if (Since(version, kEdgeSetLoopsFrom))
-    {
+    if (Since(version, kEdgeSetLoopsFrom)) {
         boundaryLoops->UnArchive(context, archiveFile);
         interiorLoops->UnArchive(context, archiveFile);
         return;
     }
     cSetStrovaTrimLoop *lists[] = {boundaryLoops, interiorLoops};
-    for (cSetStrovaTrimLoop *loops : lists)
-    {
+    for (cSetStrovaTrimLoop *loops : lists) {
         cSetStrovaTrimEdge *edges = new cSetStrovaTrimEdge();
         edges->UnArchive(context, archiveFile);
         *loops += new StrovaTrimLoop(context, edges);
@@ -111,10 +96,8 @@ void StrovaEdgeSet::Relink(StrovaObject *parent)
     boundaryLoops->Relink(parent);
     interiorLoops->Relink(parent);
     cSetStrovaTrimLoop *lists[] = {boundaryLoops, interiorLoops};
-    for (cSetStrovaTrimLoop *loops : lists)
-    {
-        for (int i = 0; i < loops->Count(); i++)
-        {
+    for (cSetStrovaTrimLoop *loops : lists) {
+        for (int i = 0; i < loops->Count(); i++) {
             StrovaTrimLoop *loop = loops->NthObject(i);
             if (loop != nullptr)
                 loop->ownerSet = this;
@@ -132,8 +115,7 @@ void StrovaEdgeSet::Archive(FILE *archiveFile)
     int version = context->FileVersion();
     if (Since(version, kEdgeSetIdsFrom))
         myfprintf(context, archiveFile, uniqueID);
-    if (Since(version, kBusinessOwnersFrom))
-    {
+    if (Since(version, kBusinessOwnersFrom)) {
         myfprintf(context, archiveFile, static_cast<int>(ownerIsA));
         myfprintf(context, archiveFile, ownerId);
     }
@@ -145,13 +127,11 @@ void StrovaEdgeSet::Archive(FILE *archiveFile)
 // edge set's lists, without being deleted, so that one list alone owns it.
 void StrovaEdgeSet::TakeOver(StrovaTrimLoop *loop)
 {
-    if (loop->owner != nullptr)
-    {
+    if (loop->owner != nullptr) {
         loop->owner->trimLoops->Relinquish(loop);
         loop->owner = nullptr;
     }
-    if (loop->ownerSet != nullptr)
-    {
+    if (loop->ownerSet != nullptr) {
         loop->ownerSet->boundaryLoops->Relinquish(loop);
         loop->ownerSet->interiorLoops->Relinquish(loop);
     }
@@ -170,8 +150,7 @@ void StrovaEdgeSet::DropBoundaryLoop(StrovaTrimLoop *existingLoop)
 {
     if (existingLoop == nullptr)
         return;
-    if (!(*boundaryLoops -= existingLoop))
-    {
+    if (!(*boundaryLoops -= existingLoop)) {
         existingLoop->ownerSet = nullptr;
         return;
     }
@@ -197,8 +176,7 @@ void StrovaEdgeSet::DropInteriorLoop(StrovaTrimLoop *existingLoop)
 {
     if (existingLoop == nullptr)
         return;
-    if (!(*interiorLoops -= existingLoop))
-    {
+    if (!(*interiorLoops -= existingLoop)) {
         existingLoop->ownerSet = nullptr;
         return;
     }
@@ -223,8 +201,7 @@ StrovaObject *StrovaEdgeSet::StrovaBusinessOwner(StrovaModel *model)
 {
     if (model == nullptr)
         return nullptr;
-    switch (ownerIsA)
-    {
+    switch (ownerIsA) {
     case S_StrovaSection:
         return model->SectionIdentifiedBy(ownerId);
     case S_StrovaBlockUnitSide:

@@ -3,15 +3,13 @@
 #include "StrovaWireframe.h"
 
 StrovaEdgeSetStub::StrovaEdgeSetStub(StrovaContext *context, FILE *archiveFile)
-    : StrovaWireframeStub(context, archiveFile),
-      actualEdgeSet(nullptr)
+    : StrovaWireframeStub(context, archiveFile), actualEdgeSet(nullptr)
 {
     isA = S_StrovaEdgeSetStub;
 }
 
 StrovaEdgeSetStub::StrovaEdgeSetStub(StrovaContext *context, int wireframeIdIn, int objectIdIn)
-    : StrovaWireframeStub(context, wireframeIdIn, objectIdIn),
-      actualEdgeSet(nullptr)
+    : StrovaWireframeStub(context, wireframeIdIn, objectIdIn), actualEdgeSet(nullptr)
 {
     isA = S_StrovaEdgeSetStub;
 }
@@ -27,9 +25,7 @@ StrovaEdgeSetStub::StrovaEdgeSetStub(StrovaContext *context, StrovaEdgeSet *edge
         loadNo = wireframeObj->LoadNo();
 }
 
-StrovaEdgeSetStub::~StrovaEdgeSetStub()
-{
-}
+StrovaEdgeSetStub::~StrovaEdgeSetStub() {}
 
 STROVABOOL StrovaEdgeSetStub::Equals(StrovaEdgeSetStub *other)
 {
@@ -53,8 +49,7 @@ StrovaEdgeSet *StrovaEdgeSetStub::EdgeSet(StrovaModel *model, STROVABOOL loadIfN
         actualEdgeSet = nullptr;
     if (wireframe == nullptr)
         return nullptr;
-    if (actualEdgeSet == nullptr)
-    {
+    if (actualEdgeSet == nullptr) {
         actualEdgeSet = wireframe->EdgeSetIdentifiedBy(objectId);
         loadNo = wireframe->LoadNo();
     }

@@ -18,8 +18,7 @@ namespace {
 void ArchiveNeighbour(StrovaContext *context, FILE *archiveFile, StrovaLogicalOrderEntry *neighbour)
 {
     int none = 0;
-    if (neighbour == nullptr)
-    {
+    if (neighbour == nullptr) {
         myfprintf(context, archiveFile, none);
         return;
     }
@@ -52,15 +51,9 @@ void ReadNeighbour(StrovaContext *context, FILE *archiveFile, int *horizonID, in
 } // namespace
 
 StrovaEventDescr::StrovaEventDescr(StrovaContext *context, char *name, EventType eventTypeIn)
-    : StrovaLogicalOrderEntry(context),
-      eventType(eventTypeIn),
-      eventDescrName(new SKVString(name)),
-      sections(new cBagStrovaSection()),
-      sectionIds(nullptr),
-      horizonAboveID(0),
-      horizonBelowID(0),
-      eventDescrAboveID(0),
-      eventDescrBelowID(0)
+    : StrovaLogicalOrderEntry(context), eventType(eventTypeIn), eventDescrName(new SKVString(name)),
+      sections(new cBagStrovaSection()), sectionIds(nullptr), horizonAboveID(0), horizonBelowID(0),
+      eventDescrAboveID(0), eventDescrBelowID(0)
 {
     isA = S_StrovaEventDescr;
 }
@@ -72,13 +65,11 @@ StrovaEventDescr::StrovaEventDescr(StrovaContext *context, FILE *archiveFile)
     ReadId(context, archiveFile);
 
     int version = context->ReadFileVersion();
-    if (Since(version, kEventNamesFrom))
-    {
+    if (Since(version, kEventNamesFrom)) {
         delete eventDescrName;
         eventDescrName = new SKVString(context, archiveFile);
     }
-    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom))
-    {
+    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom)) {
         ReadNeighbour(context, archiveFile, &horizonAboveID, &eventDescrAboveID);
         ReadNeighbour(context, archiveFile, &horizonBelowID, &eventDescrBelowID);
     }
@@ -90,13 +81,11 @@ StrovaEventDescr::StrovaEventDescr(StrovaContext *context, FILE *archiveFile)
     myfscanf(context, archiveFile, &sectionCount);
     // Each stored identifier takes at least two bytes of a text file and four
     // of a binary one: a count the rest of the file cannot hold is damage.
-    if (!myfcountfits(context, archiveFile, sectionCount, 4, 2))
-    {
+    if (!myfcountfits(context, archiveFile, sectionCount, 4, 2)) {
         myfreadfailure(context);
         return;
     }
-    for (int i = 0; i < sectionCount; i++)
-    {
+    for (int i = 0; i < sectionCount; i++) {
         if (i == sectionCount - 1)
             endedBefore = RecordEndedBefore(archiveFile);
         int identifier = 0;
@@ -178,8 +167,7 @@ void StrovaEventDescr::Archive(StrovaModel *model, StrovaContext *context, FILE 
     int version = context->FileVersion();
     if (Since(version, kEventNamesFrom))
         eventDescrName->Archive(context, archiveFile);
-    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom))
-    {
+    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom)) {
         StrovaLogicalOrder *order = model->LogicalOrder();
         ArchiveNeighbour(context, archiveFile, order->UnconformityEventAbove(this));
         ArchiveNeighbour(context, archiveFile, order->UnconformityEventBelow(this));
@@ -197,10 +185,8 @@ void StrovaEventDescr::Relink(StrovaObject *parent)
     StrovaModel *model = dynamic_cast<StrovaModel *>(parent);
     if (sectionIds == nullptr)
         return;
-    if (model != nullptr)
-    {
-        for (int i = 0; i < sectionIds->Count(); i++)
-        {
+    if (model != nullptr) {
+        for (int i = 0; i < sectionIds->Count(); i++) {
             StrovaSection *section = model->SectionIdentifiedBy(sectionIds->NthObject(i));
             if (section != nullptr)
                 *sections += section;

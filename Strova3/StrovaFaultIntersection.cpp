@@ -19,20 +19,13 @@ int IdentifierOr(StrovaSection *section, int stored)
     return section != nullptr ? section->Identifier() : stored;
 }
 
-}  // namespace
+} // namespace
 
 StrovaFaultIntersection::StrovaFaultIntersection(StrovaModel *model, StrovaSection *majorSectionIn,
                                                  StrovaSection *minorSectionIn)
-    : StrovaHistoryObject(model->Context()),
-      parentModel(model),
-      majorSection(majorSectionIn),
-      minorSection(minorSectionIn),
-      edges(nullptr),
-      loopId(0),
-      context(model->Context()),
-      majorId(IdentifierOr(majorSectionIn, 0)),
-      minorId(IdentifierOr(minorSectionIn, 0)),
-      sectionEdges(nullptr)
+    : StrovaHistoryObject(model->Context()), parentModel(model), majorSection(majorSectionIn),
+      minorSection(minorSectionIn), edges(nullptr), loopId(0), context(model->Context()),
+      majorId(IdentifierOr(majorSectionIn, 0)), minorId(IdentifierOr(minorSectionIn, 0)), sectionEdges(nullptr)
 {
     isA = S_StrovaFaultIntersection;
     StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
@@ -41,16 +34,8 @@ StrovaFaultIntersection::StrovaFaultIntersection(StrovaModel *model, StrovaSecti
 
 // The sections stay unknown until Relink.
 StrovaFaultIntersection::StrovaFaultIntersection(StrovaContext *contextIn, FILE *archiveFile)
-    : StrovaHistoryObject(contextIn),
-      parentModel(nullptr),
-      majorSection(nullptr),
-      minorSection(nullptr),
-      edges(nullptr),
-      loopId(0),
-      context(contextIn),
-      majorId(0),
-      minorId(0),
-      sectionEdges(nullptr)
+    : StrovaHistoryObject(contextIn), parentModel(nullptr), majorSection(nullptr), minorSection(nullptr),
+      edges(nullptr), loopId(0), context(contextIn), majorId(0), minorId(0), sectionEdges(nullptr)
 {
     isA = S_StrovaFaultIntersection;
     ReadId(context, archiveFile);

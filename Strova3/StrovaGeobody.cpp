@@ -18,11 +18,8 @@
 #include <cstring>
 
 StrovaGeobody::StrovaGeobody(char *newBodyName, StrovaModel *newParentModel)
-    : StrovaWireframeOwner(newParentModel->Context()),
-      bodyName(new SKVString(newBodyName)),
-      parentModel(newParentModel),
-      groups(new cSetStrovaPropertyGroup()),
-      bodyParts(new cSetStrovaGeobodyPart())
+    : StrovaWireframeOwner(newParentModel->Context()), bodyName(new SKVString(newBodyName)),
+      parentModel(newParentModel), groups(new cSetStrovaPropertyGroup()), bodyParts(new cSetStrovaGeobodyPart())
 {
     isA = S_StrovaGeobody;
     StrovaModel::LoadWireframeBeforeSharesChange(parentModel);
@@ -30,10 +27,7 @@ StrovaGeobody::StrovaGeobody(char *newBodyName, StrovaModel *newParentModel)
 }
 
 StrovaGeobody::StrovaGeobody(StrovaContext *context, FILE *archiveFile)
-    : StrovaWireframeOwner(context),
-      bodyName(nullptr),
-      parentModel(nullptr),
-      groups(new cSetStrovaPropertyGroup()),
+    : StrovaWireframeOwner(context), bodyName(nullptr), parentModel(nullptr), groups(new cSetStrovaPropertyGroup()),
       bodyParts(new cSetStrovaGeobodyPart())
 {
     isA = S_StrovaGeobody;

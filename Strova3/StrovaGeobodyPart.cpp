@@ -25,8 +25,7 @@
 #include "cSetStrovaGeometry.h"
 #include "cSetStrovaProperty.h"
 
-namespace
-{
+namespace {
 
 StrovaContext *ContextOfBody(StrovaGeobody *body)
 {
@@ -83,7 +82,8 @@ StrovaGrid *StrovaGeobodyPart::NewGrid(StrovaCoordinateSystem::Orientation orien
                                        int j_count, int k_lowbound, int k_count)
 {
     return new StrovaGrid(Model()->Context(), orientation, ModelSystemAxis(Model(), 0), i_origin, i_step, i_lowbound,
-                          i_count, ModelSystemAxis(Model(), 1), j_origin, j_step, j_lowbound, j_count, k_lowbound, k_count);
+                          i_count, ModelSystemAxis(Model(), 1), j_origin, j_step, j_lowbound, j_count, k_lowbound,
+                          k_count);
 }
 
 StrovaGeobodyPart::StrovaGeobodyPart(StrovaGeobody *parentBody) : StrovaHistoryObject(ContextOfBody(parentBody))
@@ -129,8 +129,8 @@ StrovaGeobodyPart::StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orienta
     BeginPart(parentBody);
     StrovaGrid *grid = NewGrid(orientation, i_origin, i_step, i_lowbound, i_count, j_origin, j_step, j_lowbound,
                                j_count, k_lowbound, k_count);
-    AddGeometry(new StrovaGeometry(Model(), grid, missingValue, topSurfaceIn, topOffsetIn, bottomSurfaceIn,
-                                   bottomOffsetIn));
+    AddGeometry(
+        new StrovaGeometry(Model(), grid, missingValue, topSurfaceIn, topOffsetIn, bottomSurfaceIn, bottomOffsetIn));
     AddGeobodyVolume();
 }
 

@@ -29,10 +29,22 @@ class StrovaGeobodyPart : public StrovaHistoryObject
 {
 public:
     StrovaGeobodyPart(StrovaGeobody *parentBody);
-    StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float k_origin, float k_step, int k_lowbound, int k_count, float missingValue);
-    StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue);
-    StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue, StrovaReferenceSurface *topSurfaceIn, float topOffsetIn, StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn);
-    StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count, float missingValue, StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn, float thicknessIn, StrovaGeometry::StrovaLapType onOffLapIn);
+    StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody, float i_origin,
+                      float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
+                      int j_count, float k_origin, float k_step, int k_lowbound, int k_count, float missingValue);
+    StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody, float i_origin,
+                      float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
+                      int j_count, int k_lowbound, int k_count, float missingValue);
+    StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody, float i_origin,
+                      float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
+                      int j_count, int k_lowbound, int k_count, float missingValue,
+                      StrovaReferenceSurface *topSurfaceIn, float topOffsetIn, StrovaReferenceSurface *bottomSurfaceIn,
+                      float bottomOffsetIn);
+    StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orientation, StrovaGeobody *parentBody, float i_origin,
+                      float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
+                      int j_count, int k_lowbound, int k_count, float missingValue,
+                      StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn, float thicknessIn,
+                      StrovaGeometry::StrovaLapType onOffLapIn);
     virtual ~StrovaGeobodyPart();
     StrovaGeobody *Body();
     StrovaGeobodyVolume *AddGeobodyVolume();
@@ -84,7 +96,9 @@ private:
     // Shared by the building constructors: the empty lists, joining the geobody.
     void BeginPart(StrovaGeobody *parentBody);
     // A grid over the model's first two axes, for the constructors with a grid.
-    StrovaGrid *NewGrid(StrovaCoordinateSystem::Orientation orientation, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound, int k_count);
+    StrovaGrid *NewGrid(StrovaCoordinateSystem::Orientation orientation, float i_origin, float i_step, int i_lowbound,
+                        int i_count, float j_origin, float j_step, int j_lowbound, int j_count, int k_lowbound,
+                        int k_count);
     StrovaModel *Model();
     // Files of versions that kept the colour with geometry 0's data: the part
     // takes it from geometry 0 once that geometry holds it.

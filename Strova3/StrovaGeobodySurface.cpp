@@ -13,8 +13,7 @@
 #include "StrovaSurface.h"
 #include "cSetStrovaWireframe.h"
 
-namespace
-{
+namespace {
 
 StrovaContext *ContextOfVolume(StrovaGeobodyVolume *volume)
 {
@@ -43,26 +42,16 @@ StrovaGeobodySurface::Role StoredRole(int code)
 
 } // namespace
 
-StrovaGeobodySurface::StrovaGeobodySurface(StrovaGeobodyVolume *parentVolumeIn, StrovaSurface *surfaceIn,
-                                           Role roleIn)
-    : StrovaObject(ContextOfVolume(parentVolumeIn)),
-      edges(nullptr),
-      surface(surfaceIn),
-      parentVolume(parentVolumeIn),
-      role(roleIn),
-      surfaceID(surfaceIn != nullptr ? surfaceIn->Identifier() : 0),
+StrovaGeobodySurface::StrovaGeobodySurface(StrovaGeobodyVolume *parentVolumeIn, StrovaSurface *surfaceIn, Role roleIn)
+    : StrovaObject(ContextOfVolume(parentVolumeIn)), edges(nullptr), surface(surfaceIn), parentVolume(parentVolumeIn),
+      role(roleIn), surfaceID(surfaceIn != nullptr ? surfaceIn->Identifier() : 0),
       surfaceType(surfaceIn != nullptr ? surfaceIn->IsA() : S_TOMBSTONE)
 {
     isA = S_StrovaGeobodySurface;
 }
 
 StrovaGeobodySurface::StrovaGeobodySurface(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      edges(nullptr),
-      surface(nullptr),
-      parentVolume(nullptr),
-      role(UNKNOWN),
-      surfaceID(0),
+    : StrovaObject(context), edges(nullptr), surface(nullptr), parentVolume(nullptr), role(UNKNOWN), surfaceID(0),
       surfaceType(S_TOMBSTONE)
 {
     isA = S_StrovaGeobodySurface;

@@ -17,8 +17,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 
 StrovaContext *ContextOfPart(StrovaGeobodyPart *part)
 {
@@ -32,18 +31,14 @@ StrovaContext *ContextOfPart(StrovaGeobodyPart *part)
 } // namespace
 
 StrovaGeobodyVolume::StrovaGeobodyVolume(StrovaGeobodyPart *parentPartIn)
-    : StrovaHistoryObject(ContextOfPart(parentPartIn)),
-      parentPart(parentPartIn),
-      surfaces(new cSetStrovaGeobodySurface()),
-      kLayerEdges(new cSetStrovaEdgeSetStub())
+    : StrovaHistoryObject(ContextOfPart(parentPartIn)), parentPart(parentPartIn),
+      surfaces(new cSetStrovaGeobodySurface()), kLayerEdges(new cSetStrovaEdgeSetStub())
 {
     isA = S_StrovaGeobodyVolume;
 }
 
 StrovaGeobodyVolume::StrovaGeobodyVolume(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      parentPart(nullptr),
-      surfaces(new cSetStrovaGeobodySurface()),
+    : StrovaHistoryObject(context), parentPart(nullptr), surfaces(new cSetStrovaGeobodySurface()),
       kLayerEdges(new cSetStrovaEdgeSetStub())
 {
     isA = S_StrovaGeobodyVolume;

@@ -51,11 +51,9 @@
 #include <string>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 const int kHeaderLine = 255;
-
 
 const char *const kSetImplicit = "Illegal attempt to set geometry of implicit LGR";
 const char *const kReadImplicit = "Illegal attempt to read geometry of implicit LGR";
@@ -99,7 +97,8 @@ bool BufferFits(void *buffer, int offset, int count)
     return buffer != nullptr && offset >= 0 && count > 0 && offset <= INT_MAX - count;
 }
 
-template <class T> void DeleteCompanion(T *&object)
+template <class T>
+void DeleteCompanion(T *&object)
 {
     delete object;
     object = nullptr;
@@ -222,8 +221,8 @@ StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingG
 }
 
 StrovaGeometry::StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingGrid, float missingValueIn,
-                               StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn,
-                               float thicknessIn, StrovaLapType onOffLapIn)
+                               StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn, float thicknessIn,
+                               StrovaLapType onOffLapIn)
     : StrovaGeometry(parentModelIn, existingGrid, missingValueIn)
 {
     referenceSurface1 = referenceSurfaceIn;
@@ -253,10 +252,9 @@ StrovaCoordinateSystem::Orientation StrovaGeometry::ParentOrientation()
     return StrovaCoordinateSystem::LUF;
 }
 
-StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
-                               int parentICountin, int refinedILowBoundin, int refinedICountin,
-                               int parentJLowBoundin, int parentJCountin, int refinedJLowBoundin,
-                               int refinedJCountin, int parentKLowBoundin, int parentKCountin,
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,
+                               int refinedILowBoundin, int refinedICountin, int parentJLowBoundin, int parentJCountin,
+                               int refinedJLowBoundin, int refinedJCountin, int parentKLowBoundin, int parentKCountin,
                                int refinedKLowBoundin, int refinedKCountin)
     : StrovaHistoryObject(parentGrid->parentModel->Context())
 {
@@ -297,10 +295,10 @@ void StrovaGeometry::BuildFractionWeights(int lowBound, int parentCount, int *co
     });
 }
 
-StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
-                               int parentICountin, int *refinedICountArrayin, int parentJLowBoundin,
-                               int parentJCountin, int *refinedJCountArrayin, int parentKLowBoundin,
-                               int parentKCountin, int *refinedKCountArrayin)
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,
+                               int *refinedICountArrayin, int parentJLowBoundin, int parentJCountin,
+                               int *refinedJCountArrayin, int parentKLowBoundin, int parentKCountin,
+                               int *refinedKCountArrayin)
     : StrovaHistoryObject(parentGrid->parentModel->Context())
 {
     BeginRefinement(parentGrid, referenceIDin, S_RULE_BASED_NOSPAN, S_STRUCTURED_CPG);
@@ -335,10 +333,9 @@ StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, in
     CommonInitialization();
 }
 
-StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
-                               int parentICountin, int *xWeightLengthin, double **xWeightsin,
-                               int parentJLowBoundin, int parentJCountin, int *yWeightLengthin,
-                               double **yWeightsin, int parentKLowBoundin, int parentKCountin,
+StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,
+                               int *xWeightLengthin, double **xWeightsin, int parentJLowBoundin, int parentJCountin,
+                               int *yWeightLengthin, double **yWeightsin, int parentKLowBoundin, int parentKCountin,
                                int *zWeightLengthin, double **zWeightsin)
     : StrovaHistoryObject(parentGrid->parentModel->Context())
 {
@@ -383,9 +380,8 @@ StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn, St
     grid = new StrovaGrid(parentModel->Context(), StrovaCoordinateSystem::LUF, 0,
                           expectedCellCount > 0 ? expectedCellCount : 0);
     new StrovaUnstructuredGrid(this, expectedVertexCount, expectedFaceCount, expectedFaceVertexTuples,
-                               expectedCellCount, expectedCellFaceTuples, expectedVertexRealloc,
-                               expectedFaceRealloc, expectedFaceVertexRealloc, expectedCellRealloc,
-                               expectedCellFaceRealloc);
+                               expectedCellCount, expectedCellFaceTuples, expectedVertexRealloc, expectedFaceRealloc,
+                               expectedFaceVertexRealloc, expectedCellRealloc, expectedCellFaceRealloc);
 }
 
 StrovaGeometry::StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn)
@@ -515,37 +511,71 @@ StrovaGeometry::StrovaLGRGridType StrovaGeometry::LGRGridType()
 int StrovaGeometry::ParentLowBound(StrovaGridAxis::GridNdx ndx)
 {
     switch (ndx) {
-    case StrovaGridAxis::I_AXIS: return parentILowBound;
-    case StrovaGridAxis::J_AXIS: return parentJLowBound;
-    case StrovaGridAxis::K_AXIS: return parentKLowBound;
-    default: return 0;
+    case StrovaGridAxis::I_AXIS:
+        return parentILowBound;
+    case StrovaGridAxis::J_AXIS:
+        return parentJLowBound;
+    case StrovaGridAxis::K_AXIS:
+        return parentKLowBound;
+    default:
+        return 0;
     }
 }
 
 int StrovaGeometry::ParentCount(StrovaGridAxis::GridNdx ndx)
 {
     switch (ndx) {
-    case StrovaGridAxis::I_AXIS: return parentICount;
-    case StrovaGridAxis::J_AXIS: return parentJCount;
-    case StrovaGridAxis::K_AXIS: return parentKCount;
-    default: return 0;
+    case StrovaGridAxis::I_AXIS:
+        return parentICount;
+    case StrovaGridAxis::J_AXIS:
+        return parentJCount;
+    case StrovaGridAxis::K_AXIS:
+        return parentKCount;
+    default:
+        return 0;
     }
 }
 
-int StrovaGeometry::ParentILowBound() { return parentILowBound; }
-int StrovaGeometry::ParentICount() { return parentICount; }
-int StrovaGeometry::ParentJLowBound() { return parentJLowBound; }
-int StrovaGeometry::ParentJCount() { return parentJCount; }
-int StrovaGeometry::ParentKLowBound() { return parentKLowBound; }
-int StrovaGeometry::ParentKCount() { return parentKCount; }
+int StrovaGeometry::ParentILowBound()
+{
+    return parentILowBound;
+}
+int StrovaGeometry::ParentICount()
+{
+    return parentICount;
+}
+int StrovaGeometry::ParentJLowBound()
+{
+    return parentJLowBound;
+}
+int StrovaGeometry::ParentJCount()
+{
+    return parentJCount;
+}
+int StrovaGeometry::ParentKLowBound()
+{
+    return parentKLowBound;
+}
+int StrovaGeometry::ParentKCount()
+{
+    return parentKCount;
+}
 
 double **StrovaGeometry::WeightArray(StrovaGridAxis::GridNdx ndx, int **length)
 {
     switch (ndx) {
-    case StrovaGridAxis::I_AXIS: *length = &xWeightLength; return &xWeight;
-    case StrovaGridAxis::J_AXIS: *length = &yWeightLength; return &yWeight;
-    case StrovaGridAxis::K_AXIS: *length = &zWeightLength; return &zWeight;
-    default: *length = nullptr; return nullptr;
+    case StrovaGridAxis::I_AXIS:
+        *length = &xWeightLength;
+        return &xWeight;
+    case StrovaGridAxis::J_AXIS:
+        *length = &yWeightLength;
+        return &yWeight;
+    case StrovaGridAxis::K_AXIS:
+        *length = &zWeightLength;
+        return &zWeight;
+    default:
+        *length = nullptr;
+        return nullptr;
     }
 }
 
@@ -576,15 +606,42 @@ void StrovaGeometry::Weight(StrovaGridAxis::GridNdx ndx, double *buffer, int off
         buffer[offset + m] = (*weights)[m];
 }
 
-int StrovaGeometry::XWeightLength() { return WeightLength(StrovaGridAxis::I_AXIS); }
-void StrovaGeometry::XWeight(double *buffer, int offset, int bufferLength) { Weight(StrovaGridAxis::I_AXIS, buffer, offset, bufferLength); }
-double *StrovaGeometry::XWeight() { return xWeight; }
-int StrovaGeometry::YWeightLength() { return WeightLength(StrovaGridAxis::J_AXIS); }
-void StrovaGeometry::YWeight(double *buffer, int offset, int bufferLength) { Weight(StrovaGridAxis::J_AXIS, buffer, offset, bufferLength); }
-double *StrovaGeometry::YWeight() { return yWeight; }
-int StrovaGeometry::ZWeightLength() { return WeightLength(StrovaGridAxis::K_AXIS); }
-void StrovaGeometry::ZWeight(double *buffer, int offset, int bufferLength) { Weight(StrovaGridAxis::K_AXIS, buffer, offset, bufferLength); }
-double *StrovaGeometry::ZWeight() { return zWeight; }
+int StrovaGeometry::XWeightLength()
+{
+    return WeightLength(StrovaGridAxis::I_AXIS);
+}
+void StrovaGeometry::XWeight(double *buffer, int offset, int bufferLength)
+{
+    Weight(StrovaGridAxis::I_AXIS, buffer, offset, bufferLength);
+}
+double *StrovaGeometry::XWeight()
+{
+    return xWeight;
+}
+int StrovaGeometry::YWeightLength()
+{
+    return WeightLength(StrovaGridAxis::J_AXIS);
+}
+void StrovaGeometry::YWeight(double *buffer, int offset, int bufferLength)
+{
+    Weight(StrovaGridAxis::J_AXIS, buffer, offset, bufferLength);
+}
+double *StrovaGeometry::YWeight()
+{
+    return yWeight;
+}
+int StrovaGeometry::ZWeightLength()
+{
+    return WeightLength(StrovaGridAxis::K_AXIS);
+}
+void StrovaGeometry::ZWeight(double *buffer, int offset, int bufferLength)
+{
+    Weight(StrovaGridAxis::K_AXIS, buffer, offset, bufferLength);
+}
+double *StrovaGeometry::ZWeight()
+{
+    return zWeight;
+}
 
 void StrovaGeometry::RefinedCountArray(StrovaGridAxis::GridNdx ndx, int *buffer, int offset, int bufferLen)
 {
@@ -786,8 +843,8 @@ int StrovaGeometry::SurfaceToGridCount()
 // The cell number counts I fastest, then J, then K, with I and J the counts of
 // the grid's axes 0 and 1; an axis that is missing or holds no node counts as
 // one, as the cell's own CellIndex takes it.
-void StrovaGeometry::SetSurfaceIntersection(StrovaIJSurface *surface, StrovaSurfaceCell::SurfaceSide side, int i,
-                                            int j, int k, int cellFaceNumber, float *uvs)
+void StrovaGeometry::SetSurfaceIntersection(StrovaIJSurface *surface, StrovaSurfaceCell::SurfaceSide side, int i, int j,
+                                            int k, int cellFaceNumber, float *uvs)
 {
     auto count = [this](int n) -> long long {
         StrovaGridAxis *axis = grid != nullptr ? grid->Axis(n) : nullptr;
@@ -1015,8 +1072,7 @@ StrovaGeometry::StrovaLapType StrovaGeometry::LapType()
 // is active.
 void StrovaGeometry::SetCellStatus(int i, int j, int k, StrovaCellStatus newStatus)
 {
-    if (grid == nullptr || i < 0 || j < 0 || k < 0 || i >= AxisNodes(0) || j >= AxisNodes(1) ||
-        k >= AxisNodes(2))
+    if (grid == nullptr || i < 0 || j < 0 || k < 0 || i >= AxisNodes(0) || j >= AxisNodes(1) || k >= AxisNodes(2))
         return;
     if (cellStatus == nullptr)
         cellStatus = new StrovaBitArray(parentModel, grid->NodeCount(0), 2);
@@ -1025,8 +1081,8 @@ void StrovaGeometry::SetCellStatus(int i, int j, int k, StrovaCellStatus newStat
 
 StrovaGeometry::StrovaCellStatus StrovaGeometry::CellStatus(int i, int j, int k)
 {
-    if (cellStatus == nullptr || grid == nullptr || i < 0 || j < 0 || k < 0 || i >= AxisNodes(0) ||
-        j >= AxisNodes(1) || k >= AxisNodes(2))
+    if (cellStatus == nullptr || grid == nullptr || i < 0 || j < 0 || k < 0 || i >= AxisNodes(0) || j >= AxisNodes(1) ||
+        k >= AxisNodes(2))
         return S_ACTIVE;
     return static_cast<StrovaCellStatus>(cellStatus->BitField(k + (j + i * jNodes) * kNodes));
 }
@@ -1140,10 +1196,14 @@ StrovaGeometryObject **StrovaGeometry::VertexAddress(int i, int j, int corner)
 {
     int c = corner < 4 ? corner : corner - 4;
     switch (c) {
-    case 0: return VertexAddress(i, j);
-    case 1: return VertexAddress(i + 1, j);
-    case 2: return VertexAddress(i + 1, j + 1);
-    default: return VertexAddress(i, j + 1);
+    case 0:
+        return VertexAddress(i, j);
+    case 1:
+        return VertexAddress(i + 1, j);
+    case 2:
+        return VertexAddress(i + 1, j + 1);
+    default:
+        return VertexAddress(i, j + 1);
     }
 }
 
@@ -1206,8 +1266,8 @@ void StrovaGeometry::SetZValue(int i, int j, int k, float value)
     (*entry)->ZValue(k, value);
 }
 
-void StrovaGeometry::SetCoordinateLine(int i, int j, float xTop, float yTop, float zTop, float xBottom,
-                                       float yBottom, float zBottom, float *middleZvalues)
+void StrovaGeometry::SetCoordinateLine(int i, int j, float xTop, float yTop, float zTop, float xBottom, float yBottom,
+                                       float zBottom, float *middleZvalues)
 {
     GuardSetting();
     StrovaGeometryObject **entry = VertexAddress(i, j);
@@ -1686,8 +1746,7 @@ char *StrovaGeometry::DataFileName(char *basePath)
     return copy;
 }
 
-void StrovaGeometry::WriteWeights(StrovaContext *context, FILE *archiveFile, int version, int length,
-                                  double *weights)
+void StrovaGeometry::WriteWeights(StrovaContext *context, FILE *archiveFile, int version, int length, double *weights)
 {
     int stored = weights != nullptr && length > 0 ? length : 0;
     myfprintf(context, archiveFile, stored);
@@ -1809,9 +1868,15 @@ void StrovaGeometry::Archive(FILE *archiveFile)
         properties->Archive(context, archiveFile);
     }
     if (Since(version, kRefinementFieldsFrom)) {
-        int fields[9] = {referenceID,      static_cast<int>(lgrType), static_cast<int>(lgrGridType),
-                         parentILowBound,  parentICount,             parentJLowBound,
-                         parentJCount,     parentKLowBound,          parentKCount};
+        int fields[9] = {referenceID,
+                         static_cast<int>(lgrType),
+                         static_cast<int>(lgrGridType),
+                         parentILowBound,
+                         parentICount,
+                         parentJLowBound,
+                         parentJCount,
+                         parentKLowBound,
+                         parentKCount};
         myfprintf(context, archiveFile, fields, 9);
         WriteWeights(context, archiveFile, version, xWeightLength, xWeight);
         WriteWeights(context, archiveFile, version, yWeightLength, yWeight);
@@ -2002,14 +2067,23 @@ void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, in
             myfscanf(context, archiveFile, &kind);
             StrovaGeometryObject *object = nullptr;
             switch (kind) {
-            case S_EQUAL_AXIS: break;
-            case S_UNEQUAL_AXIS: object = new StrovaZStack(context, K, archiveFile, compress); break;
-            case S_COORDINATE_LINE: object = new StrovaCoordinateLine(context, archiveFile, compress); break;
+            case S_EQUAL_AXIS:
+                break;
+            case S_UNEQUAL_AXIS:
+                object = new StrovaZStack(context, K, archiveFile, compress);
+                break;
+            case S_COORDINATE_LINE:
+                object = new StrovaCoordinateLine(context, archiveFile, compress);
+                break;
             case S_COORDINATE_POLYLINE:
                 object = new StrovaCoordinatePolyLine(context, K, archiveFile, compress);
                 break;
-            case S_SPLIT_LINE: object = new StrovaSplitLine(context, K, archiveFile, compress); break;
-            case S_SPLINE_LINE: object = new StrovaPillar(context, archiveFile, 1); break;
+            case S_SPLIT_LINE:
+                object = new StrovaSplitLine(context, K, archiveFile, compress);
+                break;
+            case S_SPLINE_LINE:
+                object = new StrovaPillar(context, archiveFile, 1);
+                break;
             default:
                 // Nothing after an unknown kind can be in step.
                 myfreadfailure(context);
@@ -2164,8 +2238,7 @@ STROVABOOL StrovaGeometry::WriteData()
 
     StrovaContextState state(context);
     state.SetBinary(parentModel->currentBinary);
-    state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion
-                                                   : parentModel->currentFileVersion);
+    state.SetWriteVersion(parentModel->savingModel ? parentModel->desiredFileVersion : parentModel->currentFileVersion);
     std::string writing = SavingName(name);
     FILE *file = fopen(writing.c_str(), parentModel->currentBinary ? "wb" : "w");
     if (file == nullptr)

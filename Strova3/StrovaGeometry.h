@@ -103,49 +103,44 @@ public:
     // Proportional: the K layers spread evenly between the two surfaces, each moved
     // inward by its offset. The surfaces stay their owners'.
     StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingGrid, float missingValueIn,
-                   StrovaReferenceSurface *topSurfaceIn, float topOffsetIn,
-                   StrovaReferenceSurface *bottomSurfaceIn, float bottomOffsetIn);
+                   StrovaReferenceSurface *topSurfaceIn, float topOffsetIn, StrovaReferenceSurface *bottomSurfaceIn,
+                   float bottomOffsetIn);
     // Referenced: K layers of the given thickness on or off the one surface.
     StrovaGeometry(StrovaModel *parentModelIn, StrovaGrid *existingGrid, float missingValueIn,
-                   StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn,
-                   float thicknessIn, StrovaLapType onOffLapIn);
+                   StrovaReferenceSurface *referenceSurfaceIn, float referenceOffsetIn, float thicknessIn,
+                   StrovaLapType onOffLapIn);
     // Refinements: each appends itself to its parent's refinements.
     // Rule-based, over the parent cells of the window: the refined grid's low bounds
     // and counts given per axis.
-    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
-                   int parentICountin, int refinedILowBoundin, int refinedICountin,
-                   int parentJLowBoundin, int parentJCountin, int refinedJLowBoundin,
-                   int refinedJCountin, int parentKLowBoundin, int parentKCountin,
+    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,
+                   int refinedILowBoundin, int refinedICountin, int parentJLowBoundin, int parentJCountin,
+                   int refinedJLowBoundin, int refinedJCountin, int parentKLowBoundin, int parentKCountin,
                    int refinedKLowBoundin, int refinedKCountin);
     // Rule-based without span: per parent cell of the window a count of refined
     // cells (below 1: the cell stays whole). The count arrays stay the caller's.
-    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
-                   int parentICountin, int *refinedICountArrayin, int parentJLowBoundin,
-                   int parentJCountin, int *refinedJCountArrayin, int parentKLowBoundin,
-                   int parentKCountin, int *refinedKCountArrayin);
+    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,
+                   int *refinedICountArrayin, int parentJLowBoundin, int parentJCountin, int *refinedJCountArrayin,
+                   int parentKLowBoundin, int parentKCountin, int *refinedKCountArrayin);
     // Weight-based: the refined nodes' positions per axis, in parent cells from the
     // low bound; the weights are copied.
-    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int xLowBoundin,
-                   double *xWeightsIn, int xWeightLengthIn, int yLowBoundin, double *yWeightsIn,
-                   int yWeightLengthIn, int zLowBoundin, double *zWeightsIn, int zWeightLengthIn);
+    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int xLowBoundin, double *xWeightsIn,
+                   int xWeightLengthIn, int yLowBoundin, double *yWeightsIn, int yWeightLengthIn, int zLowBoundin,
+                   double *zWeightsIn, int zWeightLengthIn);
     // Weight-based without span: per parent cell of the window a sub-cell count and
     // its fractions; the caller's arrays are not kept.
-    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin,
-                   int parentICountin, int *xWeightLengthin, double **xWeightsin,
-                   int parentJLowBoundin, int parentJCountin, int *yWeightLengthin,
-                   double **yWeightsin, int parentKLowBoundin, int parentKCountin,
+    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,
+                   int *xWeightLengthin, double **xWeightsin, int parentJLowBoundin, int parentJCountin,
+                   int *yWeightLengthin, double **yWeightsin, int parentKLowBoundin, int parentKCountin,
                    int *zWeightLengthin, double **zWeightsin);
     // Unconstrained corner-point refinement on the caller's grid, which it owns from
     // then on.
-    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn, StrovaGrid *existingGrid,
-                   float missingValueIn);
+    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn, StrovaGrid *existingGrid, float missingValueIn);
     // Unconstrained refinement with a new unstructured grid of the given type; the
     // expected counts size its first allocations.
-    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn, StrovaLGRGridType gridType,
-                   int expectedVertexCount, int expectedFaceCount, int expectedFaceVertexTuples,
-                   int expectedCellCount, int expectedCellFaceTuples, int expectedVertexRealloc,
-                   int expectedFaceRealloc, int expectedFaceVertexRealloc,
-                   int expectedCellRealloc, int expectedCellFaceRealloc);
+    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn, StrovaLGRGridType gridType, int expectedVertexCount,
+                   int expectedFaceCount, int expectedFaceVertexTuples, int expectedCellCount,
+                   int expectedCellFaceTuples, int expectedVertexRealloc, int expectedFaceRealloc,
+                   int expectedFaceVertexRealloc, int expectedCellRealloc, int expectedCellFaceRealloc);
     // Unconstrained refinement with a new radial grid.
     StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDIn);
 
@@ -198,8 +193,7 @@ public:
     // the count for one cell, and the widths of its sub-cells as fractions of it.
     void RefinedCountArray(StrovaGridAxis::GridNdx ndx, int *buffer, int offset, int bufferLen);
     int WeightBasedNodesFor(StrovaGridAxis::GridNdx ndx, int iNdx);
-    void WeightFor(StrovaGridAxis::GridNdx ndx, int iNdx, double *buffer, int offset,
-                   int bufferLen);
+    void WeightFor(StrovaGridAxis::GridNdx ndx, int iNdx, double *buffer, int offset, int bufferLen);
     // The parametric map, interface-surface descriptions and unstructured or radial
     // grid of a refinement, all owned by the geometry and null when absent;
     // DropInterfaceSurfaceDesc deletes the description, false when not held.
@@ -231,8 +225,8 @@ public:
     void SetZValue(int i, int j, int k, float value);
     // A straight column from top to bottom; the K - 2 middle z values are copied
     // (spaced evenly when null).
-    void SetCoordinateLine(int i, int j, float xTop, float yTop, float zTop, float xBottom,
-                           float yBottom, float zBottom, float *middleZvalues);
+    void SetCoordinateLine(int i, int j, float xTop, float yTop, float zTop, float xBottom, float yBottom,
+                           float zBottom, float *middleZvalues);
     // A polyline column; takes over the array (made with new[]).
     void SetCoordinatePolyLine(int i, int j, float *values);
     // Corner positions of one cell: the corner's column becomes a split line, which
@@ -276,8 +270,7 @@ public:
     // Intersections recorded on the geometry.
     // The stair-stepped cells of a surface, taking over the array: replaces the
     // surface's record or adds one; a length of 0 or less removes the record.
-    void SetStairSteppedSurface(StrovaIJSurface *surface, StrovaIJKCellPair *cellPairs,
-                                int arrayLength);
+    void SetStairSteppedSurface(StrovaIJSurface *surface, StrovaIJKCellPair *cellPairs, int arrayLength);
     // The records below are owned by the geometry; the lookups give null when
     // nothing matches or past the end.
     StrovaStairSteppedFault *StairStepsFor(StrovaIJSurface *surface);
@@ -290,8 +283,8 @@ public:
     StrovaSurfaceToGrid *NthSurfaceToGrid(int zeroBasedOrdinal);
     // Adds a surface cell for cell (i, j, k) at every call; uvs as the surface cell
     // takes them.
-    void SetSurfaceIntersection(StrovaIJSurface *surface, StrovaSurfaceCell::SurfaceSide side,
-                                int i, int j, int k, int cellFaceNumber, float *uvs);
+    void SetSurfaceIntersection(StrovaIJSurface *surface, StrovaSurfaceCell::SurfaceSide side, int i, int j, int k,
+                                int cellFaceNumber, float *uvs);
     // The Drop members delete what they remove; false when it is not held.
     STROVABOOL DropStrovaSurfaceCell(StrovaSurfaceCell *cellToDrop);
     StrovaSurfaceCell *NthSurfaceCell(int zeroBasedOrdinal);
@@ -418,16 +411,14 @@ private:
     void SetColor(StrovaColor &newColor);
     void SetColor(StrovaColor *newColor);
     STROVABOOL WriteWireframeData();
-    void CornerValuesPrimitive(int kLayer, STROVABOOL layerValid, float *buffer, int offset,
-                               int bufferLength);
+    void CornerValuesPrimitive(int kLayer, STROVABOOL layerValid, float *buffer, int offset, int bufferLength);
     void SetUnstructuredGrid(StrovaUnstructuredGrid *newGrid);
     void SetRadialGrid(StrovaRadialGrid *newGrid);
 
     // Shared by the constructors: every field empty, the owned lists made.
     void ClearFields();
     // The steps every refinement constructor starts with.
-    void BeginRefinement(StrovaGeometry *parent, int referenceIDIn, StrovaLGRType typeIn,
-                         StrovaLGRGridType gridTypeIn);
+    void BeginRefinement(StrovaGeometry *parent, int referenceIDIn, StrovaLGRType typeIn, StrovaLGRGridType gridTypeIn);
     StrovaCoordinateSystem::Orientation ParentOrientation();
     // Node positions cannot be set or read on refinements without columns.
     void GuardSetting();
@@ -441,22 +432,18 @@ private:
     StrovaGeometryObject *ColumnObject(int i, int j);
     void NoteNewZStack();
     double **WeightArray(StrovaGridAxis::GridNdx ndx, int **length);
-    void BuildCountWeights(int lowBound, int parentCount, int *counts, double **weights,
-                           int *length);
-    void BuildFractionWeights(int lowBound, int parentCount, int *counts, double **fractions,
-                              double **weights, int *length);
+    void BuildCountWeights(int lowBound, int parentCount, int *counts, double **weights, int *length);
+    void BuildFractionWeights(int lowBound, int parentCount, int *counts, double **fractions, double **weights,
+                              int *length);
     // The z of the surface's first IJ surface at (i, j); 0 where it has none.
     static STROVABOOL SurfaceDepth(StrovaReferenceSurface *surface, int i, int j, float &z);
-    static float ProportionalDepth(float topZ, float bottomZ, float topOffset,
-                                   float bottomOffset, int k, int kCount);
-    static float ReferencedDepth(float surfaceZ, float surfaceOffset, float layerThickness,
-                                 StrovaLapType lap, int k, int kCount);
+    static float ProportionalDepth(float topZ, float bottomZ, float topOffset, float bottomOffset, int k, int kCount);
+    static float ReferencedDepth(float surfaceZ, float surfaceOffset, float layerThickness, StrovaLapType lap, int k,
+                                 int kCount);
     void DeleteVertexTable();
     char *DataFileName(char *basePath);
-    void ReadWeights(StrovaContext *context, FILE *archiveFile, int version, int axis,
-                     int *length, double **weights);
-    void WriteWeights(StrovaContext *context, FILE *archiveFile, int version, int length,
-                      double *weights);
+    void ReadWeights(StrovaContext *context, FILE *archiveFile, int version, int axis, int *length, double **weights);
+    void WriteWeights(StrovaContext *context, FILE *archiveFile, int version, int length, double *weights);
 
     StrovaGrid *grid;
     int jNodes;

@@ -8,13 +8,9 @@
 #include <algorithm>
 #include <cstring>
 
-StrovaGeometryObject::StrovaGeometryObject()
-{
-}
+StrovaGeometryObject::StrovaGeometryObject() {}
 
-StrovaGeometryObject::~StrovaGeometryObject()
-{
-}
+StrovaGeometryObject::~StrovaGeometryObject() {}
 
 StrovaGridAxis *StrovaGeometryObject::GridAxis(StrovaGeometry *geometry, int ndx)
 {
@@ -32,8 +28,7 @@ int StrovaGeometryObject::ColumnNodeCount(StrovaGeometry *geometry)
     return std::max(axis->Count(), 0);
 }
 
-STROVABOOL StrovaGeometryObject::StoredCountFits(StrovaContext *context, FILE *archiveFile,
-                                                 long long values)
+STROVABOOL StrovaGeometryObject::StoredCountFits(StrovaContext *context, FILE *archiveFile, long long values)
 {
     if (values < 0)
         return FALSE;
@@ -41,8 +36,7 @@ STROVABOOL StrovaGeometryObject::StoredCountFits(StrovaContext *context, FILE *a
     return myfcountfits(context, archiveFile, values, 4, 2);
 }
 
-void StrovaGeometryObject::ArchiveFloats(StrovaContext *context, FILE *archiveFile,
-                                         float *values, int have, int want,
+void StrovaGeometryObject::ArchiveFloats(StrovaContext *context, FILE *archiveFile, float *values, int have, int want,
                                          STROVABOOL compress)
 {
     if (want <= 0)

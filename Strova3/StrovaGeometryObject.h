@@ -19,17 +19,14 @@ public:
     virtual ~StrovaGeometryObject();
     virtual StrovaGeometry::StrovaVertexType VertexIs() = 0;
     // Corner 0 to 7 of cell (i, j, k), the corner lying in this column.
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
-                        float &y, float &z) = 0;
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y, float &z) = 0;
     // Node (i, j, k) of this column.
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y,
-                        float &z) = 0;
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y, float &z) = 0;
     virtual void Values(int k, float &z) = 0;
     // Copies K depths; the caller keeps its array.
     virtual void ZStack(StrovaGeometry *geometry, float *newZValues) = 0;
     virtual void ZValue(int k, float newZValue) = 0;
-    virtual void Archive(StrovaContext *context, int kLayers, FILE *archiveFile,
-                         STROVABOOL compress) = 0;
+    virtual void Archive(StrovaContext *context, int kLayers, FILE *archiveFile, STROVABOOL compress) = 0;
 
 protected:
     // Axis 0, 1 or 2 of the geometry's grid; null when there is none.
@@ -45,8 +42,8 @@ protected:
     static STROVABOOL StoredCountFits(StrovaContext *context, FILE *archiveFile, long long values);
     // Writes want floats of which values holds have (the rest as 0), so that a
     // record keeps the length its reader expects.
-    static void ArchiveFloats(StrovaContext *context, FILE *archiveFile, float *values,
-                              int have, int want, STROVABOOL compress);
+    static void ArchiveFloats(StrovaContext *context, FILE *archiveFile, float *values, int have, int want,
+                              STROVABOOL compress);
 
 private:
 };

@@ -16,13 +16,10 @@ StrovaContext *ContextOf(StrovaGeometry *geometry)
 
 } // namespace
 
-StrovaGeometryUnit::StrovaGeometryUnit(StrovaGeometry *parentGeometryIn, StrovaUnit *relatedUnitIn,
-                                       int topLayerNdxIn, int bottomLayerNdxIn)
-    : StrovaObject(ContextOf(parentGeometryIn)),
-      parentGeometry(parentGeometryIn),
-      relatedUnit(relatedUnitIn),
-      topLayerNdx(topLayerNdxIn),
-      bottomLayerNdx(bottomLayerNdxIn),
+StrovaGeometryUnit::StrovaGeometryUnit(StrovaGeometry *parentGeometryIn, StrovaUnit *relatedUnitIn, int topLayerNdxIn,
+                                       int bottomLayerNdxIn)
+    : StrovaObject(ContextOf(parentGeometryIn)), parentGeometry(parentGeometryIn), relatedUnit(relatedUnitIn),
+      topLayerNdx(topLayerNdxIn), bottomLayerNdx(bottomLayerNdxIn),
       unitID(relatedUnitIn != nullptr ? relatedUnitIn->Identifier() : 0)
 {
     isA = S_StrovaGeometryUnit;
@@ -31,12 +28,7 @@ StrovaGeometryUnit::StrovaGeometryUnit(StrovaGeometry *parentGeometryIn, StrovaU
 }
 
 StrovaGeometryUnit::StrovaGeometryUnit(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      parentGeometry(nullptr),
-      relatedUnit(nullptr),
-      topLayerNdx(0),
-      bottomLayerNdx(0),
-      unitID(0)
+    : StrovaObject(context), parentGeometry(nullptr), relatedUnit(nullptr), topLayerNdx(0), bottomLayerNdx(0), unitID(0)
 {
     isA = S_StrovaGeometryUnit;
     ReadId(context, archiveFile);
@@ -48,8 +40,7 @@ StrovaGeometryUnit::StrovaGeometryUnit(StrovaContext *context, FILE *archiveFile
 StrovaUnit *StrovaGeometryUnit::RelatedUnit()
 {
     // A unit that is not found is asked for again next time.
-    if (relatedUnit == nullptr && unitID != 0 && parentGeometry != nullptr &&
-        parentGeometry->ParentModel() != nullptr)
+    if (relatedUnit == nullptr && unitID != 0 && parentGeometry != nullptr && parentGeometry->ParentModel() != nullptr)
         relatedUnit = parentGeometry->ParentModel()->UnitIdentifiedBy(unitID);
     return relatedUnit;
 }
@@ -101,7 +92,6 @@ void StrovaGeometryUnit::Archive(FILE *archiveFile)
 
 void StrovaGeometryUnit::Relink(StrovaObject *parent)
 {
-    parentGeometry = parent != nullptr && parent->IsOfType(S_StrovaGeometry)
-                         ? static_cast<StrovaGeometry *>(parent)
-                         : nullptr;
+    parentGeometry =
+        parent != nullptr && parent->IsOfType(S_StrovaGeometry) ? static_cast<StrovaGeometry *>(parent) : nullptr;
 }

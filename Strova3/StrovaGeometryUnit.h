@@ -15,8 +15,8 @@ class StrovaGeometryUnit : public StrovaObject
 {
 public:
     // Joins the geometry's geometry units, which own it from then on.
-    StrovaGeometryUnit(StrovaGeometry *parentGeometryIn, StrovaUnit *relatedUnitIn,
-                       int topLayerNdxIn, int bottomLayerNdxIn);
+    StrovaGeometryUnit(StrovaGeometry *parentGeometryIn, StrovaUnit *relatedUnitIn, int topLayerNdxIn,
+                       int bottomLayerNdxIn);
     StrovaUnit *RelatedUnit();
     void SetRelatedUnit(StrovaUnit *unitIn);
     int TopLayerNdx();

@@ -11,8 +11,7 @@
 
 #include <climits>
 
-namespace
-{
+namespace {
 
 // The product of the first `upTo` axes' counts, taken in 64 bits; false once
 // it leaves an int, so that no caller multiplies past one.
@@ -41,79 +40,68 @@ StrovaGrid::~StrovaGrid()
     delete axes;
 }
 
-StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-                       int i_lowbound, int i_count)
-    : StrovaHistoryObject(context),
-      displayOrientation(displayOrientationIn),
-      axes(new cSetStrovaGridAxis())
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn, int i_lowbound,
+                       int i_count)
+    : StrovaHistoryObject(context), displayOrientation(displayOrientationIn), axes(new cSetStrovaGridAxis())
 {
     isA = S_StrovaGrid;
     *axes += new StrovaGridAxis(context, this, i_lowbound, i_count);
 }
 
-StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-                       float i_origin, float i_step, int i_lowbound, int i_count)
-    : StrovaHistoryObject(context),
-      displayOrientation(displayOrientationIn),
-      axes(new cSetStrovaGridAxis())
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn, float i_origin,
+                       float i_step, int i_lowbound, int i_count)
+    : StrovaHistoryObject(context), displayOrientation(displayOrientationIn), axes(new cSetStrovaGridAxis())
 {
     isA = S_StrovaGrid;
     *axes += new StrovaGridAxis(context, this, i_origin, i_step, i_lowbound, i_count);
 }
 
-StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-                       int i_lowbound, int i_count, int j_lowbound, int j_count)
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn, int i_lowbound,
+                       int i_count, int j_lowbound, int j_count)
     : StrovaGrid(context, displayOrientationIn, i_lowbound, i_count)
 {
     *axes += new StrovaGridAxis(context, this, j_lowbound, j_count);
 }
 
 StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
-                       int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
-                       int j_lowbound, int j_count)
-    : StrovaHistoryObject(context),
-      displayOrientation(displayOrientationIn),
-      axes(new cSetStrovaGridAxis())
+                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+                       StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count)
+    : StrovaHistoryObject(context), displayOrientation(displayOrientationIn), axes(new cSetStrovaGridAxis())
 {
     isA = S_StrovaGrid;
     *axes += new StrovaGridAxis(context, this, i_axis, i_origin, i_step, i_lowbound, i_count);
     *axes += new StrovaGridAxis(context, this, j_axis, j_origin, j_step, j_lowbound, j_count);
 }
 
-StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-                       int i_lowbound, int i_count, int j_lowbound, int j_count, int k_lowbound,
-                       int k_count)
+StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn, int i_lowbound,
+                       int i_count, int j_lowbound, int j_count, int k_lowbound, int k_count)
     : StrovaGrid(context, displayOrientationIn, i_lowbound, i_count, j_lowbound, j_count)
 {
     *axes += new StrovaGridAxis(context, this, k_lowbound, k_count);
 }
 
 StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
-                       int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
-                       int j_lowbound, int j_count, int k_lowbound, int k_count)
-    : StrovaGrid(context, displayOrientationIn, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis,
-                 j_origin, j_step, j_lowbound, j_count)
+                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+                       StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count,
+                       int k_lowbound, int k_count)
+    : StrovaGrid(context, displayOrientationIn, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis, j_origin, j_step,
+                 j_lowbound, j_count)
 {
     *axes += new StrovaGridAxis(context, this, k_lowbound, k_count);
 }
 
 StrovaGrid::StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
-                       int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
-                       int j_lowbound, int j_count, float k_origin, float k_step, int k_lowbound,
-                       int k_count)
-    : StrovaGrid(context, displayOrientationIn, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis,
-                 j_origin, j_step, j_lowbound, j_count)
+                       StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+                       StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count,
+                       float k_origin, float k_step, int k_lowbound, int k_count)
+    : StrovaGrid(context, displayOrientationIn, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis, j_origin, j_step,
+                 j_lowbound, j_count)
 {
     *axes += new StrovaGridAxis(context, this, k_origin, k_step, k_lowbound, k_count);
 }
 
 StrovaGrid::StrovaGrid(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      displayOrientation(StrovaCoordinateSystem::LUF),
-      axes(new cSetStrovaGridAxis())
+    : StrovaHistoryObject(context), displayOrientation(StrovaCoordinateSystem::LUF), axes(new cSetStrovaGridAxis())
 {
     isA = S_StrovaGrid;
     int version = context->ReadFileVersion();

@@ -16,28 +16,25 @@ class StrovaGrid : public StrovaHistoryObject
 {
 public:
     virtual ~StrovaGrid();
+    StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn, int i_lowbound,
+               int i_count);
+    StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn, float i_origin,
+               float i_step, int i_lowbound, int i_count);
+    StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn, int i_lowbound,
+               int i_count, int j_lowbound, int j_count);
     StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-               int i_lowbound, int i_count);
+               StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+               StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count);
+    StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn, int i_lowbound,
+               int i_count, int j_lowbound, int j_count, int k_lowbound, int k_count);
     StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-               float i_origin, float i_step, int i_lowbound, int i_count);
+               StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+               StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count,
+               int k_lowbound, int k_count);
     StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-               int i_lowbound, int i_count, int j_lowbound, int j_count);
-    StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-               StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
-               int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
-               int j_lowbound, int j_count);
-    StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-               int i_lowbound, int i_count, int j_lowbound, int j_count, int k_lowbound,
-               int k_count);
-    StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-               StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
-               int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
-               int j_lowbound, int j_count, int k_lowbound, int k_count);
-    StrovaGrid(StrovaContext *context, StrovaCoordinateSystem::Orientation displayOrientationIn,
-               StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
-               int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
-               int j_lowbound, int j_count, float k_origin, float k_step, int k_lowbound,
-               int k_count);
+               StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+               StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count,
+               float k_origin, float k_step, int k_lowbound, int k_count);
     int Dimensions();
     int NodeCount(STROVABOOL cellCentered);
     int Vertices();

@@ -12,14 +12,8 @@ StrovaGridAxis::StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, int
 
 StrovaGridAxis::StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, StrovaCoordinateSystemAxis *axis,
                                float originIn, float stepIn, int lowBoundIn, int countIn)
-    : StrovaObject(context),
-      parentGrid(parentIn),
-      relatedAxis(axis),
-      lowBound(lowBoundIn),
-      count(countIn),
-      origin(originIn),
-      step(stepIn),
-      relatedAxisID(axis != nullptr ? axis->Identifier() : 0)
+    : StrovaObject(context), parentGrid(parentIn), relatedAxis(axis), lowBound(lowBoundIn), count(countIn),
+      origin(originIn), step(stepIn), relatedAxisID(axis != nullptr ? axis->Identifier() : 0)
 {
     isA = S_StrovaGridAxis;
 }

@@ -49,10 +49,10 @@ private:
     friend struct StrovaTestAccess;
 
     StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, int lowBoundIn, int countIn);
-    StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, StrovaCoordinateSystemAxis *axis,
-                   float originIn, float stepIn, int lowBoundIn, int countIn);
-    StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, float originIn, float stepIn,
-                   int lowBoundIn, int countIn);
+    StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, StrovaCoordinateSystemAxis *axis, float originIn,
+                   float stepIn, int lowBoundIn, int countIn);
+    StrovaGridAxis(StrovaContext *context, StrovaGrid *parentIn, float originIn, float stepIn, int lowBoundIn,
+                   int countIn);
     StrovaGridAxis(StrovaContext *context, FILE *archiveFile);
     virtual void Archive(StrovaContext *context, FILE *archiveFile);
     virtual void Relink(StrovaObject *object);

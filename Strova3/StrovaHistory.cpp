@@ -36,8 +36,7 @@ bool ReadStoredCount(StrovaContext *context, FILE *archiveFile, int *count, int 
 {
     *count = 0;
     myfscanf(context, archiveFile, count);
-    if (!myfcountfits(context, archiveFile, *count, 4L * valuesPerEntry, 2L * valuesPerEntry))
-    {
+    if (!myfcountfits(context, archiveFile, *count, 4L * valuesPerEntry, 2L * valuesPerEntry)) {
         *count = 0;
         myfreadfailure(context);
         return false;
@@ -52,8 +51,7 @@ bool ReadStoredList(StrovaContext *context, FILE *archiveFile, cBagInt *types, c
     int count;
     if (!ReadStoredCount(context, archiveFile, &count, types != nullptr ? 2 : 1))
         return false;
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         int type = 0;
         int identifier = 0;
         if (types != nullptr)
@@ -71,8 +69,7 @@ void ArchiveObjectList(StrovaContext *context, FILE *archiveFile, cBagStrovaHist
 {
     int count = objects != nullptr ? objects->Count() : 0;
     myfprintf(context, archiveFile, count);
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         StrovaHistoryObject *object = objects->NthObject(i);
         myfprintf(context, archiveFile, static_cast<int>(object->IsA()));
         myfprintf(context, archiveFile, object->Identifier());
@@ -80,7 +77,8 @@ void ArchiveObjectList(StrovaContext *context, FILE *archiveFile, cBagStrovaHist
 }
 
 // A bag not made yet holds nothing.
-template <class Bag> auto NthOf(Bag *bag, int ordinal) -> decltype(bag->NthObject(ordinal))
+template <class Bag>
+auto NthOf(Bag *bag, int ordinal) -> decltype(bag->NthObject(ordinal))
 {
     return bag != nullptr ? bag->NthObject(ordinal) : nullptr;
 }
@@ -94,8 +92,7 @@ StrovaHistoryObject *FromTree(StrovaIdTree *tree, int objectId)
 
 void ArchiveText(StrovaContext *context, FILE *archiveFile, SKVString *text)
 {
-    if (text != nullptr)
-    {
+    if (text != nullptr) {
         text->Archive(context, archiveFile);
         return;
     }
@@ -106,20 +103,10 @@ void ArchiveText(StrovaContext *context, FILE *archiveFile, SKVString *text)
 } // namespace
 
 StrovaHistory::StrovaHistory(StrovaModel *parentModelIn, char *changeDescriptionIn, char *parsableDescriptionIn)
-    : StrovaHistoryObject(parentModelIn->Context()),
-      changeDescription(nullptr),
-      parsableDescription(nullptr),
-      timeStamp(nullptr),
-      objectsChanged(nullptr),
-      relatedObjects(nullptr),
-      forwardRelatedChanges(nullptr),
-      backwardRelatedChanges(nullptr),
-      parentModel(parentModelIn),
-      forwardHistory(nullptr),
-      objectTypes(nullptr),
-      objectIds(nullptr),
-      relatedTypes(nullptr),
-      relatedIds(nullptr)
+    : StrovaHistoryObject(parentModelIn->Context()), changeDescription(nullptr), parsableDescription(nullptr),
+      timeStamp(nullptr), objectsChanged(nullptr), relatedObjects(nullptr), forwardRelatedChanges(nullptr),
+      backwardRelatedChanges(nullptr), parentModel(parentModelIn), forwardHistory(nullptr), objectTypes(nullptr),
+      objectIds(nullptr), relatedTypes(nullptr), relatedIds(nullptr)
 {
     isA = S_StrovaHistory;
     changeDescription = changeDescriptionIn != nullptr ? new SKVString(changeDescriptionIn) : new SKVString();
@@ -138,19 +125,9 @@ StrovaHistory::StrovaHistory(StrovaModel *parentModelIn, char *changeDescription
 }
 
 StrovaHistory::StrovaHistory(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      changeDescription(nullptr),
-      parsableDescription(nullptr),
-      timeStamp(nullptr),
-      objectsChanged(nullptr),
-      relatedObjects(nullptr),
-      forwardRelatedChanges(nullptr),
-      backwardRelatedChanges(nullptr),
-      parentModel(nullptr),
-      forwardHistory(nullptr),
-      objectTypes(nullptr),
-      objectIds(nullptr),
-      relatedTypes(nullptr),
+    : StrovaHistoryObject(context), changeDescription(nullptr), parsableDescription(nullptr), timeStamp(nullptr),
+      objectsChanged(nullptr), relatedObjects(nullptr), forwardRelatedChanges(nullptr), backwardRelatedChanges(nullptr),
+      parentModel(nullptr), forwardHistory(nullptr), objectTypes(nullptr), objectIds(nullptr), relatedTypes(nullptr),
       relatedIds(nullptr)
 {
     isA = S_StrovaHistory;
@@ -184,8 +161,7 @@ StrovaHistory::~StrovaHistory()
 
     // Each object named here forgets this record on the matching side.
     auto releaseObjects = [this](cBagStrovaHistoryObject *&objects,
-                                 void (StrovaHistoryObject::*forget)(StrovaHistory *))
-    {
+                                 void (StrovaHistoryObject::*forget)(StrovaHistory *)) {
         if (objects == nullptr)
             return;
         for (int i = 0; i < objects->Count(); i++)
@@ -198,12 +174,10 @@ StrovaHistory::~StrovaHistory()
 
     // Only the other record's bag changes here, except for a link to
     // itself, which touches the bag that is not being walked.
-    auto unlinkRecords = [this](cBagStrovaHistory *records, cBagStrovaHistory *StrovaHistory::*opposite)
-    {
+    auto unlinkRecords = [this](cBagStrovaHistory *records, cBagStrovaHistory *StrovaHistory::*opposite) {
         if (records == nullptr)
             return;
-        for (int i = 0; i < records->Count(); i++)
-        {
+        for (int i = 0; i < records->Count(); i++) {
             cBagStrovaHistory *theirs = records->NthObject(i)->*opposite;
             if (theirs != nullptr)
                 *theirs -= this;
@@ -373,18 +347,15 @@ void StrovaHistory::Relink(StrovaObject *object)
     parentModel = static_cast<StrovaModel *>(object);
     CreateLinkBags();
 
-    if (forwardHistory != nullptr)
-    {
+    if (forwardHistory != nullptr) {
         for (int i = 0; i < forwardHistory->Count(); i++)
             AddRelatedHistory(parentModel->HistoryIdentifiedBy(forwardHistory->NthObject(i)));
     }
     // Type codes outside the known range name nothing and are passed over.
-    auto relinkObjects = [this](cBagInt *types, cBagInt *ids, void (StrovaHistory::*link)(StrovaHistoryObject *))
-    {
+    auto relinkObjects = [this](cBagInt *types, cBagInt *ids, void (StrovaHistory::*link)(StrovaHistoryObject *)) {
         if (types == nullptr || ids == nullptr)
             return;
-        for (int i = 0; i < types->Count() && i < ids->Count(); i++)
-        {
+        for (int i = 0; i < types->Count() && i < ids->Count(); i++) {
             int type = types->NthObject(i);
             if (type >= S_TOMBSTONE && type <= S_StrovaLogicalOrderEntry)
                 (this->*link)(FindObject(parentModel, static_cast<_StrovaObjectType>(type), ids->NthObject(i)));
@@ -400,8 +371,7 @@ StrovaHistoryObject *StrovaHistory::FindObject(StrovaModel *model, _StrovaObject
     if (model == nullptr)
         return nullptr;
     StrovaContext *context = model->Context();
-    switch (objectType)
-    {
+    switch (objectType) {
     case S_StrovaModel:
         return model;
     case S_StrovaBlock:
@@ -444,8 +414,7 @@ StrovaHistoryObject *StrovaHistory::FindObject(StrovaModel *model, _StrovaObject
     }
     if (context == nullptr)
         return nullptr;
-    switch (objectType)
-    {
+    switch (objectType) {
     case S_StrovaBlockUnitSide:
         return FromTree(context->blockUnitSides, objectId);
     case S_StrovaProperty:

@@ -3,9 +3,7 @@
 #include "cBagStrovaHistory.h"
 
 StrovaHistoryObject::StrovaHistoryObject(StrovaContext *context)
-    : StrovaObject(context),
-      objectChanges(nullptr),
-      objectRelated(nullptr)
+    : StrovaObject(context), objectChanges(nullptr), objectRelated(nullptr)
 {
 }
 
@@ -18,8 +16,7 @@ void LeaveRecords(StrovaHistoryObject *object, cBagStrovaHistory *&records,
 {
     if (records == nullptr)
         return;
-    while (records->Count() > 0)
-    {
+    while (records->Count() > 0) {
         StrovaHistory *record = records->NthObject(0);
         (record->*drop)(object);
         *records -= record;

@@ -18,13 +18,8 @@
 #include "RecordFields.hpp"
 
 StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
-    : StrovaLogicalOrderEntry(parentModelIn->Context()),
-      horizonName(new SKVString(horizonNameIn)),
-      parentModel(parentModelIn),
-      surfaces(&ownSurfaces),
-      unitAboveID(0),
-      unitBelowID(0),
-      eventDescrAboveID(0),
+    : StrovaLogicalOrderEntry(parentModelIn->Context()), horizonName(new SKVString(horizonNameIn)),
+      parentModel(parentModelIn), surfaces(&ownSurfaces), unitAboveID(0), unitBelowID(0), eventDescrAboveID(0),
       eventDescrBelowID(0)
 {
     isA = S_StrovaHorizon;
@@ -33,14 +28,8 @@ StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
 }
 
 StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
-    : StrovaLogicalOrderEntry(context),
-      horizonName(nullptr),
-      parentModel(nullptr),
-      surfaces(&ownSurfaces),
-      unitAboveID(0),
-      unitBelowID(0),
-      eventDescrAboveID(0),
-      eventDescrBelowID(0)
+    : StrovaLogicalOrderEntry(context), horizonName(nullptr), parentModel(nullptr), surfaces(&ownSurfaces),
+      unitAboveID(0), unitBelowID(0), eventDescrAboveID(0), eventDescrBelowID(0)
 {
     isA = S_StrovaHorizon;
     ReadId(context, archiveFile);
@@ -197,14 +186,12 @@ void StrovaHorizon::Archive(FILE *archiveFile)
     WriteNamedRecordHead(context, archiveFile, "; Horizon", Identifier(), horizonName);
 
     int version = context->FileVersion();
-    if (Before(version, kLogicalOrderFrom))
-    {
+    if (Before(version, kLogicalOrderFrom)) {
         StrovaLogicalOrder *order = parentModel->LogicalOrder();
         StrovaUnit *above = order->UnitAbove(this);
         myfprintf(context, archiveFile, above != nullptr ? above->Identifier() : unitAboveID);
         myfprintf(context, archiveFile, IdentifierOf(order->UnitBelow(this)));
-        if (Since(version, kHorizonEventsFrom))
-        {
+        if (Since(version, kHorizonEventsFrom)) {
             myfprintf(context, archiveFile, IdentifierOf(order->EventAbove(this)));
             myfprintf(context, archiveFile, IdentifierOf(order->EventBelow(this)));
         }

@@ -33,7 +33,7 @@ StrovaContext *ContextOf(StrovaSurface *surface)
     return model != nullptr ? model->Context() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 StrovaIJSurface::StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
                                  StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
@@ -266,7 +266,7 @@ void StrovaIJSurface::ArchiveInline(FILE *archiveFile)
     for (int c = 0; c < 3; c++) {
         if (!absent[c] || *values[c] == nullptr)
             continue;
-        delete[] *values[c];
+        delete[] * values[c];
         *values[c] = nullptr;
         *lengths[c] = 0;
     }

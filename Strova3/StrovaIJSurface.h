@@ -28,11 +28,19 @@ class StrovaIJSurface : public StrovaHistoryObject
 {
 public:
     // Each enters the surface's list of IJ surfaces, which owns it from then on.
-    StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation, StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue);
-    StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation, StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, float *values);
-    StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue);
+    StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
+                    StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+                    StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count,
+                    float missingValue);
+    StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation,
+                    StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+                    StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count,
+                    float missingValue, float *values);
+    StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound,
+                    int i_count, int j_lowbound, int j_count, float missingValue);
     // tripletArray holds all X, then all Y, then all Z; null leaves the coordinates empty.
-    StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue, float *tripletArray);
+    StrovaIJSurface(StrovaSurface *surfaceIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound,
+                    int i_count, int j_lowbound, int j_count, float missingValue, float *tripletArray);
     StrovaGrid *Grid();
     StrovaTripletArray *Geometry();
     int SurfaceCellCount();

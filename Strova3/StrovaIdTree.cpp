@@ -20,8 +20,7 @@ struct StrovaIdTree::Run
     std::vector<Entry> entries;
 };
 
-StrovaIdTree::StrovaIdTree()
-    : rootNode(new StrovaIdTreeNode(nullptr, kNodeRoom)), count(0), run(new Run()), largest(0)
+StrovaIdTree::StrovaIdTree() : rootNode(new StrovaIdTreeNode(nullptr, kNodeRoom)), count(0), run(new Run()), largest(0)
 {
 }
 

@@ -9,13 +9,8 @@ StrovaIdTreeNode::StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, int numberToA
 
 StrovaIdTreeNode::StrovaIdTreeNode(StrovaIdTreeNode *parentNodeIn, Slot *objectList, int numberToAllocate,
                                    int numberSent)
-    : objectCount(numberSent),
-      objectAllocated(numberToAllocate),
-      objects(new Slot[numberToAllocate]),
-      branchCount(0),
-      branchAllocated(0),
-      branches(nullptr),
-      parentNode(parentNodeIn)
+    : objectCount(numberSent), objectAllocated(numberToAllocate), objects(new Slot[numberToAllocate]), branchCount(0),
+      branchAllocated(0), branches(nullptr), parentNode(parentNodeIn)
 {
     std::copy_n(objectList, numberSent, objects);
 }

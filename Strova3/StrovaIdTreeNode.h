@@ -17,7 +17,8 @@ private:
     friend class StrovaIdTree;
     friend struct StrovaTestAccess;
     friend struct StrovaTreeNodeOps;
-    template <class Node> friend struct StrovaTreeNodeKeys;
+    template <class Node>
+    friend struct StrovaTreeNodeKeys;
 
     struct Slot
     {

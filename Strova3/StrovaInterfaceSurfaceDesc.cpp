@@ -15,36 +15,20 @@ const int kReadGrowthStep = 10;
 
 } // namespace
 
-StrovaInterfaceSurfaceDesc::StrovaInterfaceSurfaceDesc(StrovaGeometry *lgrGeometry,
-                                                       STROVABOOL isExteriorIn, int expectedFaces,
-                                                       int expectedCells, int facesRealloc,
+StrovaInterfaceSurfaceDesc::StrovaInterfaceSurfaceDesc(StrovaGeometry *lgrGeometry, STROVABOOL isExteriorIn,
+                                                       int expectedFaces, int expectedCells, int facesRealloc,
                                                        int cellsRealloc)
-    : facesAllocated(0),
-      cellsAllocated(0),
-      facesReallocFactor(facesRealloc),
-      cellsReallocFactor(cellsRealloc),
-      isExterior(isExteriorIn),
-      faceCount(0),
-      faceIndx(nullptr),
-      faceJndx(nullptr),
-      faceKndx(nullptr),
-      faceNdx(nullptr),
-      cellNdx(nullptr),
-      cellCount(nullptr),
-      cellMapCount(0),
-      cellRef(nullptr),
-      cellIndx(nullptr),
-      cellJndx(nullptr),
-      cellKndx(nullptr),
-      faceRowNdx(nullptr)
+    : facesAllocated(0), cellsAllocated(0), facesReallocFactor(facesRealloc), cellsReallocFactor(cellsRealloc),
+      isExterior(isExteriorIn), faceCount(0), faceIndx(nullptr), faceJndx(nullptr), faceKndx(nullptr), faceNdx(nullptr),
+      cellNdx(nullptr), cellCount(nullptr), cellMapCount(0), cellRef(nullptr), cellIndx(nullptr), cellJndx(nullptr),
+      cellKndx(nullptr), faceRowNdx(nullptr)
 {
     // Thrown before the geometry hears of us, so no freed object stays in its list.
     if (facesRealloc < 1 || cellsRealloc < 1)
         throw "reallocation factors cannot be less than one";
     facesAllocated = std::max(expectedFaces, 0);
     cellsAllocated = std::max(expectedCells, 0);
-    RegrowEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount}, 0,
-               facesAllocated);
+    RegrowEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount}, 0, facesAllocated);
     RegrowEach({&cellRef, &cellIndx, &cellJndx, &cellKndx, &faceRowNdx}, 0, cellsAllocated);
     if (lgrGeometry != nullptr && lgrGeometry->isds != nullptr)
         *lgrGeometry->isds += this;
@@ -77,8 +61,8 @@ StrovaInterfaceSurfaceDesc::StrovaInterfaceSurfaceDesc(StrovaContext *context, F
 
 StrovaInterfaceSurfaceDesc::~StrovaInterfaceSurfaceDesc()
 {
-    DeleteEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount, &cellRef,
-                &cellIndx, &cellJndx, &cellKndx, &faceRowNdx});
+    DeleteEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount, &cellRef, &cellIndx, &cellJndx,
+                &cellKndx, &faceRowNdx});
 }
 
 void StrovaInterfaceSurfaceDesc::SetIsExterior(STROVABOOL newState)
@@ -86,14 +70,12 @@ void StrovaInterfaceSurfaceDesc::SetIsExterior(STROVABOOL newState)
     isExterior = newState;
 }
 
-void StrovaInterfaceSurfaceDesc::SetFaceToCell(int iNdx, int jNdx, int kNdx, int faceNdxIn,
-                                               int cellCountIn, int *cellRefIn, int *cIndxIn,
-                                               int *cJndxIn, int *cKndxIn)
+void StrovaInterfaceSurfaceDesc::SetFaceToCell(int iNdx, int jNdx, int kNdx, int faceNdxIn, int cellCountIn,
+                                               int *cellRefIn, int *cIndxIn, int *cJndxIn, int *cKndxIn)
 {
     const int cells = std::max(cellCountIn, 0);
     const long long faceRoom = RoomFor(faceCount, facesAllocated, facesReallocFactor, 1);
-    const long long cellRoom =
-        RoomFor(cellMapCount, cellsAllocated, cellsReallocFactor, cells, true);
+    const long long cellRoom = RoomFor(cellMapCount, cellsAllocated, cellsReallocFactor, cells, true);
     // Lists that would outgrow an int index stay as they are.
     if (faceRoom < 0 || cellRoom < 0)
         return;
@@ -132,9 +114,8 @@ void StrovaInterfaceSurfaceDesc::SetFaceToCell(int iNdx, int jNdx, int kNdx, int
     cellMapCount += cells;
 }
 
-int StrovaInterfaceSurfaceDesc::ReadFaceToCell(int iNdx, int jNdx, int kNdx, int faceNdxIn,
-                                               int allocated, int *cellRefIn, int *cIndx,
-                                               int *cJndx, int *cKndx)
+int StrovaInterfaceSurfaceDesc::ReadFaceToCell(int iNdx, int jNdx, int kNdx, int faceNdxIn, int allocated,
+                                               int *cellRefIn, int *cIndx, int *cJndx, int *cKndx)
 {
     if (faceIndx == nullptr || faceNdx == nullptr || cellNdx == nullptr || cellCount == nullptr)
         return -1;
@@ -149,16 +130,15 @@ int StrovaInterfaceSurfaceDesc::ReadFaceToCell(int iNdx, int jNdx, int kNdx, int
     return -1;
 }
 
-int StrovaInterfaceSurfaceDesc::ReadCellToFace(int cRef, int cIndx, int cJndx, int cKndx,
-                                               int allocated, int *iNdx, int *jNdx, int *kNdx,
-                                               int *faceNdxIn)
+int StrovaInterfaceSurfaceDesc::ReadCellToFace(int cRef, int cIndx, int cJndx, int cKndx, int allocated, int *iNdx,
+                                               int *jNdx, int *kNdx, int *faceNdxIn)
 {
     if (cellRef == nullptr || cellIndx == nullptr)
         return -1;
     int matches = 0;
     for (int entry = 0; entry < cellMapCount; entry++) {
-        if (cellRef[entry] != cRef || cellIndx[entry] != cIndx ||
-            !Matches(cellJndx, entry, cJndx) || !Matches(cellKndx, entry, cKndx))
+        if (cellRef[entry] != cRef || cellIndx[entry] != cIndx || !Matches(cellJndx, entry, cJndx) ||
+            !Matches(cellKndx, entry, cKndx))
             continue;
         if (matches < allocated && faceRowNdx != nullptr)
             CopyEntries(faceRowNdx[entry], 1, faceCount, matches,
@@ -238,36 +218,63 @@ int *StrovaInterfaceSurfaceDesc::FaceRowNdx()
     return faceRowNdx;
 }
 
-void StrovaInterfaceSurfaceDesc::CopyArray(StrovaISDArrayName whichArray, int srcLowBound,
-                                           int srcCount, int *preAllocated, int destOffset)
+void StrovaInterfaceSurfaceDesc::CopyArray(StrovaISDArrayName whichArray, int srcLowBound, int srcCount,
+                                           int *preAllocated, int destOffset)
 {
     int *source = nullptr;
     int valid = faceCount;
     switch (whichArray) {
-    case FACE_I_NDX: source = faceIndx; break;
-    case FACE_J_NDX: source = faceJndx; break;
-    case FACE_K_NDX: source = faceKndx; break;
-    case FACE_NDX: source = faceNdx; break;
-    case CELL_NDX: source = cellNdx; break;
-    case CELL_COUNT: source = cellCount; break;
-    case CELL_REF: source = cellRef; valid = cellMapCount; break;
-    case CELL_I_NDX: source = cellIndx; valid = cellMapCount; break;
-    case CELL_J_NDX: source = cellJndx; valid = cellMapCount; break;
-    case CELL_K_NDX: source = cellKndx; valid = cellMapCount; break;
-    case FACE_ROW_NDX: source = faceRowNdx; valid = cellMapCount; break;
-    default: return;
+    case FACE_I_NDX:
+        source = faceIndx;
+        break;
+    case FACE_J_NDX:
+        source = faceJndx;
+        break;
+    case FACE_K_NDX:
+        source = faceKndx;
+        break;
+    case FACE_NDX:
+        source = faceNdx;
+        break;
+    case CELL_NDX:
+        source = cellNdx;
+        break;
+    case CELL_COUNT:
+        source = cellCount;
+        break;
+    case CELL_REF:
+        source = cellRef;
+        valid = cellMapCount;
+        break;
+    case CELL_I_NDX:
+        source = cellIndx;
+        valid = cellMapCount;
+        break;
+    case CELL_J_NDX:
+        source = cellJndx;
+        valid = cellMapCount;
+        break;
+    case CELL_K_NDX:
+        source = cellKndx;
+        valid = cellMapCount;
+        break;
+    case FACE_ROW_NDX:
+        source = faceRowNdx;
+        valid = cellMapCount;
+        break;
+    default:
+        return;
     }
     CopyWindow(source, valid, srcLowBound, srcCount, preAllocated, destOffset);
 }
 
-void StrovaInterfaceSurfaceDesc::Accept(int faceCountIn, int *faceIndxIn, int *faceJndxIn,
-                                        int *faceKndxIn, int *faceNdxIn, int *cellNdxIn,
-                                        int *cellCountIn, int cellMapCountIn, int *cellRefIn,
-                                        int *cellIndxIn, int *cellJndxIn, int *cellKndxIn,
+void StrovaInterfaceSurfaceDesc::Accept(int faceCountIn, int *faceIndxIn, int *faceJndxIn, int *faceKndxIn,
+                                        int *faceNdxIn, int *cellNdxIn, int *cellCountIn, int cellMapCountIn,
+                                        int *cellRefIn, int *cellIndxIn, int *cellJndxIn, int *cellKndxIn,
                                         int *faceRowNdxIn)
 {
-    DeleteEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount, &cellRef,
-                &cellIndx, &cellJndx, &cellKndx, &faceRowNdx});
+    DeleteEach({&faceIndx, &faceJndx, &faceKndx, &faceNdx, &cellNdx, &cellCount, &cellRef, &cellIndx, &cellJndx,
+                &cellKndx, &faceRowNdx});
     faceIndx = faceIndxIn;
     faceJndx = faceJndxIn;
     faceKndx = faceKndxIn;
@@ -283,11 +290,9 @@ void StrovaInterfaceSurfaceDesc::Accept(int faceCountIn, int *faceIndxIn, int *f
     cellMapCount = cellsAllocated = std::max(cellMapCountIn, 0);
 }
 
-void StrovaInterfaceSurfaceDesc::Set(int faceCountIn, int *faceIndxIn, int *faceJndxIn,
-                                     int *faceKndxIn, int *faceNdxIn, int *cellNdxIn,
-                                     int *cellCountIn, int cellMapCountIn, int *cellRefIn,
-                                     int *cellIndxIn, int *cellJndxIn, int *cellKndxIn,
-                                     int *faceRowNdxIn)
+void StrovaInterfaceSurfaceDesc::Set(int faceCountIn, int *faceIndxIn, int *faceJndxIn, int *faceKndxIn, int *faceNdxIn,
+                                     int *cellNdxIn, int *cellCountIn, int cellMapCountIn, int *cellRefIn,
+                                     int *cellIndxIn, int *cellJndxIn, int *cellKndxIn, int *faceRowNdxIn)
 {
     DropUnlessGiven(&faceJndx, faceJndxIn);
     DropUnlessGiven(&faceKndx, faceKndxIn);

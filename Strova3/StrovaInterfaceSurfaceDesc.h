@@ -33,17 +33,16 @@ public:
     };
 
     // Joins the geometry's descriptions, which delete it with themselves.
-    StrovaInterfaceSurfaceDesc(StrovaGeometry *lgrGeometry, STROVABOOL isExteriorIn,
-                               int expectedFaces, int expectedCells, int facesRealloc,
-                               int cellsRealloc);
+    StrovaInterfaceSurfaceDesc(StrovaGeometry *lgrGeometry, STROVABOOL isExteriorIn, int expectedFaces,
+                               int expectedCells, int facesRealloc, int cellsRealloc);
     ~StrovaInterfaceSurfaceDesc();
     void SetIsExterior(STROVABOOL newState);
-    void SetFaceToCell(int iNdx, int jNdx, int kNdx, int faceNdxIn, int cellCountIn,
-                       int *cellRefIn, int *cIndxIn, int *cJndxIn, int *cKndxIn);
-    int ReadFaceToCell(int iNdx, int jNdx, int kNdx, int faceNdxIn, int allocated,
-                       int *cellRefIn, int *cIndx, int *cJndx, int *cKndx);
-    int ReadCellToFace(int cRef, int cIndx, int cJndx, int cKndx, int allocated, int *iNdx,
-                       int *jNdx, int *kNdx, int *faceNdxIn);
+    void SetFaceToCell(int iNdx, int jNdx, int kNdx, int faceNdxIn, int cellCountIn, int *cellRefIn, int *cIndxIn,
+                       int *cJndxIn, int *cKndxIn);
+    int ReadFaceToCell(int iNdx, int jNdx, int kNdx, int faceNdxIn, int allocated, int *cellRefIn, int *cIndx,
+                       int *cJndx, int *cKndx);
+    int ReadCellToFace(int cRef, int cIndx, int cJndx, int cKndx, int allocated, int *iNdx, int *jNdx, int *kNdx,
+                       int *faceNdxIn);
     STROVABOOL IsExterior();
     int FaceCount();
     int *FaceIndx();
@@ -58,17 +57,15 @@ public:
     int *CellJndx();
     int *CellKndx();
     int *FaceRowNdx();
-    void CopyArray(StrovaISDArrayName whichArray, int srcLowBound, int srcCount,
-                   int *preAllocated, int destOffset);
+    void CopyArray(StrovaISDArrayName whichArray, int srcLowBound, int srcCount, int *preAllocated, int destOffset);
     // Takes the arrays over (new[] storage) and frees them with itself.
-    void Accept(int faceCountIn, int *faceIndxIn, int *faceJndxIn, int *faceKndxIn,
-                int *faceNdxIn, int *cellNdxIn, int *cellCountIn, int cellMapCountIn,
-                int *cellRefIn, int *cellIndxIn, int *cellJndxIn, int *cellKndxIn,
+    void Accept(int faceCountIn, int *faceIndxIn, int *faceJndxIn, int *faceKndxIn, int *faceNdxIn, int *cellNdxIn,
+                int *cellCountIn, int cellMapCountIn, int *cellRefIn, int *cellIndxIn, int *cellJndxIn, int *cellKndxIn,
                 int *faceRowNdxIn);
     // Copies the arrays; the caller keeps its own.
-    void Set(int faceCountIn, int *faceIndxIn, int *faceJndxIn, int *faceKndxIn, int *faceNdxIn,
-             int *cellNdxIn, int *cellCountIn, int cellMapCountIn, int *cellRefIn,
-             int *cellIndxIn, int *cellJndxIn, int *cellKndxIn, int *faceRowNdxIn);
+    void Set(int faceCountIn, int *faceIndxIn, int *faceJndxIn, int *faceKndxIn, int *faceNdxIn, int *cellNdxIn,
+             int *cellCountIn, int cellMapCountIn, int *cellRefIn, int *cellIndxIn, int *cellJndxIn, int *cellKndxIn,
+             int *faceRowNdxIn);
 
 private:
     // The geometry's set of descriptions writes and reads the records.

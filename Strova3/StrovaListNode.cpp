@@ -7,16 +7,13 @@ namespace {
 const int kChunkRoom = 20;
 }
 
-StrovaListNode::StrovaListNode(StrovaListNode *leftNodeIn)
-    : objectCount(0), leftNode(leftNodeIn), rightNode(nullptr)
+StrovaListNode::StrovaListNode(StrovaListNode *leftNodeIn) : objectCount(0), leftNode(leftNodeIn), rightNode(nullptr)
 {
     if (leftNode != nullptr)
         leftNode->rightNode = this;
 }
 
-StrovaListNode::~StrovaListNode()
-{
-}
+StrovaListNode::~StrovaListNode() {}
 
 // Appends to this chunk, or to a new chunk linked to its right when this one
 // is full; gives the chunk that took the pointer.

@@ -24,7 +24,8 @@ namespace {
 // A hash table of keys to values in one array, open addressing with linear
 // probing: an order of a million entries costs one block, not a node per
 // entry. Erasing shifts the run after the slot back, so no tombstones.
-template <class Key, class Value> class FlatIndex
+template <class Key, class Value>
+class FlatIndex
 {
 public:
     FlatIndex() = default;
@@ -36,8 +37,7 @@ public:
     {
         if (used == 0)
             return nullptr;
-        for (std::size_t at = Home(key);; at = (at + 1) & mask)
-        {
+        for (std::size_t at = Home(key);; at = (at + 1) & mask) {
             if (!slots[at].used)
                 return nullptr;
             if (slots[at].key == key)
@@ -53,8 +53,7 @@ public:
         std::size_t at = Home(key);
         while (slots[at].used && !(slots[at].key == key))
             at = (at + 1) & mask;
-        if (!slots[at].used)
-        {
+        if (!slots[at].used) {
             slots[at].used = true;
             slots[at].key = key;
             slots[at].value = Value();
@@ -68,8 +67,7 @@ public:
         if (used == 0)
             return;
         std::size_t at = Home(key);
-        while (true)
-        {
+        while (true) {
             if (!slots[at].used)
                 return;
             if (slots[at].key == key)
@@ -79,11 +77,9 @@ public:
         // Each later slot of the run moves into the gap unless it already
         // stands between its home and the gap.
         std::size_t gap = at;
-        for (std::size_t next = (gap + 1) & mask; slots[next].used; next = (next + 1) & mask)
-        {
+        for (std::size_t next = (gap + 1) & mask; slots[next].used; next = (next + 1) & mask) {
             std::size_t home = Home(slots[next].key);
-            if (((next - home) & mask) >= ((next - gap) & mask))
-            {
+            if (((next - home) & mask) >= ((next - gap) & mask)) {
                 slots[gap] = slots[next];
                 gap = next;
             }
@@ -106,10 +102,10 @@ public:
             Rehash(keys);
     }
 
-    template <class Visit> void ForEach(Visit visit)
+    template <class Visit>
+    void ForEach(Visit visit)
     {
-        for (Slot &slot : slots)
-        {
+        for (Slot &slot : slots) {
             if (slot.used)
                 visit(slot.value);
         }
@@ -141,8 +137,7 @@ private:
         old.swap(slots);
         mask = size - 1;
         used = 0;
-        for (Slot &slot : old)
-        {
+        for (Slot &slot : old) {
             if (slot.used)
                 At(slot.key) = slot.value;
         }
@@ -181,8 +176,7 @@ struct StrovaLogicalOrder::EntryIndex
         if (filed >= count)
             return;
         entries.Reserve(static_cast<std::size_t>(count));
-        for (; filed < count; filed++)
-        {
+        for (; filed < count; filed++) {
             Slot &slot = entries.At(items[filed]);
             if (firstValid && slot.occurrences == 0)
                 slot.first = filed;
@@ -256,8 +250,14 @@ public:
     bool Has(StrovaLogicalOrderEntry *entry) { return entry != nullptr && where.count(entry) != 0; }
     void AtBase(StrovaLogicalOrderEntry *entry) { Put(entries.begin(), entry); }
     void AtTop(StrovaLogicalOrderEntry *entry) { Put(entries.end(), entry); }
-    bool Above(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry) { return Beside(existing, entry, true); }
-    bool Below(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry) { return Beside(existing, entry, false); }
+    bool Above(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry)
+    {
+        return Beside(existing, entry, true);
+    }
+    bool Below(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry)
+    {
+        return Beside(existing, entry, false);
+    }
     // Entry next to existing, then farther (where given and not in the order
     // yet) on entry's other side.
     void AboveWith(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry, StrovaLogicalOrderEntry *farther)
@@ -337,12 +337,10 @@ void RunPasses(Column &column, const std::vector<StrovaLogicalOrderEntry *> &ite
     int itemCount = static_cast<int>(items.size());
     std::unordered_map<StrovaLogicalOrderEntry *, std::vector<int>> waiters;
     std::unordered_map<StrovaLogicalOrderEntry *, int> itemAt;
-    for (int i = 0; i < itemCount; i++)
-    {
+    for (int i = 0; i < itemCount; i++) {
         if (items[i] != nullptr)
             itemAt.emplace(items[i], i);
-        for (StrovaLogicalOrderEntry *needed : needs[i])
-        {
+        for (StrovaLogicalOrderEntry *needed : needs[i]) {
             if (needed != nullptr)
                 waiters[needed].push_back(i);
         }
@@ -360,8 +358,7 @@ void RunPasses(Column &column, const std::vector<StrovaLogicalOrderEntry *> &ite
 
     column.entered = [&](StrovaLogicalOrderEntry *entry) {
         std::unordered_map<StrovaLogicalOrderEntry *, int>::iterator item = itemAt.find(entry);
-        if (item != itemAt.end() && outcome[item->second] != kPlaced)
-        {
+        if (item != itemAt.end() && outcome[item->second] != kPlaced) {
             if (outcome[item->second] == kDue)
                 due--;
             outcome[item->second] = kPlaced;
@@ -369,8 +366,7 @@ void RunPasses(Column &column, const std::vector<StrovaLogicalOrderEntry *> &ite
         std::unordered_map<StrovaLogicalOrderEntry *, std::vector<int>>::iterator woken = waiters.find(entry);
         if (woken == waiters.end())
             return;
-        for (int i : woken->second)
-        {
+        for (int i : woken->second) {
             if (outcome[i] == kPlaced)
                 continue;
             int wanted = i > current ? pass : pass + 1;
@@ -384,10 +380,8 @@ void RunPasses(Column &column, const std::vector<StrovaLogicalOrderEntry *> &ite
         }
     };
 
-    for (; pass < itemCount; pass++)
-    {
-        while (!thisPass.empty())
-        {
+    for (; pass < itemCount; pass++) {
+        while (!thisPass.empty()) {
             current = thisPass.top();
             thisPass.pop();
             if (outcome[current] == kPlaced)
@@ -417,8 +411,7 @@ StrovaLogicalOrderEntry *NthOfType(StrovaLogicalOrderEntry **items, int count, _
                                    int zeroBasedOrdinal)
 {
     int wanted = zeroBasedOrdinal < 0 ? 0 : zeroBasedOrdinal;
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         if (items[i]->IsOfType(type) && wanted-- == 0)
             return items[i];
     }
@@ -427,8 +420,7 @@ StrovaLogicalOrderEntry *NthOfType(StrovaLogicalOrderEntry **items, int count, _
 
 StrovaLogicalOrderEntry *TopOfType(StrovaLogicalOrderEntry **items, int count, _StrovaObjectType type)
 {
-    for (int i = count - 1; i >= 0; i--)
-    {
+    for (int i = count - 1; i >= 0; i--) {
         if (items[i]->IsOfType(type))
             return items[i];
     }
@@ -438,11 +430,7 @@ StrovaLogicalOrderEntry *TopOfType(StrovaLogicalOrderEntry **items, int count, _
 } // namespace
 
 StrovaLogicalOrder::StrovaLogicalOrder(StrovaContext *context)
-    : StrovaHistoryObject(context),
-      allocated(0),
-      count(0),
-      orderedItems(nullptr),
-      entryIndex(new EntryIndex())
+    : StrovaHistoryObject(context), allocated(0), count(0), orderedItems(nullptr), entryIndex(new EntryIndex())
 {
     isA = S_StrovaLogicalOrder;
 }
@@ -450,11 +438,7 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaContext *context)
 // Entries are resolved through the model's sets, which are read by now; a
 // pair naming no unit, horizon or event of the model is left out.
 StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
-    : StrovaHistoryObject(model->Context()),
-      allocated(0),
-      count(0),
-      orderedItems(nullptr),
-      entryIndex(new EntryIndex())
+    : StrovaHistoryObject(model->Context()), allocated(0), count(0), orderedItems(nullptr), entryIndex(new EntryIndex())
 {
     isA = S_StrovaLogicalOrder;
     StrovaContext *context = model->Context();
@@ -463,13 +447,11 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
     int stored = 0;
     myfscanf(context, archiveFile, &stored);
     // A pair takes at least four bytes of a text file and eight of a binary one.
-    if (!myfcountfits(context, archiveFile, stored, 8, 4))
-    {
+    if (!myfcountfits(context, archiveFile, stored, 8, 4)) {
         myfreadfailure(context);
         return;
     }
-    if (stored == 0)
-    {
+    if (stored == 0) {
         CheckRecordEnd(context, archiveFile, endedBefore);
         return;
     }
@@ -489,8 +471,7 @@ StrovaLogicalOrder::StrovaLogicalOrder(StrovaModel *model, FILE *archiveFile)
     for (int i = 0; i < model->EventDescrCount(); i++)
         AddById(events, model->NthStrovaEventDescr(i));
 
-    for (int i = 0; i < stored; i++)
-    {
+    for (int i = 0; i < stored; i++) {
         int type = 0;
         int identifier = 0;
         myfscanf(context, archiveFile, &type);
@@ -541,10 +522,8 @@ int StrovaLogicalOrder::NdxOf(StrovaLogicalOrderEntry *object)
         RebuildPositions();
     if (entryIndex->firstValid)
         return held->first;
-    for (int i = 0; i < count; i++)
-    {
-        if (orderedItems[i] == object)
-        {
+    for (int i = 0; i < count; i++) {
+        if (orderedItems[i] == object) {
             entryIndex->scanned += i + 1;
             return i;
         }
@@ -669,8 +648,7 @@ STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
     if (held == nullptr)
         return 0;
 
-    if (held->occurrences == 1 && orderedItems[count - 1] == existingObject)
-    {
+    if (held->occurrences == 1 && orderedItems[count - 1] == existingObject) {
         count--;
         entryIndex->filed = count;
         entryIndex->entries.Erase(existingObject);
@@ -679,8 +657,7 @@ STROVABOOL StrovaLogicalOrder::Remove(StrovaLogicalOrderEntry *existingObject)
 
     int from = entryIndex->firstValid ? held->first : 0;
     int kept = from;
-    for (int i = from; i < count; i++)
-    {
+    for (int i = from; i < count; i++) {
         if (orderedItems[i] != existingObject)
             orderedItems[kept++] = orderedItems[i];
     }
@@ -695,8 +672,7 @@ void StrovaLogicalOrder::Archive(StrovaContext *context, FILE *archiveFile)
 {
     myfcomment(context, archiveFile, "; StrovaLogicalOrder");
     myfprintf(context, archiveFile, count);
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         myfprintf(context, archiveFile, static_cast<int>(orderedItems[i]->IsA()));
         myfprintf(context, archiveFile, orderedItems[i]->Identifier());
     }
@@ -721,8 +697,7 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
         return;
 
     Column column;
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         if (!column.Has(orderedItems[i]))
             column.AtTop(orderedItems[i]);
     }
@@ -732,15 +707,13 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
     EntriesById eventsById;
     std::vector<StrovaLogicalOrderEntry *> units;
     std::vector<StrovaLogicalOrderEntry *> events;
-    for (int i = 0; i < model->UnitCount(); i++)
-    {
+    for (int i = 0; i < model->UnitCount(); i++) {
         units.push_back(model->NthStrovaUnit(i));
         AddById(unitsById, units.back());
     }
     for (int i = 0; i < model->HorizonCount(); i++)
         AddById(horizons, model->NthStrovaHorizon(i));
-    for (int i = 0; i < model->EventDescrCount(); i++)
-    {
+    for (int i = 0; i < model->EventDescrCount(); i++) {
         events.push_back(model->NthStrovaEventDescr(i));
         AddById(eventsById, events.back());
     }
@@ -759,18 +732,18 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
     };
     std::unordered_map<StrovaLogicalOrderEntry *, UnitNeeds> unitNeeds;
     std::vector<std::vector<StrovaLogicalOrderEntry *>> needs;
-    for (StrovaLogicalOrderEntry *entry : units)
-    {
+    for (StrovaLogicalOrderEntry *entry : units) {
         StrovaUnit *unit = static_cast<StrovaUnit *>(entry);
         UnitNeeds n = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-        if (unit != nullptr)
-        {
+        if (unit != nullptr) {
             n.above = FindById(horizons, unit->horizonAboveID);
             n.below = FindById(horizons, unit->horizonBelowID);
             if (n.above != nullptr)
-                n.unitAbove = static_cast<StrovaUnit *>(FindById(unitsById, static_cast<StrovaHorizon *>(n.above)->UnitAboveID()));
+                n.unitAbove = static_cast<StrovaUnit *>(
+                    FindById(unitsById, static_cast<StrovaHorizon *>(n.above)->UnitAboveID()));
             if (n.below != nullptr)
-                n.unitBelow = static_cast<StrovaUnit *>(FindById(unitsById, static_cast<StrovaHorizon *>(n.below)->UnitBelowID()));
+                n.unitBelow = static_cast<StrovaUnit *>(
+                    FindById(unitsById, static_cast<StrovaHorizon *>(n.below)->UnitBelowID()));
             if (n.unitAbove != nullptr)
                 n.besideAbove = FindById(horizons, n.unitAbove->horizonBelowID);
             if (n.unitBelow != nullptr)
@@ -784,8 +757,7 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
         if (column.Has(unit))
             return kPlaced;
         const UnitNeeds &n = unitNeeds[unit];
-        if (column.Empty())
-        {
+        if (column.Empty()) {
             column.AtBase(unit);
             if (n.above != nullptr)
                 column.Above(unit, n.above);
@@ -793,35 +765,27 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
                 column.Below(unit, n.below);
             return kPlaced;
         }
-        if (n.above == nullptr && n.below == nullptr)
-        {
+        if (n.above == nullptr && n.below == nullptr) {
             column.AtTop(unit);
             return kPlaced;
         }
-        if (column.Has(n.above))
-        {
+        if (column.Has(n.above)) {
             column.BelowWith(n.above, unit, n.below);
             return kPlaced;
         }
-        if (column.Has(n.below))
-        {
+        if (column.Has(n.below)) {
             column.AboveWith(n.below, unit, n.above);
             return kPlaced;
         }
         // Reached only through the units beyond the stored horizons.
         bool placed = false;
-        if (column.Has(n.unitAbove))
-        {
+        if (column.Has(n.unitAbove)) {
             placed = column.Has(n.besideAbove) && column.Below(n.besideAbove, unit);
-        }
-        else if (column.Has(n.unitBelow))
-        {
+        } else if (column.Has(n.unitBelow)) {
             // Above the horizon that the unit below names as its own, which
             // keeps that unit next to it.
             placed = column.Has(n.besideBelow) && column.Above(n.besideBelow, unit);
-        }
-        else
-        {
+        } else {
             return kDue;
         }
         if (!placed)
@@ -835,16 +799,15 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
 
     // Events: their stored horizons and events above and below (HA, HB, EA, EB).
     needs.clear();
-    for (StrovaLogicalOrderEntry *entry : events)
-    {
+    for (StrovaLogicalOrderEntry *entry : events) {
         StrovaEventDescr *event = static_cast<StrovaEventDescr *>(entry);
-        if (event == nullptr)
-        {
+        if (event == nullptr) {
             needs.push_back({});
             continue;
         }
         needs.push_back({FindById(horizons, event->horizonAboveID), FindById(horizons, event->horizonBelowID),
-                         FindById(eventsById, event->eventDescrAboveID), FindById(eventsById, event->eventDescrBelowID)});
+                         FindById(eventsById, event->eventDescrAboveID),
+                         FindById(eventsById, event->eventDescrBelowID)});
     }
     std::unordered_map<StrovaLogicalOrderEntry *, size_t> eventAt;
     for (size_t i = 0; i < events.size(); i++)
@@ -866,8 +829,7 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
             column.BelowWith(eventAbove, event, eventBelow);
         else if (column.Has(eventBelow))
             column.AboveWith(eventBelow, event, eventAbove);
-        else
-        {
+        else {
             return kDue;
         }
         return kPlaced;
@@ -877,8 +839,7 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
     int room = allocated;
     while (room < size)
         room += kGrowth;
-    if (room != allocated)
-    {
+    if (room != allocated) {
         void *grown = std::realloc(orderedItems, static_cast<size_t>(room) * sizeof(StrovaLogicalOrderEntry *));
         if (grown == nullptr)
             throw std::bad_alloc();
@@ -888,8 +849,7 @@ void StrovaLogicalOrder::BuildFrom(StrovaModel *model)
     count = 0;
     entryIndex->entries.Clear();
     entryIndex->entries.Reserve(column.entries.size());
-    for (StrovaLogicalOrderEntry *entry : column.entries)
-    {
+    for (StrovaLogicalOrderEntry *entry : column.entries) {
         orderedItems[count++] = entry;
         entryIndex->entries.At(entry).occurrences++;
     }
@@ -902,14 +862,11 @@ void StrovaLogicalOrder::PlaceAt(int index, StrovaLogicalOrderEntry *entry)
     EnsureCapacity();
     entryIndex->FileAppended(orderedItems, count);
     EntryIndex::Slot &slot = entryIndex->entries.At(entry);
-    if (index < count)
-    {
+    if (index < count) {
         std::memmove(orderedItems + index + 1, orderedItems + index,
                      static_cast<size_t>(count - index) * sizeof(StrovaLogicalOrderEntry *));
         PositionsMoved();
-    }
-    else if (entryIndex->firstValid && slot.occurrences == 0)
-    {
+    } else if (entryIndex->firstValid && slot.occurrences == 0) {
         slot.first = count;
     }
     orderedItems[index] = entry;
@@ -918,14 +875,14 @@ void StrovaLogicalOrder::PlaceAt(int index, StrovaLogicalOrderEntry *entry)
     slot.occurrences++;
 }
 
-StrovaLogicalOrderEntry *StrovaLogicalOrder::NearestOfType(StrovaLogicalOrderEntry *existingObject, int step, _StrovaObjectType wanted)
+StrovaLogicalOrderEntry *StrovaLogicalOrder::NearestOfType(StrovaLogicalOrderEntry *existingObject, int step,
+                                                           _StrovaObjectType wanted)
 {
     int at = NdxOf(existingObject);
     if (at < 0)
         return nullptr;
     _StrovaObjectType own = existingObject->IsA();
-    for (int i = at + step; i >= 0 && i < count; i += step)
-    {
+    for (int i = at + step; i >= 0 && i < count; i += step) {
         StrovaLogicalOrderEntry *entry = orderedItems[i];
         if (entry->IsOfType(wanted))
             return entry;
@@ -940,8 +897,7 @@ StrovaLogicalOrderEntry *StrovaLogicalOrder::NearestUnconformityBlock(StrovaEven
     int at = NdxOf(existingObject);
     if (at < 0)
         return nullptr;
-    for (int i = at + step; i >= 0 && i < count; i += step)
-    {
+    for (int i = at + step; i >= 0 && i < count; i += step) {
         StrovaLogicalOrderEntry *entry = orderedItems[i];
         if (entry->IsOfType(S_StrovaEventDescr) || entry->IsOfType(S_StrovaHorizon))
             return entry;
@@ -960,8 +916,7 @@ void StrovaLogicalOrder::PositionsMoved()
 void StrovaLogicalOrder::RebuildPositions()
 {
     entryIndex->entries.ForEach([](EntryIndex::Slot &held) { held.first = -1; });
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         EntryIndex::Slot &slot = *entryIndex->entries.Find(orderedItems[i]);
         if (slot.first < 0)
             slot.first = i;

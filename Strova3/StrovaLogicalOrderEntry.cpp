@@ -1,10 +1,7 @@
 #include "StrovaLogicalOrderEntry.h"
 
 // The type code is left to the subclasses; a bare entry keeps the object's.
-StrovaLogicalOrderEntry::StrovaLogicalOrderEntry(StrovaContext *context)
-    : StrovaHistoryObject(context)
-{
-}
+StrovaLogicalOrderEntry::StrovaLogicalOrderEntry(StrovaContext *context) : StrovaHistoryObject(context) {}
 
 STROVABOOL StrovaLogicalOrderEntry::IsOfType(_StrovaObjectType thisType)
 {

@@ -12,11 +12,8 @@
 #include <cstring>
 
 StrovaLookup::StrovaLookup(char *newName, int size, StrovaModel *newParentModel)
-    : StrovaHistoryObject(newParentModel->Context()),
-      name(new SKVString(newName)),
-      parentModel(newParentModel),
-      count(size > 0 ? size : 0),
-      lookups(nullptr)
+    : StrovaHistoryObject(newParentModel->Context()), name(new SKVString(newName)), parentModel(newParentModel),
+      count(size > 0 ? size : 0), lookups(nullptr)
 {
     isA = S_StrovaLookup;
     if (count > 0)

@@ -1,14 +1,11 @@
 #include "StrovaLookupItem.h"
 
-StrovaLookupItem::StrovaLookupItem(StrovaContext *context)
-    : StrovaObject(context)
+StrovaLookupItem::StrovaLookupItem(StrovaContext *context) : StrovaObject(context)
 {
     isA = S_StrovaLookupItem;
 }
 
-StrovaLookupItem::~StrovaLookupItem()
-{
-}
+StrovaLookupItem::~StrovaLookupItem() {}
 
 STROVABOOL StrovaLookupItem::IsOfType(_StrovaObjectType thisType)
 {

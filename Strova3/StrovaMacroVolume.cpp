@@ -22,38 +22,19 @@
 #include "cSetStrovaWireframe.h"
 
 StrovaMacroVolume::StrovaMacroVolume(StrovaBlockUnit *parentBUin)
-    : StrovaHistoryObject(parentBUin->ParentModel()->Context()),
-      parentBU(parentBUin),
-      blockUnitSides(new cSetStrovaBlockUnitSide()),
-      interiorSections(new cBagStrovaSection()),
-      topEdges(nullptr),
-      bottomEdges(nullptr),
-      kLayerEdges(new cSetStrovaEdgeSetStub()),
-      iLayerEdges(new cSetStrovaEdgeSetStub()),
-      jLayerEdges(new cSetStrovaEdgeSetStub()),
-      interiorSectionIDs(nullptr),
-      oldEdgeSets(nullptr),
-      oldTopEdge(nullptr),
-      oldBottomEdge(nullptr),
-      recordContext(parentBUin->ParentModel()->Context())
+    : StrovaHistoryObject(parentBUin->ParentModel()->Context()), parentBU(parentBUin),
+      blockUnitSides(new cSetStrovaBlockUnitSide()), interiorSections(new cBagStrovaSection()), topEdges(nullptr),
+      bottomEdges(nullptr), kLayerEdges(new cSetStrovaEdgeSetStub()), iLayerEdges(new cSetStrovaEdgeSetStub()),
+      jLayerEdges(new cSetStrovaEdgeSetStub()), interiorSectionIDs(nullptr), oldEdgeSets(nullptr), oldTopEdge(nullptr),
+      oldBottomEdge(nullptr), recordContext(parentBUin->ParentModel()->Context())
 {
     isA = S_StrovaMacroVolume;
 }
 
 StrovaMacroVolume::StrovaMacroVolume(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      parentBU(nullptr),
-      blockUnitSides(nullptr),
-      interiorSections(nullptr),
-      topEdges(nullptr),
-      bottomEdges(nullptr),
-      kLayerEdges(nullptr),
-      iLayerEdges(nullptr),
-      jLayerEdges(nullptr),
-      interiorSectionIDs(nullptr),
-      oldEdgeSets(nullptr),
-      oldTopEdge(nullptr),
-      oldBottomEdge(nullptr),
+    : StrovaHistoryObject(context), parentBU(nullptr), blockUnitSides(nullptr), interiorSections(nullptr),
+      topEdges(nullptr), bottomEdges(nullptr), kLayerEdges(nullptr), iLayerEdges(nullptr), jLayerEdges(nullptr),
+      interiorSectionIDs(nullptr), oldEdgeSets(nullptr), oldTopEdge(nullptr), oldBottomEdge(nullptr),
       recordContext(context)
 {
     isA = S_StrovaMacroVolume;
@@ -82,7 +63,8 @@ StrovaMacroVolume::~StrovaMacroVolume()
 // Before kMacroVolumeSetsFrom the record is part of its block unit's, without
 // the end edge sets (the horizon surfaces hold them). A reader replaces every
 // set, so a volume made by its block unit takes such a record whole.
-template <class Walk> void StrovaMacroVolume::Fields(Walk &w)
+template <class Walk>
+void StrovaMacroVolume::Fields(Walk &w)
 {
     StrovaContext *context = w.Context();
     FILE *archiveFile = w.File();
@@ -105,12 +87,12 @@ template <class Walk> void StrovaMacroVolume::Fields(Walk &w)
         found = interiorSections->Count();
         unresolved = interiorSectionIDs != nullptr ? interiorSectionIDs->Count() : 0;
     }
-    w.Identifiers(interiorSectionIDs, found + unresolved,
-                  [&](int n) {
-                      return n < found ? IdentifierOf(interiorSections->NthObject(n))
-                                       : interiorSectionIDs->NthObject(n - found);
-                  },
-                  4, 2);
+    w.Identifiers(
+        interiorSectionIDs, found + unresolved,
+        [&](int n) {
+            return n < found ? IdentifierOf(interiorSections->NthObject(n)) : interiorSectionIDs->NthObject(n - found);
+        },
+        4, 2);
     if constexpr (Walk::kReading) {
         if (interiorSections == nullptr)
             interiorSections = new cBagStrovaSection();

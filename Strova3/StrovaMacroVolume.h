@@ -100,7 +100,8 @@ private:
     void EmptyLayers();
     // The record's fields in file order, for Archive, the reading
     // constructor and PartialRead alike (RecordWalk.hpp).
-    template <class Walk> void Fields(Walk &w);
+    template <class Walk>
+    void Fields(Walk &w);
 
     StrovaBlockUnit *parentBU;
     cSetStrovaBlockUnitSide *blockUnitSides;

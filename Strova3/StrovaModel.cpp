@@ -99,7 +99,6 @@ char *CopyOf(const char *text)
     return copy;
 }
 
-
 // Whether what follows a text model file's records is its trailer. The text
 // reader takes any line for a value (0 when it does not parse), so bytes that
 // are no model file read as empty sets; a model file holds nothing between
@@ -146,8 +145,7 @@ STROVABOOL DropOrdered(Set *set, Entry *entry, StrovaLogicalOrder *order, void (
 // ---------------------------------------------------------------------------
 // Construction and destruction
 
-StrovaModel::StrovaModel(StrovaContext *contextIn, char *modelNameIn)
-    : StrovaHistoryObject(contextIn)
+StrovaModel::StrovaModel(StrovaContext *contextIn, char *modelNameIn) : StrovaHistoryObject(contextIn)
 {
     CommonInitialization(contextIn, modelNameIn);
     colorTableList = new StrovaColorTableList(context, 10);
@@ -164,8 +162,7 @@ StrovaModel::StrovaModel(char *modelNameIn, StrovaCoordinateSystem *coordinateSy
 
 // The reading constructor: an empty model named "Unnamed" without a
 // coordinate system or colour-table list, then the file's records.
-StrovaModel::StrovaModel(StrovaContext *contextIn, FILE *archiveFile)
-    : StrovaHistoryObject(contextIn)
+StrovaModel::StrovaModel(StrovaContext *contextIn, FILE *archiveFile) : StrovaHistoryObject(contextIn)
 {
     CommonInitialization(contextIn, "Unnamed");
     UnArchive(archiveFile);
@@ -296,20 +293,62 @@ SKVString *StrovaModel::ModelName()
     return modelMoniker;
 }
 
-int StrovaModel::UnitCount() { return units->Count(); }
-int StrovaModel::BlockCount() { return blocks->Count(); }
-int StrovaModel::HorizonCount() { return horizons->Count(); }
-int StrovaModel::WellboreCount() { return wellbores->Count(); }
-int StrovaModel::SectionCount() { return sections->Count(); }
-int StrovaModel::PropertyGroupCount() { return propertyGroup->Count(); }
-int StrovaModel::HistoryCount() { return history->Count(); }
-int StrovaModel::GeobodyCount() { return geoBodies->Count(); }
-int StrovaModel::ReferenceSurfaceCount() { return referenceSurfaces->Count(); }
-int StrovaModel::LookupCount() { return lookups->Count(); }
-int StrovaModel::EventDescrCount() { return eventDescr->Count(); }
-int StrovaModel::FaultIntersectionCount() { return faultIntersections->Count(); }
-int StrovaModel::ReservoirCount() { return reservoirs->Count(); }
-int StrovaModel::WireframeCount() { return wireframes->Count(); }
+int StrovaModel::UnitCount()
+{
+    return units->Count();
+}
+int StrovaModel::BlockCount()
+{
+    return blocks->Count();
+}
+int StrovaModel::HorizonCount()
+{
+    return horizons->Count();
+}
+int StrovaModel::WellboreCount()
+{
+    return wellbores->Count();
+}
+int StrovaModel::SectionCount()
+{
+    return sections->Count();
+}
+int StrovaModel::PropertyGroupCount()
+{
+    return propertyGroup->Count();
+}
+int StrovaModel::HistoryCount()
+{
+    return history->Count();
+}
+int StrovaModel::GeobodyCount()
+{
+    return geoBodies->Count();
+}
+int StrovaModel::ReferenceSurfaceCount()
+{
+    return referenceSurfaces->Count();
+}
+int StrovaModel::LookupCount()
+{
+    return lookups->Count();
+}
+int StrovaModel::EventDescrCount()
+{
+    return eventDescr->Count();
+}
+int StrovaModel::FaultIntersectionCount()
+{
+    return faultIntersections->Count();
+}
+int StrovaModel::ReservoirCount()
+{
+    return reservoirs->Count();
+}
+int StrovaModel::WireframeCount()
+{
+    return wireframes->Count();
+}
 
 StrovaEventDescr *StrovaModel::MakeUnconformity(char *name)
 {
@@ -326,20 +365,62 @@ StrovaEventDescr *StrovaModel::MakeDiapir(char *name)
     return event;
 }
 
-StrovaUnit *StrovaModel::NthStrovaUnit(int zeroBasedOrdinal) { return units->NthObject(zeroBasedOrdinal); }
-StrovaBlock *StrovaModel::NthStrovaBlock(int zeroBasedOrdinal) { return blocks->NthObject(zeroBasedOrdinal); }
-StrovaHorizon *StrovaModel::NthStrovaHorizon(int zeroBasedOrdinal) { return horizons->NthObject(zeroBasedOrdinal); }
-StrovaWellbore *StrovaModel::NthStrovaWellbore(int zeroBasedOrdinal) { return wellbores->NthObject(zeroBasedOrdinal); }
-StrovaSection *StrovaModel::NthStrovaSection(int zeroBasedOrdinal) { return sections->NthObject(zeroBasedOrdinal); }
-StrovaReferenceSurface *StrovaModel::NthStrovaReferenceSurface(int zeroBasedOrdinal) { return referenceSurfaces->NthObject(zeroBasedOrdinal); }
-StrovaModelPropertyGroup *StrovaModel::NthStrovaModelPropertyGroup(int zeroBasedOrdinal) { return propertyGroup->NthObject(zeroBasedOrdinal); }
-StrovaHistory *StrovaModel::NthStrovaHistory(int zeroBasedOrdinal) { return history->NthObject(zeroBasedOrdinal); }
-StrovaGeobody *StrovaModel::NthStrovaGeobody(int zeroBasedOrdinal) { return geoBodies->NthObject(zeroBasedOrdinal); }
-StrovaLookup *StrovaModel::NthStrovaLookup(int zeroBasedOrdinal) { return lookups->NthObject(zeroBasedOrdinal); }
-StrovaEventDescr *StrovaModel::NthStrovaEventDescr(int zeroBasedOrdinal) { return eventDescr->NthObject(zeroBasedOrdinal); }
-StrovaFaultIntersection *StrovaModel::NthStrovaFaultIntersection(int zeroBasedOrdinal) { return faultIntersections->NthObject(zeroBasedOrdinal); }
-StrovaReservoir *StrovaModel::NthStrovaReservoir(int zeroBasedOrdinal) { return reservoirs->NthObject(zeroBasedOrdinal); }
-StrovaWireframe *StrovaModel::NthStrovaWireframe(int zeroBasedOrdinal) { return wireframes->NthObject(zeroBasedOrdinal); }
+StrovaUnit *StrovaModel::NthStrovaUnit(int zeroBasedOrdinal)
+{
+    return units->NthObject(zeroBasedOrdinal);
+}
+StrovaBlock *StrovaModel::NthStrovaBlock(int zeroBasedOrdinal)
+{
+    return blocks->NthObject(zeroBasedOrdinal);
+}
+StrovaHorizon *StrovaModel::NthStrovaHorizon(int zeroBasedOrdinal)
+{
+    return horizons->NthObject(zeroBasedOrdinal);
+}
+StrovaWellbore *StrovaModel::NthStrovaWellbore(int zeroBasedOrdinal)
+{
+    return wellbores->NthObject(zeroBasedOrdinal);
+}
+StrovaSection *StrovaModel::NthStrovaSection(int zeroBasedOrdinal)
+{
+    return sections->NthObject(zeroBasedOrdinal);
+}
+StrovaReferenceSurface *StrovaModel::NthStrovaReferenceSurface(int zeroBasedOrdinal)
+{
+    return referenceSurfaces->NthObject(zeroBasedOrdinal);
+}
+StrovaModelPropertyGroup *StrovaModel::NthStrovaModelPropertyGroup(int zeroBasedOrdinal)
+{
+    return propertyGroup->NthObject(zeroBasedOrdinal);
+}
+StrovaHistory *StrovaModel::NthStrovaHistory(int zeroBasedOrdinal)
+{
+    return history->NthObject(zeroBasedOrdinal);
+}
+StrovaGeobody *StrovaModel::NthStrovaGeobody(int zeroBasedOrdinal)
+{
+    return geoBodies->NthObject(zeroBasedOrdinal);
+}
+StrovaLookup *StrovaModel::NthStrovaLookup(int zeroBasedOrdinal)
+{
+    return lookups->NthObject(zeroBasedOrdinal);
+}
+StrovaEventDescr *StrovaModel::NthStrovaEventDescr(int zeroBasedOrdinal)
+{
+    return eventDescr->NthObject(zeroBasedOrdinal);
+}
+StrovaFaultIntersection *StrovaModel::NthStrovaFaultIntersection(int zeroBasedOrdinal)
+{
+    return faultIntersections->NthObject(zeroBasedOrdinal);
+}
+StrovaReservoir *StrovaModel::NthStrovaReservoir(int zeroBasedOrdinal)
+{
+    return reservoirs->NthObject(zeroBasedOrdinal);
+}
+StrovaWireframe *StrovaModel::NthStrovaWireframe(int zeroBasedOrdinal)
+{
+    return wireframes->NthObject(zeroBasedOrdinal);
+}
 
 STROVABOOL StrovaModel::DropStrovaUnit(StrovaUnit *unitToDrop)
 {
@@ -361,12 +442,13 @@ STROVABOOL StrovaModel::DropStrovaBlock(StrovaBlock *blockToDrop)
 STROVABOOL StrovaModel::DropStrovaHorizon(StrovaHorizon *horizonToDrop)
 {
     LoadWireframeBeforeSharesChange(this);
-    return DropOrdered(horizons, horizonToDrop, logicalOrder, +[](StrovaHorizon *horizon) {
-        // Block units and geobody surfaces let go of its horizon surfaces.
-        for (int i = 0; i < horizon->BlockUnitHorizonSurfaceCount(); i++)
-            horizon->ForgetSurface(horizon->NthStrovaBlockUnitHorizonSurface(i));
-        horizon->Dispose();
-    });
+    return DropOrdered(
+        horizons, horizonToDrop, logicalOrder, +[](StrovaHorizon *horizon) {
+            // Block units and geobody surfaces let go of its horizon surfaces.
+            for (int i = 0; i < horizon->BlockUnitHorizonSurfaceCount(); i++)
+                horizon->ForgetSurface(horizon->NthStrovaBlockUnitHorizonSurface(i));
+            horizon->Dispose();
+        });
 }
 
 STROVABOOL StrovaModel::DropStrovaReferenceSurface(StrovaReferenceSurface *surfaceToDrop)
@@ -465,14 +547,38 @@ StrovaGeometry *StrovaModel::GeometryIdentifiedBy(int identifier)
     return found;
 }
 
-StrovaUnit *StrovaModel::UnitIdentifiedBy(int identifier) { return units->ObjectIdentifiedBy(identifier); }
-StrovaBlock *StrovaModel::BlockIdentifiedBy(int identifier) { return blocks->ObjectIdentifiedBy(identifier); }
-StrovaHorizon *StrovaModel::HorizonIdentifiedBy(int identifier) { return horizons->ObjectIdentifiedBy(identifier); }
-StrovaWellbore *StrovaModel::WellboreIdentifiedBy(int identifier) { return wellbores->ObjectIdentifiedBy(identifier); }
-StrovaSection *StrovaModel::SectionIdentifiedBy(int identifier) { return sections->ObjectIdentifiedBy(identifier); }
-StrovaLookup *StrovaModel::LookupIdentifiedBy(int identifier) { return lookups->ObjectIdentifiedBy(identifier); }
-StrovaGeobody *StrovaModel::GeobodyIdentifiedBy(int identifier) { return geoBodies->ObjectIdentifiedBy(identifier); }
-StrovaWireframe *StrovaModel::WireframeIdentifiedBy(int identifier) { return wireframes->ObjectIdentifiedBy(identifier); }
+StrovaUnit *StrovaModel::UnitIdentifiedBy(int identifier)
+{
+    return units->ObjectIdentifiedBy(identifier);
+}
+StrovaBlock *StrovaModel::BlockIdentifiedBy(int identifier)
+{
+    return blocks->ObjectIdentifiedBy(identifier);
+}
+StrovaHorizon *StrovaModel::HorizonIdentifiedBy(int identifier)
+{
+    return horizons->ObjectIdentifiedBy(identifier);
+}
+StrovaWellbore *StrovaModel::WellboreIdentifiedBy(int identifier)
+{
+    return wellbores->ObjectIdentifiedBy(identifier);
+}
+StrovaSection *StrovaModel::SectionIdentifiedBy(int identifier)
+{
+    return sections->ObjectIdentifiedBy(identifier);
+}
+StrovaLookup *StrovaModel::LookupIdentifiedBy(int identifier)
+{
+    return lookups->ObjectIdentifiedBy(identifier);
+}
+StrovaGeobody *StrovaModel::GeobodyIdentifiedBy(int identifier)
+{
+    return geoBodies->ObjectIdentifiedBy(identifier);
+}
+StrovaWireframe *StrovaModel::WireframeIdentifiedBy(int identifier)
+{
+    return wireframes->ObjectIdentifiedBy(identifier);
+}
 
 StrovaTrimVertex *StrovaModel::TrimVertexLocatedBy(float x, float y, float z)
 {
@@ -495,10 +601,22 @@ StrovaPolyLine *StrovaModel::PolyLineBetween(StrovaTrimVertex *end1, StrovaTrimV
     }
     return nullptr;
 }
-StrovaHistory *StrovaModel::HistoryIdentifiedBy(int identifier) { return history->ObjectIdentifiedBy(identifier); }
-StrovaEventDescr *StrovaModel::EventDescrIdentifiedBy(int identifier) { return eventDescr->ObjectIdentifiedBy(identifier); }
-StrovaFaultIntersection *StrovaModel::FaultIntersectionIdentifiedBy(int identifier) { return faultIntersections->ObjectIdentifiedBy(identifier); }
-StrovaReservoir *StrovaModel::ReservoirIdentifiedBy(int identifier) { return reservoirs->ObjectIdentifiedBy(identifier); }
+StrovaHistory *StrovaModel::HistoryIdentifiedBy(int identifier)
+{
+    return history->ObjectIdentifiedBy(identifier);
+}
+StrovaEventDescr *StrovaModel::EventDescrIdentifiedBy(int identifier)
+{
+    return eventDescr->ObjectIdentifiedBy(identifier);
+}
+StrovaFaultIntersection *StrovaModel::FaultIntersectionIdentifiedBy(int identifier)
+{
+    return faultIntersections->ObjectIdentifiedBy(identifier);
+}
+StrovaReservoir *StrovaModel::ReservoirIdentifiedBy(int identifier)
+{
+    return reservoirs->ObjectIdentifiedBy(identifier);
+}
 
 // Horizon surfaces are reference surfaces too.
 StrovaReferenceSurface *StrovaModel::ReferenceSurfaceIdentifiedBy(int identifier)
@@ -526,7 +644,6 @@ StrovaIJSurface *StrovaModel::IJSurfaceIdentifiedBy(int identifier)
     return SectionIJSurfaceIdentifiedBy(identifier);
 }
 
-
 StrovaTriangulatedSurface *StrovaModel::TriangulatedSurfaceIdentifiedBy(int identifier)
 {
     StrovaTriangulatedSurface *found = HorizonTriangulatedSurfaceIdentifiedBy(identifier);
@@ -534,7 +651,6 @@ StrovaTriangulatedSurface *StrovaModel::TriangulatedSurfaceIdentifiedBy(int iden
         return found;
     return SectionTriangulatedSurfaceIdentifiedBy(identifier);
 }
-
 
 StrovaCoordinateSystem *StrovaModel::CoordinateSystemIdentifiedBy(int identifier)
 {
@@ -583,9 +699,18 @@ cNameValuePair *StrovaModel::NameValuePairs()
     return nameValuePairs;
 }
 
-StrovaGeometry *StrovaModel::GridGeometry(int zeroBasedOrdinal) { return gridGeometries->NthObject(zeroBasedOrdinal); }
-StrovaGeometry *StrovaModel::GridGeometryIdentifiedBy(int identifier) { return gridGeometries->ObjectIdentifiedBy(identifier); }
-int StrovaModel::GeometryCount() { return gridGeometries->Count(); }
+StrovaGeometry *StrovaModel::GridGeometry(int zeroBasedOrdinal)
+{
+    return gridGeometries->NthObject(zeroBasedOrdinal);
+}
+StrovaGeometry *StrovaModel::GridGeometryIdentifiedBy(int identifier)
+{
+    return gridGeometries->ObjectIdentifiedBy(identifier);
+}
+int StrovaModel::GeometryCount()
+{
+    return gridGeometries->Count();
+}
 
 void StrovaModel::AddGeometry(StrovaGeometry *newGeometry)
 {
@@ -616,9 +741,18 @@ StrovaProperty *StrovaModel::PropertyIdentifiedBy(int id)
     return nullptr;
 }
 
-int StrovaModel::StrovaPropertyGroupCount() { return localGroups->Count(); }
-StrovaPropertyGroup *StrovaModel::NthStrovaPropertyGroup(int zeroBasedOrdinal) { return localGroups->NthObject(zeroBasedOrdinal); }
-StrovaPropertyGroup *StrovaModel::PropertyGroupIdentifiedBy(int identifier) { return localGroups->ObjectIdentifiedBy(identifier); }
+int StrovaModel::StrovaPropertyGroupCount()
+{
+    return localGroups->Count();
+}
+StrovaPropertyGroup *StrovaModel::NthStrovaPropertyGroup(int zeroBasedOrdinal)
+{
+    return localGroups->NthObject(zeroBasedOrdinal);
+}
+StrovaPropertyGroup *StrovaModel::PropertyGroupIdentifiedBy(int identifier)
+{
+    return localGroups->ObjectIdentifiedBy(identifier);
+}
 
 STROVABOOL StrovaModel::DropStrovaPropertyGroup(StrovaPropertyGroup *unitToDrop)
 {
@@ -667,9 +801,7 @@ void StrovaModel::UnRegisterObject(StrovaObject *toUnregister)
 StrovaProperty *StrovaModel::GlobalPropertyIdentifiedBy(int identifer)
 {
     if (relinkIndex != nullptr)
-        return relinkIndex->globalProperties.Find(identifer, [this](auto add) {
-            AddGlobalProperties(this, add);
-        });
+        return relinkIndex->globalProperties.Find(identifer, [this](auto add) { AddGlobalProperties(this, add); });
     StrovaProperty *found = PropertyIdentifiedBy(identifer);
     for (int i = 0; found == nullptr && i < blocks->Count(); i++)
         found = blocks->NthObject(i)->PropertyIdentifiedBy(identifer);
@@ -1353,12 +1485,13 @@ StrovaModel *StrovaModel::UnarchiveModel(StrovaContext *context, char *pathName)
     context->archiveFile = file;
     struct stat status;
     context->archiveFileSize =
-        fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= LONG_MAX ? status.st_size : -1;
+        fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= LONG_MAX ? status.st_size
+                                                                                                   : -1;
 
-    StrovaIdTree **trees[] = {&context->wellboreProperties, &context->timeStepGroups, &context->properties,
-                              &context->modelPropertyGroups, &context->macroVolumes, &context->grids,
-                              &context->geometries, &context->geobodyVolumes, &context->geobodyParts,
-                              &context->blockUnitSides, &context->propertyGroups};
+    StrovaIdTree **trees[] = {&context->wellboreProperties,  &context->timeStepGroups, &context->properties,
+                              &context->modelPropertyGroups, &context->macroVolumes,   &context->grids,
+                              &context->geometries,          &context->geobodyVolumes, &context->geobodyParts,
+                              &context->blockUnitSides,      &context->propertyGroups};
     for (StrovaIdTree **tree : trees) {
         delete *tree;
         *tree = new StrovaIdTree();
@@ -1486,9 +1619,9 @@ void StrovaModel::RelinkNoArgs()
 
     // Not the file's order: sections before wellbores, the fault
     // intersections before the wireframes.
-    Kind::Relink(*this, {S_StrovaUnit, S_StrovaBlock, S_StrovaHorizon, S_StrovaSection, S_StrovaWellbore,
-                         S_StrovaReferenceSurface, S_StrovaLookup, S_StrovaModelPropertyGroup,
-                         S_StrovaFaultIntersection});
+    Kind::Relink(*this,
+                 {S_StrovaUnit, S_StrovaBlock, S_StrovaHorizon, S_StrovaSection, S_StrovaWellbore,
+                  S_StrovaReferenceSurface, S_StrovaLookup, S_StrovaModelPropertyGroup, S_StrovaFaultIntersection});
     if (geometryActionImmediate && !wireframeLoaded)
         LoadWireframe();
     else if (wireframeLoaded)

@@ -14,19 +14,13 @@
 
 #include <cstring>
 
-namespace
-{
-
+namespace {
 
 } // namespace
 
 StrovaModelPropertyGroup::StrovaModelPropertyGroup(char *groupNameIn, StrovaModel *modelIn)
-    : StrovaHistoryObject(modelIn->Context()),
-      parentModel(modelIn),
-      groupName(new SKVString(groupNameIn)),
-      groups(new cBagStrovaPropertyGroup()),
-      isLocked(0),
-      propertyGroupsID(nullptr)
+    : StrovaHistoryObject(modelIn->Context()), parentModel(modelIn), groupName(new SKVString(groupNameIn)),
+      groups(new cBagStrovaPropertyGroup()), isLocked(0), propertyGroupsID(nullptr)
 {
     isA = S_StrovaModelPropertyGroup;
     *modelIn->propertyGroup += this;
@@ -35,12 +29,8 @@ StrovaModelPropertyGroup::StrovaModelPropertyGroup(char *groupNameIn, StrovaMode
 // A stored count the rest of the file cannot hold fails the read before
 // anything is made for it.
 StrovaModelPropertyGroup::StrovaModelPropertyGroup(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      parentModel(nullptr),
-      groupName(new SKVString()),
-      groups(new cBagStrovaPropertyGroup()),
-      isLocked(0),
-      propertyGroupsID(nullptr)
+    : StrovaHistoryObject(context), parentModel(nullptr), groupName(new SKVString()),
+      groups(new cBagStrovaPropertyGroup()), isLocked(0), propertyGroupsID(nullptr)
 {
     isA = S_StrovaModelPropertyGroup;
     ReadId(context, archiveFile);

@@ -4,15 +4,9 @@
 #include <climits>
 
 // A plain object answers S_StrovaObject until a concrete class sets its own code.
-StrovaObject::StrovaObject(StrovaContext *context)
-    : isA(S_StrovaObject),
-      uniqueID(context->NextId())
-{
-}
+StrovaObject::StrovaObject(StrovaContext *context) : isA(S_StrovaObject), uniqueID(context->NextId()) {}
 
-StrovaObject::~StrovaObject()
-{
-}
+StrovaObject::~StrovaObject() {}
 
 STROVABOOL StrovaObject::IsIdentifiedBy(int possibleID)
 {

@@ -29,7 +29,8 @@ class StrovaContext;
 
 // Type codes are stored in users' files: a value, once given, never changes
 // (StoredEnumValues.cpp checks each one). A new code takes the next free number.
-typedef enum {
+typedef enum
+{
     S_TOMBSTONE = 0,
     S_StrovaObject = 1,
     S_StrovaModel = 2,

@@ -14,23 +14,11 @@ const int kReadGrowthStep = 10;
 
 } // namespace
 
-StrovaParametricLGRMap::StrovaParametricLGRMap(StrovaGeometry *lgr, int expectedRefined,
-                                               int expectedParent, int refinedRealloc,
-                                               int parentRealloc)
-    : refinedReallocFactor(refinedRealloc),
-      refinedAllocated(0),
-      cellToCellMapCount(0),
-      lgrIndx(nullptr),
-      lgrJndx(nullptr),
-      lgrKndx(nullptr),
-      parentNdx(nullptr),
-      parentCount(nullptr),
-      parentReallocFactor(parentRealloc),
-      parentAllocated(0),
-      parentMapCount(0),
-      parentIndx(nullptr),
-      parentJndx(nullptr),
-      parentKndx(nullptr),
+StrovaParametricLGRMap::StrovaParametricLGRMap(StrovaGeometry *lgr, int expectedRefined, int expectedParent,
+                                               int refinedRealloc, int parentRealloc)
+    : refinedReallocFactor(refinedRealloc), refinedAllocated(0), cellToCellMapCount(0), lgrIndx(nullptr),
+      lgrJndx(nullptr), lgrKndx(nullptr), parentNdx(nullptr), parentCount(nullptr), parentReallocFactor(parentRealloc),
+      parentAllocated(0), parentMapCount(0), parentIndx(nullptr), parentJndx(nullptr), parentKndx(nullptr),
       lgrNdx(nullptr)
 {
     // Thrown before the geometry hears of us, so it never holds a freed map.
@@ -69,8 +57,8 @@ StrovaParametricLGRMap::StrovaParametricLGRMap(StrovaContext *context, FILE *arc
 
 StrovaParametricLGRMap::~StrovaParametricLGRMap()
 {
-    DeleteEach({&lgrIndx, &lgrJndx, &lgrKndx, &parentNdx, &parentCount, &parentIndx, &parentJndx,
-                &parentKndx, &lgrNdx});
+    DeleteEach(
+        {&lgrIndx, &lgrJndx, &lgrKndx, &parentNdx, &parentCount, &parentIndx, &parentJndx, &parentKndx, &lgrNdx});
 }
 
 void StrovaParametricLGRMap::ClearMap()
@@ -79,14 +67,12 @@ void StrovaParametricLGRMap::ClearMap()
     parentMapCount = 0;
 }
 
-void StrovaParametricLGRMap::SetCellToCell(int iNdx, int jNdx, int kNdx, int parentCountIn,
-                                           int *pIndx, int *pJndx, int *pKndx)
+void StrovaParametricLGRMap::SetCellToCell(int iNdx, int jNdx, int kNdx, int parentCountIn, int *pIndx, int *pJndx,
+                                           int *pKndx)
 {
     const int parents = std::max(parentCountIn, 0);
-    const long long rowRoom =
-        RoomFor(cellToCellMapCount, refinedAllocated, refinedReallocFactor, 1);
-    const long long entryRoom =
-        RoomFor(parentMapCount, parentAllocated, parentReallocFactor, parents, true);
+    const long long rowRoom = RoomFor(cellToCellMapCount, refinedAllocated, refinedReallocFactor, 1);
+    const long long entryRoom = RoomFor(parentMapCount, parentAllocated, parentReallocFactor, parents, true);
     // Lists that would outgrow an int index stay as they are.
     if (rowRoom < 0 || entryRoom < 0)
         return;
@@ -125,8 +111,8 @@ void StrovaParametricLGRMap::SetCellToCell(int iNdx, int jNdx, int kNdx, int par
     parentMapCount += parents;
 }
 
-int StrovaParametricLGRMap::ReadLGRCellToCell(int iNdx, int jNdx, int kNdx, int allocated,
-                                              int *pIndx, int *pJndx, int *pKndx)
+int StrovaParametricLGRMap::ReadLGRCellToCell(int iNdx, int jNdx, int kNdx, int allocated, int *pIndx, int *pJndx,
+                                              int *pKndx)
 {
     if (lgrIndx == nullptr || parentNdx == nullptr || parentCount == nullptr)
         return -1;
@@ -140,15 +126,14 @@ int StrovaParametricLGRMap::ReadLGRCellToCell(int iNdx, int jNdx, int kNdx, int 
     return -1;
 }
 
-int StrovaParametricLGRMap::ReadParentCellToCell(int iNdx, int jNdx, int kNdx, int allocated,
-                                                 int *cIndx, int *cJndx, int *cKndx)
+int StrovaParametricLGRMap::ReadParentCellToCell(int iNdx, int jNdx, int kNdx, int allocated, int *cIndx, int *cJndx,
+                                                 int *cKndx)
 {
     if (parentIndx == nullptr)
         return -1;
     int matches = 0;
     for (int entry = 0; entry < parentMapCount; entry++) {
-        if (parentIndx[entry] != iNdx || !Matches(parentJndx, entry, jNdx) ||
-            !Matches(parentKndx, entry, kNdx))
+        if (parentIndx[entry] != iNdx || !Matches(parentJndx, entry, jNdx) || !Matches(parentKndx, entry, kNdx))
             continue;
         // J and K come back only where the entries keep them too.
         if (matches < allocated && lgrNdx != nullptr)
@@ -216,33 +201,55 @@ int *StrovaParametricLGRMap::LGRNdx()
     return lgrNdx;
 }
 
-void StrovaParametricLGRMap::CopyArray(StrovaPMLGRArrayName whichArray, int srcLowBound,
-                                       int srcCount, int *preAllocated, int destOffset)
+void StrovaParametricLGRMap::CopyArray(StrovaPMLGRArrayName whichArray, int srcLowBound, int srcCount,
+                                       int *preAllocated, int destOffset)
 {
     int *source = nullptr;
     int valid = cellToCellMapCount;
     switch (whichArray) {
-    case LGR_I_NDX: source = lgrIndx; break;
-    case LGR_J_NDX: source = lgrJndx; break;
-    case LGR_K_NDX: source = lgrKndx; break;
-    case PARENT_NDX: source = parentNdx; break;
-    case PARENT_COUNT: source = parentCount; break;
-    case PARENT_I_NDX: source = parentIndx; valid = parentMapCount; break;
-    case PARENT_J_NDX: source = parentJndx; valid = parentMapCount; break;
-    case PARENT_K_NDX: source = parentKndx; valid = parentMapCount; break;
-    case LGR_NDX: source = lgrNdx; valid = parentMapCount; break;
-    default: return;
+    case LGR_I_NDX:
+        source = lgrIndx;
+        break;
+    case LGR_J_NDX:
+        source = lgrJndx;
+        break;
+    case LGR_K_NDX:
+        source = lgrKndx;
+        break;
+    case PARENT_NDX:
+        source = parentNdx;
+        break;
+    case PARENT_COUNT:
+        source = parentCount;
+        break;
+    case PARENT_I_NDX:
+        source = parentIndx;
+        valid = parentMapCount;
+        break;
+    case PARENT_J_NDX:
+        source = parentJndx;
+        valid = parentMapCount;
+        break;
+    case PARENT_K_NDX:
+        source = parentKndx;
+        valid = parentMapCount;
+        break;
+    case LGR_NDX:
+        source = lgrNdx;
+        valid = parentMapCount;
+        break;
+    default:
+        return;
     }
     CopyWindow(source, valid, srcLowBound, srcCount, preAllocated, destOffset);
 }
 
-void StrovaParametricLGRMap::Accept(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn,
-                                    int *lgrKndxIn, int *parentNdxIn, int *parentCountIn,
-                                    int parentMapCountIn, int *parentIndxIn, int *parentJndxIn,
-                                    int *parentKndxIn, int *lgrNdxIn)
+void StrovaParametricLGRMap::Accept(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn, int *lgrKndxIn,
+                                    int *parentNdxIn, int *parentCountIn, int parentMapCountIn, int *parentIndxIn,
+                                    int *parentJndxIn, int *parentKndxIn, int *lgrNdxIn)
 {
-    DeleteEach({&lgrIndx, &lgrJndx, &lgrKndx, &parentNdx, &parentCount, &parentIndx, &parentJndx,
-                &parentKndx, &lgrNdx});
+    DeleteEach(
+        {&lgrIndx, &lgrJndx, &lgrKndx, &parentNdx, &parentCount, &parentIndx, &parentJndx, &parentKndx, &lgrNdx});
     lgrIndx = lgrIndxIn;
     lgrJndx = lgrJndxIn;
     lgrKndx = lgrKndxIn;
@@ -256,10 +263,9 @@ void StrovaParametricLGRMap::Accept(int cellToCellCountIn, int *lgrIndxIn, int *
     parentMapCount = parentAllocated = std::max(parentMapCountIn, 0);
 }
 
-void StrovaParametricLGRMap::Set(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn,
-                                 int *lgrKndxIn, int *parentNdxIn, int *parentCountIn,
-                                 int parentMapCountIn, int *parentIndxIn, int *parentJndxIn,
-                                 int *parentKndxIn, int *lgrNdxIn)
+void StrovaParametricLGRMap::Set(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn, int *lgrKndxIn,
+                                 int *parentNdxIn, int *parentCountIn, int parentMapCountIn, int *parentIndxIn,
+                                 int *parentJndxIn, int *parentKndxIn, int *lgrNdxIn)
 {
     DropUnlessGiven(&lgrJndx, lgrJndxIn);
     DropUnlessGiven(&lgrKndx, lgrKndxIn);

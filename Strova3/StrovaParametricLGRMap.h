@@ -30,17 +30,14 @@ public:
 
     // Becomes the geometry's map in place of any earlier one; the geometry
     // deletes it with itself.
-    StrovaParametricLGRMap(StrovaGeometry *lgr, int expectedRefined, int expectedParent,
-                           int refinedRealloc, int parentRealloc);
+    StrovaParametricLGRMap(StrovaGeometry *lgr, int expectedRefined, int expectedParent, int refinedRealloc,
+                           int parentRealloc);
     ~StrovaParametricLGRMap();
     // Empties both lists and keeps their storage.
     void ClearMap();
-    void SetCellToCell(int iNdx, int jNdx, int kNdx, int parentCountIn, int *pIndx, int *pJndx,
-                       int *pKndx);
-    int ReadLGRCellToCell(int iNdx, int jNdx, int kNdx, int allocated, int *pIndx, int *pJndx,
-                          int *pKndx);
-    int ReadParentCellToCell(int iNdx, int jNdx, int kNdx, int allocated, int *cIndx,
-                             int *cJndx, int *cKndx);
+    void SetCellToCell(int iNdx, int jNdx, int kNdx, int parentCountIn, int *pIndx, int *pJndx, int *pKndx);
+    int ReadLGRCellToCell(int iNdx, int jNdx, int kNdx, int allocated, int *pIndx, int *pJndx, int *pKndx);
+    int ReadParentCellToCell(int iNdx, int jNdx, int kNdx, int allocated, int *cIndx, int *cJndx, int *cKndx);
     int CellToCellMapCount();
     int *LGRIndx();
     int *LGRJndx();
@@ -52,16 +49,15 @@ public:
     int *ParentJNdx();
     int *ParentKNdx();
     int *LGRNdx();
-    void CopyArray(StrovaPMLGRArrayName whichArray, int srcLowBound, int srcCount,
-                   int *preAllocated, int destOffset);
+    void CopyArray(StrovaPMLGRArrayName whichArray, int srcLowBound, int srcCount, int *preAllocated, int destOffset);
     // Takes the arrays over (new[] storage) and frees them with itself.
-    void Accept(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn, int *lgrKndxIn,
-                int *parentNdxIn, int *parentCountIn, int parentMapCountIn, int *parentIndxIn,
-                int *parentJndxIn, int *parentKndxIn, int *lgrNdxIn);
+    void Accept(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn, int *lgrKndxIn, int *parentNdxIn,
+                int *parentCountIn, int parentMapCountIn, int *parentIndxIn, int *parentJndxIn, int *parentKndxIn,
+                int *lgrNdxIn);
     // Copies the arrays; the caller keeps its own.
-    void Set(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn, int *lgrKndxIn,
-             int *parentNdxIn, int *parentCountIn, int parentMapCountIn, int *parentIndxIn,
-             int *parentJndxIn, int *parentKndxIn, int *lgrNdxIn);
+    void Set(int cellToCellCountIn, int *lgrIndxIn, int *lgrJndxIn, int *lgrKndxIn, int *parentNdxIn,
+             int *parentCountIn, int parentMapCountIn, int *parentIndxIn, int *parentJndxIn, int *parentKndxIn,
+             int *lgrNdxIn);
 
 private:
     // The geometry data file writes and reads the map.

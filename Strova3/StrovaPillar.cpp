@@ -59,9 +59,8 @@ bool MeasuresElevation(StrovaGeometry *geometry)
 } // namespace
 
 StrovaPillar::StrovaPillar()
-    : ctrlPoints(new cSetStrovaPoint()), top_truncation(nullptr), base_truncation(nullptr),
-      splineCoefs(nullptr), splineCoefsCount(0), isVertical(FALSE), zCount(0), dirCount(0),
-      zValues(nullptr)
+    : ctrlPoints(new cSetStrovaPoint()), top_truncation(nullptr), base_truncation(nullptr), splineCoefs(nullptr),
+      splineCoefsCount(0), isVertical(FALSE), zCount(0), dirCount(0), zValues(nullptr)
 {
 }
 
@@ -102,8 +101,7 @@ StrovaGeometry::StrovaVertexType StrovaPillar::VertexIs()
 }
 
 // The truncating pillar of a truncation, when the geometry holds one there.
-StrovaPillar *StrovaPillar::TruncatingPillar(StrovaGeometry *geometry,
-                                             StrovaTruncation *truncation)
+StrovaPillar *StrovaPillar::TruncatingPillar(StrovaGeometry *geometry, StrovaTruncation *truncation)
 {
     if (geometry == nullptr || truncation == nullptr || truncation->isSelfTruncating())
         return nullptr;
@@ -111,16 +109,14 @@ StrovaPillar *StrovaPillar::TruncatingPillar(StrovaGeometry *geometry,
     int j = truncation->J();
     StrovaGridAxis *iAxis = GridAxis(geometry, 0);
     StrovaGridAxis *jAxis = GridAxis(geometry, 1);
-    if (iAxis == nullptr || jAxis == nullptr || i < 0 || i >= iAxis->Count() || j < 0 ||
-        j >= jAxis->Count())
+    if (iAxis == nullptr || jAxis == nullptr || i < 0 || i >= iAxis->Count() || j < 0 || j >= jAxis->Count())
         return nullptr;
     if (geometry->VertexIs(i, j) != StrovaGeometry::S_SPLINE_LINE)
         return nullptr;
     return geometry->DemandPillar(i, j);
 }
 
-void StrovaPillar::Values(StrovaGeometry *geometry, int, int, int k, int corner, float &x,
-                          float &y, float &z)
+void StrovaPillar::Values(StrovaGeometry *geometry, int, int, int k, int corner, float &x, float &y, float &z)
 {
     if (dirCount == 0 || zValues == nullptr || corner < 0 || corner > 7)
         return;
@@ -152,8 +148,7 @@ void StrovaPillar::Values(StrovaGeometry *geometry, int, int, int k, int corner,
     z = point.z;
 }
 
-void StrovaPillar::Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y,
-                          float &z)
+void StrovaPillar::Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y, float &z)
 {
     Values(geometry, i, j, k, 0, x, y, z);
 }
@@ -315,8 +310,8 @@ void StrovaPillar::rebuildSplineCoeffs()
     StrovaSplineCoef::rebuild(splineCoefs + n, ctrlPoints, 1);
 }
 
-void StrovaPillar::AddControlPoint(float x, float y, float z, float xb, float xc, float xd,
-                                   float yb, float yc, float yd)
+void StrovaPillar::AddControlPoint(float x, float y, float z, float xb, float xc, float xd, float yb, float yc,
+                                   float yd)
 {
     *ctrlPoints += new StrovaPoint(x, y, z);
     int n = ctrlPoints->Count();
@@ -418,8 +413,7 @@ StrovaPoint StrovaPillar::SegmentTangent(int m, float t) const
     // Without coefficients for the segment it counts as straight.
     float a = (Computed(xCoef) ? xCoef->derive(t) : to->x - from->x) / dz;
     float b = (Computed(yCoef) ? yCoef->derive(t) : to->y - from->y) / dz;
-    float c = static_cast<float>(std::sqrt(static_cast<double>(a) * a +
-                                           static_cast<double>(b) * b + 1.0));
+    float c = static_cast<float>(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b + 1.0));
     return StrovaPoint(a / c, b / c, 1.0f / c);
 }
 
@@ -483,9 +477,8 @@ StrovaPoint StrovaPillar::getRefByZ(float z) const
 }
 
 StrovaPillar::StrovaPillar(StrovaContext *context, FILE *archiveFile, STROVABOOL compress)
-    : ctrlPoints(new cSetStrovaPoint()), top_truncation(nullptr), base_truncation(nullptr),
-      splineCoefs(nullptr), splineCoefsCount(0), isVertical(FALSE), zCount(0), dirCount(0),
-      zValues(nullptr)
+    : ctrlPoints(new cSetStrovaPoint()), top_truncation(nullptr), base_truncation(nullptr), splineCoefs(nullptr),
+      splineCoefsCount(0), isVertical(FALSE), zCount(0), dirCount(0), zValues(nullptr)
 {
     ctrlPoints->UnArchive(context, archiveFile);
     if (myfreadfailed(context))

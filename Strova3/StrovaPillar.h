@@ -23,10 +23,8 @@ public:
     StrovaPillar();
     virtual ~StrovaPillar();
     virtual StrovaGeometry::StrovaVertexType VertexIs();
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
-                        float &y, float &z);
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y,
-                        float &z);
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y, float &z);
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y, float &z);
     virtual void Values(int k, float &z);
     void Values(int k, int dir, float &z);
     // A new array of three floats that the caller frees.
@@ -51,8 +49,7 @@ public:
     // coefficients.
     void AddControlPoint(float x, float y, float z);
     void rebuildSplineCoeffs();
-    void AddControlPoint(float x, float y, float z, float xb, float xc, float xd, float yb,
-                         float yc, float yd);
+    void AddControlPoint(float x, float y, float z, float xb, float xc, float xd, float yb, float yc, float yd);
     // New points that the caller owns.
     StrovaPoint *getByZ(float z) const;
     StrovaPoint *getMinTangent();
@@ -75,8 +72,7 @@ public:
 protected:
     // The geometry data file reads and writes pillars.
     StrovaPillar(StrovaContext *context, FILE *archiveFile, STROVABOOL compress);
-    virtual void Archive(StrovaContext *context, int kLayers, FILE *archiveFile,
-                         STROVABOOL compress);
+    virtual void Archive(StrovaContext *context, int kLayers, FILE *archiveFile, STROVABOOL compress);
 
 private:
     friend class StrovaGeometry;
@@ -85,8 +81,7 @@ private:
     void DropStacks();
     // Replaces the stacks by directions new ones of nodes depths each.
     void MakeStacks(int directions, int nodes);
-    static StrovaPillar *TruncatingPillar(StrovaGeometry *geometry,
-                                          StrovaTruncation *truncation);
+    static StrovaPillar *TruncatingPillar(StrovaGeometry *geometry, StrovaTruncation *truncation);
     StrovaPoint SegmentTangent(int m, float t) const;
     StrovaPoint Extrapolated(StrovaPoint end, StrovaPoint tangent, float z) const;
 

@@ -1,9 +1,7 @@
 #include "StrovaPoint.h"
 #include "Extra.hpp"
 
-StrovaPoint::StrovaPoint(float xIn, float yIn, float zIn) : x(xIn), y(yIn), z(zIn)
-{
-}
+StrovaPoint::StrovaPoint(float xIn, float yIn, float zIn) : x(xIn), y(yIn), z(zIn) {}
 
 StrovaPoint::StrovaPoint(StrovaPoint *in) : x(0.0f), y(0.0f), z(0.0f)
 {
@@ -14,13 +12,9 @@ StrovaPoint::StrovaPoint(StrovaPoint *in) : x(0.0f), y(0.0f), z(0.0f)
     }
 }
 
-StrovaPoint::StrovaPoint(const StrovaPoint &other) : x(other.x), y(other.y), z(other.z)
-{
-}
+StrovaPoint::StrovaPoint(const StrovaPoint &other) : x(other.x), y(other.y), z(other.z) {}
 
-StrovaPoint::~StrovaPoint()
-{
-}
+StrovaPoint::~StrovaPoint() {}
 
 float StrovaPoint::X()
 {

@@ -32,10 +32,7 @@ StrovaContext *ContextOf(StrovaWireframeOwner *owner)
 
 StrovaPolyLine::StrovaPolyLine(StrovaWireframeOwner *ownerIn, StrovaTrimVertex *leftVertexIn,
                                StrovaTrimVertex *rightVertexIn)
-    : StrovaObject(ContextOf(ownerIn)),
-      polyLineNodes(nullptr),
-      leftVertex(nullptr),
-      rightVertex(nullptr),
+    : StrovaObject(ContextOf(ownerIn)), polyLineNodes(nullptr), leftVertex(nullptr), rightVertex(nullptr),
       owner(nullptr)
 {
     isA = S_StrovaPolyLine;
@@ -51,8 +48,7 @@ StrovaPolyLine::StrovaPolyLine(StrovaWireframeOwner *ownerIn, StrovaTrimVertex *
     // vertex's list (twice in one list when both ends are one vertex).
     auto attach = [this, context](StrovaTrimVertex *vertex) {
         StrovaTrimVertexStub *end = new StrovaTrimVertexStub(context, vertex);
-        if (vertex != nullptr)
-        {
+        if (vertex != nullptr) {
             if (vertex->lines == nullptr)
                 vertex->lines = new cSetStrovaPolyLineStub();
             *vertex->lines += new StrovaPolyLineStub(context, this);
@@ -66,34 +62,25 @@ StrovaPolyLine::StrovaPolyLine(StrovaWireframeOwner *ownerIn, StrovaTrimVertex *
 // Before wireframe records the ends are vertex identifiers, read into stubs
 // that name no wireframe.
 StrovaPolyLine::StrovaPolyLine(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      polyLineNodes(nullptr),
-      leftVertex(nullptr),
-      rightVertex(nullptr),
-      owner(nullptr)
+    : StrovaObject(context), polyLineNodes(nullptr), leftVertex(nullptr), rightVertex(nullptr), owner(nullptr)
 {
     isA = S_StrovaPolyLine;
     polyLineNodes = new cSetStrovaPolyLineNode(this);
     ReadId(context, archiveFile);
     int version = context->ReadFileVersion();
-    if (Before(version, kWireframeRecordsFrom))
-    {
+    if (Before(version, kWireframeRecordsFrom)) {
         int leftId = 0, rightId = 0;
         myfscanf(context, archiveFile, &leftId);
         myfscanf(context, archiveFile, &rightId);
         leftVertex = new StrovaTrimVertexStub(context, 0, leftId);
         rightVertex = new StrovaTrimVertexStub(context, 0, rightId);
-        if (Since(version, kSpareIntsFrom))
-        {
-            for (int i = 0; i < 4; i++)
-            {
+        if (Since(version, kSpareIntsFrom)) {
+            for (int i = 0; i < 4; i++) {
                 int spare = 0;
                 myfscanf(context, archiveFile, &spare);
             }
         }
-    }
-    else
-    {
+    } else {
         leftVertex = new StrovaTrimVertexStub(context, archiveFile);
         rightVertex = new StrovaTrimVertexStub(context, archiveFile);
     }
@@ -202,24 +189,18 @@ void StrovaPolyLine::Archive(FILE *archiveFile)
     int version = context->FileVersion();
     myfcomment(context, archiveFile, "; PolyLine");
     myfprintf(context, archiveFile, uniqueID);
-    if (Before(version, kWireframeRecordsFrom))
-    {
+    if (Before(version, kWireframeRecordsFrom)) {
         myfprintf(context, archiveFile, leftVertex != nullptr ? leftVertex->BestIdentifier() : 0);
         myfprintf(context, archiveFile, rightVertex != nullptr ? rightVertex->BestIdentifier() : 0);
-        if (Since(version, kSpareIntsFrom))
-        {
+        if (Since(version, kSpareIntsFrom)) {
             for (int i = 0; i < 4; i++)
                 myfprintf(context, archiveFile, 0);
         }
-    }
-    else
-    {
-        for (StrovaTrimVertexStub *end : {leftVertex, rightVertex})
-        {
+    } else {
+        for (StrovaTrimVertexStub *end : {leftVertex, rightVertex}) {
             if (end != nullptr)
                 end->ArchiveStub(context, archiveFile);
-            else
-            {
+            else {
                 myfprintf(context, archiveFile, 0);
                 myfprintf(context, archiveFile, 0);
             }

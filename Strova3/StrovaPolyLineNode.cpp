@@ -27,7 +27,8 @@ constexpr int kNoFace = INT_MAX;
 // A list read with no entries is not kept. Nearly every node's lists are
 // empty, so each is read into a spare list that only a list with entries
 // takes away: a wireframe of a million nodes then makes no list at all.
-template <class Set> Set *ReadList(StrovaContext *context, FILE *archiveFile)
+template <class Set>
+Set *ReadList(StrovaContext *context, FILE *archiveFile)
 {
     static thread_local std::unique_ptr<Set> spare;
     if (spare == nullptr)
@@ -39,7 +40,8 @@ template <class Set> Set *ReadList(StrovaContext *context, FILE *archiveFile)
 }
 
 // A missing list is written as an empty one.
-template <class Set> void WriteList(Set *list, StrovaContext *context, FILE *archiveFile)
+template <class Set>
+void WriteList(Set *list, StrovaContext *context, FILE *archiveFile)
 {
     if (list != nullptr)
         list->Archive(context, archiveFile);
@@ -57,12 +59,7 @@ StrovaModel *ModelOf(StrovaTriangulatedSurface *tSurf)
 } // namespace
 
 StrovaPolyLineNode::StrovaPolyLineNode(StrovaContext *context, double x, double y, double z)
-    : StrovaObject(context),
-      xValue(x),
-      yValue(y),
-      zValue(z),
-      surfaceUVs(nullptr),
-      layerParams(nullptr),
+    : StrovaObject(context), xValue(x), yValue(y), zValue(z), surfaceUVs(nullptr), layerParams(nullptr),
       tSurfUVs(nullptr)
 {
     isA = S_StrovaPolyLineNode;
@@ -75,24 +72,16 @@ StrovaPolyLineNode::StrovaPolyLineNode(StrovaContext *context, float x, float y,
 
 // A node has no identifier in the file; it takes a new one.
 StrovaPolyLineNode::StrovaPolyLineNode(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      xValue(0.0),
-      yValue(0.0),
-      zValue(0.0),
-      surfaceUVs(nullptr),
-      layerParams(nullptr),
+    : StrovaObject(context), xValue(0.0), yValue(0.0), zValue(0.0), surfaceUVs(nullptr), layerParams(nullptr),
       tSurfUVs(nullptr)
 {
     isA = S_StrovaPolyLineNode;
     int version = context->ReadFileVersion();
-    if (Since(version, kDoublePositionsFrom))
-    {
+    if (Since(version, kDoublePositionsFrom)) {
         myfscanf(context, archiveFile, &xValue);
         myfscanf(context, archiveFile, &yValue);
         myfscanf(context, archiveFile, &zValue);
-    }
-    else
-    {
+    } else {
         float x = 0.0f, y = 0.0f, z = 0.0f;
         myfscanf(context, archiveFile, &x);
         myfscanf(context, archiveFile, &y);
@@ -147,8 +136,7 @@ StrovaPolyLineNodeUV *StrovaPolyLineNode::UVForFace(StrovaIJSurface *face)
 {
     if (face == nullptr || surfaceUVs == nullptr)
         return nullptr;
-    for (int i = 0; i < surfaceUVs->Count(); i++)
-    {
+    for (int i = 0; i < surfaceUVs->Count(); i++) {
         StrovaPolyLineNodeUV *uv = surfaceUVs->NthObject(i);
         if (uv != nullptr && uv->Face() == face)
             return uv;
@@ -161,8 +149,7 @@ StrovaPolyLineNodeUV *StrovaPolyLineNode::UVForFace(StrovaIJSurface *face)
 void StrovaPolyLineNode::SetUVValue(StrovaIJSurface *face, float u, float v)
 {
     StrovaPolyLineNodeUV *uv = UVForFace(face);
-    if (uv != nullptr)
-    {
+    if (uv != nullptr) {
         uv->SetUVValue(u, v);
         return;
     }
@@ -211,8 +198,7 @@ StrovaPolyLineNodeUVT *StrovaPolyLineNode::UVForFace(StrovaTriangulatedSurface *
     if (tSurf == nullptr || tSurfUVs == nullptr)
         return nullptr;
     StrovaModel *model = ModelOf(tSurf);
-    for (int i = 0; i < tSurfUVs->Count(); i++)
-    {
+    for (int i = 0; i < tSurfUVs->Count(); i++) {
         StrovaPolyLineNodeUVT *uvt = tSurfUVs->NthObject(i);
         if (uvt != nullptr && uvt->Face(model) == tSurf)
             return uvt;
@@ -223,8 +209,7 @@ StrovaPolyLineNodeUVT *StrovaPolyLineNode::UVForFace(StrovaTriangulatedSurface *
 void StrovaPolyLineNode::SetUVValue(StrovaTriangulatedSurface *surface, int faceNdx, float u, float v)
 {
     StrovaPolyLineNodeUVT *uvt = UVForFace(surface);
-    if (uvt != nullptr)
-    {
+    if (uvt != nullptr) {
         uvt->SetUVValue(faceNdx, u, v);
         return;
     }
@@ -270,8 +255,7 @@ STROVABOOL StrovaPolyLineNode::SurfaceOnNode(StrovaTriangulatedSurface &surf)
 {
     if (tSurfUVs == nullptr)
         return 0;
-    for (int i = 0; i < tSurfUVs->Count(); i++)
-    {
+    for (int i = 0; i < tSurfUVs->Count(); i++) {
         StrovaPolyLineNodeUVT *uvt = tSurfUVs->NthObject(i);
         if (uvt != nullptr && uvt->CompareFace(&surf))
             return 1;
@@ -285,8 +269,7 @@ STROVABOOL StrovaPolyLineNode::SurfaceOnNode(StrovaTriangulatedSurface &surf)
 void StrovaPolyLineNode::SetLayerValue(StrovaGeometry *geometry, StrovaLayerType layerType, float layerNdxParam)
 {
     StrovaPolyLineNodeBUG *param = ParamOn(geometry, layerType);
-    if (param != nullptr)
-    {
+    if (param != nullptr) {
         param->SetNdxParam(layerNdxParam);
         return;
     }
@@ -313,8 +296,7 @@ StrovaPolyLineNodeBUG *StrovaPolyLineNode::ParamOn(StrovaGeometry *geometry, Str
 {
     if (geometry == nullptr || layerParams == nullptr)
         return nullptr;
-    for (int i = 0; i < layerParams->Count(); i++)
-    {
+    for (int i = 0; i < layerParams->Count(); i++) {
         StrovaPolyLineNodeBUG *param = layerParams->NthObject(i);
         if (param != nullptr && param->Geometry() == geometry && param->Type() == layerType)
             return param;
@@ -338,14 +320,11 @@ void StrovaPolyLineNode::Archive(StrovaContext *context, FILE *archiveFile)
 {
     int version = context->FileVersion();
     myfcomment(context, archiveFile, "; PolyLineNode");
-    if (Since(version, kDoublePositionsFrom))
-    {
+    if (Since(version, kDoublePositionsFrom)) {
         myfprintf(context, archiveFile, xValue);
         myfprintf(context, archiveFile, yValue);
         myfprintf(context, archiveFile, zValue);
-    }
-    else
-    {
+    } else {
         myfprintf(context, archiveFile, static_cast<float>(xValue));
         myfprintf(context, archiveFile, static_cast<float>(yValue));
         myfprintf(context, archiveFile, static_cast<float>(zValue));

@@ -5,10 +5,7 @@
 
 StrovaPolyLineNodeBUG::StrovaPolyLineNodeBUG(StrovaContext *context, StrovaGeometry *geometryIn,
                                              StrovaPolyLineNode::StrovaLayerType typeIn, float ndxParamIn)
-    : StrovaObject(context),
-      layerType(typeIn),
-      layerNdxParam(ndxParamIn),
-      geometry(geometryIn),
+    : StrovaObject(context), layerType(typeIn), layerNdxParam(ndxParamIn), geometry(geometryIn),
       geometryID(geometryIn != nullptr ? geometryIn->Identifier() : 0)
 {
     isA = S_StrovaPolyLineNodeBUG;
@@ -16,10 +13,7 @@ StrovaPolyLineNodeBUG::StrovaPolyLineNodeBUG(StrovaContext *context, StrovaGeome
 
 // A layer kind outside the three is damage: the read fails.
 StrovaPolyLineNodeBUG::StrovaPolyLineNodeBUG(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      layerType(StrovaPolyLineNode::I_SECTION),
-      layerNdxParam(0.0f),
-      geometry(nullptr),
+    : StrovaObject(context), layerType(StrovaPolyLineNode::I_SECTION), layerNdxParam(0.0f), geometry(nullptr),
       geometryID(0)
 {
     isA = S_StrovaPolyLineNodeBUG;

@@ -25,7 +25,8 @@ private:
     friend struct StrovaLetGo;
     friend struct StrovaTestAccess;
 
-    StrovaPolyLineNodeBUG(StrovaContext *context, StrovaGeometry *geometryIn, StrovaPolyLineNode::StrovaLayerType typeIn, float ndxParamIn);
+    StrovaPolyLineNodeBUG(StrovaContext *context, StrovaGeometry *geometryIn,
+                          StrovaPolyLineNode::StrovaLayerType typeIn, float ndxParamIn);
     StrovaPolyLineNodeBUG(StrovaContext *context, FILE *archiveFile);
     virtual void Relink(StrovaObject *model);
     virtual void Archive(StrovaContext *context, FILE *archiveFile);

@@ -7,11 +7,7 @@
 #include "StrovaSurface.h"
 
 StrovaPolyLineNodeUV::StrovaPolyLineNodeUV(StrovaContext *context, StrovaIJSurface *faceIn, float u, float v)
-    : StrovaObject(context),
-      uValue(u),
-      vValue(v),
-      face(faceIn),
-      faceID(faceIn != nullptr ? faceIn->Identifier() : 0),
+    : StrovaObject(context), uValue(u), vValue(v), face(faceIn), faceID(faceIn != nullptr ? faceIn->Identifier() : 0),
       faceIDNamesSurface(0)
 {
     isA = S_StrovaPolyLineNodeUV;
@@ -20,11 +16,7 @@ StrovaPolyLineNodeUV::StrovaPolyLineNodeUV(StrovaContext *context, StrovaIJSurfa
 // Files before IJ surfaces existed name the surface, whose first IJ surface
 // the parameterisation lies on.
 StrovaPolyLineNodeUV::StrovaPolyLineNodeUV(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      uValue(0.0f),
-      vValue(0.0f),
-      face(nullptr),
-      faceID(0),
+    : StrovaObject(context), uValue(0.0f), vValue(0.0f), face(nullptr), faceID(0),
       faceIDNamesSurface(Before(context->ReadFileVersion(), kIJSurfacesFrom) ? 1 : 0)
 {
     isA = S_StrovaPolyLineNodeUV;
@@ -69,8 +61,7 @@ void StrovaPolyLineNodeUV::Relink(StrovaObject *model)
         return;
     StrovaModel *parentModel = static_cast<StrovaModel *>(model);
     face = parentModel->RelinkIJSurfaceIdentifiedBy(faceID, faceIDNamesSurface != 0);
-    if (face != nullptr)
-    {
+    if (face != nullptr) {
         faceID = face->Identifier();
         faceIDNamesSurface = 0;
     }
@@ -79,8 +70,7 @@ void StrovaPolyLineNodeUV::Relink(StrovaObject *model)
 void StrovaPolyLineNodeUV::Archive(StrovaContext *context, FILE *archiveFile)
 {
     int surfaceId = faceID;
-    if (face != nullptr)
-    {
+    if (face != nullptr) {
         if (Since(context->FileVersion(), kIJSurfacesFrom))
             surfaceId = face->Identifier();
         else if (face->ParentSurface() != nullptr)

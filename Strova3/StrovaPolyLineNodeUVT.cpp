@@ -5,12 +5,7 @@
 
 StrovaPolyLineNodeUVT::StrovaPolyLineNodeUVT(StrovaContext *context, StrovaTriangulatedSurface *faceIn, int faceNdxIn,
                                              float u, float v)
-    : StrovaObject(context),
-      uValue(u),
-      vValue(v),
-      faceNdx(faceNdxIn),
-      face(faceIn),
-      faceID(0)
+    : StrovaObject(context), uValue(u), vValue(v), faceNdx(faceNdxIn), face(faceIn), faceID(0)
 {
     isA = S_StrovaPolyLineNodeUVT;
 }
@@ -18,12 +13,7 @@ StrovaPolyLineNodeUVT::StrovaPolyLineNodeUVT(StrovaContext *context, StrovaTrian
 // The surface is found on first use (Face), since triangulated surfaces may
 // be read after the wireframes that lie on them.
 StrovaPolyLineNodeUVT::StrovaPolyLineNodeUVT(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      uValue(0.0f),
-      vValue(0.0f),
-      faceNdx(0),
-      face(nullptr),
-      faceID(0)
+    : StrovaObject(context), uValue(0.0f), vValue(0.0f), faceNdx(0), face(nullptr), faceID(0)
 {
     isA = S_StrovaPolyLineNodeUVT;
     myfscanf(context, archiveFile, &uValue);

@@ -3,15 +3,13 @@
 #include "StrovaWireframe.h"
 
 StrovaPolyLineStub::StrovaPolyLineStub(StrovaContext *context, FILE *archiveFile)
-    : StrovaWireframeStub(context, archiveFile),
-      actualLine(nullptr)
+    : StrovaWireframeStub(context, archiveFile), actualLine(nullptr)
 {
     isA = S_StrovaPolyLineStub;
 }
 
 StrovaPolyLineStub::StrovaPolyLineStub(StrovaContext *context, int wireframeIdIn, int objectIdIn)
-    : StrovaWireframeStub(context, wireframeIdIn, objectIdIn),
-      actualLine(nullptr)
+    : StrovaWireframeStub(context, wireframeIdIn, objectIdIn), actualLine(nullptr)
 {
     isA = S_StrovaPolyLineStub;
 }
@@ -27,9 +25,7 @@ StrovaPolyLineStub::StrovaPolyLineStub(StrovaContext *context, StrovaPolyLine *l
         loadNo = wireframeObj->LoadNo();
 }
 
-StrovaPolyLineStub::~StrovaPolyLineStub()
-{
-}
+StrovaPolyLineStub::~StrovaPolyLineStub() {}
 
 STROVABOOL StrovaPolyLineStub::Equals(StrovaPolyLineStub *other)
 {
@@ -53,8 +49,7 @@ StrovaPolyLine *StrovaPolyLineStub::PolyLine(StrovaModel *model, STROVABOOL load
         actualLine = nullptr;
     if (wireframe == nullptr)
         return nullptr;
-    if (actualLine == nullptr)
-    {
+    if (actualLine == nullptr) {
         actualLine = wireframe->PolyLineIdentifiedBy(objectId);
         loadNo = wireframe->LoadNo();
     }

@@ -31,8 +31,7 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
+namespace {
 // The three record shapes; the number is stored from version 20 on.
 enum OwnerKind
 {
@@ -56,10 +55,8 @@ STROVABOOL CellCentered(StrovaProperty::AttachmentPoint attachedTo)
 // frees what it made and leaves no pointer to itself in the list.
 class MadeUntilJoined
 {
-  public:
-    MadeUntilJoined(StrovaArray *&dataIn, cSetStrovaTrimLoopStub *&loopsIn) : data(dataIn), loops(loopsIn)
-    {
-    }
+public:
+    MadeUntilJoined(StrovaArray *&dataIn, cSetStrovaTrimLoopStub *&loopsIn) : data(dataIn), loops(loopsIn) {}
     MadeUntilJoined(const MadeUntilJoined &) = delete;
     MadeUntilJoined &operator=(const MadeUntilJoined &) = delete;
     ~MadeUntilJoined()
@@ -77,7 +74,7 @@ class MadeUntilJoined
         joined = true;
     }
 
-  private:
+private:
     StrovaArray *&data;
     cSetStrovaTrimLoopStub *&loops;
     bool joined = false;
@@ -91,10 +88,10 @@ STROVABOOL IsVector(StrovaArray *data)
 
 // Geometry properties: the links are set first, so each constructor only has
 // to make its array; the property joins its geometry's list last.
-#define STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)                                                     \
-    StrovaHistoryObject(ContextOf(geometryIn)), parentBlockUnit(geometryIn->ParentBlockUnit()),                     \
-        parentGeobodyPart(geometryIn->ParentGeobodyPart()), geometry(geometryIn), surface(nullptr), loops(nullptr), \
-        howApplies(NA), attachedTo(attachedToIn), triangulatedSurface(0), ijSurface(nullptr), isLocked(0),          \
+#define STROVA_GEOMETRY_PROPERTY_START(geometryIn, attachedToIn)                                                       \
+    StrovaHistoryObject(ContextOf(geometryIn)), parentBlockUnit(geometryIn->ParentBlockUnit()),                        \
+        parentGeobodyPart(geometryIn->ParentGeobodyPart()), geometry(geometryIn), surface(nullptr), loops(nullptr),    \
+        howApplies(NA), attachedTo(attachedToIn), triangulatedSurface(0), ijSurface(nullptr), isLocked(0),             \
         context(ContextOf(geometryIn)), data(nullptr), geometryId(0), ijSurfaceId(0), colorTable(nullptr)
 
 StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn,
@@ -172,16 +169,17 @@ StrovaProperty::StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn,
 // Surface properties lie on one IJ surface (the first when none is given) and
 // keep a list of trim-loop stubs; as for geometries, the property joins the
 // list once its array is made.
-#define STROVA_SURFACE_PROPERTY_START(surfaceIn, appliesIn, attachedToIn, ijSurfaceIn, triangulatedIn)             \
-    StrovaHistoryObject(surfaceIn->ParentModel()->Context()), parentBlockUnit(nullptr), parentGeobodyPart(nullptr),  \
-        geometry(nullptr), surface(surfaceIn), loops(new cSetStrovaTrimLoopStub()), howApplies(appliesIn),          \
-        attachedTo(attachedToIn), triangulatedSurface(triangulatedIn), ijSurface(ijSurfaceIn), isLocked(0),         \
-        context(surfaceIn->ParentModel()->Context()), data(nullptr), geometryId(0), ijSurfaceId(0), colorTable(nullptr)
+#define STROVA_SURFACE_PROPERTY_START(surfaceIn, appliesIn, attachedToIn, ijSurfaceIn, triangulatedIn)                 \
+    StrovaHistoryObject(surfaceIn->ParentModel()->Context()), parentBlockUnit(nullptr), parentGeobodyPart(nullptr),    \
+        geometry(nullptr), surface(surfaceIn), loops(new cSetStrovaTrimLoopStub()), howApplies(appliesIn),             \
+        attachedTo(attachedToIn), triangulatedSurface(triangulatedIn), ijSurface(ijSurfaceIn), isLocked(0),            \
+        context(surfaceIn->ParentModel()->Context()), data(nullptr), geometryId(0), ijSurfaceId(0),                    \
+        colorTable(nullptr)
 
-#define STROVA_SURFACE_PROPERTY_PREPARE()                                                                            \
-    isA = S_StrovaProperty;                                                                                          \
-    VetIJSurface();                                                                                                  \
-    StrovaModel::LoadWireframeBeforeSharesChange(surface->ParentModel());                                            \
+#define STROVA_SURFACE_PROPERTY_PREPARE()                                                                              \
+    isA = S_StrovaProperty;                                                                                            \
+    VetIJSurface();                                                                                                    \
+    StrovaModel::LoadWireframeBeforeSharesChange(surface->ParentModel());                                              \
     MadeUntilJoined made(data, loops)
 
 namespace {
@@ -320,8 +318,9 @@ StrovaProperty::StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *p
     : STROVA_SURFACE_PROPERTY_START(parentSurface->ParentSurface(), applies, attachedToIn, nullptr, 1)
 {
     STROVA_SURFACE_PROPERTY_PREPARE();
-    data = new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
-                                nullValue, lookupTableIn, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
+    data =
+        new StrovaArrayShort(propertyNameIn, propertyTypeIn, unitOfMeasureIn, parentSurface->Grid(attachedToIn),
+                             nullValue, lookupTableIn, surface->ParentModel(), kTriangulatedCellCentered, valueArray);
     made.Join(*surface->properties, this);
 }
 
@@ -380,7 +379,8 @@ void StrovaTakeBackNewProperty(StrovaProperty *made)
 // A reader starts with its links empty (Relink sets them): its owner is a
 // geometry until the stored kind says otherwise, and the identifiers it reads
 // wait for Relink.
-template <class Walk> void StrovaProperty::Fields(Walk &w)
+template <class Walk>
+void StrovaProperty::Fields(Walk &w)
 {
     const int version = w.Version();
     int ownerKind = surface != nullptr ? kSurface : parentBlockUnit != nullptr ? kBlockUnitGeometry : kOtherGeometry;
@@ -438,12 +438,18 @@ template <class Walk> void StrovaProperty::Fields(Walk &w)
 StrovaArray *StrovaProperty::ReadArray(StrovaContext *contextIn, FILE *archiveFile, int typeCode)
 {
     switch (typeCode) {
-    case S_StrovaArrayByte: return new StrovaArrayByte(contextIn, archiveFile);
-    case S_StrovaArrayShort: return new StrovaArrayShort(contextIn, archiveFile);
-    case S_StrovaArray2dVector: return new StrovaArray2dVector(contextIn, archiveFile);
-    case S_StrovaArray3dVector: return new StrovaArray3dVector(contextIn, archiveFile);
-    case S_StrovaArrayInt: return new StrovaArrayInt(contextIn, archiveFile);
-    default: return new StrovaArrayFloat(contextIn, archiveFile);
+    case S_StrovaArrayByte:
+        return new StrovaArrayByte(contextIn, archiveFile);
+    case S_StrovaArrayShort:
+        return new StrovaArrayShort(contextIn, archiveFile);
+    case S_StrovaArray2dVector:
+        return new StrovaArray2dVector(contextIn, archiveFile);
+    case S_StrovaArray3dVector:
+        return new StrovaArray3dVector(contextIn, archiveFile);
+    case S_StrovaArrayInt:
+        return new StrovaArrayInt(contextIn, archiveFile);
+    default:
+        return new StrovaArrayFloat(contextIn, archiveFile);
     }
 }
 

@@ -48,24 +48,56 @@ public:
         K2_FACE = 8
     };
 
-    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, float nullValue, float *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, int nullValue, int *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn, unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn, unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, Strova2dVector nullValue, Strova2dVector *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, Strova3dVector nullValue, Strova3dVector *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, float nullValue, float *valueArray, AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
-    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, int nullValue, int *valueArray, AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
-    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn, unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
-    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn, unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
-    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, Strova2dVector nullValue, Strova2dVector *valueArray, AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
-    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, AppliesToSurface applies, Strova3dVector nullValue, Strova3dVector *valueArray, AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
-    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, float nullValue, float *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, int nullValue, int *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaLookup *lookupTableIn, unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, StrovaLookup *lookupTableIn, unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, Strova2dVector nullValue, Strova2dVector *valueArray, AttachmentPoint attachedToIn);
-    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn, Strova3dVector nullValue, Strova3dVector *valueArray, AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                   char *unitOfMeasureIn, AppliesToSurface applies, float nullValue, float *valueArray,
+                   AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                   char *unitOfMeasureIn, AppliesToSurface applies, int nullValue, int *valueArray,
+                   AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                   char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
+                   unsigned char nullValue, unsigned char *valueArray, AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                   char *unitOfMeasureIn, AppliesToSurface applies, StrovaLookup *lookupTableIn,
+                   unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                   char *unitOfMeasureIn, AppliesToSurface applies, Strova2dVector nullValue,
+                   Strova2dVector *valueArray, AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaTriangulatedSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn,
+                   char *unitOfMeasureIn, AppliesToSurface applies, Strova3dVector nullValue,
+                   Strova3dVector *valueArray, AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   AppliesToSurface applies, float nullValue, float *valueArray, AttachmentPoint attachedToIn,
+                   StrovaIJSurface *parentIJSurface);
+    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   AppliesToSurface applies, int nullValue, int *valueArray, AttachmentPoint attachedToIn,
+                   StrovaIJSurface *parentIJSurface);
+    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   AppliesToSurface applies, StrovaLookup *lookupTableIn, unsigned char nullValue,
+                   unsigned char *valueArray, AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
+    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   AppliesToSurface applies, StrovaLookup *lookupTableIn, unsigned short nullValue,
+                   unsigned short *valueArray, AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
+    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   AppliesToSurface applies, Strova2dVector nullValue, Strova2dVector *valueArray,
+                   AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
+    StrovaProperty(StrovaSurface *parentSurface, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   AppliesToSurface applies, Strova3dVector nullValue, Strova3dVector *valueArray,
+                   AttachmentPoint attachedToIn, StrovaIJSurface *parentIJSurface);
+    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   float nullValue, float *valueArray, AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   int nullValue, int *valueArray, AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   StrovaLookup *lookupTableIn, unsigned char nullValue, unsigned char *valueArray,
+                   AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   StrovaLookup *lookupTableIn, unsigned short nullValue, unsigned short *valueArray,
+                   AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   Strova2dVector nullValue, Strova2dVector *valueArray, AttachmentPoint attachedToIn);
+    StrovaProperty(StrovaGeometry *geometryIn, char *propertyNameIn, char *propertyTypeIn, char *unitOfMeasureIn,
+                   Strova3dVector nullValue, Strova3dVector *valueArray, AttachmentPoint attachedToIn);
     virtual ~StrovaProperty();
     StrovaBlockUnit *ParentBlockUnit();
     StrovaGeobodyPart *ParentGeobodyPart();
@@ -137,7 +169,8 @@ private:
 
     // The record's fields in file order, for Archive and the reading
     // constructor alike (RecordWalk.hpp).
-    template <class Walk> void Fields(Walk &w);
+    template <class Walk>
+    void Fields(Walk &w);
     // The array of that stored type code; floats for any other code.
     static StrovaArray *ReadArray(StrovaContext *contextIn, FILE *archiveFile, int typeCode);
 };

@@ -30,15 +30,14 @@
 #include <cstring>
 #include <unordered_set>
 
-namespace
-{
-
+namespace {
 
 const char kDefaultStepName[] = "Default Group";
 
 // Calls visit(group) for every property group of the model: those of the
 // units, of the geobodies, of every surface and the model's own.
-template <class Visit> void EachGroupOf(StrovaModel *model, Visit visit)
+template <class Visit>
+void EachGroupOf(StrovaModel *model, Visit visit)
 {
     if (model == nullptr)
         return;
@@ -95,9 +94,9 @@ StrovaContext *ContextOf(StrovaSurface *surface)
 // ---------------------------------------------------------------------------
 // Building
 
-#define STROVA_PROPERTY_GROUP_FIELDS(contextIn, nameIn)                                                   \
-    groupName(new SKVString(nameIn)), model(nullptr), unit(nullptr), blockUnit(nullptr), body(nullptr), \
-        bodyPart(nullptr), surface(nullptr), timeSteps(new cSetStrovaTimeStepGroup()), isLocked(0),      \
+#define STROVA_PROPERTY_GROUP_FIELDS(contextIn, nameIn)                                                                \
+    groupName(new SKVString(nameIn)), model(nullptr), unit(nullptr), blockUnit(nullptr), body(nullptr),                \
+        bodyPart(nullptr), surface(nullptr), timeSteps(new cSetStrovaTimeStepGroup()), isLocked(0),                    \
         context(contextIn), blockUnitID(0), properties(nullptr)
 
 StrovaPropertyGroup::StrovaPropertyGroup(char *groupNameIn, StrovaBlockUnit *blockUnitIn)
@@ -502,11 +501,11 @@ void StrovaPropertyGroup::ForgetGroup(StrovaModel *modelIn, StrovaPropertyGroup 
     }
 }
 
-namespace
-{
+namespace {
 
 // The geometry's properties and those of its refinements.
-void ForgetGeometryProperties(StrovaModel *model, StrovaGeometry *geometry, void (*forget)(StrovaModel *, StrovaProperty *))
+void ForgetGeometryProperties(StrovaModel *model, StrovaGeometry *geometry,
+                              void (*forget)(StrovaModel *, StrovaProperty *))
 {
     if (geometry == nullptr)
         return;

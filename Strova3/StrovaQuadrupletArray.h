@@ -12,8 +12,10 @@ class StrovaModel;
 class StrovaQuadrupletArray : public StrovaTripletArray
 {
 public:
-    StrovaQuadrupletArray(StrovaContext *context, StrovaGrid *existingGrid, float missingValueIn, StrovaModel *parentModelIn);
-    StrovaQuadrupletArray(StrovaGrid *existingGrid, float missingValueIn, float *valueArray, StrovaModel *parentModelIn);
+    StrovaQuadrupletArray(StrovaContext *context, StrovaGrid *existingGrid, float missingValueIn,
+                          StrovaModel *parentModelIn);
+    StrovaQuadrupletArray(StrovaGrid *existingGrid, float missingValueIn, float *valueArray,
+                          StrovaModel *parentModelIn);
     virtual ~StrovaQuadrupletArray();
     void SetValue(float nullValueIn, float *valueArray);
     void AssignMDValue(float *valueArray);

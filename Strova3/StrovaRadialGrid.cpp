@@ -22,8 +22,8 @@ bool NodeCounts(int radialCells, int angularCells, STROVABOOL closed, int kLayer
     *nodes = 0;
     if (radialCells < 0 || angularCells < 0 || kLayers < 0)
         return false;
-    long long product = static_cast<long long>(StrovaRadialGrid::MaxI(radialCells)) *
-                        StrovaRadialGrid::MaxJ(angularCells, closed);
+    long long product =
+        static_cast<long long>(StrovaRadialGrid::MaxI(radialCells)) * StrovaRadialGrid::MaxJ(angularCells, closed);
     if (product > INT_MAX)
         return false;
     product *= StrovaRadialGrid::MaxK(kLayers);
@@ -66,18 +66,8 @@ float *ReadCoded(StrovaContext *context, FILE *file, int count)
 } // namespace
 
 StrovaRadialGrid::StrovaRadialGrid(StrovaGeometry *lgrGeometry)
-    : parentGeometry(lgrGeometry),
-      wellboreID(0),
-      kLayers(0),
-      angularCells(0),
-      radialCells(0),
-      closed(0),
-      vertexX(nullptr),
-      vertexY(nullptr),
-      vertexZ(nullptr),
-      centerX(nullptr),
-      centerY(nullptr),
-      centerZ(nullptr),
+    : parentGeometry(lgrGeometry), wellboreID(0), kLayers(0), angularCells(0), radialCells(0), closed(0),
+      vertexX(nullptr), vertexY(nullptr), vertexZ(nullptr), centerX(nullptr), centerY(nullptr), centerZ(nullptr),
       centerMD(nullptr)
 {
     // The geometry refuses any kind but radial; nothing is allocated yet.
@@ -85,8 +75,7 @@ StrovaRadialGrid::StrovaRadialGrid(StrovaGeometry *lgrGeometry)
         lgrGeometry->SetRadialGrid(this);
 }
 
-StrovaRadialGrid::StrovaRadialGrid(StrovaContext *context, FILE *archiveFile)
-    : StrovaRadialGrid(nullptr)
+StrovaRadialGrid::StrovaRadialGrid(StrovaContext *context, FILE *archiveFile) : StrovaRadialGrid(nullptr)
 {
     int layers = 0;
     int angular = 0;
@@ -174,8 +163,8 @@ float *StrovaRadialGrid::VertexZ()
     return vertexZ;
 }
 
-int StrovaRadialGrid::CopyArrays(int lowNdx, int count, float *preAllocatedX,
-                                 float *preAllocatedY, float *preAllocatedZ, int offset)
+int StrovaRadialGrid::CopyArrays(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY,
+                                 float *preAllocatedZ, int offset)
 {
     if (vertexX == nullptr || vertexY == nullptr || vertexZ == nullptr)
         return 0;
@@ -225,9 +214,8 @@ int StrovaRadialGrid::CenterMDLength()
     return centerMD != nullptr ? MaxK() : 0;
 }
 
-int StrovaRadialGrid::CopyCenter(int lowNdx, int count, float *preAllocatedX,
-                                 float *preAllocatedY, float *preAllocatedZ,
-                                 float *preAllocatedMD, int offset)
+int StrovaRadialGrid::CopyCenter(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY,
+                                 float *preAllocatedZ, float *preAllocatedMD, int offset)
 {
     if (centerX == nullptr || centerY == nullptr || centerZ == nullptr || centerMD == nullptr)
         return 0;
@@ -264,15 +252,13 @@ int StrovaRadialGrid::Nodes(int radialCells, int angularCells, STROVABOOL closed
     return nodes;
 }
 
-void StrovaRadialGrid::Accept(int radialCellsIn, int angularCellsIn, int kLayersIn,
-                              STROVABOOL closedIn, float *vertexXin, float *vertexYin,
-                              float *vertexZin, float *centerXin, float *centerYin,
+void StrovaRadialGrid::Accept(int radialCellsIn, int angularCellsIn, int kLayersIn, STROVABOOL closedIn,
+                              float *vertexXin, float *vertexYin, float *vertexZin, float *centerXin, float *centerYin,
                               float *centerZin, float *centerMDin)
 {
     int nodes = 0;
     const bool sound = NodeCounts(radialCellsIn, angularCellsIn, closedIn, kLayersIn, &nodes);
-    const bool centres = centerXin != nullptr && centerYin != nullptr && centerZin != nullptr &&
-                         centerMDin != nullptr;
+    const bool centres = centerXin != nullptr && centerYin != nullptr && centerZin != nullptr && centerMDin != nullptr;
     if (!sound || !centres) {
         // Centres come all four or not at all; counts without nodes are refused.
         DeleteEach({&centerXin, &centerYin, &centerZin, &centerMDin});
@@ -297,9 +283,8 @@ void StrovaRadialGrid::Accept(int radialCellsIn, int angularCellsIn, int kLayers
     SetupGrid();
 }
 
-void StrovaRadialGrid::Set(int radialCellsIn, int angularCellsIn, int kLayersIn,
-                           STROVABOOL closedIn, float *vertexXin, float *vertexYin,
-                           float *vertexZin, float *centerXin, float *centerYin, float *centerZin,
+void StrovaRadialGrid::Set(int radialCellsIn, int angularCellsIn, int kLayersIn, STROVABOOL closedIn, float *vertexXin,
+                           float *vertexYin, float *vertexZin, float *centerXin, float *centerYin, float *centerZin,
                            float *centerMDin)
 {
     int nodes = 0;
@@ -314,8 +299,7 @@ void StrovaRadialGrid::Set(int radialCellsIn, int angularCellsIn, int kLayersIn,
 
     if (centerXin != nullptr) {
         const int k = MaxK(kLayersIn);
-        if (k != MaxK() || centerX == nullptr || centerY == nullptr || centerZ == nullptr ||
-            centerMD == nullptr) {
+        if (k != MaxK() || centerX == nullptr || centerY == nullptr || centerZ == nullptr || centerMD == nullptr) {
             RegrowEach({&centerX, &centerY, &centerZ, &centerMD}, 0, k);
         }
         CopyOrZero(centerX, centerXin, k);
@@ -334,9 +318,8 @@ void StrovaRadialGrid::Set(int radialCellsIn, int angularCellsIn, int kLayersIn,
 
 void StrovaRadialGrid::Relink(StrovaObject *object)
 {
-    parentGeometry = object != nullptr && object->IsOfType(S_StrovaGeometry)
-                         ? static_cast<StrovaGeometry *>(object)
-                         : nullptr;
+    parentGeometry =
+        object != nullptr && object->IsOfType(S_StrovaGeometry) ? static_cast<StrovaGeometry *>(object) : nullptr;
 }
 
 void StrovaRadialGrid::Archive(StrovaContext *context, FILE *archiveFile)

@@ -26,8 +26,7 @@ public:
     float *VertexX();
     float *VertexY();
     float *VertexZ();
-    int CopyArrays(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY,
-                   float *preAllocatedZ, int offset);
+    int CopyArrays(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY, float *preAllocatedZ, int offset);
     float *CenterX();
     float *CenterY();
     float *CenterZ();
@@ -36,21 +35,21 @@ public:
     int CenterYLength();
     int CenterZLength();
     int CenterMDLength();
-    int CopyCenter(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY,
-                   float *preAllocatedZ, float *preAllocatedMD, int offset);
+    int CopyCenter(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY, float *preAllocatedZ,
+                   float *preAllocatedMD, int offset);
     // The node counts that the given cell counts make, without a grid at hand.
     static int MaxI(int radialCells);
     static int MaxJ(int angularCells, STROVABOOL closed);
     static int MaxK(int kLayers);
     static int Nodes(int radialCells, int angularCells, STROVABOOL closed, int kLayers);
     // Takes the arrays over (new[] storage); the centres may all be null.
-    void Accept(int radialCellsIn, int angularCellsIn, int kLayersIn, STROVABOOL closedIn,
-                float *vertexXin, float *vertexYin, float *vertexZin, float *centerXin,
-                float *centerYin, float *centerZin, float *centerMDin);
+    void Accept(int radialCellsIn, int angularCellsIn, int kLayersIn, STROVABOOL closedIn, float *vertexXin,
+                float *vertexYin, float *vertexZin, float *centerXin, float *centerYin, float *centerZin,
+                float *centerMDin);
     // Copies the arrays; the caller keeps its own.
-    void Set(int radialCellsIn, int angularCellsIn, int kLayersIn, STROVABOOL closedIn,
-             float *vertexXin, float *vertexYin, float *vertexZin, float *centerXin,
-             float *centerYin, float *centerZin, float *centerMDin);
+    void Set(int radialCellsIn, int angularCellsIn, int kLayersIn, STROVABOOL closedIn, float *vertexXin,
+             float *vertexYin, float *vertexZin, float *centerXin, float *centerYin, float *centerZin,
+             float *centerMDin);
 
 private:
     // Made, written, read and relinked only by its refinement geometry.

@@ -16,12 +16,20 @@ class StrovaReferenceSurface : public StrovaSurface
 {
 public:
     // The I and J axes are axes 0 and 1 of the model's coordinate system.
-    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, SurfaceType typeIn);
-    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, float i_origin, float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, float *values, SurfaceType typeIn);
-    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue, SurfaceType typeIn);
+    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, float i_origin,
+                           float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
+                           int j_count, float missingValue, SurfaceType typeIn);
+    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, float i_origin,
+                           float i_step, int i_lowbound, int i_count, float j_origin, float j_step, int j_lowbound,
+                           int j_count, float missingValue, float *values, SurfaceType typeIn);
+    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, int i_lowbound,
+                           int i_count, int j_lowbound, int j_count, float missingValue, SurfaceType typeIn);
     // Plain axes with low bounds 0 and counts 0.
-    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, float missingValue, SurfaceType typeIn);
-    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue, float *tripletArray, SurfaceType typeIn);
+    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, float missingValue,
+                           SurfaceType typeIn);
+    StrovaReferenceSurface(StrovaModel *model, StrovaCoordinateSystem::Orientation orientation, int i_lowbound,
+                           int i_count, int j_lowbound, int j_count, float missingValue, float *tripletArray,
+                           SurfaceType typeIn);
     virtual STROVABOOL IsOfType(_StrovaObjectType thisType);
 
 protected:
@@ -30,8 +38,14 @@ protected:
 
     // For the horizon surface: the surface only, neither its type code nor an
     // entry in the model's list.
-    StrovaReferenceSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, SurfaceType typeIn);
-    StrovaReferenceSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, float *values, SurfaceType typeIn);
+    StrovaReferenceSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation,
+                           StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                           int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                           int j_lowbound, int j_count, float missingValue, SurfaceType typeIn);
+    StrovaReferenceSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation,
+                           StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound,
+                           int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                           int j_lowbound, int j_count, float missingValue, float *values, SurfaceType typeIn);
     StrovaReferenceSurface(StrovaContext *context, FILE *archiveFile);
     void Archive(FILE *archiveFile);
 

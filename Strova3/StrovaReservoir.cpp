@@ -9,18 +9,14 @@
 #include "cSetStrovaReservoir.h"
 
 StrovaReservoir::StrovaReservoir(StrovaModel *model, char *newReservoirName)
-    : StrovaObject(model->Context()),
-      reservoirName(new SKVString(newReservoirName)),
-      unitIds(new cBagInt())
+    : StrovaObject(model->Context()), reservoirName(new SKVString(newReservoirName)), unitIds(new cBagInt())
 {
     isA = S_StrovaReservoir;
     *model->reservoirs += this;
 }
 
 StrovaReservoir::StrovaReservoir(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      reservoirName(nullptr),
-      unitIds(new cBagInt())
+    : StrovaObject(context), reservoirName(nullptr), unitIds(new cBagInt())
 {
     isA = S_StrovaReservoir;
     ReadId(context, archiveFile);

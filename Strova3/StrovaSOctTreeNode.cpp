@@ -46,7 +46,9 @@ StrovaContext *ContextOf(StrovaTriangulatedSurface *surface)
 } // namespace
 
 // The vertices are taken in list order, so that every bag keeps that order.
-StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaTriangulatedSurface *parent, float minXin, float maxXin, float minYin, float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions)
+StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaTriangulatedSurface *parent, float minXin, float maxXin, float minYin,
+                                       float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions,
+                                       int zDivisions)
 {
     CommonInitialization(minXin, maxXin, minYin, maxYin, minZin, maxZin);
     try {
@@ -70,7 +72,9 @@ StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaTriangulatedSurface *parent, float 
     }
 }
 
-StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaSOctTreeNode *parent, float minXin, float maxXin, float minYin, float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions)
+StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaSOctTreeNode *parent, float minXin, float maxXin, float minYin,
+                                       float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions,
+                                       int zDivisions)
 {
     CommonInitialization(minXin, maxXin, minYin, maxYin, minZin, maxZin);
     try {
@@ -91,7 +95,9 @@ StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaSOctTreeNode *parent, float minXin,
     }
 }
 
-StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaTriangleVertex *const *inside, int insideCount, float minXin, float maxXin, float minYin, float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions)
+StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaTriangleVertex *const *inside, int insideCount, float minXin, float maxXin,
+                                       float minYin, float maxYin, float minZin, float maxZin, int xDivisions,
+                                       int yDivisions, int zDivisions)
 {
     CommonInitialization(minXin, maxXin, minYin, maxYin, minZin, maxZin);
     try {
@@ -108,7 +114,8 @@ StrovaSOctTreeNode::StrovaSOctTreeNode(FILE *archiveFile, StrovaTriangulatedSurf
 {
 }
 
-StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface, int depth)
+StrovaSOctTreeNode::StrovaSOctTreeNode(StrovaContext *context, FILE *archiveFile,
+                                       StrovaTriangulatedSurface *parentTriangulatedSurface, int depth)
 {
     CommonInitialization(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     if (context == nullptr || archiveFile == nullptr)
@@ -126,7 +133,8 @@ StrovaSOctTreeNode::~StrovaSOctTreeNode()
     Release();
 }
 
-void StrovaSOctTreeNode::CommonInitialization(float minXin, float maxXin, float minYin, float maxYin, float minZin, float maxZin)
+void StrovaSOctTreeNode::CommonInitialization(float minXin, float maxXin, float minYin, float maxYin, float minZin,
+                                              float maxZin)
 {
     minX = minXin;
     maxX = maxXin;
@@ -242,7 +250,8 @@ void StrovaSOctTreeNode::Split(int xDivisions, int yDivisions, int zDivisions)
 // only the low half is made along it; the halves share the middle plane.
 // Each child is complete before the next is made. Children a node had
 // before are replaced.
-void StrovaSOctTreeNode::Grow(StrovaTriangleVertex *const *inside, int insideCount, int xDivisions, int yDivisions, int zDivisions)
+void StrovaSOctTreeNode::Grow(StrovaTriangleVertex *const *inside, int insideCount, int xDivisions, int yDivisions,
+                              int zDivisions)
 {
     xDivisions = Bounded(xDivisions);
     yDivisions = Bounded(yDivisions);
@@ -297,7 +306,8 @@ void StrovaSOctTreeNode::Grow(StrovaTriangleVertex *const *inside, int insideCou
     }
     auto make = [&](OctTreeBranches slot, float x0, float x1, float y0, float y1, float z0, float z1) {
         std::vector<StrovaTriangleVertex *> &mine = halves[slot];
-        leaf[slot] = new StrovaSOctTreeNode(mine.data(), static_cast<int>(mine.size()), x0, x1, y0, y1, z0, z1, xDivisions, yDivisions, zDivisions);
+        leaf[slot] = new StrovaSOctTreeNode(mine.data(), static_cast<int>(mine.size()), x0, x1, y0, y1, z0, z1,
+                                            xDivisions, yDivisions, zDivisions);
         std::vector<StrovaTriangleVertex *>().swap(mine);
     };
     make(BOTTOM_LEFT_FRONT, minX, midX, minY, midY, minZ, midZ);
@@ -319,12 +329,15 @@ void StrovaSOctTreeNode::Grow(StrovaTriangleVertex *const *inside, int insideCou
     vertices = nullptr;
 }
 
-StrovaSOctTreeNode *StrovaSOctTreeNode::LeafNode(StrovaSOctTreeNode *parent, float minX, float maxX, float minY, float maxY, float minZ, float maxZ, int xDivisions, int yDivisions, int zDivisions)
+StrovaSOctTreeNode *StrovaSOctTreeNode::LeafNode(StrovaSOctTreeNode *parent, float minX, float maxX, float minY,
+                                                 float maxY, float minZ, float maxZ, int xDivisions, int yDivisions,
+                                                 int zDivisions)
 {
     return new StrovaSOctTreeNode(parent, minX, maxX, minY, maxY, minZ, maxZ, xDivisions, yDivisions, zDivisions);
 }
 
-StrovaSOctTreeNode *StrovaSOctTreeNode::LeafNode(FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface)
+StrovaSOctTreeNode *StrovaSOctTreeNode::LeafNode(FILE *archiveFile,
+                                                 StrovaTriangulatedSurface *parentTriangulatedSurface)
 {
     return new StrovaSOctTreeNode(archiveFile, parentTriangulatedSurface);
 }
@@ -352,7 +365,8 @@ void StrovaSOctTreeNode::Archive(StrovaContext *context, FILE *archiveFile)
 // The stored shape is kept as it is: a node read is never split again. Only
 // a flag of 1 announces a bag or a child. Reading stops at the first value
 // that fails, leaving the node with what it has read so far.
-void StrovaSOctTreeNode::ReadRecord(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface, int depth)
+void StrovaSOctTreeNode::ReadRecord(StrovaContext *context, FILE *archiveFile,
+                                    StrovaTriangulatedSurface *parentTriangulatedSurface, int depth)
 {
     float bounds[6] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     for (float &bound : bounds)

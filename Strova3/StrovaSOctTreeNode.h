@@ -31,7 +31,8 @@ public:
 
     // Enters the surface's octree set and builds the whole tree: each division
     // count above 1 halves that axis here and at the levels below.
-    StrovaSOctTreeNode(StrovaTriangulatedSurface *parent, float minXin, float maxXin, float minYin, float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions);
+    StrovaSOctTreeNode(StrovaTriangulatedSurface *parent, float minXin, float maxXin, float minYin, float maxYin,
+                       float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions);
     ~StrovaSOctTreeNode();
     virtual int VertexCount();
     virtual StrovaTriangleVertex *NthVertex(int zeroBasedOrdinal);
@@ -52,9 +53,11 @@ protected:
     StrovaSOctTreeNode(FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface);
     virtual void Archive(StrovaContext *context, FILE *archiveFile);
     // A child collects its vertices from its parent's list, not from the surface.
-    StrovaSOctTreeNode(StrovaSOctTreeNode *parent, float minXin, float maxXin, float minYin, float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions);
+    StrovaSOctTreeNode(StrovaSOctTreeNode *parent, float minXin, float maxXin, float minYin, float maxYin, float minZin,
+                       float maxZin, int xDivisions, int yDivisions, int zDivisions);
     void Split(int xDivisions, int yDivisions, int zDivisions);
-    static StrovaSOctTreeNode *LeafNode(StrovaSOctTreeNode *parent, float minX, float maxX, float minY, float maxY, float minZ, float maxZ, int xDivisions, int yDivisions, int zDivisions);
+    static StrovaSOctTreeNode *LeafNode(StrovaSOctTreeNode *parent, float minX, float maxX, float minY, float maxY,
+                                        float minZ, float maxZ, int xDivisions, int yDivisions, int zDivisions);
     static StrovaSOctTreeNode *LeafNode(FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface);
 
 private:
@@ -65,10 +68,13 @@ private:
     void PurgeVertex(StrovaTriangleVertex *vertex);
     // Reads a node record with the context of the file being read; depth is the
     // node's level below its root, which bounds how deep a file may nest.
-    StrovaSOctTreeNode(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface, int depth);
-    void ReadRecord(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface, int depth);
+    StrovaSOctTreeNode(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface,
+                       int depth);
+    void ReadRecord(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentTriangulatedSurface,
+                    int depth);
     // A child given the vertices inside its box, in its parent's order.
-    StrovaSOctTreeNode(StrovaTriangleVertex *const *inside, int insideCount, float minXin, float maxXin, float minYin, float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions);
+    StrovaSOctTreeNode(StrovaTriangleVertex *const *inside, int insideCount, float minXin, float maxXin, float minYin,
+                       float maxYin, float minZin, float maxZin, int xDivisions, int yDivisions, int zDivisions);
     // Whether the vertex lies inside the box, bounds included.
     bool Inside(StrovaTriangleVertex *vertex);
     // Splits over the vertices inside the box, or, when no count exceeds 1,

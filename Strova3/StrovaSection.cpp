@@ -9,11 +9,10 @@
 #include "cSetStrovaSection.h"
 
 StrovaSection::StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName,
-                             StrovaModel *parentModelIn, StrovaSurface::SurfaceType typeIn, int i_lowbound,
-                             int i_count, int j_lowbound, int j_count, float missingValue)
+                             StrovaModel *parentModelIn, StrovaSurface::SurfaceType typeIn, int i_lowbound, int i_count,
+                             int j_lowbound, int j_count, float missingValue)
     : StrovaSurface(parentModelIn, orientation, i_lowbound, i_count, j_lowbound, j_count, missingValue, typeIn),
-      sectionName(new SKVString(newSectionName)),
-      parentModel(parentModelIn)
+      sectionName(new SKVString(newSectionName)), parentModel(parentModelIn)
 {
     isA = S_StrovaSection;
     *parentModel->sections += this;
@@ -22,20 +21,18 @@ StrovaSection::StrovaSection(StrovaCoordinateSystem::Orientation orientation, ch
 StrovaSection::StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName,
                              StrovaModel *parentModelIn, StrovaSurface::SurfaceType typeIn, float missingValue)
     : StrovaSurface(parentModelIn, orientation, 0, 0, 0, 0, missingValue, typeIn),
-      sectionName(new SKVString(newSectionName)),
-      parentModel(parentModelIn)
+      sectionName(new SKVString(newSectionName)), parentModel(parentModelIn)
 {
     isA = S_StrovaSection;
     *parentModel->sections += this;
 }
 
 StrovaSection::StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName,
-                             StrovaModel *parentModelIn, StrovaSurface::SurfaceType typeIn, int i_lowbound,
-                             int i_count, int j_lowbound, int j_count, float missingValue, float *tripletArray)
+                             StrovaModel *parentModelIn, StrovaSurface::SurfaceType typeIn, int i_lowbound, int i_count,
+                             int j_lowbound, int j_count, float missingValue, float *tripletArray)
     : StrovaSurface(parentModelIn, orientation, i_lowbound, i_count, j_lowbound, j_count, missingValue, tripletArray,
                     typeIn),
-      sectionName(new SKVString(newSectionName)),
-      parentModel(parentModelIn)
+      sectionName(new SKVString(newSectionName)), parentModel(parentModelIn)
 {
     isA = S_StrovaSection;
     *parentModel->sections += this;
@@ -48,8 +45,7 @@ StrovaSection::StrovaSection(StrovaCoordinateSystem::Orientation orientation, ch
                              int j_lowbound, int j_count, float missingValue)
     : StrovaSurface(modelIn, orientation, i_axis, i_origin, i_step, i_lowbound, i_count, j_axis, j_origin, j_step,
                     j_lowbound, j_count, missingValue, typeIn),
-      sectionName(new SKVString(newSectionName)),
-      parentModel(modelIn)
+      sectionName(new SKVString(newSectionName)), parentModel(modelIn)
 {
     isA = S_StrovaSection;
     *parentModel->sections += this;
@@ -57,9 +53,7 @@ StrovaSection::StrovaSection(StrovaCoordinateSystem::Orientation orientation, ch
 
 // The model stays unknown until Relink.
 StrovaSection::StrovaSection(StrovaContext *context, FILE *archiveFile)
-    : StrovaSurface(context, archiveFile),
-      sectionName(new SKVString()),
-      parentModel(nullptr)
+    : StrovaSurface(context, archiveFile), sectionName(new SKVString()), parentModel(nullptr)
 {
     isA = S_StrovaSection;
     if (myfreadfailed(context))

@@ -16,11 +16,19 @@ class StrovaSection : public StrovaSurface
 {
 public:
     virtual ~StrovaSection();
-    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, StrovaModel *parentModel, StrovaSurface::SurfaceType typeIn, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue);
-    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, StrovaModel *parentModel, StrovaSurface::SurfaceType typeIn, float missingValue);
+    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, StrovaModel *parentModel,
+                  StrovaSurface::SurfaceType typeIn, int i_lowbound, int i_count, int j_lowbound, int j_count,
+                  float missingValue);
+    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, StrovaModel *parentModel,
+                  StrovaSurface::SurfaceType typeIn, float missingValue);
     // The node coordinates are copied: all X, then all Y, then all Z.
-    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, StrovaModel *parentModel, StrovaSurface::SurfaceType typeIn, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue, float *tripletArray);
-    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, StrovaModel *modelIn, StrovaSurface::SurfaceType type, StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue);
+    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, StrovaModel *parentModel,
+                  StrovaSurface::SurfaceType typeIn, int i_lowbound, int i_count, int j_lowbound, int j_count,
+                  float missingValue, float *tripletArray);
+    StrovaSection(StrovaCoordinateSystem::Orientation orientation, char *newSectionName, StrovaModel *modelIn,
+                  StrovaSurface::SurfaceType type, StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step,
+                  int i_lowbound, int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step,
+                  int j_lowbound, int j_count, float missingValue);
     SKVString *SectionName();
     void SetSectionName(char *newSectionName);
     virtual StrovaModel *ParentModel();

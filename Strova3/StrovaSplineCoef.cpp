@@ -29,9 +29,7 @@ int StrovaSplineCoef::getNextBarrierIndex(cSetStrovaPoint *points, int prev_inde
     return n - 1;
 }
 
-StrovaSplineCoef::StrovaSplineCoef() : b(FLT_MAX), c(FLT_MAX), d(FLT_MAX)
-{
-}
+StrovaSplineCoef::StrovaSplineCoef() : b(FLT_MAX), c(FLT_MAX), d(FLT_MAX) {}
 
 float StrovaSplineCoef::B()
 {

@@ -24,8 +24,8 @@ void FillNode(float *node, float x, float y, float z)
 
 } // namespace
 
-StrovaSplitLine::StrovaSplitLine(StrovaGeometry *geometry, float x, float y, float step,
-                                 float origin, float *stackValuesIn)
+StrovaSplitLine::StrovaSplitLine(StrovaGeometry *geometry, float x, float y, float step, float origin,
+                                 float *stackValuesIn)
     : addresses(stackValuesIn), kLayers(std::max(ColumnNodeCount(geometry), 0))
 {
     if (addresses != nullptr || kLayers == 0)
@@ -39,8 +39,7 @@ StrovaSplitLine::StrovaSplitLine(StrovaGeometry *geometry, float x, float y, flo
     }
 }
 
-StrovaSplitLine::StrovaSplitLine(StrovaGeometry *geometry, int i, int j,
-                                 StrovaGeometryObject *previous)
+StrovaSplitLine::StrovaSplitLine(StrovaGeometry *geometry, int i, int j, StrovaGeometryObject *previous)
     : addresses(nullptr), kLayers(std::max(ColumnNodeCount(geometry), 0))
 {
     if (kLayers == 0)
@@ -103,8 +102,8 @@ float *StrovaSplitLine::CornerSlot(StrovaGeometry *geometry, int i, int j, int k
     return addresses + GenerateAddress(i, j, k, nodeI, nodeJ, nodeK);
 }
 
-void StrovaSplitLine::SetCornerNode(StrovaGeometry *geometry, int i, int j, int k, int corner,
-                                    float x, float y, float z)
+void StrovaSplitLine::SetCornerNode(StrovaGeometry *geometry, int i, int j, int k, int corner, float x, float y,
+                                    float z)
 {
     float *slot = CornerSlot(geometry, i, j, k, corner);
     if (slot == nullptr)
@@ -114,32 +113,28 @@ void StrovaSplitLine::SetCornerNode(StrovaGeometry *geometry, int i, int j, int 
     slot[2] = z;
 }
 
-void StrovaSplitLine::SetXValue(StrovaGeometry *geometry, int i, int j, int k, int corner,
-                                float x)
+void StrovaSplitLine::SetXValue(StrovaGeometry *geometry, int i, int j, int k, int corner, float x)
 {
     float *slot = CornerSlot(geometry, i, j, k, corner);
     if (slot != nullptr)
         slot[0] = x;
 }
 
-void StrovaSplitLine::SetYValue(StrovaGeometry *geometry, int i, int j, int k, int corner,
-                                float y)
+void StrovaSplitLine::SetYValue(StrovaGeometry *geometry, int i, int j, int k, int corner, float y)
 {
     float *slot = CornerSlot(geometry, i, j, k, corner);
     if (slot != nullptr)
         slot[1] = y;
 }
 
-void StrovaSplitLine::SetZValue(StrovaGeometry *geometry, int i, int j, int k, int corner,
-                                float z)
+void StrovaSplitLine::SetZValue(StrovaGeometry *geometry, int i, int j, int k, int corner, float z)
 {
     float *slot = CornerSlot(geometry, i, j, k, corner);
     if (slot != nullptr)
         slot[2] = z;
 }
 
-void StrovaSplitLine::Values(StrovaGeometry *geometry, int i, int j, int k, int corner,
-                             float &x, float &y, float &z)
+void StrovaSplitLine::Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y, float &z)
 {
     float *slot = CornerSlot(geometry, i, j, k, corner);
     if (slot == nullptr)
@@ -149,13 +144,9 @@ void StrovaSplitLine::Values(StrovaGeometry *geometry, int i, int j, int k, int 
     z = slot[2];
 }
 
-void StrovaSplitLine::Values(StrovaGeometry *, int, int, int, float &, float &, float &)
-{
-}
+void StrovaSplitLine::Values(StrovaGeometry *, int, int, int, float &, float &, float &) {}
 
-void StrovaSplitLine::Values(int, float &)
-{
-}
+void StrovaSplitLine::Values(int, float &) {}
 
 // Slot 2a + c + 4b: a, c and b are 1 where the cell's I, J or K index differs
 // from the node's, that is where the cell lies on the lower side of the node.
@@ -165,20 +156,16 @@ int StrovaSplitLine::GenerateAddress(int i, int j, int k, int iPrime, int jPrime
     return kNodeFloats * kPrime + 3 * slot;
 }
 
-void StrovaSplitLine::Archive(StrovaContext *context, int kLayersIn, FILE *archiveFile,
-                              STROVABOOL compress)
+void StrovaSplitLine::Archive(StrovaContext *context, int kLayersIn, FILE *archiveFile, STROVABOOL compress)
 {
-    ArchiveFloats(context, archiveFile, addresses, kNodeFloats * kLayers,
-                  kNodeFloats * kLayersIn, compress);
+    ArchiveFloats(context, archiveFile, addresses, kNodeFloats * kLayers, kNodeFloats * kLayersIn, compress);
 }
 
-StrovaSplitLine::StrovaSplitLine(StrovaContext *context, int kLayersIn, FILE *archiveFile,
-                                 STROVABOOL compress)
+StrovaSplitLine::StrovaSplitLine(StrovaContext *context, int kLayersIn, FILE *archiveFile, STROVABOOL compress)
     : addresses(nullptr), kLayers(0)
 {
     long long length = static_cast<long long>(kNodeFloats) * kLayersIn;
-    if (kLayersIn > INT_MAX / kNodeFloats ||
-        !StoredCountFits(context, archiveFile, compress ? kLayersIn : length)) {
+    if (kLayersIn > INT_MAX / kNodeFloats || !StoredCountFits(context, archiveFile, compress ? kLayersIn : length)) {
         myfreadfailure(context);
         return;
     }

@@ -9,7 +9,7 @@ namespace {
 const int kCorners = 4;
 const int kSlots = 3 * kCorners;
 
-}  // namespace
+} // namespace
 
 StrovaSplitPoint::StrovaSplitPoint(float x, float y, float z) : addresses(new float[kSlots])
 {

@@ -22,17 +22,13 @@ int ValuesPerPair(int version)
     return Since(version, kCellPairFacesFrom) ? 8 : 6;
 }
 
-}  // namespace
+} // namespace
 
 StrovaStairSteppedFault::StrovaStairSteppedFault(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn,
                                                  StrovaIJKCellPair *pairsIn, int countIn)
-    : StrovaObject(ContextOf(geometryIn)),
-      geometry(geometryIn),
-      surface(surfaceIn),
-      pairs(pairsIn),
+    : StrovaObject(ContextOf(geometryIn)), geometry(geometryIn), surface(surfaceIn), pairs(pairsIn),
       count(pairsIn != nullptr && countIn > 0 ? countIn : 0),
-      surfaceID(surfaceIn != nullptr ? surfaceIn->Identifier() : 0),
-      recordContext(ContextOf(geometryIn))
+      surfaceID(surfaceIn != nullptr ? surfaceIn->Identifier() : 0), recordContext(ContextOf(geometryIn))
 {
     isA = S_StrovaStairSteppedFault;
     // Known to its surface from the start, so that the surface can let go
@@ -43,12 +39,7 @@ StrovaStairSteppedFault::StrovaStairSteppedFault(StrovaGeometry *geometryIn, Str
 
 // The geometry and the IJ surface stay unknown until Relink.
 StrovaStairSteppedFault::StrovaStairSteppedFault(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      geometry(nullptr),
-      surface(nullptr),
-      pairs(nullptr),
-      count(0),
-      surfaceID(0),
+    : StrovaObject(context), geometry(nullptr), surface(nullptr), pairs(nullptr), count(0), surfaceID(0),
       recordContext(context)
 {
     isA = S_StrovaStairSteppedFault;

@@ -30,7 +30,8 @@ private:
     friend class StrovaIJSurface;
 
     // Keeps and from then on owns the caller's array; attaches itself to nothing.
-    StrovaStairSteppedFault(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, StrovaIJKCellPair *pairsIn, int countIn);
+    StrovaStairSteppedFault(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, StrovaIJKCellPair *pairsIn,
+                            int countIn);
     // Frees the current array and keeps the new one.
     void SetList(StrovaIJKCellPair *pairsIn, int countIn);
     virtual void Archive(FILE *archiveFile);

@@ -60,7 +60,7 @@ void FillTriangulation(StrovaContext *context, int vertexCount, Coordinate coord
     }
 }
 
-}  // namespace
+} // namespace
 
 void StrovaSurface::Init(StrovaContext *context, StrovaModel *modelIn, SurfaceType typeIn)
 {
@@ -128,7 +128,8 @@ StrovaSurface::StrovaSurface(StrovaContext *context, FILE *archiveFile) : Strova
 // A reader stops at the first part that fails. Before kIJSurfacesFrom the
 // record begins with its one IJ surface inline, without identifier; from
 // then on it ends with the set of them.
-template <class Walk> void StrovaSurface::Fields(Walk &w)
+template <class Walk>
+void StrovaSurface::Fields(Walk &w)
 {
     StrovaContext *context = w.Context();
     FILE *archiveFile = w.File();
@@ -429,8 +430,8 @@ StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(cSetStrovaTr
 
 // coordinates: the x, y and z arrays; faceNdxs: the arrays of first, second
 // and third corners. Missing arrays give no vertices or no faces.
-StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(int vertexCount, float **coordinates,
-                                                                    int faceCount, int **faceNdxs)
+StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(int vertexCount, float **coordinates, int faceCount,
+                                                                    int **faceNdxs)
 {
     StrovaContext *context = parentModel != nullptr ? parentModel->Context() : recordContext;
     bool haveVertices =
@@ -447,8 +448,8 @@ StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(int vertexCo
 
 // Interleaved: x, y, z of each vertex in turn, the three corners of each face
 // in turn.
-StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(int vertexCount, float *coordinates,
-                                                                    int faceCount, int *faceNdxs)
+StrovaTriangulatedSurface *StrovaSurface::CreateTriangulatedSurface(int vertexCount, float *coordinates, int faceCount,
+                                                                    int *faceNdxs)
 {
     StrovaContext *context = parentModel != nullptr ? parentModel->Context() : recordContext;
     cSetStrovaTriangleVertex *vertices = new cSetStrovaTriangleVertex();
@@ -475,8 +476,8 @@ void StrovaSurface::RegridTriangulatedProperties()
 void StrovaSurface::CarryTriangulatedDataOver()
 {
     StrovaTriangulatedSurface *surface = triangulatedSurface;
-    if (surface == nullptr || parentModel == nullptr || !parentModel->propertyActionImmediate ||
-        surface->IsLoaded() || parentModel->oldPathName == nullptr)
+    if (surface == nullptr || parentModel == nullptr || !parentModel->propertyActionImmediate || surface->IsLoaded() ||
+        parentModel->oldPathName == nullptr)
         return;
     StrovaContextState state(parentModel->Context());
     state.KeepReadFailure();

@@ -43,10 +43,18 @@ public:
     };
 
     // Each building constructor makes the first IJ surface with the grid given.
-    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, SurfaceType typeIn);
-    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, float missingValue, float *values, SurfaceType typeIn);
-    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue, SurfaceType typeIn);
-    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count, int j_lowbound, int j_count, float missingValue, float *tripletArray, SurfaceType typeIn);
+    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation,
+                  StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+                  StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count,
+                  float missingValue, SurfaceType typeIn);
+    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation,
+                  StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count,
+                  StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count,
+                  float missingValue, float *values, SurfaceType typeIn);
+    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count,
+                  int j_lowbound, int j_count, float missingValue, SurfaceType typeIn);
+    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, int i_lowbound, int i_count,
+                  int j_lowbound, int j_count, float missingValue, float *tripletArray, SurfaceType typeIn);
     // Both null while the model's wireframe data are not loaded.
     StrovaEdgeSetStub *EdgesObj();
     StrovaEdgeSet *Edges();
@@ -75,9 +83,12 @@ public:
     STROVABOOL DeletePropertyGroup(StrovaPropertyGroup *group);
     StrovaPropertyGroup *NthPropertyGroup(int zeroBasedOrdinal);
     // Each replaces an earlier triangulated surface, whose data file is scheduled for deletion.
-    StrovaTriangulatedSurface *CreateTriangulatedSurface(cSetStrovaTriangleVertex *verticesIn, cSetStrovaTriangleFace *facesIn);
-    StrovaTriangulatedSurface *CreateTriangulatedSurface(int vertexCount, float **coordinates, int faceCount, int **faceNdxs);
-    StrovaTriangulatedSurface *CreateTriangulatedSurface(int vertexCount, float *coordinates, int faceCount, int *faceNdxs);
+    StrovaTriangulatedSurface *CreateTriangulatedSurface(cSetStrovaTriangleVertex *verticesIn,
+                                                         cSetStrovaTriangleFace *facesIn);
+    StrovaTriangulatedSurface *CreateTriangulatedSurface(int vertexCount, float **coordinates, int faceCount,
+                                                         int **faceNdxs);
+    StrovaTriangulatedSurface *CreateTriangulatedSurface(int vertexCount, float *coordinates, int faceCount,
+                                                         int *faceNdxs);
     StrovaTriangulatedSurface *TriangulatedSurface();
 
 protected:
@@ -135,7 +146,8 @@ private:
     void RegridTriangulatedProperties();
     // The surface record's fields in file order, for Archive and the reading
     // constructor alike (RecordWalk.hpp).
-    template <class Walk> void Fields(Walk &w);
+    template <class Walk>
+    void Fields(Walk &w);
 
     StrovaModel *parentModel;
     StrovaEdgeSetStub *edges;

@@ -32,7 +32,7 @@ long long AxisCount(StrovaGeometry *geometry, int n)
     return count > 0 ? count : 1;
 }
 
-}  // namespace
+} // namespace
 
 StrovaSurfaceCell::StrovaSurfaceCell(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, int cellNumberIn,
                                      int cellFaceNumberIn, SurfaceSide sideIn, float *uvsIn)

@@ -43,7 +43,8 @@ private:
     friend class StrovaIJSurface;
 
     // Keeps uvsIn and releases it as an array with itself.
-    StrovaSurfaceCell(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, int cellNumberIn, int cellFaceNumberIn, SurfaceSide sideIn, float *uvsIn);
+    StrovaSurfaceCell(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, int cellNumberIn, int cellFaceNumberIn,
+                      SurfaceSide sideIn, float *uvsIn);
     StrovaSurfaceCell(StrovaContext *context, FILE *archiveFile);
     virtual void Relink(StrovaObject *object);
     virtual void Archive(FILE *archiveFile);

@@ -22,15 +22,10 @@ StrovaContext *ContextOf(StrovaGeometry *geometry)
 
 } // namespace
 
-StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn,
-                                         int *iListIn, int *jListIn, int listLengthIn)
-    : StrovaObject(ContextOf(geometryIn)),
-      geometry(geometryIn),
-      surface(surfaceIn),
-      iList(iListIn),
-      jList(jListIn),
-      listLength(std::max(listLengthIn, 0)),
-      surfaceID(surfaceIn != nullptr ? surfaceIn->Identifier() : 0)
+StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, int *iListIn,
+                                         int *jListIn, int listLengthIn)
+    : StrovaObject(ContextOf(geometryIn)), geometry(geometryIn), surface(surfaceIn), iList(iListIn), jList(jListIn),
+      listLength(std::max(listLengthIn, 0)), surfaceID(surfaceIn != nullptr ? surfaceIn->Identifier() : 0)
 {
     isA = S_StrovaSurfaceToGrid;
     if (surface != nullptr)
@@ -38,12 +33,7 @@ StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaGeometry *geometryIn, StrovaIJSur
 }
 
 StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      geometry(nullptr),
-      surface(nullptr),
-      iList(nullptr),
-      jList(nullptr),
-      listLength(0),
+    : StrovaObject(context), geometry(nullptr), surface(nullptr), iList(nullptr), jList(nullptr), listLength(0),
       surfaceID(0)
 {
     isA = S_StrovaSurfaceToGrid;
@@ -152,9 +142,8 @@ void StrovaSurfaceToGrid::Archive(FILE *archiveFile)
 
 void StrovaSurfaceToGrid::Relink(StrovaObject *parent)
 {
-    geometry = parent != nullptr && parent->IsOfType(S_StrovaGeometry)
-                   ? static_cast<StrovaGeometry *>(parent)
-                   : nullptr;
+    geometry =
+        parent != nullptr && parent->IsOfType(S_StrovaGeometry) ? static_cast<StrovaGeometry *>(parent) : nullptr;
     if (surface != nullptr || geometry == nullptr || geometry->ParentModel() == nullptr)
         return;
     StrovaModel *model = geometry->ParentModel();

@@ -35,8 +35,8 @@ private:
     friend struct StrovaTestAccess;
 
     // Keeps both lists (new[] storage) and frees them with itself.
-    StrovaSurfaceToGrid(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, int *iListIn,
-                        int *jListIn, int listLengthIn);
+    StrovaSurfaceToGrid(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, int *iListIn, int *jListIn,
+                        int listLengthIn);
     // Frees the current lists and keeps the new ones.
     void SetList(int *iListIn, int *jListIn, int listLengthIn);
     virtual void Archive(FILE *archiveFile);

@@ -17,12 +17,8 @@
 #include "cSetStrovaTimeStepGroup.h"
 
 StrovaTimeStepGroup::StrovaTimeStepGroup(const char *timeStepNameIn, StrovaPropertyGroup *groupIn)
-    : StrovaHistoryObject(groupIn->Context()),
-      timeStepName(new SKVString(timeStepNameIn)),
-      group(groupIn),
-      properties(new cBagStrovaProperty()),
-      isLocked(0),
-      propertyID(nullptr)
+    : StrovaHistoryObject(groupIn->Context()), timeStepName(new SKVString(timeStepNameIn)), group(groupIn),
+      properties(new cBagStrovaProperty()), isLocked(0), propertyID(nullptr)
 {
     isA = S_StrovaTimeStepGroup;
     *groupIn->timeSteps += this;
@@ -31,12 +27,8 @@ StrovaTimeStepGroup::StrovaTimeStepGroup(const char *timeStepNameIn, StrovaPrope
 // A stored count the rest of the file cannot hold fails the read before
 // anything is made for it.
 StrovaTimeStepGroup::StrovaTimeStepGroup(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      timeStepName(new SKVString()),
-      group(nullptr),
-      properties(new cBagStrovaProperty()),
-      isLocked(0),
-      propertyID(nullptr)
+    : StrovaHistoryObject(context), timeStepName(new SKVString()), group(nullptr), properties(new cBagStrovaProperty()),
+      isLocked(0), propertyID(nullptr)
 {
     isA = S_StrovaTimeStepGroup;
     ReadId(context, archiveFile);

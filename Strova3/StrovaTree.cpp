@@ -10,15 +10,8 @@ const int kNoPosition = -99;
 } // namespace
 
 StrovaTree::StrovaTree()
-    : rootNode(new StrovaTreeNode(nullptr, kNodeRoom)),
-      listHead(nullptr),
-      listFoot(nullptr),
-      count(0),
-      traversalNode(nullptr),
-      traversalNdx(0),
-      traversalOrdinal(kNoPosition),
-      traversal2Node(nullptr),
-      traversal2Ndx(0),
+    : rootNode(new StrovaTreeNode(nullptr, kNodeRoom)), listHead(nullptr), listFoot(nullptr), count(0),
+      traversalNode(nullptr), traversalNdx(0), traversalOrdinal(kNoPosition), traversal2Node(nullptr), traversal2Ndx(0),
       traversal2Ordinal(kNoPosition)
 {
     listHead = new StrovaListNode(nullptr);

@@ -13,13 +13,8 @@ StrovaTreeNode::StrovaTreeNode(StrovaTreeNode *parentNodeIn, int numberToAllocat
 }
 
 StrovaTreeNode::StrovaTreeNode(StrovaTreeNode *parentNodeIn, Leaf **objectList, int numberToAllocate, int numberSent)
-    : objectCount(numberSent),
-      objectAllocated(numberToAllocate),
-      objects(new Leaf *[numberToAllocate]),
-      branchCount(0),
-      branchAllocated(0),
-      branches(nullptr),
-      parentNode(parentNodeIn)
+    : objectCount(numberSent), objectAllocated(numberToAllocate), objects(new Leaf *[numberToAllocate]), branchCount(0),
+      branchAllocated(0), branches(nullptr), parentNode(parentNodeIn)
 {
     std::copy_n(objectList, numberSent, objects);
 }

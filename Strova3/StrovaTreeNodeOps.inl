@@ -15,11 +15,13 @@
 #include <cstdint>
 #include <cstring>
 
-template <class Node> struct StrovaTreeNodeKeys;
+template <class Node>
+struct StrovaTreeNodeKeys;
 
 // Leaf records ordered by address, compared without sign. A record the tree
 // refuses as a duplicate is the tree's own and goes.
-template <> struct StrovaTreeNodeKeys<StrovaTreeNode>
+template <>
+struct StrovaTreeNodeKeys<StrovaTreeNode>
 {
     typedef Leaf Item;
     typedef Leaf *Slot;
@@ -33,7 +35,8 @@ template <> struct StrovaTreeNodeKeys<StrovaTreeNode>
 // The objects, ordered by signed identifier; they belong to others. Each slot
 // keeps the identifier beside the object, so that a search reads the node
 // alone and not an object per step.
-template <> struct StrovaTreeNodeKeys<StrovaIdTreeNode>
+template <>
+struct StrovaTreeNodeKeys<StrovaIdTreeNode>
 {
     typedef StrovaObject Item;
     typedef StrovaIdTreeNode::Slot Slot;
@@ -46,13 +49,18 @@ template <> struct StrovaTreeNodeKeys<StrovaIdTreeNode>
 
 struct StrovaTreeNodeOps
 {
-    template <class Node> using Keys = StrovaTreeNodeKeys<Node>;
-    template <class Node> using Item = typename StrovaTreeNodeKeys<Node>::Item;
-    template <class Node> using Slot = typename StrovaTreeNodeKeys<Node>::Slot;
-    template <class Node> using Key = typename StrovaTreeNodeKeys<Node>::Key;
+    template <class Node>
+    using Keys = StrovaTreeNodeKeys<Node>;
+    template <class Node>
+    using Item = typename StrovaTreeNodeKeys<Node>::Item;
+    template <class Node>
+    using Slot = typename StrovaTreeNodeKeys<Node>::Slot;
+    template <class Node>
+    using Key = typename StrovaTreeNodeKeys<Node>::Key;
 
     // Only the nodes and the key array go; what the keys point to is the caller's.
-    template <class Node> static void Release(Node *node)
+    template <class Node>
+    static void Release(Node *node)
     {
         for (int i = 0; i < node->branchCount; i++)
             delete node->branches[i];
@@ -61,7 +69,8 @@ struct StrovaTreeNodeOps
     }
 
     // Binary search; without a match ndx is the number of keys below key.
-    template <class Node> static STROVABOOL Search(Node *node, Key<Node> key, int &ndx)
+    template <class Node>
+    static STROVABOOL Search(Node *node, Key<Node> key, int &ndx)
     {
         int lower = -1;
         int upper = node->objectCount;
@@ -83,7 +92,8 @@ struct StrovaTreeNodeOps
 
     // The key held under key anywhere below node, or null. Keys outside an
     // inner node's first and last are in none of its branches.
-    template <class Node> static Item<Node> *Locate(Node *node, Key<Node> key)
+    template <class Node>
+    static Item<Node> *Locate(Node *node, Key<Node> key)
     {
         while (node != nullptr) {
             int p = 0;
@@ -98,7 +108,8 @@ struct StrovaTreeNodeOps
 
     // memo is node's branch number in its parent. False when a key with the
     // same order was there already: the tree is searched once for both.
-    template <class Node> static bool Add(Node *node, Slot<Node> newObject, int numberToFill, int memo)
+    template <class Node>
+    static bool Add(Node *node, Slot<Node> newObject, int numberToFill, int memo)
     {
         Slot<Node> *objects = node->objects;
         int &objectCount = node->objectCount;
@@ -190,7 +201,8 @@ struct StrovaTreeNodeOps
     }
 
     // Inserts a new branch ndx with key ndx in front of it (a child's split).
-    template <class Node> static void ChildSplit(Node *node, Node *newChild, Slot<Node> firstKey, int ndx)
+    template <class Node>
+    static void ChildSplit(Node *node, Node *newChild, Slot<Node> firstKey, int ndx)
     {
         memmove(node->objects + ndx + 1, node->objects + ndx, sizeof(Slot<Node>) * (node->objectCount - ndx));
         node->objects[ndx] = firstKey;
@@ -203,7 +215,8 @@ struct StrovaTreeNodeOps
 
     // Called on the parent of full branch ndx: its separator moves down to the end
     // of the left sibling and keyToMove takes its place.
-    template <class Node> static STROVABOOL LayOffToLeft(Node *node, Slot<Node> keyToMove, int numberToFill, int ndx)
+    template <class Node>
+    static STROVABOOL LayOffToLeft(Node *node, Slot<Node> keyToMove, int numberToFill, int ndx)
     {
         if (ndx < 1 || ndx >= node->branchCount)
             return FALSE;
@@ -216,7 +229,8 @@ struct StrovaTreeNodeOps
     }
 
     // The mirror image: separator ndx + 1 moves to the front of the right sibling.
-    template <class Node> static STROVABOOL LayOffToRight(Node *node, Slot<Node> keyToMove, int numberToFill, int ndx)
+    template <class Node>
+    static STROVABOOL LayOffToRight(Node *node, Slot<Node> keyToMove, int numberToFill, int ndx)
     {
         if (ndx < 0 || ndx + 1 >= node->branchCount)
             return FALSE;
@@ -232,7 +246,8 @@ struct StrovaTreeNodeOps
 
     // Takes the key held under key out of the subtree and gives it, or null
     // when there is none. Node memo of its parent may be deleted on the way.
-    template <class Node> static Item<Node> *Remove(Node *node, Key<Node> key, int memo)
+    template <class Node>
+    static Item<Node> *Remove(Node *node, Key<Node> key, int memo)
     {
         Slot<Node> *objects = node->objects;
         int p = 0;
@@ -275,7 +290,8 @@ struct StrovaTreeNodeOps
 
     // Branch memo lost its last key: drop it with its left separator, then file
     // that separator again.
-    template <class Node> static void DeleteLeaf(Node *node, int memo)
+    template <class Node>
+    static void DeleteLeaf(Node *node, int memo)
     {
         Slot<Node> separator = node->objects[memo];
         memmove(node->objects + memo, node->objects + memo + 1, sizeof(Slot<Node>) * (node->objectCount - memo - 1));
@@ -292,7 +308,8 @@ struct StrovaTreeNodeOps
 
 private:
     // Whether a sibling leaf can take a key laid off to it.
-    template <class Node> static bool TakesOneMore(Node *sibling, int numberToFill)
+    template <class Node>
+    static bool TakesOneMore(Node *sibling, int numberToFill)
     {
         return sibling->branches == nullptr && sibling->objectCount < numberToFill &&
                sibling->objectCount < sibling->objectAllocated;

@@ -6,7 +6,6 @@
 #include "StrovaTriangleVertex.h"
 #include "StrovaTriangulatedSurface.h"
 
-
 StrovaTriangleFace::StrovaTriangleFace(StrovaTriangleVertex *v1, StrovaTriangleVertex *v2, StrovaTriangleVertex *v3)
 {
     vertices[0].vertex = v1;
@@ -30,9 +29,7 @@ StrovaTriangleFace::StrovaTriangleFace(StrovaContext *context, FILE *archiveFile
     }
 }
 
-StrovaTriangleFace::~StrovaTriangleFace()
-{
-}
+StrovaTriangleFace::~StrovaTriangleFace() {}
 
 StrovaTriangleVertex *StrovaTriangleFace::NthVertex(int ordinal)
 {

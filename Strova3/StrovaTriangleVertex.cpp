@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <new>
 
-
 namespace {
 
 // u and v of a vertex that was given none.
@@ -27,31 +26,15 @@ StrovaTriangleVertex::StrovaTriangleVertex(StrovaContext *context, float xIn, fl
 
 StrovaTriangleVertex::StrovaTriangleVertex(StrovaContext *context, float xIn, float yIn, float zIn, float uIn,
                                            float vIn)
-    : StrovaObject(context),
-      faceCount(0),
-      faceAllocated(0),
-      faces(nullptr),
-      x(xIn),
-      y(yIn),
-      z(zIn),
-      u(uIn),
-      v(vIn),
+    : StrovaObject(context), faceCount(0), faceAllocated(0), faces(nullptr), x(xIn), y(yIn), z(zIn), u(uIn), v(vIn),
       ndx(-1)
 {
 }
 
 // u and v are not stored: a vertex read back has none.
 StrovaTriangleVertex::StrovaTriangleVertex(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      faceCount(0),
-      faceAllocated(0),
-      faces(nullptr),
-      x(0.0f),
-      y(0.0f),
-      z(0.0f),
-      u(kNoParameter),
-      v(kNoParameter),
-      ndx(-1)
+    : StrovaObject(context), faceCount(0), faceAllocated(0), faces(nullptr), x(0.0f), y(0.0f), z(0.0f), u(kNoParameter),
+      v(kNoParameter), ndx(-1)
 {
     ReadId(context, archiveFile);
     myfscanf(context, archiveFile, &x);

@@ -26,7 +26,6 @@
 #include <cstring>
 #include <string>
 
-
 namespace {
 
 bool UsesVertex(StrovaTriangleFace *face, StrovaTriangleVertex *vertex)
@@ -39,35 +38,19 @@ bool UsesVertex(StrovaTriangleFace *face, StrovaTriangleVertex *vertex)
 StrovaTriangulatedSurface::StrovaTriangulatedSurface(StrovaContext *contextIn, StrovaSurface *parentIn,
                                                      cSetStrovaTriangleVertex *verticesIn,
                                                      cSetStrovaTriangleFace *facesIn)
-    : StrovaObject(contextIn),
-      verticesLookups(nullptr),
-      parentSurface(parentIn),
+    : StrovaObject(contextIn), verticesLookups(nullptr), parentSurface(parentIn),
       vertices(verticesIn != nullptr ? verticesIn : new cSetStrovaTriangleVertex()),
-      faces(facesIn != nullptr ? facesIn : new cSetStrovaTriangleFace()),
-      octTrees(new cSetStrovaSOctTreeNode()),
-      faceGrid(nullptr),
-      nodeGrid(nullptr),
-      arrayVersion(0),
-      hasChanged(1),
-      loaded(1),
-      context(contextIn)
+      faces(facesIn != nullptr ? facesIn : new cSetStrovaTriangleFace()), octTrees(new cSetStrovaSOctTreeNode()),
+      faceGrid(nullptr), nodeGrid(nullptr), arrayVersion(0), hasChanged(1), loaded(1), context(contextIn)
 {
     StrovaSurfaceFormsChanged();
 }
 
 StrovaTriangulatedSurface::StrovaTriangulatedSurface(StrovaContext *contextIn, FILE *archiveFile)
-    : StrovaObject(contextIn),
-      verticesLookups(nullptr),
-      parentSurface(nullptr),
-      vertices(new cSetStrovaTriangleVertex()),
-      faces(new cSetStrovaTriangleFace()),
-      octTrees(new cSetStrovaSOctTreeNode()),
-      faceGrid(nullptr),
-      nodeGrid(nullptr),
-      arrayVersion(0),
-      hasChanged(0),
-      loaded(0),
-      context(contextIn)
+    : StrovaObject(contextIn), verticesLookups(nullptr), parentSurface(nullptr),
+      vertices(new cSetStrovaTriangleVertex()), faces(new cSetStrovaTriangleFace()),
+      octTrees(new cSetStrovaSOctTreeNode()), faceGrid(nullptr), nodeGrid(nullptr), arrayVersion(0), hasChanged(0),
+      loaded(0), context(contextIn)
 {
     StrovaSurfaceFormsChanged();
     ReadId(contextIn, archiveFile);
@@ -440,8 +423,7 @@ void StrovaTriangulatedSurface::UnArchiveData(FILE *archiveFile, int fileVersion
     // During a save they come from the files the model was read from.
     StrovaModel *model = Model();
     if (model != nullptr && !model->IsWireframeLoaded()) {
-        char *from = model->savingModel && model->oldPathName != nullptr ? model->oldPathName
-                                                                         : model->currentPathName;
+        char *from = model->savingModel && model->oldPathName != nullptr ? model->oldPathName : model->currentPathName;
         if (from != nullptr && model->ReadWireframeData(from, 0))
             model->wireframeHasChanged = 0;
     }
@@ -531,8 +513,8 @@ STROVABOOL StrovaTriangulatedSurface::ReadData(char *basePathName, STROVABOOL ve
     } else {
         char line[255];
         std::string pattern = TextHeader(kTSurfFileText) + "%d";
-        headerRead = myfgets(context, line, sizeof line, file) != nullptr &&
-                     sscanf(line, pattern.c_str(), &format) == 1;
+        headerRead =
+            myfgets(context, line, sizeof line, file) != nullptr && sscanf(line, pattern.c_str(), &format) == 1;
     }
     int counter = 0;
     if (headerRead)

@@ -63,7 +63,8 @@ protected:
     friend struct StrovaTestAccess;
 
     // Takes the two sets over.
-    StrovaTriangulatedSurface(StrovaContext *context, StrovaSurface *parentIn, cSetStrovaTriangleVertex *verticesIn, cSetStrovaTriangleFace *facesIn);
+    StrovaTriangulatedSurface(StrovaContext *context, StrovaSurface *parentIn, cSetStrovaTriangleVertex *verticesIn,
+                              cSetStrovaTriangleFace *facesIn);
     StrovaTriangulatedSurface(StrovaContext *context, FILE *archiveFile);
     virtual void Archive(FILE *archiveFile);
     virtual void Relink(StrovaObject *parentSurfaceIn);

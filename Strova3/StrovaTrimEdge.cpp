@@ -14,8 +14,7 @@
 #include "StrovaTrimVertexStub.h"
 #include "StrovaWireframe.h"
 
-namespace
-{
+namespace {
 
 // A new edge takes its identifier from the context of its polyline's model;
 // a polyline in no wireframe has none.
@@ -38,28 +37,20 @@ StrovaContext *ContextOf(StrovaPolyLine *line)
 // The edge keeps copies of the polyline's end stubs, resolved as the polyline's
 // are, so that deleting the polyline never leaves it holding the polyline's own.
 StrovaTrimEdge::StrovaTrimEdge(StrovaPolyLine *polyLineIn, _StrovaLineDirection directionIn)
-    : StrovaObject(ContextForNewEdge(polyLineIn)),
-      polyLine(nullptr),
-      leftVertex(nullptr),
-      leftVertexLocalOwner(0),
-      rightVertex(nullptr),
-      rightVertexLocalOwner(0),
-      ownerLoop(nullptr),
-      direction(directionIn)
+    : StrovaObject(ContextForNewEdge(polyLineIn)), polyLine(nullptr), leftVertex(nullptr), leftVertexLocalOwner(0),
+      rightVertex(nullptr), rightVertexLocalOwner(0), ownerLoop(nullptr), direction(directionIn)
 {
     StrovaContext *context = ContextOf(polyLineIn);
     isA = S_StrovaTrimEdge;
     polyLine = new StrovaPolyLineStub(context, polyLineIn);
     StrovaTrimVertexStub *left = polyLineIn->LeftVertexObj();
-    if (left != nullptr)
-    {
+    if (left != nullptr) {
         leftVertex = new StrovaTrimVertexStub(context, left);
         leftVertex->CopyFrom(left);
         leftVertexLocalOwner = 1;
     }
     StrovaTrimVertexStub *right = polyLineIn->RightVertexObj();
-    if (right != nullptr)
-    {
+    if (right != nullptr) {
         rightVertex = new StrovaTrimVertexStub(context, right);
         rightVertex->CopyFrom(right);
         rightVertexLocalOwner = 1;
@@ -69,14 +60,8 @@ StrovaTrimEdge::StrovaTrimEdge(StrovaPolyLine *polyLineIn, _StrovaLineDirection 
 // Files older than the edge's own identifier give it a new one; those that hold
 // no end stubs leave the ends to FixupStubs.
 StrovaTrimEdge::StrovaTrimEdge(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      polyLine(nullptr),
-      leftVertex(nullptr),
-      leftVertexLocalOwner(0),
-      rightVertex(nullptr),
-      rightVertexLocalOwner(0),
-      ownerLoop(nullptr),
-      direction(S_RIGHT_TO_LEFT)
+    : StrovaObject(context), polyLine(nullptr), leftVertex(nullptr), leftVertexLocalOwner(0), rightVertex(nullptr),
+      rightVertexLocalOwner(0), ownerLoop(nullptr), direction(S_RIGHT_TO_LEFT)
 {
     isA = S_StrovaTrimEdge;
     RecordReader reader(context, archiveFile, context->ReadFileVersion());
@@ -107,63 +92,53 @@ void StrovaTrimEdge::Archive(StrovaContext *context, FILE *archiveFile)
 
 // Before kWireframeRecordsFrom the edge names its polyline by identifier
 // (version 27 adds two spare ints); from then on it holds the polyline's stub.
-template <class Walk> void StrovaTrimEdge::Fields(Walk &w)
+template <class Walk>
+void StrovaTrimEdge::Fields(Walk &w)
 {
     StrovaContext *context = w.Context();
     FILE *archiveFile = w.File();
     const int version = w.Version();
     w.Comment("; Trim Edge");
-    if (Since(version, kTrimEdgeIdsFrom))
-    {
+    if (Since(version, kTrimEdgeIdsFrom)) {
         if constexpr (Walk::kReading)
             ReadId(context, archiveFile);
         else
             w.Field(uniqueID);
     }
-    if (Before(version, kWireframeRecordsFrom))
-    {
+    if (Before(version, kWireframeRecordsFrom)) {
         int lineId = 0;
         if constexpr (!Walk::kReading)
             lineId = polyLine != nullptr ? polyLine->BestIdentifier() : 0;
         w.Field(lineId);
         if constexpr (Walk::kReading)
             polyLine = new StrovaPolyLineStub(context, 0, lineId);
-        if (Since(version, kSpareIntsFrom))
-        {
+        if (Since(version, kSpareIntsFrom)) {
             int spare = 0;
             w.Field(spare);
             w.Field(spare);
         }
-    }
-    else if constexpr (Walk::kReading)
+    } else if constexpr (Walk::kReading)
         polyLine = new StrovaPolyLineStub(context, archiveFile);
     else if (polyLine != nullptr)
         polyLine->Archive(context, archiveFile);
-    else
-    {
+    else {
         int none = 0;
         w.Field(none);
         w.Field(none);
     }
-    if (Since(version, kTrimEdgeIdsFrom))
-    {
-        if constexpr (Walk::kReading)
-        {
+    if (Since(version, kTrimEdgeIdsFrom)) {
+        if constexpr (Walk::kReading) {
             leftVertex = new StrovaTrimVertexStub(context, archiveFile);
             leftVertexLocalOwner = 1;
             rightVertex = new StrovaTrimVertexStub(context, archiveFile);
             rightVertexLocalOwner = 1;
-        }
-        else
-        {
+        } else {
             // An end never brought into line has nothing to name yet.
-            if (leftVertex == nullptr)
-            {
+            if (leftVertex == nullptr) {
                 leftVertex = new StrovaTrimVertexStub(context, 0, 0);
                 leftVertexLocalOwner = 1;
             }
-            if (rightVertex == nullptr)
-            {
+            if (rightVertex == nullptr) {
                 rightVertex = new StrovaTrimVertexStub(context, 0, 0);
                 rightVertexLocalOwner = 1;
             }
@@ -189,8 +164,7 @@ void StrovaTrimEdge::FixupStubs(StrovaPolyLine *line)
         if (lineEnd == nullptr)
             return false;
         bool differs = end == nullptr || end->ObjectId() != lineEnd->ObjectId();
-        if (end != nullptr && ownsEnd)
-        {
+        if (end != nullptr && ownsEnd) {
             if (differs)
                 end->CopyFrom(lineEnd);
             return differs;
@@ -300,8 +274,7 @@ STROVABOOL StrovaTrimEdge::SurfaceOnEdge(StrovaIJSurface &surf)
     if (line == nullptr)
         return 0;
     FixupStubs(line);
-    if (line->InnerNodeCount() == 0)
-    {
+    if (line->InnerNodeCount() == 0) {
         StrovaTrimVertex *left = line->LeftVertex();
         StrovaTrimVertex *right = line->RightVertex();
         if (left == nullptr || right == nullptr)

@@ -16,7 +16,8 @@ class StrovaTrimVertexStub;
 
 // Direction of a trim edge along its polyline; stored as an int. Any value
 // other than S_LEFT_TO_RIGHT runs from the right end.
-typedef enum {
+typedef enum
+{
     S_RIGHT_TO_LEFT = 0,
     S_LEFT_TO_RIGHT = 1
 } _StrovaLineDirection;
@@ -59,7 +60,8 @@ private:
     StrovaTrimVertex *EndPoint(StrovaModel *model, bool leftEnd);
     // The record's fields in file order, for Archive and the reading
     // constructor alike (RecordWalk.hpp).
-    template <class Walk> void Fields(Walk &w);
+    template <class Walk>
+    void Fields(Walk &w);
 
     StrovaPolyLineStub *polyLine;
     StrovaTrimVertexStub *leftVertex;

@@ -10,8 +10,7 @@
 #include "StrovaWireframeOwner.h"
 #include "cSetStrovaTrimEdge.h"
 
-namespace
-{
+namespace {
 
 // The context a new loop takes its identifier from. Without wireframe data in
 // memory the owner has no wireframe to take the loop, so nothing is built.
@@ -26,13 +25,8 @@ StrovaContext *ContextForNewLoop(StrovaWireframeOwner *ownerIn)
 } // namespace
 
 StrovaTrimLoop::StrovaTrimLoop(StrovaWireframeOwner *ownerIn, char *loopClassIn)
-    : StrovaObject(ContextForNewLoop(ownerIn)),
-      loopEdges(nullptr),
-      loopClass(nullptr),
-      faceHint(-1),
-      owner(nullptr),
-      ownerSet(nullptr),
-      propertyID(0)
+    : StrovaObject(ContextForNewLoop(ownerIn)), loopEdges(nullptr), loopClass(nullptr), faceHint(-1), owner(nullptr),
+      ownerSet(nullptr), propertyID(0)
 {
     owner = ownerIn->Wireframe();
     if (owner == nullptr)
@@ -46,13 +40,8 @@ StrovaTrimLoop::StrovaTrimLoop(StrovaWireframeOwner *ownerIn, char *loopClassIn)
 
 // Belongs to no wireframe until the wireframe, or its edge set, relinks it.
 StrovaTrimLoop::StrovaTrimLoop(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      loopEdges(new cSetStrovaTrimEdge()),
-      loopClass(nullptr),
-      faceHint(-1),
-      owner(nullptr),
-      ownerSet(nullptr),
-      propertyID(0)
+    : StrovaObject(context), loopEdges(new cSetStrovaTrimEdge()), loopClass(nullptr), faceHint(-1), owner(nullptr),
+      ownerSet(nullptr), propertyID(0)
 {
     isA = S_StrovaTrimLoop;
     int version = context->ReadFileVersion();
@@ -70,17 +59,11 @@ StrovaTrimLoop::StrovaTrimLoop(StrovaContext *context, FILE *archiveFile)
 }
 
 StrovaTrimLoop::StrovaTrimLoop(StrovaContext *context, cSetStrovaTrimEdge *loopEdgesIn)
-    : StrovaObject(context),
-      loopEdges(loopEdgesIn != nullptr ? loopEdgesIn : new cSetStrovaTrimEdge()),
-      loopClass(new SKVString()),
-      faceHint(-1),
-      owner(nullptr),
-      ownerSet(nullptr),
-      propertyID(0)
+    : StrovaObject(context), loopEdges(loopEdgesIn != nullptr ? loopEdgesIn : new cSetStrovaTrimEdge()),
+      loopClass(new SKVString()), faceHint(-1), owner(nullptr), ownerSet(nullptr), propertyID(0)
 {
     isA = S_StrovaTrimLoop;
-    for (int i = 0; i < loopEdges->Count(); i++)
-    {
+    for (int i = 0; i < loopEdges->Count(); i++) {
         StrovaTrimEdge *edge = loopEdges->NthObject(i);
         if (edge != nullptr)
             edge->ownerLoop = this;
@@ -98,8 +81,7 @@ StrovaTrimLoop::~StrovaTrimLoop()
 void StrovaTrimLoop::Relink(StrovaObject *parent)
 {
     owner = dynamic_cast<StrovaWireframe *>(parent);
-    for (int i = 0; i < loopEdges->Count(); i++)
-    {
+    for (int i = 0; i < loopEdges->Count(); i++) {
         StrovaTrimEdge *edge = loopEdges->NthObject(i);
         if (edge != nullptr)
             edge->ownerLoop = this;
@@ -174,8 +156,7 @@ void StrovaTrimLoop::DropLoopEdge(StrovaTrimEdge *existingEdge)
 {
     if (existingEdge == nullptr)
         return;
-    if (!(*loopEdges -= existingEdge))
-    {
+    if (!(*loopEdges -= existingEdge)) {
         existingEdge->ownerLoop = nullptr;
         return;
     }
@@ -205,8 +186,7 @@ STROVABOOL StrovaTrimLoop::IsLoop(StrovaModel *model)
         return 0;
     StrovaTrimEdge *first = loopEdges->NthObject(0);
     StrovaTrimEdge *reached = first;
-    for (int i = 1; i < edges; i++)
-    {
+    for (int i = 1; i < edges; i++) {
         StrovaTrimEdge *next = loopEdges->NthObject(i);
         if (reached == nullptr || next == nullptr)
             return 0;

@@ -3,15 +3,13 @@
 #include "StrovaWireframe.h"
 
 StrovaTrimLoopStub::StrovaTrimLoopStub(StrovaContext *context, FILE *archiveFile)
-    : StrovaWireframeStub(context, archiveFile),
-      actualLoop(nullptr)
+    : StrovaWireframeStub(context, archiveFile), actualLoop(nullptr)
 {
     isA = S_StrovaTrimLoopStub;
 }
 
 StrovaTrimLoopStub::StrovaTrimLoopStub(StrovaContext *context, int wireframeIdIn, int objectIdIn)
-    : StrovaWireframeStub(context, wireframeIdIn, objectIdIn),
-      actualLoop(nullptr)
+    : StrovaWireframeStub(context, wireframeIdIn, objectIdIn), actualLoop(nullptr)
 {
     isA = S_StrovaTrimLoopStub;
 }
@@ -27,9 +25,7 @@ StrovaTrimLoopStub::StrovaTrimLoopStub(StrovaContext *context, StrovaTrimLoop *L
         loadNo = wireframeObj->LoadNo();
 }
 
-StrovaTrimLoopStub::~StrovaTrimLoopStub()
-{
-}
+StrovaTrimLoopStub::~StrovaTrimLoopStub() {}
 
 STROVABOOL StrovaTrimLoopStub::Equals(StrovaTrimLoopStub *other)
 {
@@ -55,8 +51,7 @@ StrovaTrimLoop *StrovaTrimLoopStub::TrimLoop(StrovaModel *model, STROVABOOL load
         actualLoop = nullptr;
     if (wireframe == nullptr)
         return nullptr;
-    if (actualLoop == nullptr)
-    {
+    if (actualLoop == nullptr) {
         actualLoop = wireframe->TrimLoopIdentifiedBy(objectId);
         loadNo = wireframe->LoadNo();
     }

@@ -9,8 +9,7 @@
 #include "StrovaWireframeOwner.h"
 #include "cSetStrovaPolyLineStub.h"
 
-namespace
-{
+namespace {
 
 // The context a new vertex takes its identifier from. Without wireframe data
 // in memory the owner has no wireframe to take the vertex, so nothing is built.
@@ -25,9 +24,7 @@ StrovaContext *ContextForNewVertex(StrovaWireframeOwner *ownerIn)
 } // namespace
 
 StrovaTrimVertex::StrovaTrimVertex(StrovaWireframeOwner *ownerIn, double x, double y, double z)
-    : StrovaPolyLineNode(ContextForNewVertex(ownerIn), x, y, z),
-      lines(nullptr),
-      owner(nullptr)
+    : StrovaPolyLineNode(ContextForNewVertex(ownerIn), x, y, z), lines(nullptr), owner(nullptr)
 {
     owner = ownerIn->Wireframe();
     if (owner == nullptr)
@@ -45,27 +42,22 @@ StrovaTrimVertex::StrovaTrimVertex(StrovaWireframeOwner *ownerIn, float x, float
 
 // Belongs to no wireframe until the wireframe relinks its data.
 StrovaTrimVertex::StrovaTrimVertex(StrovaContext *context, FILE *archiveFile)
-    : StrovaPolyLineNode(context, archiveFile),
-      lines(new cSetStrovaPolyLineStub()),
-      owner(nullptr)
+    : StrovaPolyLineNode(context, archiveFile), lines(new cSetStrovaPolyLineStub()), owner(nullptr)
 {
     isA = S_StrovaTrimVertex;
     ReadId(context, archiveFile);
     int version = context->ReadFileVersion();
     if (Since(version, kWireframeRecordsFrom))
         lines->UnArchive(context, archiveFile);
-    if (Before(version, kVertexLineIdsDroppedFrom))
-    {
+    if (Before(version, kVertexLineIdsDroppedFrom)) {
         // Polylines listed by identifier alone cannot be found again: dropped.
         int listed = 0;
         myfscanf(context, archiveFile, &listed);
-        if (!myfcountfits(context, archiveFile, listed, 4, 2))
-        {
+        if (!myfcountfits(context, archiveFile, listed, 4, 2)) {
             myfreadfailure(context);
             return;
         }
-        for (int i = 0; i < listed && !myfreadfailed(context); i++)
-        {
+        for (int i = 0; i < listed && !myfreadfailed(context); i++) {
             int lineId = 0;
             myfscanf(context, archiveFile, &lineId);
         }
@@ -85,17 +77,14 @@ void StrovaTrimVertex::Archive(StrovaContext *context, FILE *archiveFile)
     int version = context->FileVersion();
     if (Since(version, kWireframeRecordsFrom))
         lines->Archive(context, archiveFile);
-    if (Before(version, kVertexLineIdsDroppedFrom))
-    {
+    if (Before(version, kVertexLineIdsDroppedFrom)) {
         int listed = 0;
-        for (int i = 0; i < lines->Count(); i++)
-        {
+        for (int i = 0; i < lines->Count(); i++) {
             if (lines->NthObject(i) != nullptr)
                 listed++;
         }
         myfprintf(context, archiveFile, listed);
-        for (int i = 0; i < lines->Count(); i++)
-        {
+        for (int i = 0; i < lines->Count(); i++) {
             StrovaPolyLineStub *line = lines->NthObject(i);
             if (line != nullptr)
                 myfprintf(context, archiveFile, line->BestIdentifier());

@@ -19,15 +19,13 @@ StrovaContext *ContextOf(StrovaTrimVertex *vertex)
 } // namespace
 
 StrovaTrimVertexStub::StrovaTrimVertexStub(StrovaContext *context, FILE *archiveFile)
-    : StrovaWireframeStub(context, archiveFile),
-      actualVertex(nullptr)
+    : StrovaWireframeStub(context, archiveFile), actualVertex(nullptr)
 {
     isA = S_StrovaTrimVertexStub;
 }
 
 StrovaTrimVertexStub::StrovaTrimVertexStub(StrovaContext *context, int wireframeIdIn, int objectIdIn)
-    : StrovaWireframeStub(context, wireframeIdIn, objectIdIn),
-      actualVertex(nullptr)
+    : StrovaWireframeStub(context, wireframeIdIn, objectIdIn), actualVertex(nullptr)
 {
     isA = S_StrovaTrimVertexStub;
 }
@@ -55,9 +53,7 @@ StrovaTrimVertexStub::StrovaTrimVertexStub(StrovaContext *context, StrovaTrimVer
     isA = S_StrovaTrimVertexStub;
 }
 
-StrovaTrimVertexStub::~StrovaTrimVertexStub()
-{
-}
+StrovaTrimVertexStub::~StrovaTrimVertexStub() {}
 
 void StrovaTrimVertexStub::CopyFrom(StrovaTrimVertexStub *other)
 {
@@ -92,8 +88,7 @@ StrovaTrimVertex *StrovaTrimVertexStub::TrimVertex(StrovaModel *model, STROVABOO
         actualVertex = nullptr;
     if (wireframe == nullptr)
         return nullptr;
-    if (actualVertex == nullptr)
-    {
+    if (actualVertex == nullptr) {
         actualVertex = wireframe->TrimVertexIdentifiedBy(objectId);
         loadNo = wireframe->LoadNo();
     }

@@ -77,7 +77,7 @@ void WriteBlock(StrovaContext *context, FILE *file, float *values, int length, s
     myfprintf(context, file, values, length, compress);
 }
 
-}  // namespace
+} // namespace
 
 StrovaTripletArray::StrovaTripletArray(StrovaContext *contextIn, StrovaGrid *existingGrid, float missingValueIn,
                                        StrovaModel *parentModelIn)
@@ -277,7 +277,7 @@ float *StrovaTripletArray::MakeArray(float **target, int coordinate)
         return *target;
     int n = GridNodeCount();
     float *values = new float[n > 0 ? n : 0];
-    delete[] *target;
+    delete[] * target;
     *target = values;
     if (coordinate == 0)
         xValueLength = n;
@@ -615,8 +615,7 @@ STROVABOOL StrovaTripletArray::ReadBlock(FILE *archiveFile, float **target, int 
         fits = false;
     else if (compress)
         // A run of up to 250 equal values takes 5 bytes in binary, 6 in text.
-        fits = grid != nullptr ||
-               myfcountfits(context, archiveFile, (static_cast<long long>(count) + 40) / 41, 1, 1);
+        fits = grid != nullptr || myfcountfits(context, archiveFile, (static_cast<long long>(count) + 40) / 41, 1, 1);
     else
         // Plain values the rest of the file cannot hold are not allocated for.
         fits = myfcountfits(context, archiveFile, count, 4, 2);
@@ -624,7 +623,7 @@ STROVABOOL StrovaTripletArray::ReadBlock(FILE *archiveFile, float **target, int 
         myfreadfailure(context);
         return 0;
     }
-    delete[] *target;
+    delete[] * target;
     *target = nullptr;
     *length = count;
     if (count > 0) {

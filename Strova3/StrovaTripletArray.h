@@ -15,7 +15,8 @@ class StrovaSplitPoint;
 class StrovaTripletArray : public StrovaObject
 {
 public:
-    StrovaTripletArray(StrovaContext *context, StrovaGrid *existingGrid, float missingValueIn, StrovaModel *parentModelIn);
+    StrovaTripletArray(StrovaContext *context, StrovaGrid *existingGrid, float missingValueIn,
+                       StrovaModel *parentModelIn);
     StrovaTripletArray(StrovaGrid *existingGrid, float missingValueIn, float *valueArray, StrovaModel *parentModelIn);
     virtual ~StrovaTripletArray();
     StrovaGrid *Grid();

@@ -13,8 +13,7 @@ const float kUnsetLimit = FLT_MAX;
 
 } // namespace
 
-StrovaTruncation::StrovaTruncation()
-    : i(kUnsetNode), j(kUnsetNode), self_fault_id(kUnsetFault), self_limit(kUnsetLimit)
+StrovaTruncation::StrovaTruncation() : i(kUnsetNode), j(kUnsetNode), self_fault_id(kUnsetFault), self_limit(kUnsetLimit)
 {
 }
 

@@ -19,40 +19,45 @@
 
 #include <cstring>
 
-namespace StrovaTypedArray
-{
+namespace StrovaTypedArray {
 // Bytes of one element in a binary file, and the fewest a text file needs.
-template <class T> struct Element
+template <class T>
+struct Element
 {
     static const long binaryBytes = sizeof(T);
     static const long textBytes = 2;
     static const bool coded = false;
 };
-template <> struct Element<float>
+template <>
+struct Element<float>
 {
     static const long binaryBytes = 4;
     static const long textBytes = 2;
     static const bool coded = true;
 };
-template <> struct Element<int>
+template <>
+struct Element<int>
 {
     static const long binaryBytes = 4;
     static const long textBytes = 2;
     static const bool coded = true;
 };
-template <> struct Element<double>
+template <>
+struct Element<double>
 {
     static const long binaryBytes = 8;
     static const long textBytes = 2;
     static const bool coded = true;
 };
-template <> struct Element<Strova2dVector>
+template <>
+struct Element<Strova2dVector>
 {
     static const long binaryBytes = 8;
     static const long textBytes = 4;
     static const bool coded = false;
 };
-template <> struct Element<Strova3dVector>
+template <>
+struct Element<Strova3dVector>
 {
     static const long binaryBytes = 12;
     static const long textBytes = 6;
@@ -120,7 +125,8 @@ inline void Write(StrovaContext *context, FILE *file, unsigned short *values, in
 {
     myfprintf(context, file, values, count);
 }
-template <class V> void WriteVectors(StrovaContext *context, FILE *file, V *values, int count)
+template <class V>
+void WriteVectors(StrovaContext *context, FILE *file, V *values, int count)
 {
     for (int n = 0; n < count; n++)
         WriteElement(context, file, values[n]);
@@ -154,7 +160,8 @@ inline void Read(StrovaContext *context, FILE *file, unsigned short *values, int
 {
     myfscanf(context, file, values, count);
 }
-template <class V> void ReadVectors(StrovaContext *context, FILE *file, V *values, int count)
+template <class V>
+void ReadVectors(StrovaContext *context, FILE *file, V *values, int count)
 {
     for (int n = 0; n < count; n++)
         ReadElement(context, file, values[n]);
@@ -174,7 +181,8 @@ inline int NodeCount(StrovaGrid *grid, short cellCentered)
 }
 
 // The first count values, no more than the length held: a larger count copies those there are.
-template <class T> void CopyOut(T *value, int length, T *buffer, int offset, int count)
+template <class T>
+void CopyOut(T *value, int length, T *buffer, int offset, int count)
 {
     if (count > length)
         count = length;
@@ -185,7 +193,8 @@ template <class T> void CopyOut(T *value, int length, T *buffer, int offset, int
 
 // A new array of count elements: the first length taken from values, the
 // rest the null value.
-template <class T> T *Copy(T *values, int length, int count, T nullValue)
+template <class T>
+T *Copy(T *values, int length, int count, T nullValue)
 {
     T *copy = new T[count > 0 ? count : 1];
     int n = 0;
@@ -232,8 +241,8 @@ void WriteInline(StrovaContext *context, FILE *file, StrovaArray *array, T *&val
 // reads nothing; a coded body is bounded by the grid alone, since one run
 // may stand for any number of values.
 template <class T>
-bool ReadValues(StrovaContext *context, FILE *file, StrovaGrid *grid, short cellCentered, short compress,
-                T **value, int *length)
+bool ReadValues(StrovaContext *context, FILE *file, StrovaGrid *grid, short cellCentered, short compress, T **value,
+                int *length)
 {
     int count = 0;
     myfscanf(context, file, &count);
@@ -316,7 +325,8 @@ inline StrovaLookup *LookupOf(StrovaModel *model, StrovaObject *parent, int look
 // gives the same items as the whole-array writer of the value encoding while
 // holding no more than the current run or block. It works on the array's own
 // write-behind fields.
-template <class T> struct RunWriter
+template <class T>
+struct RunWriter
 {
     T *&buffer;
     unsigned int &pos;

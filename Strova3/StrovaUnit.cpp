@@ -15,30 +15,17 @@
 #include "RecordFields.hpp"
 
 StrovaUnit::StrovaUnit(char *newUnitName, StrovaModel *newParentModel)
-    : StrovaLogicalOrderEntry(newParentModel->Context()),
-      unitName(new SKVString(newUnitName)),
-      parentModel(newParentModel),
-      blockUnits(nullptr),
-      groups(&ownGroups),
-      horizonAboveID(0),
-      horizonBelowID(0),
-      eventDescrAboveID(0),
-      eventDescrBelowID(0)
+    : StrovaLogicalOrderEntry(newParentModel->Context()), unitName(new SKVString(newUnitName)),
+      parentModel(newParentModel), blockUnits(nullptr), groups(&ownGroups), horizonAboveID(0), horizonBelowID(0),
+      eventDescrAboveID(0), eventDescrBelowID(0)
 {
     isA = S_StrovaUnit;
     *parentModel->units += this;
 }
 
 StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
-    : StrovaLogicalOrderEntry(context),
-      unitName(nullptr),
-      parentModel(nullptr),
-      blockUnits(nullptr),
-      groups(&ownGroups),
-      horizonAboveID(0),
-      horizonBelowID(0),
-      eventDescrAboveID(0),
-      eventDescrBelowID(0)
+    : StrovaLogicalOrderEntry(context), unitName(nullptr), parentModel(nullptr), blockUnits(nullptr),
+      groups(&ownGroups), horizonAboveID(0), horizonBelowID(0), eventDescrAboveID(0), eventDescrBelowID(0)
 {
     isA = S_StrovaUnit;
     ReadId(context, archiveFile);
@@ -55,8 +42,7 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
 // unit out of its order.
 StrovaUnit::~StrovaUnit()
 {
-    for (int i = 0; blockUnits != nullptr && i < blockUnits->Count(); i++)
-    {
+    for (int i = 0; blockUnits != nullptr && i < blockUnits->Count(); i++) {
         StrovaBlockUnit *blockUnit = blockUnits->NthObject(i);
         if (blockUnit != nullptr && blockUnit->unit == this)
             blockUnit->unit = nullptr;
@@ -156,20 +142,17 @@ void StrovaUnit::Archive(FILE *archiveFile)
     WriteNamedRecordHead(context, archiveFile, "; Unit", Identifier(), unitName);
 
     int version = context->FileVersion();
-    if (Before(version, kLogicalOrderFrom))
-    {
+    if (Before(version, kLogicalOrderFrom)) {
         StrovaLogicalOrder *order = parentModel->LogicalOrder();
         myfprintf(context, archiveFile, IdentifierOf(order->HorizonAbove(this)));
         myfprintf(context, archiveFile, IdentifierOf(order->HorizonBelow(this)));
-        if (Since(version, kUnitEventsFrom))
-        {
+        if (Since(version, kUnitEventsFrom)) {
             StrovaEventDescr *above = order->EventAbove(this);
             StrovaEventDescr *below = order->EventBelow(this);
             // A file before kEventNeighboursFrom holds only the events that
             // pass FullEvents: naming any other would leave a dangling
             // identifier.
-            if (Before(version, kEventNeighboursFrom))
-            {
+            if (Before(version, kEventNeighboursFrom)) {
                 if (above != nullptr && !above->FullEvents(parentModel))
                     above = nullptr;
                 if (below != nullptr && !below->FullEvents(parentModel))

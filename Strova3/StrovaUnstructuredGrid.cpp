@@ -28,35 +28,17 @@ StrovaUnstructuredGrid::StrovaUnstructuredGrid(StrovaGeometry *lgrGeometry, int 
                                                int expectedFaceCount, int expectedFaceVertexTuples,
                                                int expectedCellCount, int expectedCellFaceTuples,
                                                int expectedVertexRealloc, int expectedFaceRealloc,
-                                               int expectedFaceVertexRealloc,
-                                               int expectedCellRealloc, int expectedCellFaceRealloc)
-    : parentGeometry(lgrGeometry),
-      vertexCount(0),
-      vertexAlloc(std::max(expectedVertexCount, 0)),
-      vertexRealloc(std::max(expectedVertexRealloc, 1)),
-      vertexX(nullptr),
-      vertexY(nullptr),
-      vertexZ(nullptr),
-      faceCount(0),
-      faceAlloc(std::max(expectedFaceCount, 0)),
-      faceRealloc(std::max(expectedFaceRealloc, 1)),
-      faceVertexNdx(nullptr),
-      faceVertexCount(nullptr),
-      faceVertexTupleCount(0),
-      faceVertexAlloc(std::max(expectedFaceVertexTuples, 0)),
-      faceVertexRealloc(std::max(expectedFaceVertexRealloc, 1)),
-      faceArray(nullptr),
-      cellCount(0),
-      cellAlloc(std::max(expectedCellCount, 0)),
-      cellRealloc(std::max(expectedCellRealloc, 1)),
-      faceCellNdx(nullptr),
-      faceCellCount(nullptr),
-      cellCenterNdx(nullptr),
-      kLayer(nullptr),
-      faceListCount(0),
-      faceListAlloc(std::max(expectedCellFaceTuples, 0)),
-      faceListRealloc(std::max(expectedCellFaceRealloc, 1)),
-      faceList(nullptr)
+                                               int expectedFaceVertexRealloc, int expectedCellRealloc,
+                                               int expectedCellFaceRealloc)
+    : parentGeometry(lgrGeometry), vertexCount(0), vertexAlloc(std::max(expectedVertexCount, 0)),
+      vertexRealloc(std::max(expectedVertexRealloc, 1)), vertexX(nullptr), vertexY(nullptr), vertexZ(nullptr),
+      faceCount(0), faceAlloc(std::max(expectedFaceCount, 0)), faceRealloc(std::max(expectedFaceRealloc, 1)),
+      faceVertexNdx(nullptr), faceVertexCount(nullptr), faceVertexTupleCount(0),
+      faceVertexAlloc(std::max(expectedFaceVertexTuples, 0)), faceVertexRealloc(std::max(expectedFaceVertexRealloc, 1)),
+      faceArray(nullptr), cellCount(0), cellAlloc(std::max(expectedCellCount, 0)),
+      cellRealloc(std::max(expectedCellRealloc, 1)), faceCellNdx(nullptr), faceCellCount(nullptr),
+      cellCenterNdx(nullptr), kLayer(nullptr), faceListCount(0), faceListAlloc(std::max(expectedCellFaceTuples, 0)),
+      faceListRealloc(std::max(expectedCellFaceRealloc, 1)), faceList(nullptr)
 {
     // The geometry refuses a structured kind; nothing is allocated before that.
     if (lgrGeometry != nullptr)
@@ -145,8 +127,7 @@ StrovaUnstructuredGrid::~StrovaUnstructuredGrid()
     delete[] faceList;
 }
 
-void StrovaUnstructuredGrid::AddVertices(int count, float *vertexXin, float *vertexYin,
-                                         float *vertexZin)
+void StrovaUnstructuredGrid::AddVertices(int count, float *vertexXin, float *vertexYin, float *vertexZin)
 {
     if (count <= 0)
         return;
@@ -186,16 +167,15 @@ void StrovaUnstructuredGrid::AddFace(int count, int *vertexIndices)
     faceVertexTupleCount += n;
 }
 
-void StrovaUnstructuredGrid::AddCell(int cellCenterNdxIn, int kLayerIn, int count,
-                                     int *faceIndices)
+void StrovaUnstructuredGrid::AddCell(int cellCenterNdxIn, int kLayerIn, int count, int *faceIndices)
 {
     const int n = std::max(count, 0);
     long long cellRoom = RoomFor(cellCount, cellAlloc, cellRealloc, 1);
     long long listRoom = RoomFor(faceListCount, faceListAlloc, faceListRealloc, n);
     if (cellRoom < 0 || listRoom < 0)
         return;
-    if (cellRoom != cellAlloc || faceCellNdx == nullptr || faceCellCount == nullptr ||
-        cellCenterNdx == nullptr || kLayer == nullptr) {
+    if (cellRoom != cellAlloc || faceCellNdx == nullptr || faceCellCount == nullptr || cellCenterNdx == nullptr ||
+        kLayer == nullptr) {
         cellAlloc = static_cast<int>(cellRoom);
         RegrowEach({&faceCellNdx, &faceCellCount, &cellCenterNdx, &kLayer}, cellCount, cellAlloc);
     }
@@ -269,8 +249,8 @@ int StrovaUnstructuredGrid::VerticesZLength()
     return vertexZ != nullptr ? vertexCount : 0;
 }
 
-void StrovaUnstructuredGrid::CopyVertices(int lowNdx, int count, float *preAllocatedX,
-                                          float *preAllocatedY, float *preAllocatedZ, int offset)
+void StrovaUnstructuredGrid::CopyVertices(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY,
+                                          float *preAllocatedZ, int offset)
 {
     CopyWindow(vertexX, vertexCount, lowNdx, count, preAllocatedX, offset);
     CopyWindow(vertexY, vertexCount, lowNdx, count, preAllocatedY, offset);
@@ -308,13 +288,12 @@ int StrovaUnstructuredGrid::FaceCount()
 
 int StrovaUnstructuredGrid::NthFace(int zeroBasedOrdinal, int count, int *preAllocated)
 {
-    if (faceVertexNdx == nullptr || faceVertexCount == nullptr || zeroBasedOrdinal < 0 ||
-        zeroBasedOrdinal >= faceCount)
+    if (faceVertexNdx == nullptr || faceVertexCount == nullptr || zeroBasedOrdinal < 0 || zeroBasedOrdinal >= faceCount)
         return 0;
     const int vertices = faceVertexCount[zeroBasedOrdinal];
     if (count > 0 && preAllocated != nullptr)
-        CopyWindow(faceArray, faceVertexTupleCount, faceVertexNdx[zeroBasedOrdinal],
-                   std::min(count, vertices), preAllocated, 0);
+        CopyWindow(faceArray, faceVertexTupleCount, faceVertexNdx[zeroBasedOrdinal], std::min(count, vertices),
+                   preAllocated, 0);
     return vertices;
 }
 
@@ -338,8 +317,7 @@ int StrovaUnstructuredGrid::FaceVertexCountLength()
     return faceVertexCount != nullptr ? faceCount : 0;
 }
 
-void StrovaUnstructuredGrid::CopyFaces(int lowNdx, int count, int *preAllocatedNdx,
-                                       int *preAllocatedCount, int offset)
+void StrovaUnstructuredGrid::CopyFaces(int lowNdx, int count, int *preAllocatedNdx, int *preAllocatedCount, int offset)
 {
     CopyWindow(faceVertexNdx, faceCount, lowNdx, count, preAllocatedNdx, offset);
     CopyWindow(faceVertexCount, faceCount, lowNdx, count, preAllocatedCount, offset);
@@ -360,15 +338,13 @@ int StrovaUnstructuredGrid::FaceArrayLength()
     return faceArray != nullptr ? faceVertexTupleCount : 0;
 }
 
-void StrovaUnstructuredGrid::CopyFaceVertexTuples(int lowNdx, int count, int *preAllocatedNdx,
-                                                  int offset)
+void StrovaUnstructuredGrid::CopyFaceVertexTuples(int lowNdx, int count, int *preAllocatedNdx, int offset)
 {
     CopyWindow(faceArray, faceVertexTupleCount, lowNdx, count, preAllocatedNdx, offset);
 }
 
-void StrovaUnstructuredGrid::AcceptFaces(int faceCountIn, int *faceVertexNdxIn,
-                                         int *faceVertexCountIn, int faceVertexTupleCountIn,
-                                         int *faceArrayIn)
+void StrovaUnstructuredGrid::AcceptFaces(int faceCountIn, int *faceVertexNdxIn, int *faceVertexCountIn,
+                                         int faceVertexTupleCountIn, int *faceArrayIn)
 {
     delete[] faceVertexNdx;
     delete[] faceVertexCount;
@@ -380,9 +356,8 @@ void StrovaUnstructuredGrid::AcceptFaces(int faceCountIn, int *faceVertexNdxIn,
     faceVertexTupleCount = faceVertexAlloc = std::max(faceVertexTupleCountIn, 0);
 }
 
-void StrovaUnstructuredGrid::SetFaces(int faceCountIn, int *faceVertexNdxIn,
-                                      int *faceVertexCountIn, int faceVertexTupleCountIn,
-                                      int *faceArrayIn)
+void StrovaUnstructuredGrid::SetFaces(int faceCountIn, int *faceVertexNdxIn, int *faceVertexCountIn,
+                                      int faceVertexTupleCountIn, int *faceArrayIn)
 {
     const int faces = std::max(faceCountIn, 0);
     const int tuples = std::max(faceVertexTupleCountIn, 0);
@@ -406,11 +381,10 @@ int StrovaUnstructuredGrid::CellCount()
     return cellCount;
 }
 
-int StrovaUnstructuredGrid::NthCell(int zeroBasedOrdinal, float &x, float &y, float &z,
-                                    int &kLayerIn, int count, int *faceIndices)
+int StrovaUnstructuredGrid::NthCell(int zeroBasedOrdinal, float &x, float &y, float &z, int &kLayerIn, int count,
+                                    int *faceIndices)
 {
-    if (faceCellNdx == nullptr || faceCellCount == nullptr || zeroBasedOrdinal < 0 ||
-        zeroBasedOrdinal >= cellCount)
+    if (faceCellNdx == nullptr || faceCellCount == nullptr || zeroBasedOrdinal < 0 || zeroBasedOrdinal >= cellCount)
         return 0;
     const int centre = cellCenterNdx != nullptr ? cellCenterNdx[zeroBasedOrdinal] : -1;
     x = NthVertexX(centre);
@@ -419,8 +393,7 @@ int StrovaUnstructuredGrid::NthCell(int zeroBasedOrdinal, float &x, float &y, fl
     kLayerIn = kLayer != nullptr ? kLayer[zeroBasedOrdinal] : 0;
     const int faces = faceCellCount[zeroBasedOrdinal];
     if (count > 0 && faceIndices != nullptr)
-        CopyWindow(faceList, faceListCount, faceCellNdx[zeroBasedOrdinal], std::min(count, faces),
-                   faceIndices, 0);
+        CopyWindow(faceList, faceListCount, faceCellNdx[zeroBasedOrdinal], std::min(count, faces), faceIndices, 0);
     return faces;
 }
 
@@ -464,9 +437,8 @@ int StrovaUnstructuredGrid::KLayerLength()
     return kLayer != nullptr ? cellCount : 0;
 }
 
-void StrovaUnstructuredGrid::CopyCells(int lowNdx, int count, int *faceCellNdxArrayIn,
-                                       int *faceCellCountArrayIn, int *cellCenterNdxArrayIn,
-                                       int *kLayerArrayIn, int offset)
+void StrovaUnstructuredGrid::CopyCells(int lowNdx, int count, int *faceCellNdxArrayIn, int *faceCellCountArrayIn,
+                                       int *cellCenterNdxArrayIn, int *kLayerArrayIn, int offset)
 {
     CopyWindow(faceCellNdx, cellCount, lowNdx, count, faceCellNdxArrayIn, offset);
     CopyWindow(faceCellCount, cellCount, lowNdx, count, faceCellCountArrayIn, offset);
@@ -489,15 +461,13 @@ int StrovaUnstructuredGrid::FaceListLength()
     return faceList != nullptr ? faceListCount : 0;
 }
 
-void StrovaUnstructuredGrid::CopyCellFaceTuples(int lowNdx, int count, int *faceListArray,
-                                                int offset)
+void StrovaUnstructuredGrid::CopyCellFaceTuples(int lowNdx, int count, int *faceListArray, int offset)
 {
     CopyWindow(faceList, faceListCount, lowNdx, count, faceListArray, offset);
 }
 
-void StrovaUnstructuredGrid::AcceptCells(int cellCountIn, int *faceCellNdxIn,
-                                         int *faceCellCountIn, int *cellCenterNdxIn,
-                                         int *kLayerIn, int faceListCountIn, int *faceListIn)
+void StrovaUnstructuredGrid::AcceptCells(int cellCountIn, int *faceCellNdxIn, int *faceCellCountIn,
+                                         int *cellCenterNdxIn, int *kLayerIn, int faceListCountIn, int *faceListIn)
 {
     delete[] faceCellNdx;
     delete[] faceCellCount;
@@ -514,14 +484,13 @@ void StrovaUnstructuredGrid::AcceptCells(int cellCountIn, int *faceCellNdxIn,
     SetupGrid();
 }
 
-void StrovaUnstructuredGrid::SetCells(int cellCountIn, int *faceCellNdxIn, int *faceCellCountIn,
-                                      int *cellCenterNdxIn, int *kLayerIn, int faceListCountIn,
-                                      int *faceListIn)
+void StrovaUnstructuredGrid::SetCells(int cellCountIn, int *faceCellNdxIn, int *faceCellCountIn, int *cellCenterNdxIn,
+                                      int *kLayerIn, int faceListCountIn, int *faceListIn)
 {
     const int cells = std::max(cellCountIn, 0);
     const int faceIndices = std::max(faceListCountIn, 0);
-    if (cells > cellAlloc || faceCellNdx == nullptr || faceCellCount == nullptr ||
-        cellCenterNdx == nullptr || kLayer == nullptr) {
+    if (cells > cellAlloc || faceCellNdx == nullptr || faceCellCount == nullptr || cellCenterNdx == nullptr ||
+        kLayer == nullptr) {
         cellAlloc = std::max(cells, cellAlloc);
         RegrowEach({&faceCellNdx, &faceCellCount, &cellCenterNdx, &kLayer}, 0, cellAlloc);
     }
@@ -569,9 +538,8 @@ STROVABOOL StrovaUnstructuredGrid::Archive(StrovaContext *context, FILE *archive
 
 void StrovaUnstructuredGrid::Relink(StrovaObject *object)
 {
-    parentGeometry = object != nullptr && object->IsOfType(S_StrovaGeometry)
-                         ? static_cast<StrovaGeometry *>(object)
-                         : nullptr;
+    parentGeometry =
+        object != nullptr && object->IsOfType(S_StrovaGeometry) ? static_cast<StrovaGeometry *>(object) : nullptr;
 }
 
 void StrovaUnstructuredGrid::SetupGrid()

@@ -32,8 +32,8 @@ public:
     int VerticesXLength();
     int VerticesYLength();
     int VerticesZLength();
-    void CopyVertices(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY,
-                      float *preAllocatedZ, int offset);
+    void CopyVertices(int lowNdx, int count, float *preAllocatedX, float *preAllocatedY, float *preAllocatedZ,
+                      int offset);
     void AcceptVertices(int count, float *xs, float *ys, float *zs);
     void SetVertices(int count, float *xs, float *ys, float *zs);
     int FaceCount();
@@ -42,19 +42,17 @@ public:
     int *FaceVertexCount();
     int FaceVertexNdxLength();
     int FaceVertexCountLength();
-    void CopyFaces(int lowNdx, int count, int *preAllocatedNdx, int *preAllocatedCount,
-                   int offset);
+    void CopyFaces(int lowNdx, int count, int *preAllocatedNdx, int *preAllocatedCount, int offset);
     int FaceVertexTupleCount();
     int *FaceArray();
     int FaceArrayLength();
     void CopyFaceVertexTuples(int lowNdx, int count, int *preAllocatedNdx, int offset);
-    void AcceptFaces(int faceCountIn, int *faceVertexNdxIn, int *faceVertexCountIn,
-                     int faceVertexTupleCountIn, int *faceArrayIn);
-    void SetFaces(int faceCountIn, int *faceVertexNdxIn, int *faceVertexCountIn,
-                  int faceVertexTupleCountIn, int *faceArrayIn);
+    void AcceptFaces(int faceCountIn, int *faceVertexNdxIn, int *faceVertexCountIn, int faceVertexTupleCountIn,
+                     int *faceArrayIn);
+    void SetFaces(int faceCountIn, int *faceVertexNdxIn, int *faceVertexCountIn, int faceVertexTupleCountIn,
+                  int *faceArrayIn);
     int CellCount();
-    int NthCell(int zeroBasedOrdinal, float &x, float &y, float &z, int &kLayerIn, int count,
-                int *faceIndices);
+    int NthCell(int zeroBasedOrdinal, float &x, float &y, float &z, int &kLayerIn, int count, int *faceIndices);
     int *FaceCellNdx();
     int *FaceCellCount();
     int *CellCenterNdx();
@@ -63,16 +61,16 @@ public:
     int FaceCellCountLength();
     int CellCenterNdxLength();
     int KLayerLength();
-    void CopyCells(int lowNdx, int count, int *faceCellNdxArrayIn, int *faceCellCountArrayIn,
-                   int *cellCenterNdxArrayIn, int *kLayerArrayIn, int offset);
+    void CopyCells(int lowNdx, int count, int *faceCellNdxArrayIn, int *faceCellCountArrayIn, int *cellCenterNdxArrayIn,
+                   int *kLayerArrayIn, int offset);
     int FaceListCount();
     int *FaceList();
     int FaceListLength();
     void CopyCellFaceTuples(int lowNdx, int count, int *faceListArray, int offset);
-    void AcceptCells(int cellCountIn, int *faceCellNdxIn, int *faceCellCountIn,
-                     int *cellCenterNdxIn, int *kLayerIn, int faceListCountIn, int *faceListIn);
-    void SetCells(int cellCountIn, int *faceCellNdxIn, int *faceCellCountIn,
-                  int *cellCenterNdxIn, int *kLayerIn, int faceListCountIn, int *faceListIn);
+    void AcceptCells(int cellCountIn, int *faceCellNdxIn, int *faceCellCountIn, int *cellCenterNdxIn, int *kLayerIn,
+                     int faceListCountIn, int *faceListIn);
+    void SetCells(int cellCountIn, int *faceCellNdxIn, int *faceCellCountIn, int *cellCenterNdxIn, int *kLayerIn,
+                  int faceListCountIn, int *faceListIn);
 
 private:
     // Made, written, read and relinked only by its refinement geometry.
@@ -80,12 +78,10 @@ private:
     friend struct StrovaTestAccess;
 
     StrovaUnstructuredGrid(StrovaContext *context, FILE *archiveFile);
-    StrovaUnstructuredGrid(StrovaGeometry *lgrGeometry, int expectedVertexCount,
-                           int expectedFaceCount, int expectedFaceVertexTuples,
-                           int expectedCellCount, int expectedCellFaceTuples,
-                           int expectedVertexRealloc, int expectedFaceRealloc,
-                           int expectedFaceVertexRealloc, int expectedCellRealloc,
-                           int expectedCellFaceRealloc);
+    StrovaUnstructuredGrid(StrovaGeometry *lgrGeometry, int expectedVertexCount, int expectedFaceCount,
+                           int expectedFaceVertexTuples, int expectedCellCount, int expectedCellFaceTuples,
+                           int expectedVertexRealloc, int expectedFaceRealloc, int expectedFaceVertexRealloc,
+                           int expectedCellRealloc, int expectedCellFaceRealloc);
     // 0 when faces were lost: the record keeps per-face values for vertexCount faces only.
     STROVABOOL Archive(StrovaContext *context, FILE *archiveFile);
     virtual void Relink(StrovaObject *object);

@@ -6,26 +6,17 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 
-StrovaVertex::StrovaVertex(char *name, StrovaCoordinateSystem *existingCoordinateSystem, double xIn, double yIn, double zIn)
-    : StrovaObject(existingCoordinateSystem->Context()),
-      vertexName(new SKVString(name != nullptr ? name : "")),
-      coordinateSystem(existingCoordinateSystem),
-      x(xIn),
-      y(yIn),
-      z(zIn),
-      parentModel(nullptr)
+StrovaVertex::StrovaVertex(char *name, StrovaCoordinateSystem *existingCoordinateSystem, double xIn, double yIn,
+                           double zIn)
+    : StrovaObject(existingCoordinateSystem->Context()), vertexName(new SKVString(name != nullptr ? name : "")),
+      coordinateSystem(existingCoordinateSystem), x(xIn), y(yIn), z(zIn), parentModel(nullptr)
 {
     isA = S_StrovaVertex;
 }
 
 // No identifier is stored: the vertex keeps the one it drew.
 StrovaVertex::StrovaVertex(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      vertexName(new SKVString("")),
-      coordinateSystem(nullptr),
-      x(0.0),
-      y(0.0),
-      z(0.0),
+    : StrovaObject(context), vertexName(new SKVString("")), coordinateSystem(nullptr), x(0.0), y(0.0), z(0.0),
       parentModel(nullptr)
 {
     isA = S_StrovaVertex;

@@ -18,14 +18,9 @@
 
 StrovaWellbore::StrovaWellbore(StrovaCoordinateSystem::Orientation orientation, StrovaModel *parentModelIn,
                                char *wellboreNameIn, float missingValue, int i_lowbound, int i_count)
-    : StrovaHistoryObject(parentModelIn->Context()),
-      wellboreName(new SKVString(wellboreNameIn)),
-      parentModel(parentModelIn),
-      sampling(nullptr),
-      surfaceIntersections(nullptr),
-      cellIntersections(nullptr),
-      wellboreGrid(nullptr),
-      wellboreGeometry(nullptr)
+    : StrovaHistoryObject(parentModelIn->Context()), wellboreName(new SKVString(wellboreNameIn)),
+      parentModel(parentModelIn), sampling(nullptr), surfaceIntersections(nullptr), cellIntersections(nullptr),
+      wellboreGrid(nullptr), wellboreGeometry(nullptr)
 {
     Begin(orientation, i_lowbound, i_count);
     wellboreGeometry = new StrovaQuadrupletArray(parentModel->Context(), wellboreGrid, missingValue, parentModel);
@@ -34,14 +29,9 @@ StrovaWellbore::StrovaWellbore(StrovaCoordinateSystem::Orientation orientation, 
 StrovaWellbore::StrovaWellbore(StrovaCoordinateSystem::Orientation orientation, StrovaModel *parentModelIn,
                                char *wellboreNameIn, float missingValue, float *quadrupletArray, int i_lowbound,
                                int i_count)
-    : StrovaHistoryObject(parentModelIn->Context()),
-      wellboreName(new SKVString(wellboreNameIn)),
-      parentModel(parentModelIn),
-      sampling(nullptr),
-      surfaceIntersections(nullptr),
-      cellIntersections(nullptr),
-      wellboreGrid(nullptr),
-      wellboreGeometry(nullptr)
+    : StrovaHistoryObject(parentModelIn->Context()), wellboreName(new SKVString(wellboreNameIn)),
+      parentModel(parentModelIn), sampling(nullptr), surfaceIntersections(nullptr), cellIntersections(nullptr),
+      wellboreGrid(nullptr), wellboreGeometry(nullptr)
 {
     Begin(orientation, i_lowbound, i_count);
     wellboreGeometry = new StrovaQuadrupletArray(wellboreGrid, missingValue, quadrupletArray, parentModel);
@@ -62,14 +52,9 @@ void StrovaWellbore::Begin(StrovaCoordinateSystem::Orientation orientation, int 
 // The model is set by Relink. A record cut short leaves the fields read so
 // far; the model's reader then fails the open.
 StrovaWellbore::StrovaWellbore(StrovaContext *context, FILE *archiveFile)
-    : StrovaHistoryObject(context),
-      wellboreName(new SKVString()),
-      parentModel(nullptr),
-      sampling(new cSetStrovaWellboreSampling()),
-      surfaceIntersections(new cSetStrovaWellboreSurface()),
-      cellIntersections(new cBagStrovaWellboreCell()),
-      wellboreGrid(nullptr),
-      wellboreGeometry(nullptr)
+    : StrovaHistoryObject(context), wellboreName(new SKVString()), parentModel(nullptr),
+      sampling(new cSetStrovaWellboreSampling()), surfaceIntersections(new cSetStrovaWellboreSurface()),
+      cellIntersections(new cBagStrovaWellboreCell()), wellboreGrid(nullptr), wellboreGeometry(nullptr)
 {
     isA = S_StrovaWellbore;
     wellboreGrid = new StrovaGrid(context, archiveFile);

@@ -23,8 +23,10 @@ class StrovaWellbore : public StrovaHistoryObject
 {
 public:
     virtual ~StrovaWellbore();
-    StrovaWellbore(StrovaCoordinateSystem::Orientation orientation, StrovaModel *parentModel, char *wellboreName, float missingValue, int i_lowbound, int i_count);
-    StrovaWellbore(StrovaCoordinateSystem::Orientation orientation, StrovaModel *parentModel, char *wellboreName, float missingValue, float *quadrupletArray, int i_lowbound, int i_count);
+    StrovaWellbore(StrovaCoordinateSystem::Orientation orientation, StrovaModel *parentModel, char *wellboreName,
+                   float missingValue, int i_lowbound, int i_count);
+    StrovaWellbore(StrovaCoordinateSystem::Orientation orientation, StrovaModel *parentModel, char *wellboreName,
+                   float missingValue, float *quadrupletArray, int i_lowbound, int i_count);
     SKVString *WellboreName();
     void SetWellboreName(char *newName);
     StrovaModel *ParentModel();

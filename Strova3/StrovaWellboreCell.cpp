@@ -35,7 +35,7 @@ void LeaveBag(StrovaWellbore *wellbore, StrovaWellboreCell *cell)
         *bag -= cell;
 }
 
-}  // namespace
+} // namespace
 
 StrovaWellboreCell::StrovaWellboreCell(StrovaGeometry *geometryIn, StrovaWellbore *wellboreIn, int cellNumberIn)
     : StrovaObject(ContextOf(geometryIn)), wellbore(wellboreIn), geometry(geometryIn), cellNumber(cellNumberIn),
@@ -48,8 +48,7 @@ StrovaWellboreCell::StrovaWellboreCell(StrovaGeometry *geometryIn, StrovaWellbor
 // The record names neither the cell nor its geometry: the cell keeps the new
 // identifier it took, and the geometry's set relinks it.
 StrovaWellboreCell::StrovaWellboreCell(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context), wellbore(nullptr), geometry(nullptr), cellNumber(0), wellboreID(0),
-      recordContext(context)
+    : StrovaObject(context), wellbore(nullptr), geometry(nullptr), cellNumber(0), wellboreID(0), recordContext(context)
 {
     isA = S_StrovaWellboreCell;
     myfscanf(context, archiveFile, &wellboreID);

@@ -26,28 +26,27 @@ StrovaModel *ModelOf(StrovaWellboreSampling *sampling)
     return wellbore != nullptr ? wellbore->ParentModel() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 // Every building constructor makes its array, then joins the sampling: one
 // that throws on the way frees the array and leaves no pointer to itself in
 // the sampling's list.
-#define STROVA_WELLBORE_PROPERTY_START(samplingIn)         \
-    StrovaHistoryObject(ModelOf(samplingIn)->Context()),   \
-        parentSampling(samplingIn), data(nullptr)
+#define STROVA_WELLBORE_PROPERTY_START(samplingIn)                                                                     \
+    StrovaHistoryObject(ModelOf(samplingIn)->Context()), parentSampling(samplingIn), data(nullptr)
 
-#define STROVA_WELLBORE_PROPERTY_MAKE(array)                   \
-    isA = S_StrovaWellboreProperty;                            \
-    std::unique_ptr<StrovaArray> made(array);                  \
-    *parentSampling->properties += this;                       \
+#define STROVA_WELLBORE_PROPERTY_MAKE(array)                                                                           \
+    isA = S_StrovaWellboreProperty;                                                                                    \
+    std::unique_ptr<StrovaArray> made(array);                                                                          \
+    *parentSampling->properties += this;                                                                               \
     data = made.release()
 
 StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
-                                               char *propertyType, char *unitOfMeasure, float nullValue,
-                                               float *values)
+                                               char *propertyType, char *unitOfMeasure, float nullValue, float *values)
     : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
 {
     STROVA_WELLBORE_PROPERTY_MAKE(new StrovaArrayFloat(propertyName, propertyType, unitOfMeasure,
-                                      parentSampling->SampleGrid(), nullValue, ModelOf(parentSampling), 0, values));
+                                                       parentSampling->SampleGrid(), nullValue, ModelOf(parentSampling),
+                                                       0, values));
 }
 
 StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
@@ -55,7 +54,8 @@ StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSam
     : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
 {
     STROVA_WELLBORE_PROPERTY_MAKE(new StrovaArrayInt(propertyName, propertyType, unitOfMeasure,
-                                      parentSampling->SampleGrid(), nullValue, ModelOf(parentSampling), 0, values));
+                                                     parentSampling->SampleGrid(), nullValue, ModelOf(parentSampling),
+                                                     0, values));
 }
 
 StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
@@ -64,7 +64,8 @@ StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSam
     : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
 {
     STROVA_WELLBORE_PROPERTY_MAKE(new StrovaArrayByte(propertyName, propertyType, unitOfMeasure,
-                                      parentSampling->SampleGrid(), nullValue, lookupIn, ModelOf(parentSampling), 0, values));
+                                                      parentSampling->SampleGrid(), nullValue, lookupIn,
+                                                      ModelOf(parentSampling), 0, values));
 }
 
 StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSamplingIn, char *propertyName,
@@ -73,7 +74,8 @@ StrovaWellboreProperty::StrovaWellboreProperty(StrovaWellboreSampling *parentSam
     : STROVA_WELLBORE_PROPERTY_START(parentSamplingIn)
 {
     STROVA_WELLBORE_PROPERTY_MAKE(new StrovaArrayShort(propertyName, propertyType, unitOfMeasure,
-                                      parentSampling->SampleGrid(), nullValue, lookupIn, ModelOf(parentSampling), 0, values));
+                                                       parentSampling->SampleGrid(), nullValue, lookupIn,
+                                                       ModelOf(parentSampling), 0, values));
 }
 
 #undef STROVA_WELLBORE_PROPERTY_START
@@ -107,10 +109,18 @@ StrovaWellboreProperty::StrovaWellboreProperty(StrovaContext *context, FILE *arc
         myfscanf(context, archiveFile, &typeCode);
     }
     switch (typeCode) {
-    case S_StrovaArrayShort: data = new StrovaArrayShort(context, archiveFile); break;
-    case S_StrovaArrayInt: data = new StrovaArrayInt(context, archiveFile); break;
-    case S_StrovaArrayByte: data = new StrovaArrayByte(context, archiveFile); break;
-    default: data = new StrovaArrayFloat(context, archiveFile); break;
+    case S_StrovaArrayShort:
+        data = new StrovaArrayShort(context, archiveFile);
+        break;
+    case S_StrovaArrayInt:
+        data = new StrovaArrayInt(context, archiveFile);
+        break;
+    case S_StrovaArrayByte:
+        data = new StrovaArrayByte(context, archiveFile);
+        break;
+    default:
+        data = new StrovaArrayFloat(context, archiveFile);
+        break;
     }
     if (context->wellboreProperties != nullptr)
         context->wellboreProperties->Add(this);

@@ -14,10 +14,15 @@ class StrovaWellboreSampling;
 class StrovaWellboreProperty : public StrovaHistoryObject
 {
 public:
-    StrovaWellboreProperty(StrovaWellboreSampling *parentSampling, char *propertyName, char *propertyType, char *unitOfMeasure, float nullValue, float *values);
-    StrovaWellboreProperty(StrovaWellboreSampling *parentSampling, char *propertyName, char *propertyType, char *unitOfMeasure, int nullValue, int *values);
-    StrovaWellboreProperty(StrovaWellboreSampling *parentSampling, char *propertyName, char *propertyType, char *unitOfMeasure, unsigned char nullValue, StrovaLookup *lookupIn, unsigned char *values);
-    StrovaWellboreProperty(StrovaWellboreSampling *parentSampling, char *propertyName, char *propertyType, char *unitOfMeasure, unsigned short nullValue, StrovaLookup *lookupIn, unsigned short *values);
+    StrovaWellboreProperty(StrovaWellboreSampling *parentSampling, char *propertyName, char *propertyType,
+                           char *unitOfMeasure, float nullValue, float *values);
+    StrovaWellboreProperty(StrovaWellboreSampling *parentSampling, char *propertyName, char *propertyType,
+                           char *unitOfMeasure, int nullValue, int *values);
+    StrovaWellboreProperty(StrovaWellboreSampling *parentSampling, char *propertyName, char *propertyType,
+                           char *unitOfMeasure, unsigned char nullValue, StrovaLookup *lookupIn, unsigned char *values);
+    StrovaWellboreProperty(StrovaWellboreSampling *parentSampling, char *propertyName, char *propertyType,
+                           char *unitOfMeasure, unsigned short nullValue, StrovaLookup *lookupIn,
+                           unsigned short *values);
     virtual ~StrovaWellboreProperty();
     StrovaWellbore *ParentWellbore();
     StrovaWellboreSampling *ParentWellboreSampling();

@@ -24,15 +24,12 @@ StrovaContext *ContextOf(StrovaWellbore *wellbore)
     return wellbore->ParentModel()->Context();
 }
 
-}  // namespace
+} // namespace
 
 StrovaWellboreSampling::StrovaWellboreSampling(StrovaWellbore *parentWellboreIn, int countIn, float originIn,
                                                float stepIn)
-    : StrovaObject(ContextOf(parentWellboreIn)),
-      properties(new cSetStrovaWellboreProperty()),
-      parentWellbore(parentWellboreIn),
-      grid(nullptr),
-      values(nullptr)
+    : StrovaObject(ContextOf(parentWellboreIn)), properties(new cSetStrovaWellboreProperty()),
+      parentWellbore(parentWellboreIn), grid(nullptr), values(nullptr)
 {
     isA = S_StrovaWellboreSampling;
     grid = new StrovaGrid(ContextOf(parentWellbore), StrovaCoordinateSystem::LUB, originIn, stepIn, 0, countIn);
@@ -40,11 +37,8 @@ StrovaWellboreSampling::StrovaWellboreSampling(StrovaWellbore *parentWellboreIn,
 }
 
 StrovaWellboreSampling::StrovaWellboreSampling(StrovaWellbore *parentWellboreIn, int countIn, float *valuesIn)
-    : StrovaObject(ContextOf(parentWellboreIn)),
-      properties(new cSetStrovaWellboreProperty()),
-      parentWellbore(parentWellboreIn),
-      grid(nullptr),
-      values(valuesIn)
+    : StrovaObject(ContextOf(parentWellboreIn)), properties(new cSetStrovaWellboreProperty()),
+      parentWellbore(parentWellboreIn), grid(nullptr), values(valuesIn)
 {
     isA = S_StrovaWellboreSampling;
     grid = new StrovaGrid(ContextOf(parentWellbore), StrovaCoordinateSystem::LUB, 0, countIn);
@@ -55,10 +49,7 @@ StrovaWellboreSampling::StrovaWellboreSampling(StrovaWellbore *parentWellboreIn,
 // count that is neither 0 nor the grid's node count, or one the rest of the
 // file cannot hold, fails the read.
 StrovaWellboreSampling::StrovaWellboreSampling(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      properties(new cSetStrovaWellboreProperty()),
-      parentWellbore(nullptr),
-      grid(nullptr),
+    : StrovaObject(context), properties(new cSetStrovaWellboreProperty()), parentWellbore(nullptr), grid(nullptr),
       values(nullptr)
 {
     isA = S_StrovaWellboreSampling;

@@ -22,7 +22,7 @@ StrovaContext *ContextOf(StrovaWellbore *wellbore)
     return model != nullptr ? model->Context() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 StrovaWellboreSurface::StrovaWellboreSurface(StrovaWellbore *wellboreIn, StrovaIJSurface *surfaceIn, float uIn,
                                              float vIn, float mdIn)

@@ -22,18 +22,15 @@
 #include <cstdio>
 #include <string>
 
-
-
 // ---------------------------------------------------------------------------
 // Building, reading, deleting
 
 StrovaWireframe::StrovaWireframe(StrovaModel *modelIn, StrovaWireframeOwner *associatedBlockUnit)
     : StrovaHistoryObject(modelIn->Context()), model(modelIn), owner(nullptr), polyLines(new cSetStrovaPolyLine()),
-      trimVertexes(new cSetStrovaTrimVertex()), edgeSets(new cSetStrovaEdgeSet()),
-      trimLoops(new cSetStrovaTrimLoop()), wireframeVersion(0), wireframeLoaded(1), wireframeHasChanged(1),
-      loadNo(0), isDeleted(0), ownerIsA(0), ownerId(0), lastTrimVertexCount(0), lastPolyLineCount(0),
-      lastEdgeSetCount(0), lastTrimLoopCount(0), x1(0.0f), x2(0.0f), x3(0.0f), x4(0.0f), y1(0.0f), y2(0.0f),
-      y3(0.0f), y4(0.0f), z1(0.0f), z2(0.0f), context(modelIn->Context())
+      trimVertexes(new cSetStrovaTrimVertex()), edgeSets(new cSetStrovaEdgeSet()), trimLoops(new cSetStrovaTrimLoop()),
+      wireframeVersion(0), wireframeLoaded(1), wireframeHasChanged(1), loadNo(0), isDeleted(0), ownerIsA(0), ownerId(0),
+      lastTrimVertexCount(0), lastPolyLineCount(0), lastEdgeSetCount(0), lastTrimLoopCount(0), x1(0.0f), x2(0.0f),
+      x3(0.0f), x4(0.0f), y1(0.0f), y2(0.0f), y3(0.0f), y4(0.0f), z1(0.0f), z2(0.0f), context(modelIn->Context())
 {
     isA = S_StrovaWireframe;
     *model->wireframes += this;
@@ -43,11 +40,10 @@ StrovaWireframe::StrovaWireframe(StrovaModel *modelIn, StrovaWireframeOwner *ass
 
 StrovaWireframe::StrovaWireframe(StrovaContext *contextIn, FILE *archiveFile)
     : StrovaHistoryObject(contextIn), model(nullptr), owner(nullptr), polyLines(new cSetStrovaPolyLine()),
-      trimVertexes(new cSetStrovaTrimVertex()), edgeSets(new cSetStrovaEdgeSet()),
-      trimLoops(new cSetStrovaTrimLoop()), wireframeVersion(0), wireframeLoaded(0), wireframeHasChanged(0),
-      loadNo(0), isDeleted(0), ownerIsA(0), ownerId(0), lastTrimVertexCount(0), lastPolyLineCount(0),
-      lastEdgeSetCount(0), lastTrimLoopCount(0), x1(0.0f), x2(0.0f), x3(0.0f), x4(0.0f), y1(0.0f), y2(0.0f),
-      y3(0.0f), y4(0.0f), z1(0.0f), z2(0.0f), context(contextIn)
+      trimVertexes(new cSetStrovaTrimVertex()), edgeSets(new cSetStrovaEdgeSet()), trimLoops(new cSetStrovaTrimLoop()),
+      wireframeVersion(0), wireframeLoaded(0), wireframeHasChanged(0), loadNo(0), isDeleted(0), ownerIsA(0), ownerId(0),
+      lastTrimVertexCount(0), lastPolyLineCount(0), lastEdgeSetCount(0), lastTrimLoopCount(0), x1(0.0f), x2(0.0f),
+      x3(0.0f), x4(0.0f), y1(0.0f), y2(0.0f), y3(0.0f), y4(0.0f), z1(0.0f), z2(0.0f), context(contextIn)
 {
     isA = S_StrovaWireframe;
     ReadId(context, archiveFile);
@@ -260,16 +256,46 @@ void StrovaWireframe::MarkWireframeChanged()
     wireframeHasChanged = 1;
 }
 
-float StrovaWireframe::X1() { return x1; }
-float StrovaWireframe::X2() { return x2; }
-float StrovaWireframe::X3() { return x3; }
-float StrovaWireframe::X4() { return x4; }
-float StrovaWireframe::Y1() { return y1; }
-float StrovaWireframe::Y2() { return y2; }
-float StrovaWireframe::Y3() { return y3; }
-float StrovaWireframe::Y4() { return y4; }
-float StrovaWireframe::Z1() { return z1; }
-float StrovaWireframe::Z2() { return z2; }
+float StrovaWireframe::X1()
+{
+    return x1;
+}
+float StrovaWireframe::X2()
+{
+    return x2;
+}
+float StrovaWireframe::X3()
+{
+    return x3;
+}
+float StrovaWireframe::X4()
+{
+    return x4;
+}
+float StrovaWireframe::Y1()
+{
+    return y1;
+}
+float StrovaWireframe::Y2()
+{
+    return y2;
+}
+float StrovaWireframe::Y3()
+{
+    return y3;
+}
+float StrovaWireframe::Y4()
+{
+    return y4;
+}
+float StrovaWireframe::Z1()
+{
+    return z1;
+}
+float StrovaWireframe::Z2()
+{
+    return z2;
+}
 
 // ---------------------------------------------------------------------------
 // Adding objects

@@ -4,11 +4,7 @@
 #include "StrovaWireframe.h"
 
 // An owner starts without a wireframe; Wireframe() makes one on request.
-StrovaWireframeOwner::StrovaWireframeOwner(StrovaContext *context)
-    : StrovaHistoryObject(context),
-      wireframe(nullptr)
-{
-}
+StrovaWireframeOwner::StrovaWireframeOwner(StrovaContext *context) : StrovaHistoryObject(context), wireframe(nullptr) {}
 
 StrovaWireframeOwner::~StrovaWireframeOwner()
 {

@@ -5,11 +5,7 @@
 #include "StrovaWireframe.h"
 
 StrovaWireframeStub::StrovaWireframeStub(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context),
-      wireframeId(0),
-      objectId(0),
-      loadNo(-1),
-      wireframeObj(nullptr)
+    : StrovaObject(context), wireframeId(0), objectId(0), loadNo(-1), wireframeObj(nullptr)
 {
     isA = S_StrovaWireframeStub;
     myfscanf(context, archiveFile, &wireframeId);
@@ -17,28 +13,19 @@ StrovaWireframeStub::StrovaWireframeStub(StrovaContext *context, FILE *archiveFi
 }
 
 StrovaWireframeStub::StrovaWireframeStub(StrovaContext *context, int wireframeIdIn, int objectIdIn)
-    : StrovaObject(context),
-      wireframeId(wireframeIdIn),
-      objectId(objectIdIn),
-      loadNo(-1),
-      wireframeObj(nullptr)
+    : StrovaObject(context), wireframeId(wireframeIdIn), objectId(objectIdIn), loadNo(-1), wireframeObj(nullptr)
 {
     isA = S_StrovaWireframeStub;
 }
 
 StrovaWireframeStub::StrovaWireframeStub(StrovaContext *context, StrovaWireframe *wireframeIn, int objectIdIn)
-    : StrovaObject(context),
-      wireframeId(wireframeIn != nullptr ? wireframeIn->Identifier() : 0),
-      objectId(objectIdIn),
-      loadNo(-1),
-      wireframeObj(wireframeIn)
+    : StrovaObject(context), wireframeId(wireframeIn != nullptr ? wireframeIn->Identifier() : 0), objectId(objectIdIn),
+      loadNo(-1), wireframeObj(wireframeIn)
 {
     isA = S_StrovaWireframeStub;
 }
 
-StrovaWireframeStub::~StrovaWireframeStub()
-{
-}
+StrovaWireframeStub::~StrovaWireframeStub() {}
 
 int StrovaWireframeStub::WireframeId()
 {
@@ -96,13 +83,11 @@ StrovaWireframe *StrovaWireframeStub::ResolveWireframe(StrovaModel *model, STROV
                                                        STROVABOOL &keepRemembered)
 {
     StrovaWireframe *wireframe = Wireframe(model);
-    if (wireframe == nullptr)
-    {
+    if (wireframe == nullptr) {
         keepRemembered = 0;
         return nullptr;
     }
-    if (!wireframe->IsWireframeLoaded())
-    {
+    if (!wireframe->IsWireframeLoaded()) {
         keepRemembered = 0;
         if (loadIfNeeded)
             wireframe->LoadWireframe();

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-StrovaZStack::StrovaZStack(StrovaGeometry *geometry)
-    : value(nullptr), count(std::max(ColumnNodeCount(geometry), 0))
+StrovaZStack::StrovaZStack(StrovaGeometry *geometry) : value(nullptr), count(std::max(ColumnNodeCount(geometry), 0))
 {
     if (count == 0)
         return;
@@ -46,14 +45,12 @@ StrovaGeometry::StrovaVertexType StrovaZStack::VertexIs()
     return StrovaGeometry::S_UNEQUAL_AXIS;
 }
 
-void StrovaZStack::Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
-                          float &y, float &z)
+void StrovaZStack::Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y, float &z)
 {
     GeometryRecords::CornerAsNode(this, geometry, i, j, k, corner, x, y, z);
 }
 
-void StrovaZStack::Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y,
-                          float &z)
+void StrovaZStack::Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y, float &z)
 {
     if (value == nullptr || k < 0 || k >= count)
         return;
@@ -72,8 +69,7 @@ void StrovaZStack::Values(int k, float &z)
         z = value[k];
 }
 
-StrovaZStack::StrovaZStack(StrovaContext *context, int kLayers, FILE *archiveFile,
-                           STROVABOOL compress)
+StrovaZStack::StrovaZStack(StrovaContext *context, int kLayers, FILE *archiveFile, STROVABOOL compress)
     : value(nullptr), count(0)
 {
     if (!StoredCountFits(context, archiveFile, kLayers)) {
@@ -84,8 +80,7 @@ StrovaZStack::StrovaZStack(StrovaContext *context, int kLayers, FILE *archiveFil
     value = GeometryRecords::ReadFloats(context, archiveFile, count, compress);
 }
 
-void StrovaZStack::Archive(StrovaContext *context, int kLayers, FILE *archiveFile,
-                           STROVABOOL compress)
+void StrovaZStack::Archive(StrovaContext *context, int kLayers, FILE *archiveFile, STROVABOOL compress)
 {
     ArchiveFloats(context, archiveFile, value, count, kLayers, compress);
 }

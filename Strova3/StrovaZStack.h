@@ -22,10 +22,8 @@ private:
     virtual void ZStack(StrovaGeometry *geometry, float *newZValues);
     virtual void ZValue(int k, float newZValue);
     virtual StrovaGeometry::StrovaVertexType VertexIs();
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x,
-                        float &y, float &z);
-    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y,
-                        float &z);
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, int corner, float &x, float &y, float &z);
+    virtual void Values(StrovaGeometry *geometry, int i, int j, int k, float &x, float &y, float &z);
     virtual void Values(int k, float &z);
 
 public:
@@ -33,8 +31,7 @@ public:
 
 private:
     StrovaZStack(StrovaContext *context, int kLayers, FILE *archiveFile, STROVABOOL compress);
-    virtual void Archive(StrovaContext *context, int kLayers, FILE *archiveFile,
-                         STROVABOOL compress);
+    virtual void Archive(StrovaContext *context, int kLayers, FILE *archiveFile, STROVABOOL compress);
 
     float *value;
     // Entries of value: the geometry's K when the stack was made or read.

@@ -6,9 +6,7 @@ namespace {
 const int kRoomStep = 10;
 }
 
-cBagInt::cBagInt() : objects(new int[kRoomStep]), allocated(kRoomStep), count(0)
-{
-}
+cBagInt::cBagInt() : objects(new int[kRoomStep]), allocated(kRoomStep), count(0) {}
 
 cBagInt::~cBagInt()
 {

@@ -8,7 +8,6 @@
 
 STROVA_DEFINE_BAG(cBagStrovaTriangleVertex, StrovaTriangleVertex)
 
-
 // Each vertex by the position its surface's vertex list gave it when the list
 // was written just before.
 void cBagStrovaTriangleVertex::Archive(StrovaContext *context, FILE *archiveFile)

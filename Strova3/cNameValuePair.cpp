@@ -60,10 +60,7 @@ SKVString *ReadText(StrovaContext *context, FILE *archiveFile)
 
 } // namespace
 
-cNameValuePair::cNameValuePair()
-    : names(new SKVString *[10]), values(new SKVString *[10]), allocated(10), count(0)
-{
-}
+cNameValuePair::cNameValuePair() : names(new SKVString *[10]), values(new SKVString *[10]), allocated(10), count(0) {}
 
 cNameValuePair::~cNameValuePair()
 {

@@ -19,23 +19,18 @@ void cSetStrovaEventDescr::Archive(StrovaModel *model, StrovaContext *context, F
     StrovaOwningSet::Unused(model);
     std::vector<char> written(static_cast<std::size_t>(count), 0);
     int records = 0;
-    if constexpr (STROVA_SET_BUILT(StrovaEventDescr))
-    {
+    if constexpr (STROVA_SET_BUILT(StrovaEventDescr)) {
         STROVABOOL fullOnly = Before(context->FileVersion(), kEventNeighboursFrom);
-        for (int i = 0; i < count; i++)
-        {
-            if (objects[i] != nullptr && (!fullOnly || objects[i]->FullEvents(model)))
-            {
+        for (int i = 0; i < count; i++) {
+            if (objects[i] != nullptr && (!fullOnly || objects[i]->FullEvents(model))) {
                 written[i] = 1;
                 records++;
             }
         }
     }
     myfprintf(context, archiveFile, records);
-    if constexpr (STROVA_SET_BUILT(StrovaEventDescr))
-    {
-        for (int i = 0; i < count; i++)
-        {
+    if constexpr (STROVA_SET_BUILT(StrovaEventDescr)) {
+        for (int i = 0; i < count; i++) {
             if (written[i])
                 objects[i]->Archive(model, context, archiveFile);
         }

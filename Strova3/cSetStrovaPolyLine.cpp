@@ -11,8 +11,7 @@ STROVA_SET_FORGET_ALL(cSetStrovaPolyLine, GiveUpObjects)
 // The first polyline whose two ends are these vertices, in either order.
 StrovaPolyLine *cSetStrovaPolyLine::PolyLineBetween(StrovaTrimVertex *end1, StrovaTrimVertex *end2)
 {
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         if (objects[i] == nullptr)
             continue;
         StrovaTrimVertex *left = objects[i]->LeftVertex();

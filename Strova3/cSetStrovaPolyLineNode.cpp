@@ -12,10 +12,7 @@ STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaPolyLineNode, StrovaPolyLineNode)
 STROVA_SET_RELINK(cSetStrovaPolyLineNode, StrovaPolyLineNode)
 
 cSetStrovaPolyLineNode::cSetStrovaPolyLineNode(StrovaPolyLine *parentIn)
-    : objects(nullptr),
-      allocated(10),
-      count(0),
-      parent(parentIn)
+    : objects(nullptr), allocated(10), count(0), parent(parentIn)
 {
     objects = StrovaOwningSet::NewSlots<StrovaPolyLineNode>(allocated);
 }
@@ -38,8 +35,7 @@ void cSetStrovaPolyLineNode::Archive(StrovaContext *context, FILE *archiveFile)
 {
     myfprintf(context, archiveFile, StrovaOwningSet::Held(objects, count));
     STROVABOOL typed = Since(context->FileVersion(), kNodeTypesFrom);
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         if (objects[i] == nullptr)
             continue;
         if (typed)
@@ -55,8 +51,7 @@ void cSetStrovaPolyLineNode::UnArchive(StrovaContext *context, FILE *archiveFile
     EmptySelf();
     int records = StrovaOwningSet::ReadCount<StrovaPolyLineNode>(context, archiveFile);
     STROVABOOL typed = Since(context->ReadFileVersion(), kNodeTypesFrom);
-    for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++)
-    {
+    for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++) {
         int type = S_StrovaPolyLineNode;
         if (typed)
             myfscanf(context, archiveFile, &type);
@@ -64,8 +59,7 @@ void cSetStrovaPolyLineNode::UnArchive(StrovaContext *context, FILE *archiveFile
         StrovaPolyLineNode *node = new StrovaPolyLineNode(context, archiveFile);
         if (!(*this += node))
             delete node;
-        if (type == S_StrovaPolyLineNodeAvatar)
-        {
+        if (type == S_StrovaPolyLineNodeAvatar) {
             int dropped = 0;
             myfscanf(context, archiveFile, &dropped);
         }

@@ -24,14 +24,11 @@ STROVA_SET_WIREFRAME_DATA(cSetStrovaProperty, StrovaProperty)
 void cSetStrovaProperty::Archive(StrovaContext *context, FILE *archiveFile)
 {
     int records = StrovaOwningSet::Held(objects, count);
-    if constexpr (STROVA_SET_BUILT(StrovaProperty))
-    {
+    if constexpr (STROVA_SET_BUILT(StrovaProperty)) {
         int version = context->FileVersion();
-        if (Before(version, kPropertyOwnersFrom))
-        {
+        if (Before(version, kPropertyOwnersFrom)) {
             records = 0;
-            for (int i = 0; i < count; i++)
-            {
+            for (int i = 0; i < count; i++) {
                 if (objects[i] == nullptr || !objects[i]->WritesRecord(version))
                     continue;
                 records++;
@@ -39,10 +36,8 @@ void cSetStrovaProperty::Archive(StrovaContext *context, FILE *archiveFile)
         }
     }
     myfprintf(context, archiveFile, records);
-    if constexpr (STROVA_SET_BUILT(StrovaProperty))
-    {
-        for (int i = 0; i < count; i++)
-        {
+    if constexpr (STROVA_SET_BUILT(StrovaProperty)) {
+        for (int i = 0; i < count; i++) {
             if (objects[i] != nullptr)
                 objects[i]->Archive(archiveFile);
         }

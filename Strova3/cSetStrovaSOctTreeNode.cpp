@@ -10,12 +10,12 @@ STROVA_SET_ARCHIVE(cSetStrovaSOctTreeNode, StrovaSOctTreeNode, (context, archive
 // Octree roots are read while their triangulated surface's file is read,
 // after its vertex list, with the context of that read: their bags name the
 // surface's vertices by position.
-void cSetStrovaSOctTreeNode::UnArchive(StrovaContext *context, FILE *archiveFile, StrovaTriangulatedSurface *parentSurface)
+void cSetStrovaSOctTreeNode::UnArchive(StrovaContext *context, FILE *archiveFile,
+                                       StrovaTriangulatedSurface *parentSurface)
 {
     EmptySelf();
     int records = StrovaOwningSet::ReadCount<StrovaSOctTreeNode>(context, archiveFile);
-    for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++)
-    {
+    for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++) {
         StrovaOwningSet::Reserve(objects, allocated, count);
         objects[count++] = new StrovaSOctTreeNode(context, archiveFile, parentSurface, 0);
     }

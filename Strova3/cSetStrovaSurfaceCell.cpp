@@ -13,8 +13,7 @@ STROVA_SET_RECORDS(cSetStrovaSurfaceCell, StrovaSurfaceCell)
 // reach a deleted surface, nor a surface a deleted cell.
 void cSetStrovaSurfaceCell::PrepareModelDelete()
 {
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         StrovaIJSurface *surface = objects[i] != nullptr ? objects[i]->surface : nullptr;
         if (surface == nullptr)
             continue;

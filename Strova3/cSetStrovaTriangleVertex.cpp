@@ -14,11 +14,9 @@ STROVA_SET_INDEX_OF(cSetStrovaTriangleVertex, StrovaTriangleVertex)
 void cSetStrovaTriangleVertex::Archive(StrovaContext *context, FILE *archiveFile)
 {
     myfprintf(context, archiveFile, StrovaOwningSet::Held(objects, count));
-    if constexpr (STROVA_SET_BUILT(StrovaTriangleVertex))
-    {
+    if constexpr (STROVA_SET_BUILT(StrovaTriangleVertex)) {
         int place = 0;
-        for (int i = 0; i < count; i++)
-        {
+        for (int i = 0; i < count; i++) {
             if (objects[i] == nullptr)
                 continue;
             objects[i]->ndx = place++;

@@ -15,10 +15,8 @@ STROVA_SET_RELINK(cSetStrovaTrimLoop, StrovaTrimLoop)
 // last, so the search starts at the end; a loop is held once.
 void cSetStrovaTrimLoop::Relinquish(StrovaTrimLoop *existingObject)
 {
-    for (int ndx = count - 1; ndx >= 0; ndx--)
-    {
-        if (objects[ndx] == existingObject)
-        {
+    for (int ndx = count - 1; ndx >= 0; ndx--) {
+        if (objects[ndx] == existingObject) {
             StrovaOwningSet::Take(objects, count, ndx);
             return;
         }

@@ -17,8 +17,7 @@ STROVA_SET_FORGET_ALL(cSetStrovaTrimVertex, GiveUpObjects)
 // NaN never matches.
 StrovaTrimVertex *cSetStrovaTrimVertex::TrimVertexLocatedBy(float x, float y, float z)
 {
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         StrovaTrimVertex *vertex = objects[i];
         if (vertex != nullptr && vertex->X() == static_cast<double>(x) && vertex->Y() == static_cast<double>(y) &&
             vertex->Z() == static_cast<double>(z))

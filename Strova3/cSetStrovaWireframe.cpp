@@ -44,19 +44,11 @@ namespace {
 // The saved list grows by this many entries at a time.
 const int kCompatibleGrowth = 2000;
 
-}  // namespace
+} // namespace
 
 cSetStrovaWireframe::cSetStrovaWireframe()
-    : savedCompatible(nullptr),
-      compatibleAllocated(0),
-      compatibleCount(0),
-      objects(nullptr),
-      allocated(10),
-      count(0),
-      oldPolyLines(nullptr),
-      oldTrimVertexes(nullptr),
-      isRadiating(false),
-      retired(nullptr)
+    : savedCompatible(nullptr), compatibleAllocated(0), compatibleCount(0), objects(nullptr), allocated(10), count(0),
+      oldPolyLines(nullptr), oldTrimVertexes(nullptr), isRadiating(false), retired(nullptr)
 {
     objects = StrovaOwningSet::NewSlots<StrovaWireframe>(allocated);
 }
@@ -71,8 +63,7 @@ cSetStrovaWireframe::~cSetStrovaWireframe()
     delete retired;
     delete oldPolyLines;
     delete oldTrimVertexes;
-    for (int i = 0; i < compatibleCount; i++)
-    {
+    for (int i = 0; i < compatibleCount; i++) {
         delete savedCompatible[i]->wireframeObj;
         delete savedCompatible[i];
     }
@@ -86,8 +77,8 @@ STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaWireframe, StrovaWireframe)
 STROVA_SET_ARCHIVE(cSetStrovaWireframe, StrovaWireframe, (archiveFile))
 STROVA_SET_UNARCHIVE(cSetStrovaWireframe, StrovaWireframe)
 STROVA_SET_PASS_ON(cSetStrovaWireframe, StrovaWireframe, UnloadWireframe, UnloadWireframe, (), ())
-STROVA_SET_PASS_ON(cSetStrovaWireframe, StrovaWireframe, CopyWireframeData, CopyWireframeData,
-                   (char *oldPathName), (oldPathName))
+STROVA_SET_PASS_ON(cSetStrovaWireframe, StrovaWireframe, CopyWireframeData, CopyWireframeData, (char *oldPathName),
+                   (oldPathName))
 STROVA_SET_PASS_ON(cSetStrovaWireframe, StrovaWireframe, DropWireframeMemory, DropWireframeMemory, (), ())
 STROVA_SET_PASS_ON(cSetStrovaWireframe, StrovaWireframe, UpdateWireframeData, UpdateWireframeData, (), ())
 STROVA_SET_ANY_FILE_TRUNCATED(cSetStrovaWireframe, StrovaWireframe, WireframeFileTruncated)
@@ -95,8 +86,7 @@ STROVA_SET_RELINQUISH(cSetStrovaWireframe, StrovaWireframe)
 
 void cSetStrovaWireframe::Relink(StrovaObject *parent)
 {
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         if (objects[i] != nullptr)
             objects[i]->Relink(parent);
     }
@@ -124,26 +114,21 @@ STROVABOOL cSetStrovaWireframe::Retire(StrovaWireframe *existingObject)
 // wireframes not deleted, wireframe by wireframe. The model has the data of
 // every such wireframe read before it writes.
 
-namespace
-{
+namespace {
 // The count of every element of the sets, then each element written in turn.
 template <class Set, class Write>
 void ArchiveAcross(StrovaContext *context, FILE *archiveFile, const std::vector<Set *> &sets, Write write)
 {
     int total = 0;
-    for (Set *set : sets)
-    {
-        for (int n = 0; n < set->Count(); n++)
-        {
+    for (Set *set : sets) {
+        for (int n = 0; n < set->Count(); n++) {
             if (set->NthObject(n) != nullptr)
                 total++;
         }
     }
     myfprintf(context, archiveFile, total);
-    for (Set *set : sets)
-    {
-        for (int n = 0; n < set->Count(); n++)
-        {
+    for (Set *set : sets) {
+        for (int n = 0; n < set->Count(); n++) {
             if (set->NthObject(n) != nullptr)
                 write(set->NthObject(n));
         }
@@ -154,8 +139,7 @@ void ArchiveAcross(StrovaContext *context, FILE *archiveFile, const std::vector<
 void cSetStrovaWireframe::ArchiveCompatiblePolyLines(StrovaContext *context, FILE *archiveFile)
 {
     std::vector<cSetStrovaPolyLine *> sets;
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         if (objects[i] != nullptr && !objects[i]->isDeleted)
             sets.push_back(objects[i]->polyLines);
     }
@@ -165,8 +149,7 @@ void cSetStrovaWireframe::ArchiveCompatiblePolyLines(StrovaContext *context, FIL
 void cSetStrovaWireframe::ArchiveCompatibleTrimVertexes(StrovaContext *context, FILE *archiveFile)
 {
     std::vector<cSetStrovaTrimVertex *> sets;
-    for (int i = 0; i < count; i++)
-    {
+    for (int i = 0; i < count; i++) {
         if (objects[i] != nullptr && !objects[i]->isDeleted)
             sets.push_back(objects[i]->trimVertexes);
     }
@@ -206,8 +189,7 @@ void cSetStrovaWireframe::SaveCompatibleTrimLoop(StrovaTrimLoop *trimLoop, Strov
 
 void cSetStrovaWireframe::SaveTriplet(StrovaObject *wireframeObj, StrovaObject *userObj, StrovaWireframeStub *stub)
 {
-    if (compatibleCount == compatibleAllocated)
-    {
+    if (compatibleCount == compatibleAllocated) {
         int grown = compatibleAllocated + kCompatibleGrowth;
         void *slots = std::realloc(savedCompatible, sizeof(Triplet *) * static_cast<size_t>(grown));
         if (slots == nullptr)
@@ -231,16 +213,14 @@ void cSetStrovaWireframe::FindWireframeForCompatibles()
         return;
 
     // The edge sets and trim loops, with the polylines and trim vertices they use.
-    for (int i = 0; i < compatibleCount; i++)
-    {
+    for (int i = 0; i < compatibleCount; i++) {
         Triplet *entry = savedCompatible[i];
         if (entry->wireframeObj != nullptr && PlaceSaved(entry))
             entry->wireframeObj = nullptr;
     }
 
     // The polylines no edge uses follow their end vertices.
-    for (int i = 0; i < oldPolyLines->Count(); i++)
-    {
+    for (int i = 0; i < oldPolyLines->Count(); i++) {
         StrovaPolyLine *line = oldPolyLines->NthObject(i);
         if (line != nullptr)
             CopyFromVertex(line);
@@ -248,37 +228,28 @@ void cSetStrovaWireframe::FindWireframeForCompatibles()
 
     // The rest goes to the first wireframe, or with none is deleted.
     StrovaWireframe *first = FirstWireframe();
-    for (int i = 0; i < oldPolyLines->Count(); i++)
-    {
+    for (int i = 0; i < oldPolyLines->Count(); i++) {
         StrovaPolyLine *line = oldPolyLines->NthObject(i);
         if (line == nullptr || line->owner != nullptr)
             continue;
-        if (first != nullptr)
-        {
+        if (first != nullptr) {
             line->Relink(first);
             first->AddPolyLine(line);
             ExtendFromWireframe(first, line);
-        }
-        else
-        {
+        } else {
             oldPolyLines->objects[i] = nullptr;
             delete line;
         }
     }
-    if (oldTrimVertexes != nullptr)
-    {
-        for (int i = 0; i < oldTrimVertexes->Count(); i++)
-        {
+    if (oldTrimVertexes != nullptr) {
+        for (int i = 0; i < oldTrimVertexes->Count(); i++) {
             StrovaTrimVertex *vertex = oldTrimVertexes->NthObject(i);
             if (vertex == nullptr || vertex->owner != nullptr)
                 continue;
-            if (first != nullptr)
-            {
+            if (first != nullptr) {
                 vertex->Relink(first);
                 first->AddTrimVertex(vertex);
-            }
-            else
-            {
+            } else {
                 oldTrimVertexes->objects[i] = nullptr;
                 delete vertex;
             }
@@ -289,8 +260,7 @@ void cSetStrovaWireframe::FindWireframeForCompatibles()
     oldPolyLines->GiveUpObjects();
     delete oldPolyLines;
     oldPolyLines = nullptr;
-    if (oldTrimVertexes != nullptr)
-    {
+    if (oldTrimVertexes != nullptr) {
         oldTrimVertexes->GiveUpObjects();
         delete oldTrimVertexes;
         oldTrimVertexes = nullptr;
@@ -298,11 +268,9 @@ void cSetStrovaWireframe::FindWireframeForCompatibles()
 
     // An entry left unplaced has no wireframe to go to: its object is
     // deleted, and its user's stub forgets it and points nowhere.
-    for (int i = 0; i < compatibleCount; i++)
-    {
+    for (int i = 0; i < compatibleCount; i++) {
         Triplet *entry = savedCompatible[i];
-        if (entry->wireframeObj != nullptr)
-        {
+        if (entry->wireframeObj != nullptr) {
             StrovaWireframeStub *stub = entry->stub;
             if (stub != nullptr && stub->IsA() == S_StrovaEdgeSetStub)
                 static_cast<StrovaEdgeSetStub *>(stub)->actualEdgeSet = nullptr;
@@ -347,22 +315,19 @@ bool cSetStrovaWireframe::PlaceSaved(Triplet *entry)
     StrovaObject *user = entry->userObj;
     if (user == nullptr)
         return false;
-    switch (user->IsA())
-    {
+    switch (user->IsA()) {
     case S_StrovaSection:
     case S_StrovaReferenceSurface:
     case S_StrovaSurface:
         // A surface's outline goes to the surface's own wireframe.
         return PlaceEdgeSet(entry, static_cast<StrovaSurface *>(user));
-    case S_StrovaBlockUnitSide:
-    {
+    case S_StrovaBlockUnitSide: {
         StrovaMacroVolume *volume = static_cast<StrovaBlockUnitSide *>(user)->parentVolume;
         return PlaceEdgeSet(entry, volume != nullptr ? volume->ParentBlockUnit() : nullptr);
     }
     case S_StrovaMacroVolume:
         return PlaceEdgeSet(entry, static_cast<StrovaMacroVolume *>(user)->ParentBlockUnit());
-    case S_StrovaBlockUnitHorizonSurface:
-    {
+    case S_StrovaBlockUnitHorizonSurface: {
         StrovaBlockUnitHorizonSurface *surface = static_cast<StrovaBlockUnitHorizonSurface *>(user);
         if (surface->BlockUnitAboveMe() != nullptr)
             return PlaceEdgeSet(entry, surface->BlockUnitAboveMe());
@@ -370,19 +335,16 @@ bool cSetStrovaWireframe::PlaceSaved(Triplet *entry)
             return PlaceEdgeSet(entry, surface->BlockUnitBelowMe());
         return PlaceEdgeSet(entry, surface);
     }
-    case S_StrovaGeobodySurface:
-    {
+    case S_StrovaGeobodySurface: {
         StrovaGeobodyVolume *volume = static_cast<StrovaGeobodySurface *>(user)->parentVolume;
         StrovaGeobodyPart *part = volume != nullptr ? volume->ParentPart() : nullptr;
         return PlaceEdgeSet(entry, part != nullptr ? part->Body() : nullptr);
     }
-    case S_StrovaGeobodyVolume:
-    {
+    case S_StrovaGeobodyVolume: {
         StrovaGeobodyPart *part = static_cast<StrovaGeobodyVolume *>(user)->ParentPart();
         return PlaceEdgeSet(entry, part != nullptr ? part->Body() : nullptr);
     }
-    case S_StrovaProperty:
-    {
+    case S_StrovaProperty: {
         // A property's loop goes to the wireframe of the surface it lies on.
         StrovaProperty *property = static_cast<StrovaProperty *>(user);
         StrovaSurface *surface = property->ParentSurface();
@@ -398,8 +360,7 @@ bool cSetStrovaWireframe::PlaceSaved(Triplet *entry)
         ExtendFromWireframe(wireframe, loop);
         return true;
     }
-    case S_StrovaFaultIntersection:
-    {
+    case S_StrovaFaultIntersection: {
         // An intersection's loop goes to its major section's wireframe.
         StrovaSection *major = static_cast<StrovaFaultIntersection *>(user)->MajorSection();
         StrovaWireframe *wireframe = major != nullptr ? major->Wireframe() : FirstWireframe();
@@ -445,8 +406,7 @@ void cSetStrovaWireframe::ExtendFromWireframe(StrovaWireframe *wireframe, Strova
     StrovaTrimVertex *vertex = oldTrimVertexes->ObjectIdentifiedBy(stub->objectId);
     if (vertex == nullptr)
         return;
-    if (vertex->owner == nullptr)
-    {
+    if (vertex->owner == nullptr) {
         vertex->Relink(wireframe);
         wireframe->AddTrimVertex(vertex);
     }
@@ -461,8 +421,7 @@ void cSetStrovaWireframe::ExtendFromWireframe(StrovaWireframe *wireframe, Strova
     StrovaContext *context = wireframe->context;
     StrovaTrimVertex *ends[] = {ResolvedEnd(polyLine, polyLine->leftVertex),
                                 ResolvedEnd(polyLine, polyLine->rightVertex)};
-    for (StrovaTrimVertex *end : ends)
-    {
+    for (StrovaTrimVertex *end : ends) {
         if (end != nullptr && end->lines != nullptr)
             *end->lines += new StrovaPolyLineStub(context, polyLine);
     }
@@ -475,8 +434,7 @@ void cSetStrovaWireframe::ExtendFromWireframe(StrovaWireframe *wireframe, Strova
     StrovaPolyLine *line = oldPolyLines->ObjectIdentifiedBy(edge->polyLine->BestIdentifier());
     if (line == nullptr)
         return;
-    if (line->owner == nullptr)
-    {
+    if (line->owner == nullptr) {
         line->Relink(wireframe);
         wireframe->AddPolyLine(line);
         ExtendFromWireframe(wireframe, line);
@@ -528,8 +486,7 @@ void cSetStrovaWireframe::CopyFromVertex(StrovaPolyLine *polyLine)
         return;
     StrovaTrimVertexStub *sides[2][2] = {{polyLine->leftVertex, polyLine->rightVertex},
                                          {polyLine->rightVertex, polyLine->leftVertex}};
-    for (auto &side : sides)
-    {
+    for (auto &side : sides) {
         StrovaTrimVertex *vertex = OldEnd(side[0]);
         if (vertex == nullptr || vertex->owner == nullptr)
             continue;
@@ -544,8 +501,7 @@ void cSetStrovaWireframe::CopyFromVertex(StrovaPolyLine *polyLine)
         return;
     StrovaTrimVertex *left = ResolvedEnd(polyLine, polyLine->leftVertex);
     StrovaTrimVertex *right = ResolvedEnd(polyLine, polyLine->rightVertex);
-    if (isRadiating)
-    {
+    if (isRadiating) {
         // Within a walk: the left end next, then the right one, then back
         // to where the walk was.
         if (right != nullptr)
@@ -572,12 +528,10 @@ void cSetStrovaWireframe::RadiateFrom(StrovaTrimVertex *vertex)
 void cSetStrovaWireframe::Radiate()
 {
     isRadiating = true;
-    while (!radiating.empty())
-    {
+    while (!radiating.empty()) {
         Radiating &top = radiating.back();
         cSetStrovaPolyLineStub *lines = top.vertex->lines;
-        if (lines == nullptr || top.next >= lines->Count() || oldPolyLines == nullptr)
-        {
+        if (lines == nullptr || top.next >= lines->Count() || oldPolyLines == nullptr) {
             radiating.pop_back();
             continue;
         }

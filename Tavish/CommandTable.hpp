@@ -23,7 +23,8 @@ inline bool Matches(const char *line, const Command &command)
 // Runs the first row that matches the line; false when no row matches or the
 // row that matches has no command. A text the library throws ends the
 // command in the console loop.
-template <std::size_t N> bool RunCommand(const Command (&rows)[N], char *line)
+template <std::size_t N>
+bool RunCommand(const Command (&rows)[N], char *line)
 {
     for (const Command &command : rows) {
         if (!Matches(line, command))

@@ -23,8 +23,7 @@
 #include "StrovaWellbore.h"
 #include "StrovaWireframe.h"
 
-namespace
-{
+namespace {
 
 FILE *gOut = nullptr;
 
@@ -295,8 +294,7 @@ char *RestOfLine(char *line, int n)
 // The loop
 // ---------------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 // One line of any length; false at the end of the input. Only a trailing line
 // feed and a carriage return before it are removed.
@@ -334,7 +332,7 @@ const Command kLoopCommands[] = {
 
 // Offered the line in this order until one takes it.
 int (*const kHandlers[])(char *line) = {HandleFileCommand, HandleExtendedCommand, HandleModelCommand,
-                                         HandleMainCommand};
+                                        HandleMainCommand};
 
 void Dispatch(char *line)
 {

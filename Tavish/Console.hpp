@@ -74,8 +74,8 @@ void ClearSelections();
 // Before an object is deleted: empty each selection that is the object or lies
 // inside it, so no selection outlives what it points to.
 void ForgetProperty(StrovaProperty *victim);
-void ForgetGeometry(StrovaGeometry *victim);   // its properties and those of its refinements
-void ForgetSurface(StrovaSurface *victim);     // properties on the surface
+void ForgetGeometry(StrovaGeometry *victim); // its properties and those of its refinements
+void ForgetSurface(StrovaSurface *victim);   // properties on the surface
 void ForgetGeobodyPart(StrovaGeobodyPart *victim);
 void ForgetGeobody(StrovaGeobody *victim);
 void ForgetBlockUnit(StrovaBlockUnit *victim); // the block unit and its properties

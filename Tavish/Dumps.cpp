@@ -56,8 +56,7 @@ const char *TextOf(SKVString *string)
     return text ? text : "";
 }
 
-namespace
-{
+namespace {
 
 const char *const kTypeNames[] = {
     "TOMBSTONE",
@@ -561,8 +560,8 @@ void DumpGeobodySurface(StrovaGeobodySurface *surface)
 {
     if (surface == nullptr)
         return;
-    static const char *const kRoles[] = {"Top Surface\n", "Bottom Surface\n", "Side Surface\n",
-                                         "Interior Surface\n", "Unknown\n"};
+    static const char *const kRoles[] = {"Top Surface\n", "Bottom Surface\n", "Side Surface\n", "Interior Surface\n",
+                                         "Unknown\n"};
     int role = surface->SurfaceRole();
     Print("Role: %s", role >= 0 && role < 5 ? kRoles[role] : "");
     Print("Surface: ");

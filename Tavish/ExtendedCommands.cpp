@@ -29,8 +29,7 @@
 #include "StrovaReferenceSurface.h"
 #include "StrovaSection.h"
 
-namespace
-{
+namespace {
 StrovaModel *Model()
 {
     return Console().model;

@@ -14,8 +14,7 @@
 #include "StrovaModel.h"
 #include "StrovaUnit.h"
 
-namespace
-{
+namespace {
 
 // "lock " and "force ": word 2 the kind (write when it begins with w or W),
 // word 3 the path; without a path nothing happens.
@@ -92,14 +91,9 @@ void Rotation(char *)
 // Tested in this order, with or without an open model; the first match runs.
 const Command kFileCommands[] = {
     {"lock p ", 7, nullptr}, // the extended handler's property lock, not a file lock
-    {"lock ", 5, TakeLock},
-    {"force ", 6, ForceLock},
-    {"release lock ", 13, ReleaseLock},
-    {"check lock ", 11, CheckLock},
-    {"version ", 8, FileVersion},
-    {"truncated ", 10, Truncated},
-    {"provenance ", 11, Provenance},
-    {"open ", 5, Open},
+    {"lock ", 5, TakeLock},          {"force ", 6, ForceLock},     {"release lock ", 13, ReleaseLock},
+    {"check lock ", 11, CheckLock},  {"version ", 8, FileVersion}, {"truncated ", 10, Truncated},
+    {"provenance ", 11, Provenance}, {"open ", 5, Open},
 };
 
 // Tested once a model is open.

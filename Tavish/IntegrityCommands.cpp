@@ -30,8 +30,7 @@
 #include "StrovaWellboreSampling.h"
 #include "StrovaWireframe.h"
 
-namespace
-{
+namespace {
 
 // Wellbore property n (from 1), counted across the wellbore's samplings.
 StrovaWellboreProperty *NthWellboreProperty(StrovaWellbore *wellbore, int n)
@@ -51,7 +50,8 @@ StrovaWellboreProperty *NthWellboreProperty(StrovaWellbore *wellbore, int n)
 
 // Each wireframe of the model, its data read, given to count with the
 // running tally, which is printed at the end.
-template <class Count> void TallyWireframes(StrovaModel *model, Count count)
+template <class Count>
+void TallyWireframes(StrovaModel *model, Count count)
 {
     int found = 0, lost = 0;
     for (int w = 0;; w++) {

@@ -24,8 +24,7 @@
 #include "StrovaModel.h"
 #include "StrovaProperty.h"
 
-namespace
-{
+namespace {
 
 // Geometry g (from 1) of the current block unit (defaulted).
 StrovaGeometry *SelectedGeometry(int g)
@@ -230,8 +229,8 @@ void Set(char *line)
         return;
     if (!EnsureLoaded(array))
         return;
-    int position = ValueIndexOf(array, ReadNumber(words[1].c_str()), ReadNumber(words[2].c_str()),
-                                ReadNumber(words[3].c_str()));
+    int position =
+        ValueIndexOf(array, ReadNumber(words[1].c_str()), ReadNumber(words[2].c_str()), ReadNumber(words[3].c_str()));
     if (position < 0) {
         Print("Out of bounds\n");
         return;

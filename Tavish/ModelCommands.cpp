@@ -31,13 +31,12 @@
 #include "StrovaWireframe.h"
 #include "cNameValuePair.h"
 
-namespace
-{
+namespace {
 
 const char *SurfaceTypeText(int type)
 {
-    static const char *const kTypes[] = {"AUXILLIARY",  "FAULT",       "UNCONFORMITY", "LEASE_BOUNDARY",
-                                         "HORIZON",     "OIL_CONTACT", "GAS_CONTACT",  "WATER_CONTACT"};
+    static const char *const kTypes[] = {"AUXILLIARY", "FAULT",       "UNCONFORMITY", "LEASE_BOUNDARY",
+                                         "HORIZON",    "OIL_CONTACT", "GAS_CONTACT",  "WATER_CONTACT"};
     return type >= 0 && type < 8 ? kTypes[type] : "UNKNOWN";
 }
 
@@ -67,7 +66,8 @@ void SaveAs(char *line)
 
 // Horizon n (from 1, in word `word`), each of its block-unit surfaces given
 // to visit; null when the word or the horizon is missing.
-template <class Visit> StrovaHorizon *ForHorizonSurfaces(char *line, int word, Visit visit)
+template <class Visit>
+StrovaHorizon *ForHorizonSurfaces(char *line, int word, Visit visit)
 {
     int n;
     if (!NumberWord(line, word, n))
@@ -108,7 +108,8 @@ void ListReferenceSurfaces(char *)
 
 // Each section's number and identifier, then its first IJ surface (if any)
 // given to visit.
-template <class Visit> void ForSectionSurfaces(Visit visit)
+template <class Visit>
+void ForSectionSurfaces(Visit visit)
 {
     StrovaModel *model = Console().model;
     for (int n = 0; model->NthStrovaSection(n) != nullptr; n++) {
@@ -333,7 +334,8 @@ void SetBlockUnitColor(char *line)
 
 // The grid geometries of the current block unit (defaulted), with their
 // 1-based numbers.
-template <class Visit> void ForGeometries(Visit visit)
+template <class Visit>
+void ForGeometries(Visit visit)
 {
     StrovaBlockUnit *blockUnit = CurrentBlockUnit();
     if (blockUnit == nullptr)
@@ -361,7 +363,8 @@ void LoadGeometries(char *)
 
 // Drops geometry i (from 0) of the model or of a block unit, emptying the
 // selections inside it first.
-template <class Owner> void DropGeometryOf(Owner *owner, int i)
+template <class Owner>
+void DropGeometryOf(Owner *owner, int i)
 {
     StrovaGeometry *geometry = owner->GridGeometry(i);
     if (geometry == nullptr)
@@ -400,7 +403,8 @@ void UnloadWireframes(char *)
 
 // The wireframes "show wireframe box/size" select: one (from the line's
 // twentieth character) or all.
-template <class Show> void ForWireframes(char *line, Show show)
+template <class Show>
+void ForWireframes(char *line, Show show)
 {
     StrovaModel *model = Console().model;
     if (strlen(line) > 19) {

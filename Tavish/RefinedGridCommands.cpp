@@ -28,8 +28,7 @@
 #include "StrovaTriangulatedSurface.h"
 #include "StrovaWireframe.h"
 
-namespace
-{
+namespace {
 char *Text(const char *text)
 {
     return const_cast<char *>(text);
@@ -37,7 +36,8 @@ char *Text(const char *text)
 
 // Visits the grid geometries of every block unit of every block, in order,
 // until visit gives false.
-template <class Visit> void WalkBlockUnitGrids(Visit visit)
+template <class Visit>
+void WalkBlockUnitGrids(Visit visit)
 {
     StrovaModel *model = Console().model;
     if (model == nullptr)
@@ -63,7 +63,8 @@ template <class Visit> void WalkBlockUnitGrids(Visit visit)
 
 // Visits every node of every polyline of every wireframe, the ends included,
 // with their 1-based positions; the wireframe data are loaded first.
-template <class Visit> void WalkPolyLineNodes(Visit visit)
+template <class Visit>
+void WalkPolyLineNodes(Visit visit)
 {
     StrovaModel *model = Console().model;
     if (model == nullptr)
@@ -164,7 +165,8 @@ void PrintCorners(bool oneLayer, int layer)
     Print("Offset:%f %f %f\n", buffer[0], buffer[1], buffer[2]);
 }
 
-template <class Listing> void ListEachGrid(const char *heading, Listing listing)
+template <class Listing>
+void ListEachGrid(const char *heading, Listing listing)
 {
     Print("%s", heading);
     WalkBlockUnitGrids([&](StrovaGeometry *geometry) {
@@ -305,8 +307,8 @@ void ListStairStepBugCommand(char *)
                 StrovaIJKCellPair *pair = fault->NthCellPair(c);
                 if (pair == nullptr)
                     continue;
-                Print("%d) i:%d j:%d k:%d face: %d and i:%d j:%d k:%d face: %d\n", c + 1, pair->i1, pair->j1,
-                      pair->k1, pair->face1, pair->i2, pair->j2, pair->k2, pair->face2);
+                Print("%d) i:%d j:%d k:%d face: %d and i:%d j:%d k:%d face: %d\n", c + 1, pair->i1, pair->j1, pair->k1,
+                      pair->face1, pair->i2, pair->j2, pair->k2, pair->face2);
             }
         }
         return true;

@@ -17,8 +17,7 @@
 #include "StrovaRadialGrid.h"
 #include "StrovaUnstructuredGrid.h"
 
-namespace
-{
+namespace {
 StrovaGridAxis *AxisOf(StrovaGeometry *r, int axis)
 {
     StrovaGrid *grid = r->Grid();
@@ -61,7 +60,8 @@ void EachProperty(StrovaGeometry *r)
 }
 
 // Applies print to every refinement below g that is of the kind, parents first.
-template <class IsKind, class PrintOne> void WalkRefinements(StrovaGeometry *g, IsKind isKind, PrintOne print)
+template <class IsKind, class PrintOne>
+void WalkRefinements(StrovaGeometry *g, IsKind isKind, PrintOne print)
 {
     for (int n = 0;; n++) {
         StrovaGeometry *r = g->NthLGR(n);

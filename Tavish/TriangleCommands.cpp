@@ -39,8 +39,7 @@
 #include "cSetStrovaTriangleFace.h"
 #include "cSetStrovaTriangleVertex.h"
 
-namespace
-{
+namespace {
 struct PlanePoint
 {
     float x = 0.0f;
@@ -81,7 +80,8 @@ StrovaTriangulatedSurface *SurfaceOf(const char *word)
 
 // Runs use on the file opened in that mode; nothing happens when it cannot be
 // opened.
-template <class Use> void WithFile(const char *path, const char *mode, Use use)
+template <class Use>
+void WithFile(const char *path, const char *mode, Use use)
 {
     FILE *file = std::fopen(path, mode);
     if (file == nullptr)
@@ -92,7 +92,8 @@ template <class Use> void WithFile(const char *path, const char *mode, Use use)
 
 // Word 3 and the file word 4 names, opened for reading, given to use;
 // nothing happens when a word is missing or the file cannot be opened.
-template <class Use> void WithWordAndInput(char *line, Use use)
+template <class Use>
+void WithWordAndInput(char *line, Use use)
 {
     char *word = GetToken(line, 3);
     char *path = GetToken(line, 4);
@@ -239,7 +240,7 @@ STROVABOOL SegmentsIntersect(int a, int b, int c, int d, StrovaTriangulatedSurfa
 
 void DumpOctTreeNode(StrovaSOctTreeNode *node, const char *indent)
 {
-    static const char *const kBranchNames[8] = {"BOTTOM_LEFT_FRONT", "BOTTOM_RIGHT_FRONT", "BOTTOM_RIGHT_REAR",
+    static const char *const kBranchNames[8] = {"BOTTOM_LEFT_FRONT",  "BOTTOM_RIGHT_FRONT", "BOTTOM_RIGHT_REAR",
                                                 "BOTTOM_LEFT_REAR  ", "TOP_LEFT_FRONT   ",  "TOP_RIGHT_FRONT   ",
                                                 "TOP_RIGHT_REAR   ",  "TOP_LEFT_REAR     "};
     if (node == nullptr)
@@ -401,8 +402,7 @@ void TrianglePropertyCommand(char *line)
 
     auto *spatial = new Strova3dVector[n];
     for (int k = 0; k < n; k++)
-        spatial[k] =
-            Strova3dVector{static_cast<float>(k), static_cast<float>(5.0 * k), static_cast<float>(20.0 * k)};
+        spatial[k] = Strova3dVector{static_cast<float>(k), static_cast<float>(5.0 * k), static_cast<float>(20.0 * k)};
     step->AddProperty(new StrovaProperty(surface, Text("Surface 3dVector property"), Text("3d Vector type"),
                                          Text("a/b"), StrovaProperty::BACK, Strova3dVector{0.0f, 0.0f, 0.0f}, spatial,
                                          attachment));
@@ -484,8 +484,8 @@ void BoundTrianglesCommand(char *line)
                 StrovaTriangleVertex *vertex = surface->NthVertex(loop[e]);
                 if (vertex == nullptr)
                     continue;
-                *polyLine->PolyLineNodes() += new StrovaPolyLineNode(Console().context, vertex->X(), vertex->Y(),
-                                                                     vertex->Z());
+                *polyLine->PolyLineNodes() +=
+                    new StrovaPolyLineNode(Console().context, vertex->X(), vertex->Y(), vertex->Z());
             }
             trimLoop->AddLoopEdge(new StrovaTrimEdge(polyLine, S_LEFT_TO_RIGHT));
             trimLoop->SetFaceHint(2);
@@ -586,8 +586,8 @@ void MakeTrisectCommand(char *line)
         // The section is made only for a sound file.
         if (!ReadTriangleFile(in, Console().context, &vertices, &faces))
             return;
-        auto *section = new StrovaSection(StrovaCoordinateSystem::LDF, name, model, StrovaSurface::OIL_CONTACT,
-                                          -999.25f);
+        auto *section =
+            new StrovaSection(StrovaCoordinateSystem::LDF, name, model, StrovaSurface::OIL_CONTACT, -999.25f);
         StrovaTriangulatedSurface *surface = section->CreateTriangulatedSurface(vertices, faces);
         if (surface != nullptr)
             surface->Unload();

@@ -25,8 +25,7 @@
 #include "StrovaWireframe.h"
 #include "cSetStrovaPolyLineNode.h"
 
-namespace
-{
+namespace {
 struct FileCloser
 {
     void operator()(FILE *file) const { std::fclose(file); }
@@ -172,7 +171,9 @@ void WriteColouredCells(FILE *out, StrovaProperty *property)
     long long cells = static_cast<long long>(ci) * cj * ck;
     if (values == nullptr || array->ValueLength() < cells)
         return;
-    auto at = [&](int i, int j, int k) { return values[i + static_cast<long long>(ci) * (j + static_cast<long long>(cj) * k)]; };
+    auto at = [&](int i, int j, int k) {
+        return values[i + static_cast<long long>(ci) * (j + static_cast<long long>(cj) * k)];
+    };
     float largest = at(0, 0, 0);
     float smallest = largest;
     for (int i = 0; i < ci; i++) {
@@ -196,7 +197,8 @@ void WriteColouredCells(FILE *out, StrovaProperty *property)
                 if (largest != smallest) {
                     double t = (static_cast<double>(v) - smallest) / (static_cast<double>(largest) - smallest);
                     colour.red = t;
-                    colour.green = 1.0 - std::fabs(static_cast<double>(v) - middle) / (static_cast<double>(middle) - smallest);
+                    colour.green =
+                        1.0 - std::fabs(static_cast<double>(v) - middle) / (static_cast<double>(middle) - smallest);
                     colour.blue = 1.0 - t;
                 }
                 WriteCellBox(out, geometry, i, j, k, &colour);

@@ -27,8 +27,7 @@
 #include <utility>
 #include <vector>
 
-namespace bench
-{
+namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
@@ -62,9 +61,9 @@ inline const std::string &Directory(const char *prefix)
 // An empty model (LUF, metres) in the context, which must outlive it.
 inline StrovaModel *NewModel(StrovaContext *context)
 {
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     return new StrovaModel(Text("Bench"), system);
 }
 
@@ -233,8 +232,8 @@ inline double FloorWriteText(const std::string &path, const TextLines &parsed)
         if (line.kind == TextLines::INTEGER)
             out.append(number, std::to_chars(number, number + sizeof number, line.integer).ptr);
         else if (line.kind == TextLines::REAL)
-            out.append(number, std::to_chars(number, number + sizeof number, line.real,
-                                             std::chars_format::general, 15).ptr);
+            out.append(number,
+                       std::to_chars(number, number + sizeof number, line.real, std::chars_format::general, 15).ptr);
         else
             out += line.text;
         out += '\n';

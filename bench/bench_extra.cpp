@@ -70,7 +70,8 @@ uint32_t Next(uint32_t &seed)
 }
 
 // Varying values: every one differs from its neighbour.
-template <typename T> const std::vector<T> &Varying()
+template <typename T>
+const std::vector<T> &Varying()
 {
     static std::vector<T> v = [] {
         std::vector<T> a(kValues);
@@ -84,15 +85,16 @@ template <typename T> const std::vector<T> &Varying()
 
 // Property-like data: blocks of one repeated value (an undefined region, a
 // constant facies) between blocks of varying values.
-template <typename T> const std::vector<T> &WithRuns()
+template <typename T>
+const std::vector<T> &WithRuns()
 {
     static std::vector<T> v = [] {
         std::vector<T> a(kValues);
         uint32_t seed = 11;
         int k = 0;
         while (k < kValues) {
-            int length = 1 + static_cast<int>(Next(seed) >> 20);  // up to 4096
-            bool run = (Next(seed) >> 28) < 6;                    // 6 of 16 blocks repeat
+            int length = 1 + static_cast<int>(Next(seed) >> 20); // up to 4096
+            bool run = (Next(seed) >> 28) < 6;                   // 6 of 16 blocks repeat
             T constant = static_cast<T>(static_cast<int>(Next(seed) >> 24));
             for (int m = 0; m < length && k < kValues; m++, k++)
                 a[k] = run ? constant : static_cast<T>(static_cast<int>(Next(seed) >> 8) - 8000000) / static_cast<T>(3);
@@ -120,7 +122,8 @@ FILE *Open(const std::string &path, const char *mode)
     return f;
 }
 
-template <typename T> void Account(benchmark::State &state)
+template <typename T>
+void Account(benchmark::State &state)
 {
     state.SetItemsProcessed(state.iterations() * kValues);
     state.SetBytesProcessed(state.iterations() * kValues * static_cast<int64_t>(sizeof(T)));
@@ -129,7 +132,8 @@ template <typename T> void Account(benchmark::State &state)
 // ---------------------------------------------------------------------------
 // Raw stdio baselines
 
-template <typename T> void RawWrite(benchmark::State &state, const std::vector<T> &data, const char *name)
+template <typename T>
+void RawWrite(benchmark::State &state, const std::vector<T> &data, const char *name)
 {
     std::string path = Files().File(name);
     for (auto _ : state) {
@@ -140,7 +144,8 @@ template <typename T> void RawWrite(benchmark::State &state, const std::vector<T
     Account<T>(state);
 }
 
-template <typename T> void RawRead(benchmark::State &state, const std::vector<T> &data, const char *name)
+template <typename T>
+void RawRead(benchmark::State &state, const std::vector<T> &data, const char *name)
 {
     std::string path = Files().File(name);
     FILE *f = Open(path, "wb");
@@ -160,7 +165,8 @@ template <typename T> void RawRead(benchmark::State &state, const std::vector<T>
 // ---------------------------------------------------------------------------
 // Binary encoding
 
-template <typename T> void EncodeWrite(benchmark::State &state, const std::vector<T> &data, short compress, const char *name)
+template <typename T>
+void EncodeWrite(benchmark::State &state, const std::vector<T> &data, short compress, const char *name)
 {
     StrovaContext &context = Context(1);
     std::string path = Files().File(name);
@@ -173,7 +179,8 @@ template <typename T> void EncodeWrite(benchmark::State &state, const std::vecto
     Account<T>(state);
 }
 
-template <typename T> void EncodeRead(benchmark::State &state, const std::vector<T> &data, short compress, const char *name)
+template <typename T>
+void EncodeRead(benchmark::State &state, const std::vector<T> &data, short compress, const char *name)
 {
     StrovaContext &context = Context(1);
     std::string path = Files().File(name);
@@ -193,19 +200,55 @@ template <typename T> void EncodeRead(benchmark::State &state, const std::vector
     Account<T>(state);
 }
 
-void BM_RawFwriteFloat(benchmark::State &state) { RawWrite(state, Varying<float>(), "raw_w_float"); }
-void BM_BinaryPlainWriteFloat(benchmark::State &state) { EncodeWrite(state, Varying<float>(), 0, "plain_w_float"); }
-void BM_BinaryCodedWriteFloat(benchmark::State &state) { EncodeWrite(state, WithRuns<float>(), 1, "coded_w_float"); }
-void BM_RawFreadFloat(benchmark::State &state) { RawRead(state, Varying<float>(), "raw_r_float"); }
-void BM_BinaryPlainReadFloat(benchmark::State &state) { EncodeRead(state, Varying<float>(), 0, "plain_r_float"); }
-void BM_BinaryCodedReadFloat(benchmark::State &state) { EncodeRead(state, WithRuns<float>(), 1, "coded_r_float"); }
+void BM_RawFwriteFloat(benchmark::State &state)
+{
+    RawWrite(state, Varying<float>(), "raw_w_float");
+}
+void BM_BinaryPlainWriteFloat(benchmark::State &state)
+{
+    EncodeWrite(state, Varying<float>(), 0, "plain_w_float");
+}
+void BM_BinaryCodedWriteFloat(benchmark::State &state)
+{
+    EncodeWrite(state, WithRuns<float>(), 1, "coded_w_float");
+}
+void BM_RawFreadFloat(benchmark::State &state)
+{
+    RawRead(state, Varying<float>(), "raw_r_float");
+}
+void BM_BinaryPlainReadFloat(benchmark::State &state)
+{
+    EncodeRead(state, Varying<float>(), 0, "plain_r_float");
+}
+void BM_BinaryCodedReadFloat(benchmark::State &state)
+{
+    EncodeRead(state, WithRuns<float>(), 1, "coded_r_float");
+}
 
-void BM_RawFwriteInt(benchmark::State &state) { RawWrite(state, Varying<int>(), "raw_w_int"); }
-void BM_BinaryPlainWriteInt(benchmark::State &state) { EncodeWrite(state, Varying<int>(), 0, "plain_w_int"); }
-void BM_BinaryCodedWriteInt(benchmark::State &state) { EncodeWrite(state, WithRuns<int>(), 1, "coded_w_int"); }
-void BM_RawFreadInt(benchmark::State &state) { RawRead(state, Varying<int>(), "raw_r_int"); }
-void BM_BinaryPlainReadInt(benchmark::State &state) { EncodeRead(state, Varying<int>(), 0, "plain_r_int"); }
-void BM_BinaryCodedReadInt(benchmark::State &state) { EncodeRead(state, WithRuns<int>(), 1, "coded_r_int"); }
+void BM_RawFwriteInt(benchmark::State &state)
+{
+    RawWrite(state, Varying<int>(), "raw_w_int");
+}
+void BM_BinaryPlainWriteInt(benchmark::State &state)
+{
+    EncodeWrite(state, Varying<int>(), 0, "plain_w_int");
+}
+void BM_BinaryCodedWriteInt(benchmark::State &state)
+{
+    EncodeWrite(state, WithRuns<int>(), 1, "coded_w_int");
+}
+void BM_RawFreadInt(benchmark::State &state)
+{
+    RawRead(state, Varying<int>(), "raw_r_int");
+}
+void BM_BinaryPlainReadInt(benchmark::State &state)
+{
+    EncodeRead(state, Varying<int>(), 0, "plain_r_int");
+}
+void BM_BinaryCodedReadInt(benchmark::State &state)
+{
+    EncodeRead(state, WithRuns<int>(), 1, "coded_r_int");
+}
 
 // ---------------------------------------------------------------------------
 // Text form of float arrays
@@ -283,7 +326,7 @@ void BM_TextReadFloat(benchmark::State &state)
     Account<float>(state);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_RawFwriteFloat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BinaryPlainWriteFloat)->Unit(benchmark::kMillisecond);

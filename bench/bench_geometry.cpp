@@ -38,8 +38,7 @@
 
 #include "heap_counter.hpp"
 
-namespace
-{
+namespace {
 
 constexpr int kI = 300;
 constexpr int kJ = 300;
@@ -50,7 +49,8 @@ char *Text(const char *text)
     return const_cast<char *>(text);
 }
 
-struct Built {
+struct Built
+{
     StrovaContext context;
     StrovaModel *model = nullptr;
     StrovaGeometry *geometry = nullptr;

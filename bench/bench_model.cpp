@@ -66,9 +66,9 @@ Scratch &Files()
 
 StrovaModel *BuildModel(StrovaContext *context, int objects)
 {
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaModel *model = new StrovaModel(Text("Bench"), system);
     StrovaLogicalOrder *order = model->LogicalOrder();
     for (int i = 0; i < objects; i++) {
@@ -103,7 +103,8 @@ StrovaModel *SavedModel(benchmark::State &state, StrovaContext &context, int obj
 // The time per unit or horizon of the model.
 benchmark::Counter PerObject(int objects)
 {
-    return benchmark::Counter(2.0 * objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    return benchmark::Counter(2.0 * objects,
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void SaveModel(benchmark::State &state, bool binary)
@@ -144,10 +145,22 @@ void OpenModel(benchmark::State &state, bool binary)
     state.counters["per_object"] = PerObject(objects);
 }
 
-void BM_SaveBinary(benchmark::State &state) { SaveModel(state, true); }
-void BM_SaveText(benchmark::State &state) { SaveModel(state, false); }
-void BM_OpenBinary(benchmark::State &state) { OpenModel(state, true); }
-void BM_OpenText(benchmark::State &state) { OpenModel(state, false); }
+void BM_SaveBinary(benchmark::State &state)
+{
+    SaveModel(state, true);
+}
+void BM_SaveText(benchmark::State &state)
+{
+    SaveModel(state, false);
+}
+void BM_OpenBinary(benchmark::State &state)
+{
+    OpenModel(state, true);
+}
+void BM_OpenText(benchmark::State &state)
+{
+    OpenModel(state, false);
+}
 
 } // namespace
 

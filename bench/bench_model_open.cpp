@@ -34,8 +34,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace bench;
 
@@ -64,9 +63,9 @@ StrovaModel *BuildModel(StrovaContext *context, int objects)
         order->InsertAtTop(new StrovaHorizon(Text(("horizon " + name).c_str()), model));
     }
     for (int n = 0; n < sections; n++) {
-        StrovaSection *section = new StrovaSection(StrovaCoordinateSystem::LUF,
-                                                   Text(("section " + std::to_string(n)).c_str()), model,
-                                                   StrovaSurface::FAULT, -999.0f);
+        StrovaSection *section =
+            new StrovaSection(StrovaCoordinateSystem::LUF, Text(("section " + std::to_string(n)).c_str()), model,
+                              StrovaSurface::FAULT, -999.0f);
         double x = 100.0 * n;
         StrovaTrimVertex *left = new StrovaTrimVertex(section, x, 0.0, 1000.0);
         StrovaTrimVertex *right = new StrovaTrimVertex(section, x + 50.0, 0.0, 1010.0);
@@ -201,11 +200,29 @@ void Open(benchmark::State &state, bool binary)
     RemoveSaved(path);
 }
 
-void BM_OpenBinary(benchmark::State &state) { Open(state, true); }
-void BM_OpenText(benchmark::State &state) { Open(state, false); }
+void BM_OpenBinary(benchmark::State &state)
+{
+    Open(state, true);
+}
+void BM_OpenText(benchmark::State &state)
+{
+    Open(state, false);
+}
 
-BENCHMARK(BM_OpenBinary)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OpenText)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenBinary)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_OpenText)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

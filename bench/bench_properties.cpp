@@ -60,8 +60,7 @@
 
 #include "heap_counter.hpp"
 
-namespace
-{
+namespace {
 
 constexpr int kI = 200;
 constexpr int kJ = 200;
@@ -194,8 +193,8 @@ public:
     Scratch()
     {
         const char *base = getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") +
-                              "/bench_properties_XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") + "/bench_properties_XXXXXX";
         if (mkdtemp(&pattern[0]) == nullptr) {
             perror("mkdtemp");
             exit(1);
@@ -254,8 +253,8 @@ double RawWriteAll(const char *stem, bool sync)
     double seconds = 0;
     int n = 0;
     for (const Field &field : Fields())
-        seconds += RawWrite(Files().Path(std::string(stem) + "." + std::to_string(n++)), field.Data(), field.Bytes(),
-                            sync);
+        seconds +=
+            RawWrite(Files().Path(std::string(stem) + "." + std::to_string(n++)), field.Data(), field.Bytes(), sync);
     return seconds;
 }
 
@@ -268,8 +267,8 @@ double RawReadAll(const char *stem, std::vector<char *> &arrays)
     for (const Field &field : Fields()) {
         std::string path = Files().Path(std::string(stem) + "." + std::to_string(n++));
         FILE *file = fopen(path.c_str(), "rb");
-        char *array = field.integer ? reinterpret_cast<char *>(new int[kCells])
-                                    : reinterpret_cast<char *>(new float[kCells]);
+        char *array =
+            field.integer ? reinterpret_cast<char *>(new int[kCells]) : reinterpret_cast<char *>(new float[kCells]);
         if (file == nullptr || fread(array, 1, field.Bytes(), file) != field.Bytes()) {
             perror(path.c_str());
             exit(1);
@@ -308,9 +307,9 @@ void Configure(StrovaContext &context)
 // of its field.
 StrovaModel *BuildModel(StrovaContext *context)
 {
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaModel *model = new StrovaModel(Text("Bench"), system);
     StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kI + 1, nullptr,
                                       0.0f, 50.0f, 0, kJ + 1, 2000.0f, 2.0f, 0, kK + 1);
@@ -667,9 +666,9 @@ TextFiles &SavedText()
     files->modelPath = Files().Path("text.txt");
     StrovaContext context;
     Configure(context);
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        &context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(&context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaModel *model = new StrovaModel(Text("Bench"), system);
     StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, kTextI + 1,
                                       nullptr, 0.0f, 50.0f, 0, kTextJ + 1, 2000.0f, 2.0f, 0, kTextK + 1);
@@ -698,7 +697,8 @@ TextFiles &SavedText()
 
 // The floor: the size asked once, one fread of the whole file, and each line
 // (found with memchr) parsed with std::from_chars into the next element.
-template <class T> double FloorTextRead(const std::string &path, T *values, size_t count)
+template <class T>
+double FloorTextRead(const std::string &path, T *values, size_t count)
 {
     Clock::time_point start = Clock::now();
     FILE *file = fopen(path.c_str(), "rb");

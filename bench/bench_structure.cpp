@@ -44,8 +44,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace bench;
 
@@ -56,9 +55,9 @@ const std::string &Directory()
 
 StrovaModel *BuildModel(StrovaContext *context, int objects)
 {
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaModel *model = new StrovaModel(Text("Bench"), system);
     const int each = objects / 10;
     StrovaBlock *block = new StrovaBlock(Text("B"), model);
@@ -97,8 +96,8 @@ StrovaModel *BuildModel(StrovaContext *context, int objects)
 // std::to_chars (names and headers copied) and written with one fwrite and
 // fsync, and the model file read with one fread and its lines parsed with
 // std::from_chars.
-double FloorWriteAll(const std::vector<std::pair<std::string, std::string>> &files,
-                     const std::vector<TextLines> &lines, short binary)
+double FloorWriteAll(const std::vector<std::pair<std::string, std::string>> &files, const std::vector<TextLines> &lines,
+                     short binary)
 {
     double seconds = 0;
     for (size_t n = 0; n < files.size(); n++) {
@@ -191,9 +190,7 @@ void BM_SaveAndOpen(benchmark::State &state)
             {"open_us_per_object", 1e6 * Median(open) / objects}});
 }
 
-BENCHMARK(BM_SaveAndOpen)
-    ->ArgsProduct({{10000, 50000, 100000}, {1, 0}})
-    ->Apply(bench::ThreeTimedRuns);
+BENCHMARK(BM_SaveAndOpen)->ArgsProduct({{10000, 50000, 100000}, {1, 0}})->Apply(bench::ThreeTimedRuns);
 
 } // namespace
 

@@ -35,8 +35,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace bench;
 
@@ -244,11 +243,7 @@ void BM_VrmlGeometry(benchmark::State &state)
     delete model;
 }
 
-BENCHMARK(BM_VrmlGeometry)
-    ->Arg(25)
-    ->Arg(50)
-    ->Arg(100)
-    ->Apply(bench::ThreeTimedRuns);
+BENCHMARK(BM_VrmlGeometry)->Arg(25)->Arg(50)->Arg(100)->Apply(bench::ThreeTimedRuns);
 
 // ---------------------------------------------------------------------------
 // "triangles section"
@@ -278,8 +273,8 @@ void BM_TrianglesSection(benchmark::State &state)
     const std::string modelDir = Directory() + "/tsurf" + std::to_string(rows);
     StrovaContext reading;
     StrovaModel *model = SavedAndReopened(state, modelDir, reading, [&lattice](StrovaModel *made) {
-        auto *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), made, StrovaSurface::FAULT, 0, 2, 0,
-                                          2, -999.0f);
+        auto *section =
+            new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), made, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
         std::vector<float> coordinates = lattice.coordinates;
         std::vector<int> corners = lattice.corners;
         section->CreateTriangulatedSurface(lattice.Vertices(), coordinates.data(), lattice.Faces(), corners.data());
@@ -304,18 +299,13 @@ void BM_TrianglesSection(benchmark::State &state)
         return;
     }
 
-    TimeAgainstBaseline(
-        state, "triangles " + std::to_string(lattice.Vertices()), TrianglesSectionCommand, line, path, rawPath, first,
-        [&] { return RawTriangles(rawPath, lattice); }, "ns_per_vertex", lattice.Vertices(),
-        {{"faces", static_cast<double>(lattice.Faces())}});
+    TimeAgainstBaseline(state, "triangles " + std::to_string(lattice.Vertices()), TrianglesSectionCommand, line, path,
+                        rawPath, first, [&] { return RawTriangles(rawPath, lattice); }, "ns_per_vertex",
+                        lattice.Vertices(), {{"faces", static_cast<double>(lattice.Faces())}});
     delete model;
 }
 
-BENCHMARK(BM_TrianglesSection)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Apply(bench::ThreeTimedRuns);
+BENCHMARK(BM_TrianglesSection)->Arg(250)->Arg(500)->Arg(1000)->Apply(bench::ThreeTimedRuns);
 
 } // namespace
 

@@ -37,8 +37,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int kColumns = 1000;
 
@@ -116,8 +115,7 @@ double FloorReadSideFiles(const std::vector<std::pair<std::string, std::string>>
 
 // Heap held by a loaded surface of vertices only, by one with faces too, and
 // by one with the octree as well: per vertex, per face and per bag entry.
-void HeapFigures(const std::string &path, const Lattice &lattice, double *perVertex, double *perFace,
-                 double *perEntry)
+void HeapFigures(const std::string &path, const Lattice &lattice, double *perVertex, double *perFace, double *perEntry)
 {
     long long held[3] = {0, 0, 0};
     long long entries = 0;
@@ -229,11 +227,7 @@ void BM_LoadAndUnload(benchmark::State &state)
             {"octree_bytes_per_entry", perEntry}});
 }
 
-BENCHMARK(BM_LoadAndUnload)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Apply(bench::ThreeTimedRuns);
+BENCHMARK(BM_LoadAndUnload)->Arg(250)->Arg(500)->Arg(1000)->Apply(bench::ThreeTimedRuns);
 
 } // namespace
 

@@ -80,8 +80,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace bench;
 
@@ -112,8 +111,8 @@ struct Built
 
 StrovaGeometry *NewModelGrid(StrovaModel *model, StrovaContext *context, int n, long *made)
 {
-    StrovaGeometry *grid = new StrovaGeometry(model, new StrovaGrid(context, StrovaCoordinateSystem::LUF, 0, 3, 0, 3, 0, 3),
-                                              -999.0f);
+    StrovaGeometry *grid =
+        new StrovaGeometry(model, new StrovaGrid(context, StrovaCoordinateSystem::LUF, 0, 3, 0, 3, 0, 3), -999.0f);
     model->AddGeometry(grid);
     int cells = grid->Grid()->NodeCount(1);
     int *values = new int[static_cast<size_t>(cells)];
@@ -157,9 +156,9 @@ Built BuildAndSave(int objects)
     const int slices = objects / kPerSlice;
     StrovaContext context;
     context.SetAutoBackup(0);
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        &context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(&context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaModel *model = new StrovaModel(Text("Bench"), system);
     long made = 1;
     StrovaLogicalOrder *order = model->LogicalOrder();
@@ -481,7 +480,6 @@ void Register()
 int main(int argc, char **argv)
 {
     Register();
-    return bench::Main(argc, argv,
-                       "Summary (medians; aims: per_object_100k_to_10k <= 1.5, apply to_open <= 1)",
+    return bench::Main(argc, argv, "Summary (medians; aims: per_object_100k_to_10k <= 1.5, apply to_open <= 1)",
                        "bench_validator");
 }

@@ -29,8 +29,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace bench;
 
@@ -45,9 +44,9 @@ const std::string &Directory()
 
 StrovaModel *BuildModel(StrovaContext *context, int wellbores)
 {
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaModel *model = new StrovaModel(Text("Bench"), system);
     StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 1.0f, 0, 11, nullptr, 0.0f,
                                       1.0f, 0, 11, 0.0f, 1.0f, 0, 11);
@@ -64,8 +63,8 @@ StrovaModel *BuildModel(StrovaContext *context, int wellbores)
             path[3 * kNodes + n] = 1000.0f + n;
         }
         std::string name = "W" + std::to_string(w);
-        StrovaWellbore *wellbore = new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text(name.c_str()),
-                                                      -999.0f, path.data(), 0, kNodes);
+        StrovaWellbore *wellbore =
+            new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text(name.c_str()), -999.0f, path.data(), 0, kNodes);
         StrovaWellboreSampling *sampling = new StrovaWellboreSampling(wellbore, kSamples, 1000.0f, 0.5f);
         float *gamma = new float[kSamples];
         int *facies = new int[kSamples];

@@ -40,8 +40,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int kInnerNodes = 10;
 constexpr int kEdgesPerLoop = 10;
@@ -61,16 +60,17 @@ double Coordinate(int line, int node, int axis)
 // The model with its one wireframe, owned by a reference surface.
 StrovaModel *BuildModel(StrovaContext *context, int lines)
 {
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
-        Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"),
+                                   Text("y"), Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaModel *model = new StrovaModel(Text("Bench"), system);
     StrovaReferenceSurface *surface =
         new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
     std::vector<StrovaTrimVertex *> vertices;
     vertices.reserve(static_cast<size_t>(lines) + 1);
     for (int v = 0; v <= lines; v++)
-        vertices.push_back(new StrovaTrimVertex(surface, Coordinate(v, 0, 0), Coordinate(v, 0, 1), Coordinate(v, 0, 2)));
+        vertices.push_back(
+            new StrovaTrimVertex(surface, Coordinate(v, 0, 0), Coordinate(v, 0, 1), Coordinate(v, 0, 2)));
     StrovaEdgeSet *outline = surface->Edges();
     StrovaTrimLoop *loop = nullptr;
     for (int l = 0; l < lines; l++) {

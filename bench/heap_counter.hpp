@@ -11,8 +11,7 @@
 #include <malloc.h>
 #include <new>
 
-namespace
-{
+namespace {
 
 std::atomic<long long> liveBytes{0};
 std::atomic<long long> liveBlocks{0};
@@ -42,11 +41,29 @@ void Release(void *p)
 
 } // namespace
 
-void *operator new(std::size_t size) { return Allocate(size); }
-void *operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void *p) noexcept { Release(p); }
-void operator delete[](void *p) noexcept { Release(p); }
-void operator delete(void *p, std::size_t) noexcept { Release(p); }
-void operator delete[](void *p, std::size_t) noexcept { Release(p); }
+void *operator new(std::size_t size)
+{
+    return Allocate(size);
+}
+void *operator new[](std::size_t size)
+{
+    return Allocate(size);
+}
+void operator delete(void *p) noexcept
+{
+    Release(p);
+}
+void operator delete[](void *p) noexcept
+{
+    Release(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    Release(p);
+}
+void operator delete[](void *p, std::size_t) noexcept
+{
+    Release(p);
+}
 
 #endif

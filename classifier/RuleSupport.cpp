@@ -33,8 +33,8 @@ const char *ClassNameText(const std::type_info &type)
     if (found != names.end())
         return found->second.c_str();
     int status = 0;
-    std::unique_ptr<char, void (*)(void *)> plain(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void *)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                  std::free);
     std::string name = (status == 0 && plain) ? plain.get() : type.name();
     // The class's own name, as its declaration writes it: without the namespaces around it
     // (a template's arguments may hold "::" of their own).
@@ -116,8 +116,7 @@ void NeedWireframe(StrovaModel *model)
         model->LoadWireframe();
 }
 
-LoadedGeometry::LoadedGeometry(StrovaGeometry *geometryIn)
-    : geometry(geometryIn), loadedHere(false)
+LoadedGeometry::LoadedGeometry(StrovaGeometry *geometryIn) : geometry(geometryIn), loadedHere(false)
 {
     if (!geometry->IsLoaded())
         loadedHere = geometry->Load() != 0;
@@ -135,8 +134,8 @@ bool PropertyOwner(StrovaProperty *property, std::string *owner)
     if (!found) {
         StrovaSurface *surface = property->ParentSurface();
         if (surface)
-            found = property->TriangulatedSurface() ? static_cast<StrovaObject *>(surface)
-                                                    : property->ParentIJSurface();
+            found =
+                property->TriangulatedSurface() ? static_cast<StrovaObject *>(surface) : property->ParentIJSurface();
     }
     if (!found)
         return false;

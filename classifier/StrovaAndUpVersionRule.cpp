@@ -3,15 +3,9 @@
 #include "RuleSupport.hpp"
 #include "StrovaReporter.h"
 
-StrovaAndUpVersionRule::StrovaAndUpVersionRule(int version)
-    : StrovaVersionRule(version)
-{
-}
+StrovaAndUpVersionRule::StrovaAndUpVersionRule(int version) : StrovaVersionRule(version) {}
 
-StrovaAndUpVersionRule::StrovaAndUpVersionRule()
-    : StrovaVersionRule()
-{
-}
+StrovaAndUpVersionRule::StrovaAndUpVersionRule() : StrovaVersionRule() {}
 
 void StrovaAndUpVersionRule::print(StrovaReporter *reporter)
 {

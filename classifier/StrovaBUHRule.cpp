@@ -25,9 +25,7 @@ bool HasBlockUnit(StrovaUnit *unit, StrovaBlockUnit *blockUnit)
 
 } // namespace
 
-StrovaBUHRule::StrovaBUHRule()
-{
-}
+StrovaBUHRule::StrovaBUHRule() {}
 
 void StrovaBUHRule::print(StrovaReporter *reporter)
 {

@@ -3,15 +3,9 @@
 #include "RuleSupport.hpp"
 #include "StrovaReporter.h"
 
-StrovaBeforeVersionRule::StrovaBeforeVersionRule(int version)
-    : StrovaVersionRule(version)
-{
-}
+StrovaBeforeVersionRule::StrovaBeforeVersionRule(int version) : StrovaVersionRule(version) {}
 
-StrovaBeforeVersionRule::StrovaBeforeVersionRule()
-    : StrovaVersionRule()
-{
-}
+StrovaBeforeVersionRule::StrovaBeforeVersionRule() : StrovaVersionRule() {}
 
 void StrovaBeforeVersionRule::print(StrovaReporter *reporter)
 {

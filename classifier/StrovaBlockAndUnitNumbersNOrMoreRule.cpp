@@ -10,10 +10,7 @@ StrovaBlockAndUnitNumbersNOrMoreRule::StrovaBlockAndUnitNumbersNOrMoreRule(int n
 {
 }
 
-StrovaBlockAndUnitNumbersNOrMoreRule::StrovaBlockAndUnitNumbersNOrMoreRule()
-    : StrovaBlockAndUnitNumbersRule()
-{
-}
+StrovaBlockAndUnitNumbersNOrMoreRule::StrovaBlockAndUnitNumbersNOrMoreRule() : StrovaBlockAndUnitNumbersRule() {}
 
 void StrovaBlockAndUnitNumbersNOrMoreRule::print(StrovaReporter *reporter)
 {

@@ -5,15 +5,9 @@
 #include "StrovaModel.h"
 #include "StrovaReporter.h"
 
-StrovaBlockAndUnitNumbersRule::StrovaBlockAndUnitNumbersRule(int nBlocks)
-    : _nBlocks(nBlocks)
-{
-}
+StrovaBlockAndUnitNumbersRule::StrovaBlockAndUnitNumbersRule(int nBlocks) : _nBlocks(nBlocks) {}
 
-StrovaBlockAndUnitNumbersRule::StrovaBlockAndUnitNumbersRule()
-    : _nBlocks(0)
-{
-}
+StrovaBlockAndUnitNumbersRule::StrovaBlockAndUnitNumbersRule() : _nBlocks(0) {}
 
 void StrovaBlockAndUnitNumbersRule::print(StrovaReporter *reporter)
 {

@@ -11,9 +11,7 @@
 #include <string>
 #include <unordered_set>
 
-StrovaBlockNameRule::StrovaBlockNameRule()
-{
-}
+StrovaBlockNameRule::StrovaBlockNameRule() {}
 
 void StrovaBlockNameRule::print(StrovaReporter *reporter)
 {
@@ -29,10 +27,10 @@ STVERR StrovaBlockNameRule::apply(StrovaClassificationContext *context)
     if (model == nullptr)
         return 0;
     return StrovaRules::NamesRepeat([model](int i, SKVString **name) {
-               StrovaBlock *item = model->NthStrovaBlock(i);
-               *name = item != nullptr ? item->BlockName() : nullptr;
-               return item != nullptr;
-           })
+        StrovaBlock *item = model->NthStrovaBlock(i);
+        *name = item != nullptr ? item->BlockName() : nullptr;
+        return item != nullptr;
+    })
                ? -1
                : 0;
 }

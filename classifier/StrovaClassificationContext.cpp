@@ -1,16 +1,13 @@
 #include "StrovaClassificationContext.h"
 
-StrovaClassificationContext::StrovaClassificationContext(StrovaModel *model, const char *path,
-                                                         StrovaReporter *reporter)
+StrovaClassificationContext::StrovaClassificationContext(StrovaModel *model, const char *path, StrovaReporter *reporter)
     : _model(model), _reporter(reporter)
 {
     if (path != nullptr)
         _path = path;
 }
 
-StrovaClassificationContext::~StrovaClassificationContext()
-{
-}
+StrovaClassificationContext::~StrovaClassificationContext() {}
 
 StrovaModel *StrovaClassificationContext::model() const
 {

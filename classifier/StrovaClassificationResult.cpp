@@ -3,15 +3,9 @@
 char StrovaClassificationResult::passResult[] = "PASS";
 char StrovaClassificationResult::failResult[] = "FAIL";
 
-StrovaClassificationResult::StrovaClassificationResult(StrovaRule *rule, int result)
-    : _rule(rule), _result(result)
-{
-}
+StrovaClassificationResult::StrovaClassificationResult(StrovaRule *rule, int result) : _rule(rule), _result(result) {}
 
-StrovaClassificationResult::StrovaClassificationResult()
-    : _rule(nullptr), _result(0)
-{
-}
+StrovaClassificationResult::StrovaClassificationResult() : _rule(nullptr), _result(0) {}
 
 StrovaRule *StrovaClassificationResult::rule()
 {

@@ -34,9 +34,7 @@ StrovaClassifier::StrovaClassifier(cMySet<StrovaFlavourFactory> *addonFactories,
     }
 }
 
-StrovaClassifier::~StrovaClassifier()
-{
-}
+StrovaClassifier::~StrovaClassifier() {}
 
 STVERR StrovaClassifier::apply(StrovaClassificationContext *context, STROVABOOL doAll)
 {

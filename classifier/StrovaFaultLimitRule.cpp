@@ -12,9 +12,7 @@
 
 #include <unordered_set>
 
-StrovaFaultLimitRule::StrovaFaultLimitRule()
-{
-}
+StrovaFaultLimitRule::StrovaFaultLimitRule() {}
 
 void StrovaFaultLimitRule::print(StrovaReporter *reporter)
 {

@@ -20,9 +20,7 @@ void Rename(SKVString &name, const char *text)
 
 } // namespace
 
-StrovaFlavour::StrovaFlavour()
-{
-}
+StrovaFlavour::StrovaFlavour() {}
 
 STVERR StrovaFlavour::registerRule(StrovaRule *rule)
 {

@@ -17,9 +17,7 @@
 #include "StrovaUnitNameRule.h"
 #include "StrovaFlavour.h"
 
-StrovaFlavourAFactory::StrovaFlavourAFactory()
-{
-}
+StrovaFlavourAFactory::StrovaFlavourAFactory() {}
 
 STVERR StrovaFlavourAFactory::configure(StrovaFlavour *flavour)
 {

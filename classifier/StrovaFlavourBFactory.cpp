@@ -16,9 +16,7 @@
 #include "StrovaUnitNameRule.h"
 #include "StrovaFlavour.h"
 
-StrovaFlavourBFactory::StrovaFlavourBFactory()
-{
-}
+StrovaFlavourBFactory::StrovaFlavourBFactory() {}
 
 STVERR StrovaFlavourBFactory::configure(StrovaFlavour *flavour)
 {

@@ -16,9 +16,7 @@
 #include "StrovaUnitNameRule.h"
 #include "StrovaFlavour.h"
 
-StrovaFlavourCFactory::StrovaFlavourCFactory()
-{
-}
+StrovaFlavourCFactory::StrovaFlavourCFactory() {}
 
 STVERR StrovaFlavourCFactory::configure(StrovaFlavour *flavour)
 {

@@ -9,6 +9,4 @@ StrovaFlavour *StrovaFlavourFactory::create()
     return flavour;
 }
 
-StrovaFlavourFactory::~StrovaFlavourFactory()
-{
-}
+StrovaFlavourFactory::~StrovaFlavourFactory() {}

@@ -20,7 +20,8 @@
 
 // How often each polyline (wireframe and object identifier) is used by the boundary edges
 // of one volume's edge sets, counted once per volume so that large volumes stay linear.
-struct StrovaGoodVolumeRule::EdgeCounts {
+struct StrovaGoodVolumeRule::EdgeCounts
+{
     const cBagStrovaEdgeSet *bag;
     std::unordered_map<std::uint64_t, int> uses;
 
@@ -31,9 +32,7 @@ struct StrovaGoodVolumeRule::EdgeCounts {
     }
 };
 
-StrovaGoodVolumeRule::StrovaGoodVolumeRule() : edgeCounts(nullptr)
-{
-}
+StrovaGoodVolumeRule::StrovaGoodVolumeRule() : edgeCounts(nullptr) {}
 
 void StrovaGoodVolumeRule::print(StrovaReporter *reporter)
 {
@@ -49,9 +48,8 @@ STVERR StrovaGoodVolumeRule::apply(StrovaClassificationContext *context)
     if (model == nullptr)
         return 0;
     StrovaRules::NeedWireframe(model);
-    return StrovaRules::WalkMacroVolumes(model, [this, model](StrovaMacroVolume *volume) {
-               return STROVABOOL(TestVolume(model, volume) == 0);
-           })
+    return StrovaRules::WalkMacroVolumes(
+               model, [this, model](StrovaMacroVolume *volume) { return STROVABOOL(TestVolume(model, volume) == 0); })
                ? 0
                : -1;
 }

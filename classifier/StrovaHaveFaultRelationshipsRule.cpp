@@ -16,14 +16,13 @@
 #include <vector>
 
 // A marked entry of the list is cleared to null.
-struct StrovaHaveFaultRelationshipsRule::SectionIndex {
+struct StrovaHaveFaultRelationshipsRule::SectionIndex
+{
     std::unordered_map<const StrovaSurface *, int> position;
     int unmarked = 0;
 };
 
-StrovaHaveFaultRelationshipsRule::StrovaHaveFaultRelationshipsRule() : index(nullptr)
-{
-}
+StrovaHaveFaultRelationshipsRule::StrovaHaveFaultRelationshipsRule() : index(nullptr) {}
 
 void StrovaHaveFaultRelationshipsRule::print(StrovaReporter *reporter)
 {
@@ -49,9 +48,8 @@ STVERR StrovaHaveFaultRelationshipsRule::apply(StrovaClassificationContext *cont
     StrovaSection **list = sections.data();
     // The list is looked at after each geometry, so even an empty one costs the first
     // geometry's test.
-    StrovaRules::WalkGrids(model, [&](StrovaGeometry *geometry) -> STROVABOOL {
-        return TestGeometry(geometry, list, count);
-    });
+    StrovaRules::WalkGrids(model,
+                           [&](StrovaGeometry *geometry) -> STROVABOOL { return TestGeometry(geometry, list, count); });
     STVERR result = CheckList(list, count) ? -1 : 0;
     index = nullptr;
     return result;
@@ -68,8 +66,7 @@ short StrovaHaveFaultRelationshipsRule::CheckList(StrovaSection **sections, int 
     return 0;
 }
 
-short StrovaHaveFaultRelationshipsRule::TestGeometry(StrovaGeometry *geometry, StrovaSection **sections,
-                                                     int count)
+short StrovaHaveFaultRelationshipsRule::TestGeometry(StrovaGeometry *geometry, StrovaSection **sections, int count)
 {
     {
         StrovaRules::LoadedGeometry loaded(geometry);

@@ -5,9 +5,7 @@
 #include "StrovaReporter.h"
 #include "StrovaSection.h"
 
-StrovaHaveFaultRule::StrovaHaveFaultRule()
-{
-}
+StrovaHaveFaultRule::StrovaHaveFaultRule() {}
 
 void StrovaHaveFaultRule::print(StrovaReporter *reporter)
 {

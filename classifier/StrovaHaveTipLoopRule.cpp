@@ -14,9 +14,7 @@
 
 #include <vector>
 
-StrovaHaveTipLoopRule::StrovaHaveTipLoopRule()
-{
-}
+StrovaHaveTipLoopRule::StrovaHaveTipLoopRule() {}
 
 void StrovaHaveTipLoopRule::print(StrovaReporter *reporter)
 {

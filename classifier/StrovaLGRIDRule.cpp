@@ -6,9 +6,7 @@
 #include "StrovaModel.h"
 #include "StrovaReporter.h"
 
-StrovaLGRIDRule::StrovaLGRIDRule()
-{
-}
+StrovaLGRIDRule::StrovaLGRIDRule() {}
 
 void StrovaLGRIDRule::print(StrovaReporter *reporter)
 {
@@ -23,8 +21,8 @@ STVERR StrovaLGRIDRule::apply(StrovaClassificationContext *context)
     StrovaModel *model = context->model();
     if (model == nullptr)
         return 0;
-    STROVABOOL passed =
-        StrovaRules::WalkGrids(model, [this](StrovaGeometry *geometry) -> STROVABOOL { return TestGeometry(geometry); });
+    STROVABOOL passed = StrovaRules::WalkGrids(
+        model, [this](StrovaGeometry *geometry) -> STROVABOOL { return TestGeometry(geometry); });
     return passed ? 0 : -1;
 }
 

@@ -5,9 +5,7 @@
 #include "StrovaModel.h"
 #include "StrovaReporter.h"
 
-StrovaLayerToUnitRule::StrovaLayerToUnitRule()
-{
-}
+StrovaLayerToUnitRule::StrovaLayerToUnitRule() {}
 
 void StrovaLayerToUnitRule::print(StrovaReporter *reporter)
 {

@@ -7,9 +7,7 @@
 #include "StrovaReporter.h"
 #include "StrovaUnit.h"
 
-StrovaMultiBlockRule::StrovaMultiBlockRule()
-{
-}
+StrovaMultiBlockRule::StrovaMultiBlockRule() {}
 
 void StrovaMultiBlockRule::print(StrovaReporter *reporter)
 {

@@ -4,9 +4,7 @@
 #include "StrovaModel.h"
 #include "StrovaReporter.h"
 
-StrovaNoGlobalsRule::StrovaNoGlobalsRule()
-{
-}
+StrovaNoGlobalsRule::StrovaNoGlobalsRule() {}
 
 void StrovaNoGlobalsRule::print(StrovaReporter *reporter)
 {

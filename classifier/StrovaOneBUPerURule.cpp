@@ -5,9 +5,7 @@
 #include "StrovaReporter.h"
 #include "StrovaUnit.h"
 
-StrovaOneBUPerURule::StrovaOneBUPerURule()
-{
-}
+StrovaOneBUPerURule::StrovaOneBUPerURule() {}
 
 void StrovaOneBUPerURule::print(StrovaReporter *reporter)
 {

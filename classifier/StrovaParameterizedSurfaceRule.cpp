@@ -26,9 +26,7 @@ constexpr float kNoParameter = FLT_MAX;
 
 } // namespace
 
-StrovaParameterizedSurfaceRule::StrovaParameterizedSurfaceRule()
-{
-}
+StrovaParameterizedSurfaceRule::StrovaParameterizedSurfaceRule() {}
 
 void StrovaParameterizedSurfaceRule::print(StrovaReporter *reporter)
 {

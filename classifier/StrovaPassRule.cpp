@@ -2,15 +2,9 @@
 
 #include "StrovaReporter.h"
 
-StrovaPassRule::StrovaPassRule(short pass)
-    : _pass(pass)
-{
-}
+StrovaPassRule::StrovaPassRule(short pass) : _pass(pass) {}
 
-StrovaPassRule::StrovaPassRule()
-    : _pass(1)
-{
-}
+StrovaPassRule::StrovaPassRule() : _pass(1) {}
 
 void StrovaPassRule::print(StrovaReporter *reporter)
 {

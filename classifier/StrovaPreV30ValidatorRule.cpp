@@ -6,10 +6,7 @@
 #include <locale>
 #include <sstream>
 
-StrovaPreV30ValidatorRule::StrovaPreV30ValidatorRule()
-    : StrovaVersionRule(), _toleranceFactor(100.0)
-{
-}
+StrovaPreV30ValidatorRule::StrovaPreV30ValidatorRule() : StrovaVersionRule(), _toleranceFactor(100.0) {}
 
 void StrovaPreV30ValidatorRule::print(StrovaReporter *reporter)
 {

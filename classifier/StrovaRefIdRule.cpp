@@ -15,10 +15,7 @@ const int kRefIdChunk = 100;
 
 } // namespace
 
-StrovaRefIdRule::StrovaRefIdRule()
-    : alloc(0), count(0), refIds(nullptr)
-{
-}
+StrovaRefIdRule::StrovaRefIdRule() : alloc(0), count(0), refIds(nullptr) {}
 
 void StrovaRefIdRule::print(StrovaReporter *reporter)
 {
@@ -35,7 +32,8 @@ STVERR StrovaRefIdRule::apply(StrovaClassificationContext *context)
         return 0;
 
     // The list lives for this application only; it goes however the walk ends.
-    struct Release {
+    struct Release
+    {
         StrovaRefIdRule *rule;
         ~Release()
         {

@@ -4,9 +4,7 @@
 
 #include <typeinfo>
 
-StrovaReporter::~StrovaReporter()
-{
-}
+StrovaReporter::~StrovaReporter() {}
 
 const char *StrovaReporter::ClassName()
 {
@@ -25,6 +23,4 @@ StrovaReporter &StrovaReporter::operator<<(const char *text)
     return *this;
 }
 
-StrovaReporter::StrovaReporter()
-{
-}
+StrovaReporter::StrovaReporter() {}

@@ -19,9 +19,7 @@ const char *StrovaRule::ClassName()
     return StrovaRules::ClassNameText(typeid(*this));
 }
 
-StrovaRule::~StrovaRule()
-{
-}
+StrovaRule::~StrovaRule() {}
 
 STROVABOOL StrovaRule::TakeOver(StrovaClassificationContext *context, STVERR *code)
 {

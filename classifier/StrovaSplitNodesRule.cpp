@@ -6,10 +6,7 @@
 #include "StrovaModel.h"
 #include "StrovaReporter.h"
 
-StrovaSplitNodesRule::StrovaSplitNodesRule(short wantSplitsIn)
-    : wantSplits(wantSplitsIn)
-{
-}
+StrovaSplitNodesRule::StrovaSplitNodesRule(short wantSplitsIn) : wantSplits(wantSplitsIn) {}
 
 void StrovaSplitNodesRule::print(StrovaReporter *reporter)
 {

@@ -36,9 +36,7 @@ bool GatherOwners(StrovaPropertyGroup *group, const std::unordered_set<std::stri
 
 } // namespace
 
-StrovaStandardModelPropertyGroupingRule::StrovaStandardModelPropertyGroupingRule()
-{
-}
+StrovaStandardModelPropertyGroupingRule::StrovaStandardModelPropertyGroupingRule() {}
 
 void StrovaStandardModelPropertyGroupingRule::print(StrovaReporter *reporter)
 {

@@ -36,9 +36,7 @@ void AddOnce(std::unordered_set<std::string> &seen, std::vector<std::string> &or
 
 } // namespace
 
-StrovaStandardPropertyGroupingRule::StrovaStandardPropertyGroupingRule()
-{
-}
+StrovaStandardPropertyGroupingRule::StrovaStandardPropertyGroupingRule() {}
 
 void StrovaStandardPropertyGroupingRule::print(StrovaReporter *reporter)
 {

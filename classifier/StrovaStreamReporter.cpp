@@ -4,15 +4,9 @@
 
 #include <iostream>
 
-StrovaStreamReporter::StrovaStreamReporter(std::ostream &os)
-    : _os(os)
-{
-}
+StrovaStreamReporter::StrovaStreamReporter(std::ostream &os) : _os(os) {}
 
-StrovaStreamReporter::StrovaStreamReporter()
-    : _os(std::cerr)
-{
-}
+StrovaStreamReporter::StrovaStreamReporter() : _os(std::cerr) {}
 
 void StrovaStreamReporter::print(const SKVString &text)
 {

@@ -11,9 +11,7 @@
 #include <string>
 #include <unordered_set>
 
-StrovaUnitNameRule::StrovaUnitNameRule()
-{
-}
+StrovaUnitNameRule::StrovaUnitNameRule() {}
 
 void StrovaUnitNameRule::print(StrovaReporter *reporter)
 {
@@ -29,10 +27,10 @@ STVERR StrovaUnitNameRule::apply(StrovaClassificationContext *context)
     if (model == nullptr)
         return 0;
     return StrovaRules::NamesRepeat([model](int i, SKVString **name) {
-               StrovaUnit *item = model->NthStrovaUnit(i);
-               *name = item != nullptr ? item->UnitName() : nullptr;
-               return item != nullptr;
-           })
+        StrovaUnit *item = model->NthStrovaUnit(i);
+        *name = item != nullptr ? item->UnitName() : nullptr;
+        return item != nullptr;
+    })
                ? -1
                : 0;
 }

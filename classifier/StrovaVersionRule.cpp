@@ -4,19 +4,11 @@
 #include "StrovaContext.h"
 #include "StrovaModel.h"
 
-StrovaVersionRule::StrovaVersionRule(int version)
-    : _version(version)
-{
-}
+StrovaVersionRule::StrovaVersionRule(int version) : _version(version) {}
 
-StrovaVersionRule::StrovaVersionRule()
-    : _version(36)
-{
-}
+StrovaVersionRule::StrovaVersionRule() : _version(36) {}
 
-StrovaVersionRule::~StrovaVersionRule()
-{
-}
+StrovaVersionRule::~StrovaVersionRule() {}
 
 int StrovaVersionRule::version()
 {

@@ -30,8 +30,7 @@ private:
 };
 
 template <class T>
-cMySet<T>::cMySet()
-    : objects(new T *[10]), allocated(10), count(0)
+cMySet<T>::cMySet() : objects(new T *[10]), allocated(10), count(0)
 {
 }
 

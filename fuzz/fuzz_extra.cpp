@@ -30,13 +30,15 @@ struct FuzzPairs : cNameValuePair
     }
 };
 
-template <typename T> void ReadPlain(FuzzContext &context, FILE *file, int count)
+template <typename T>
+void ReadPlain(FuzzContext &context, FILE *file, int count)
 {
     std::vector<T> values(static_cast<size_t>(count));
     myfscanf(&context, file, values.data(), count);
 }
 
-template <typename T> void ReadCoded(FuzzContext &context, FILE *file, int count, short compress)
+template <typename T>
+void ReadCoded(FuzzContext &context, FILE *file, int count, short compress)
 {
     std::vector<T> values(static_cast<size_t>(count));
     myfscanf(&context, file, values.data(), count, compress);
@@ -61,23 +63,71 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int op = plan[step] & 0x1f;
         const int count = (plan[step] >> 5) * 97; // 0 .. 679 values
         switch (op) {
-        case 0: { int v; myfscanf(&context, file, &v); break; }
-        case 1: { short v; myfscanf(&context, file, &v); break; }
-        case 2: { unsigned short v; myfscanf(&context, file, &v); break; }
-        case 3: { unsigned int v; myfscanf(&context, file, &v); break; }
-        case 4: { unsigned char v; myfscanf(&context, file, &v); break; }
-        case 5: { float v; myfscanf(&context, file, &v); break; }
-        case 6: { double v; myfscanf(&context, file, &v); break; }
-        case 7: ReadPlain<int>(context, file, count); break;
-        case 8: ReadPlain<unsigned int>(context, file, count); break;
-        case 9: ReadPlain<unsigned short>(context, file, count); break;
-        case 10: ReadPlain<unsigned char>(context, file, count); break;
-        case 11: ReadCoded<int>(context, file, count, 1); break;
-        case 12: ReadCoded<int>(context, file, count, 0); break;
-        case 13: ReadCoded<float>(context, file, count, 1); break;
-        case 14: ReadCoded<float>(context, file, count, 0); break;
-        case 15: ReadCoded<double>(context, file, count, 1); break;
-        case 16: ReadCoded<double>(context, file, count, 0); break;
+        case 0: {
+            int v;
+            myfscanf(&context, file, &v);
+            break;
+        }
+        case 1: {
+            short v;
+            myfscanf(&context, file, &v);
+            break;
+        }
+        case 2: {
+            unsigned short v;
+            myfscanf(&context, file, &v);
+            break;
+        }
+        case 3: {
+            unsigned int v;
+            myfscanf(&context, file, &v);
+            break;
+        }
+        case 4: {
+            unsigned char v;
+            myfscanf(&context, file, &v);
+            break;
+        }
+        case 5: {
+            float v;
+            myfscanf(&context, file, &v);
+            break;
+        }
+        case 6: {
+            double v;
+            myfscanf(&context, file, &v);
+            break;
+        }
+        case 7:
+            ReadPlain<int>(context, file, count);
+            break;
+        case 8:
+            ReadPlain<unsigned int>(context, file, count);
+            break;
+        case 9:
+            ReadPlain<unsigned short>(context, file, count);
+            break;
+        case 10:
+            ReadPlain<unsigned char>(context, file, count);
+            break;
+        case 11:
+            ReadCoded<int>(context, file, count, 1);
+            break;
+        case 12:
+            ReadCoded<int>(context, file, count, 0);
+            break;
+        case 13:
+            ReadCoded<float>(context, file, count, 1);
+            break;
+        case 14:
+            ReadCoded<float>(context, file, count, 0);
+            break;
+        case 15:
+            ReadCoded<double>(context, file, count, 1);
+            break;
+        case 16:
+            ReadCoded<double>(context, file, count, 0);
+            break;
         case 17: {
             const int room = 1 + (plan[step] >> 5) * 37;
             std::vector<char> buffer(static_cast<size_t>(room));

@@ -91,8 +91,8 @@ void LoadAsWireframeFile(const std::string &bytes)
             const_cast<char *>("m"), const_cast<char *>("y"), const_cast<char *>("m"), const_cast<char *>("z"),
             const_cast<char *>("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         StrovaModel model(const_cast<char *>("Good"), system);
-        StrovaReferenceSurface *surface = new StrovaReferenceSurface(&model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2,
-                                                                     -999.0f, StrovaSurface::FAULT);
+        StrovaReferenceSurface *surface =
+            new StrovaReferenceSurface(&model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::FAULT);
         StrovaTrimVertex *a = new StrovaTrimVertex(surface, 0.0, 0.0, 0.0);
         StrovaTrimVertex *b = new StrovaTrimVertex(surface, 1.0, 0.0, 0.0);
         StrovaTrimLoop *outline = new StrovaTrimLoop(surface, const_cast<char *>("outline"));

@@ -46,8 +46,7 @@
 #include <vector>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 char *Text(const char *text)
 {
@@ -90,8 +89,8 @@ const GoodModel &Good()
     geometry->SetZValue(1, 1, new float[2]{0.5f, 1.5f});
     good.geometryId = geometry->Identifier();
     // Stair steps on a fault's IJ surface, which the data name by identifier.
-    StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F"), model, StrovaSurface::FAULT, 0, 2,
-                                             0, 2, -999.0f);
+    StrovaSection *fault =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F"), model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     geometry->SetStairSteppedSurface(fault->NthIJSurface(0),
                                      new StrovaIJKCellPair[2]{{0, 0, 0, 1, 1, 0, 0, 2}, {1, 0, 0, 3, 1, 1, 0, 4}}, 2);
 
@@ -117,8 +116,8 @@ const GoodModel &Good()
         new StrovaProperty(geometry, Text("i"), Text("t"), Text("u"), -1, ints, at),
         new StrovaProperty(geometry, Text("b"), Text("t"), Text("u"), lookup, static_cast<unsigned char>(255), bytes,
                            at),
-        new StrovaProperty(geometry, Text("s"), Text("t"), Text("u"), lookup, static_cast<unsigned short>(9999),
-                           shorts, at),
+        new StrovaProperty(geometry, Text("s"), Text("t"), Text("u"), lookup, static_cast<unsigned short>(9999), shorts,
+                           at),
         new StrovaProperty(geometry, Text("v2"), Text("t"), Text("u"), Strova2dVector{0, 0}, pairs, at),
         new StrovaProperty(geometry, Text("v3"), Text("t"), Text("u"), Strova3dVector{0, 0, 0}, triples, at),
     };
@@ -162,8 +161,8 @@ const GoodModel &Good()
     new StrovaSOctTreeNode(tsurf, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.5f, 2, 2, 1);
     new StrovaProperty(tsurf, Text("dip"), Text("t"), Text("deg"), StrovaProperty::FRONT, -1.0f,
                        new float[2]{10.0f, 20.0f}, StrovaProperty::FACE_CENTERED);
-    new StrovaProperty(tsurf, Text("amp"), Text("t"), Text("m"), StrovaProperty::BACK, -1,
-                       new int[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED);
+    new StrovaProperty(tsurf, Text("amp"), Text("t"), Text("m"), StrovaProperty::BACK, -1, new int[4]{1, 2, 3, 4},
+                       StrovaProperty::NODE_CENTERED);
     good.tsurfId = tsurf->Identifier();
 
     if (!model->ArchiveModel(&good.path[0], 1, 36))

@@ -63,8 +63,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 constexpr size_t kMaxLines = 48;
 constexpr size_t kMaxLineLength = 300;
@@ -107,8 +106,8 @@ void BuildModel(const std::string &directory)
     new StrovaProperty(geometry, Text("DEPTH"), Text("depth"), Text("m"), -999.0f, nodes,
                        StrovaProperty::NODE_CENTERED);
     unsigned char *bytes = new unsigned char[8]{65, 66, 67, 68, 69, 70, 71, 72};
-    new StrovaProperty(geometry, Text("FACIES"), Text("code"), Text("1"), nullptr, static_cast<unsigned char>(0),
-                       bytes, StrovaProperty::CELL_CENTERED);
+    new StrovaProperty(geometry, Text("FACIES"), Text("code"), Text("1"), nullptr, static_cast<unsigned char>(0), bytes,
+                       StrovaProperty::CELL_CENTERED);
     StrovaGrid *global = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, 0, 2);
     model->AddGeometry(new StrovaGeometry(model, global, -999.0f));
 
@@ -120,8 +119,8 @@ void BuildModel(const std::string &directory)
                        new float[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED, nullptr);
 
     float xyz[12] = {0, 1, 0, 1, 0, 0, 1, 1, 5, 6, 7, 8};
-    StrovaSection *fault =
-        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f, xyz);
+    StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2,
+                                             0, 2, -999.0f, xyz);
     new StrovaProperty(fault, Text("THROW"), Text("length"), Text("m"), StrovaProperty::BOTH, -999.0f,
                        new float[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED, nullptr);
     fault->Edges()->AddBoundaryLoop(TwoEdgeLoop(fault, "outer"));
@@ -136,20 +135,20 @@ void BuildModel(const std::string &directory)
     *faces += new StrovaTriangleFace(corner[0], corner[2], corner[3]);
     fault->CreateTriangulatedSurface(vertices, faces);
 
-    StrovaReferenceSurface *reference = new StrovaReferenceSurface(
-        model, StrovaCoordinateSystem::LUF, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f, StrovaSurface::HORIZON);
-    StrovaProperty *trimmed = new StrovaProperty(reference, Text("TRIM"), Text("t"), Text("1"), StrovaProperty::FRONT,
-                                                 -999.0f, new float[4]{4, 3, 2, 1}, StrovaProperty::NODE_CENTERED,
-                                                 nullptr);
+    StrovaReferenceSurface *reference = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0.0f, 1.0f, 0, 2,
+                                                                   0.0f, 1.0f, 0, 2, -999.0f, StrovaSurface::HORIZON);
+    StrovaProperty *trimmed =
+        new StrovaProperty(reference, Text("TRIM"), Text("t"), Text("1"), StrovaProperty::FRONT, -999.0f,
+                           new float[4]{4, 3, 2, 1}, StrovaProperty::NODE_CENTERED, nullptr);
     trimmed->AddTrimLoop(TwoEdgeLoop(reference, "trim"));
 
     float trajectory[12] = {0, 1, 2, 0, 1, 2, 0, 10, 20, 1000, 1010, 1020};
-    StrovaWellbore *well = new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text("W1"), -999.0f, trajectory, 0, 3);
+    StrovaWellbore *well =
+        new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text("W1"), -999.0f, trajectory, 0, 3);
     StrovaWellboreSampling *regular = new StrovaWellboreSampling(well, 4, 1000.0f, 0.5f);
     new StrovaWellboreProperty(regular, Text("GR"), Text("gamma"), Text("API"), -999.0f, new float[4]{1, 2, 3, 4});
     StrovaWellboreSampling *listed = new StrovaWellboreSampling(well, 3, new float[3]{1000.0f, 1010.0f, 1020.0f});
-    new StrovaWellboreProperty(listed, Text("RES"), Text("resistivity"), Text("ohmm"), -999.0f,
-                               new float[3]{1, 2, 3});
+    new StrovaWellboreProperty(listed, Text("RES"), Text("resistivity"), Text("ohmm"), -999.0f, new float[3]{1, 2, 3});
 
     // Groups on a block unit, a geobody part and a surface, and a model
     // grouping of them, so that the drops meet properties held by groups.
@@ -314,8 +313,8 @@ bool Starts(const std::string &line, const char *literal)
 
 std::string MapLine(const std::string &line)
 {
-    static const char *const kRestIsPath[] = {"release lock ", "check lock ", "version ", "truncated ",
-                                              "provenance ",   "open "};
+    static const char *const kRestIsPath[] = {"release lock ", "check lock ", "version ",
+                                              "truncated ",    "provenance ", "open "};
     for (const char *literal : kRestIsPath) {
         if (Starts(line, literal)) {
             size_t n = strlen(literal);
@@ -327,11 +326,16 @@ std::string MapLine(const std::string &line)
         const char *literal;
         int word;
     };
-    static const WordPath kWordIsPath[] = {{"lock ", 3},           {"force ", 3},
-                                           {"save as ", 3},        {"vrml t", 4},
-                                           {"vrml g", 4},          {"vrml s", 4},
-                                           {"vrml p", 3},          {"vrml w", 3},
-                                           {"triangles section", 4}, {"triangulate section", 4},
+    static const WordPath kWordIsPath[] = {{"lock ", 3},
+                                           {"force ", 3},
+                                           {"save as ", 3},
+                                           {"vrml t", 4},
+                                           {"vrml g", 4},
+                                           {"vrml s", 4},
+                                           {"vrml p", 3},
+                                           {"vrml w", 3},
+                                           {"triangles section", 4},
+                                           {"triangulate section", 4},
                                            {"make trisect", 4}};
     // "lock p ..." locks a property; its words are numbers.
     if (Starts(line, "lock p "))

@@ -25,8 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr float kNull = -999.0f;
 
@@ -174,8 +173,8 @@ bool SaveModel(JNIEnv *env, jstring path, jint iCount, jint jCount, jint kCount,
         StrovaContext context;
         Configure(context);
         StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-            &context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"),
-            Text("m"), Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            &context, Text("Local"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
+            Text("z"), Text("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         StrovaModel *model = new StrovaModel(Text("Bench"), system);
         StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 50.0f, 0, iCount + 1,
                                           nullptr, 0.0f, 50.0f, 0, jCount + 1, 2000.0f, 2.0f, 0, kCount + 1);
@@ -215,12 +214,10 @@ jlong OpenFloatModel(JNIEnv *env, jstring path)
     try {
         Configure(opened->context);
         opened->model = StrovaModel::UnarchiveModel(&opened->context, &pathName[0]);
-        StrovaGeometry *geometry = opened->model != nullptr && opened->model->GeometryCount() > 0
-                                       ? opened->model->GridGeometry(0)
-                                       : nullptr;
-        StrovaArray *array = geometry != nullptr && geometry->PropertyCount() > 0
-                                 ? geometry->NthStrovaProperty(0)->Data()
-                                 : nullptr;
+        StrovaGeometry *geometry =
+            opened->model != nullptr && opened->model->GeometryCount() > 0 ? opened->model->GridGeometry(0) : nullptr;
+        StrovaArray *array =
+            geometry != nullptr && geometry->PropertyCount() > 0 ? geometry->NthStrovaProperty(0)->Data() : nullptr;
         if (array != nullptr && array->IsA() == S_StrovaArrayFloat)
             opened->array = static_cast<StrovaArrayFloat *>(array);
     } catch (...) {
@@ -250,8 +247,8 @@ jlong BufferHash(JNIEnv *env, jlong handle, int count)
 } // namespace
 
 extern "C" JNIEXPORT jboolean JNICALL Java_org_Strova_bench_PropertyLoadBench_saveModel(JNIEnv *env, jclass,
-                                                                                       jstring path, jint iCount,
-                                                                                       jint jCount, jint kCount)
+                                                                                        jstring path, jint iCount,
+                                                                                        jint jCount, jint kCount)
 {
     return SaveFloatModel(env, path, iCount, jCount, kCount);
 }
@@ -264,7 +261,7 @@ extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_PropertyLoadBench_cppOp
 // One timed run: Load, then every value into the reused buffer. Returns nanoseconds, -1
 // when the load failed.
 extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_PropertyLoadBench_cppLoadNanos(JNIEnv *env, jclass,
-                                                                                       jlong handle)
+                                                                                        jlong handle)
 {
     Opened *opened = FromHandle(handle);
     if (opened == nullptr) {
@@ -300,8 +297,8 @@ extern "C" JNIEXPORT void JNICALL Java_org_Strova_bench_PropertyLoadBench_cppClo
 }
 
 extern "C" JNIEXPORT jboolean JNICALL Java_org_Strova_bench_FragmentBench_saveModel(JNIEnv *env, jclass, jstring path,
-                                                                                   jint iCount, jint jCount,
-                                                                                   jint kCount)
+                                                                                    jint iCount, jint jCount,
+                                                                                    jint kCount)
 {
     return SaveFloatModel(env, path, iCount, jCount, kCount);
 }
@@ -309,8 +306,8 @@ extern "C" JNIEXPORT jboolean JNICALL Java_org_Strova_bench_FragmentBench_saveMo
 // Saves a model whose one property holds iCount x jCount x kCount vector records; gives the
 // hash of the records saved (0, with a pending exception, when the save failed).
 extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_FragmentBench_saveVectorModel(JNIEnv *env, jclass,
-                                                                                      jstring path, jint iCount,
-                                                                                      jint jCount, jint kCount)
+                                                                                       jstring path, jint iCount,
+                                                                                       jint jCount, jint kCount)
 {
     int64_t hash = 0;
     bool saved = SaveModel(env, path, iCount, jCount, kCount, [&](StrovaGeometry *geometry) {
@@ -332,9 +329,9 @@ extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_FragmentBench_cppOpen(J
 // its values into the reused buffer. Returns nanoseconds, -1 when the box got no values.
 // The box goes with an Unload after the clock stops, so the runs do not pile boxes up.
 extern "C" JNIEXPORT jlong JNICALL Java_org_Strova_bench_FragmentBench_cppBoxNanos(JNIEnv *env, jclass, jlong handle,
-                                                                                  jint iLowBound, jint iCount,
-                                                                                  jint jLowBound, jint jCount,
-                                                                                  jint kLowBound, jint kCount)
+                                                                                   jint iLowBound, jint iCount,
+                                                                                   jint jLowBound, jint jCount,
+                                                                                   jint kLowBound, jint kCount)
 {
     Opened *opened = FromHandle(handle);
     if (opened == nullptr) {

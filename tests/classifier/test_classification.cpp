@@ -203,7 +203,8 @@ TEST_F(ClassificationTest, SettingsDecideWhetherRulesAreEqual)
     EXPECT_EQ(cc->PreviouslyApplied(&noSplits), nullptr);
     ASSERT_NE(cc->PreviouslyApplied(&splitsWantedToo), nullptr);
 
-    struct Case {
+    struct Case
+    {
         StrovaRule *a, *b;
         STROVABOOL equal;
     };
@@ -214,9 +215,9 @@ TEST_F(ClassificationTest, SettingsDecideWhetherRulesAreEqual)
     StrovaBlockAndUnitNumbersNOrMoreRule oneOrMore(1), oneOrMoreToo(1);
     StrovaBlockNameRule names;
     const Case cases[] = {
-        {&passes, &passesToo, 0}, {&passes, &passes1, 1}, {&passes, &fails, 0},   {&v30, &v30too, 1},     {&v30, &v31, 0},
-        {&v30, &before30, 0},     {&one, &two, 0},         {&one, &oneOrMore, 0},  {&oneOrMore, &one, 0},
-        {&oneOrMore, &oneOrMoreToo, 1}, {&names, &passes, 0}, {&splitsWanted, &noSplits, 0},
+        {&passes, &passesToo, 0}, {&passes, &passes1, 1},         {&passes, &fails, 0}, {&v30, &v30too, 1},
+        {&v30, &v31, 0},          {&v30, &before30, 0},           {&one, &two, 0},      {&one, &oneOrMore, 0},
+        {&oneOrMore, &one, 0},    {&oneOrMore, &oneOrMoreToo, 1}, {&names, &passes, 0}, {&splitsWanted, &noSplits, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.a->Equals(c.b), c.equal) << c.a->ClassName() << " / " << c.b->ClassName();
@@ -239,7 +240,8 @@ TEST_F(ClassificationTest, EqualsWithoutExampleThrowsNoText)
 TEST(ClassificationResult, ResultStringIsPassOnlyForZero)
 {
     StrovaPassRule rule;
-    const struct {
+    const struct
+    {
         int code;
         const char *text;
     } cases[] = {{0, "PASS"}, {-1, "FAIL"}, {7, "FAIL"}};
@@ -274,14 +276,16 @@ TEST(Reporters, StreamReporterWritesExactlyWhatItIsGiven)
     std::ostringstream os;
     StrovaStreamReporter reporter(os);
     SKVString text("abc"), none;
-    StrovaReporter &chained = (reporter << text << none << "\n" << "d");
+    StrovaReporter &chained = (reporter << text << none << "\n"
+                                        << "d");
     EXPECT_EQ(&chained, &reporter);
     EXPECT_EQ(os.str(), "abc\nd");
 
     testing::internal::CaptureStderr();
     {
         StrovaStreamReporter toError;
-        toError << "abc" << "\n";
+        toError << "abc"
+                << "\n";
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "abc\n");
 }
@@ -321,13 +325,31 @@ TEST(Reporters, ClassNamesAreTheSourceNames)
     rules.emplace_back(new StrovaStandardModelPropertyGroupingRule());
     rules.emplace_back(new AnyRule());
     const char *expected[] = {
-        "StrovaAndUpVersionRule", "StrovaBeforeVersionRule", "StrovaPreV30ValidatorRule", "StrovaPassRule",
-        "StrovaBlockAndUnitNumbersRule", "StrovaBlockAndUnitNumbersNOrMoreRule", "StrovaBlockNameRule",
-        "StrovaUnitNameRule", "StrovaBUHRule", "StrovaFaultLimitRule", "StrovaGoodVolumeRule",
-        "StrovaHaveFaultRule", "StrovaHaveFaultRelationshipsRule", "StrovaHaveTipLoopRule",
-        "StrovaLayerToUnitRule", "StrovaLGRIDRule", "StrovaMultiBlockRule", "StrovaNoGlobalsRule",
-        "StrovaOneBUPerURule", "StrovaParameterizedSurfaceRule", "StrovaRefIdRule", "StrovaSplitNodesRule",
-        "StrovaStandardPropertyGroupingRule", "StrovaStandardModelPropertyGroupingRule", "AnyRule",
+        "StrovaAndUpVersionRule",
+        "StrovaBeforeVersionRule",
+        "StrovaPreV30ValidatorRule",
+        "StrovaPassRule",
+        "StrovaBlockAndUnitNumbersRule",
+        "StrovaBlockAndUnitNumbersNOrMoreRule",
+        "StrovaBlockNameRule",
+        "StrovaUnitNameRule",
+        "StrovaBUHRule",
+        "StrovaFaultLimitRule",
+        "StrovaGoodVolumeRule",
+        "StrovaHaveFaultRule",
+        "StrovaHaveFaultRelationshipsRule",
+        "StrovaHaveTipLoopRule",
+        "StrovaLayerToUnitRule",
+        "StrovaLGRIDRule",
+        "StrovaMultiBlockRule",
+        "StrovaNoGlobalsRule",
+        "StrovaOneBUPerURule",
+        "StrovaParameterizedSurfaceRule",
+        "StrovaRefIdRule",
+        "StrovaSplitNodesRule",
+        "StrovaStandardPropertyGroupingRule",
+        "StrovaStandardModelPropertyGroupingRule",
+        "AnyRule",
     };
     ASSERT_EQ(rules.size(), std::size(expected));
     for (size_t i = 0; i < rules.size(); i++) {
@@ -374,9 +396,10 @@ TEST_F(ClassificationTest, FlavourNames)
     EXPECT_EQ(written.writes, (std::vector<std::string>{"Mine", "\n"}));
 }
 
-struct DoAllCase {
+struct DoAllCase
+{
     STROVABOOL doAll;
-    int applied;                  // rules applied (and recorded)
+    int applied; // rules applied (and recorded)
     std::vector<std::string> writes;
 };
 
@@ -401,16 +424,26 @@ TEST_P(FlavourDoAll, StopsAfterTheFirstFailureUnlessDoAllIsOne)
 }
 
 const std::vector<std::string> kTwoRules = {
-    "Classifying ", "F", "\n",
-    "\napplying rule:", "\n", "CountingRule ", "pass\n",
-    "\napplying rule:", "\n", "CountingRule ", "fail\n",
-    "classification failure in: ", "CountingRule ", "fail\n",
+    "Classifying ",
+    "F",
+    "\n",
+    "\napplying rule:",
+    "\n",
+    "CountingRule ",
+    "pass\n",
+    "\napplying rule:",
+    "\n",
+    "CountingRule ",
+    "fail\n",
+    "classification failure in: ",
+    "CountingRule ",
+    "fail\n",
 };
 std::vector<std::string> ThreeRules()
 {
     std::vector<std::string> writes = kTwoRules;
-    for (const char *w : {"\napplying rule:", "\n", "CountingRule ", "fail\n", "classification failure in: ",
-                          "CountingRule ", "fail\n"})
+    for (const char *w : {"\napplying rule:", "\n", "CountingRule ", "fail\n",
+                          "classification failure in: ", "CountingRule ", "fail\n"})
         writes.push_back(w);
     return writes;
 }
@@ -462,10 +495,10 @@ TEST_F(ClassificationTest, ResultReportListsRecordedRulesOnly)
     StrovaPassRule failing(0);
     cc->registerAppliedRule(new StrovaClassificationResult(&failing, -1));
     flavour.print(cc, &reporter);
-    EXPECT_EQ(reporter.writes, (std::vector<std::string>{
-                                   "F", "\n", "Applied rules: \n",
-                                   "StrovaPassRule: pass = ", "FALSE", "\n", "result was = ", "FAIL\n",
-                                   "StrovaSplitNodesRule:wantSplits=(", "true)\n", "result was = ", "PASS\n"}));
+    EXPECT_EQ(reporter.writes,
+              (std::vector<std::string>{"F", "\n", "Applied rules: \n", "StrovaPassRule: pass = ", "FALSE", "\n",
+                                        "result was = ", "FAIL\n", "StrovaSplitNodesRule:wantSplits=(", "true)\n",
+                                        "result was = ", "PASS\n"}));
 }
 
 // --- Factories and the classifier --------------------------------------------------------
@@ -492,13 +525,14 @@ TEST_F(ClassificationTest, StandardFactoriesMakeTheirRulesInOrder)
     EXPECT_STREQ(multi->getName(), "Multi-Block");
     EXPECT_STREQ(mono->getName(), "Mono-Block");
     EXPECT_STREQ(combined->getName(), "Combined");
-    EXPECT_EQ(RuleLines(*multi),
-              (std::vector<std::string>{
-                  "StrovaBlockNameRule:\n", "StrovaUnitNameRule:\n", "StrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\n",
-                  "StrovaSplitNodesRule:wantSplits=(false)\n", "StrovaMultiBlockRule:\n", "StrovaNoGlobalsRule:\n",
-                  "StrovaBUHRule:\n", "StrovaFaultLimitRule:\n", "StrovaHaveTipLoopRule:\n", "StrovaGoodVolumeRule:\n",
-                  "StrovaParameterizedSurfaceRule:\n", "StrovaStandardPropertyGroupingRule:\n",
-                  "StrovaStandardModelPropertyGroupingRule:\n", "StrovaLGRIDRule:\n", "StrovaRefIdRule:\n"}));
+    EXPECT_EQ(
+        RuleLines(*multi),
+        (std::vector<std::string>{
+            "StrovaBlockNameRule:\n", "StrovaUnitNameRule:\n", "StrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\n",
+            "StrovaSplitNodesRule:wantSplits=(false)\n", "StrovaMultiBlockRule:\n", "StrovaNoGlobalsRule:\n",
+            "StrovaBUHRule:\n", "StrovaFaultLimitRule:\n", "StrovaHaveTipLoopRule:\n", "StrovaGoodVolumeRule:\n",
+            "StrovaParameterizedSurfaceRule:\n", "StrovaStandardPropertyGroupingRule:\n",
+            "StrovaStandardModelPropertyGroupingRule:\n", "StrovaLGRIDRule:\n", "StrovaRefIdRule:\n"}));
     EXPECT_EQ(RuleLines(*mono),
               (std::vector<std::string>{
                   "StrovaBlockNameRule:\n", "StrovaUnitNameRule:\n", "StrovaBlockAndUnitNumbersRule: nBlocks == 1\n",
@@ -506,13 +540,14 @@ TEST_F(ClassificationTest, StandardFactoriesMakeTheirRulesInOrder)
                   "StrovaHaveTipLoopRule:\n", "StrovaHaveFaultRule:\n", "StrovaHaveFaultRelationshipsRule:\n",
                   "StrovaParameterizedSurfaceRule:\n", "StrovaStandardPropertyGroupingRule:\n",
                   "StrovaStandardModelPropertyGroupingRule:\n", "StrovaLGRIDRule:\n", "StrovaRefIdRule:\n"}));
-    EXPECT_EQ(RuleLines(*combined),
-              (std::vector<std::string>{
-                  "StrovaBlockNameRule:\n", "StrovaUnitNameRule:\n", "StrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\n",
-                  "StrovaSplitNodesRule:wantSplits=(true)\n", "StrovaHaveTipLoopRule:\n", "StrovaHaveFaultRule:\n",
-                  "StrovaHaveFaultRelationshipsRule:\n", "StrovaLayerToUnitRule:\n", "StrovaGoodVolumeRule:\n",
-                  "StrovaParameterizedSurfaceRule:\n", "StrovaStandardPropertyGroupingRule:\n",
-                  "StrovaStandardModelPropertyGroupingRule:\n", "StrovaLGRIDRule:\n", "StrovaRefIdRule:\n"}));
+    EXPECT_EQ(
+        RuleLines(*combined),
+        (std::vector<std::string>{
+            "StrovaBlockNameRule:\n", "StrovaUnitNameRule:\n", "StrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\n",
+            "StrovaSplitNodesRule:wantSplits=(true)\n", "StrovaHaveTipLoopRule:\n", "StrovaHaveFaultRule:\n",
+            "StrovaHaveFaultRelationshipsRule:\n", "StrovaLayerToUnitRule:\n", "StrovaGoodVolumeRule:\n",
+            "StrovaParameterizedSurfaceRule:\n", "StrovaStandardPropertyGroupingRule:\n",
+            "StrovaStandardModelPropertyGroupingRule:\n", "StrovaLGRIDRule:\n", "StrovaRefIdRule:\n"}));
 }
 
 std::vector<std::string> FlavourNames(StrovaClassifier &classifier)
@@ -557,12 +592,23 @@ TEST_F(ClassificationTest, ClassifierMakesStandardThenAddonFlavours)
 std::vector<std::string> StoppedAtBlockNames(const char *flavour)
 {
     return {"\n\n=======================================\n\n",
-            "Classifying ", flavour, "\n",
-            "\napplying rule:", "\n", "StrovaBlockNameRule:\n",
-            "classification failure in: ", "StrovaBlockNameRule:\n",
-            "Your model is", " NOT", " of flavour ", flavour, "\n",
+            "Classifying ",
+            flavour,
+            "\n",
+            "\napplying rule:",
+            "\n",
+            "StrovaBlockNameRule:\n",
+            "classification failure in: ",
+            "StrovaBlockNameRule:\n",
+            "Your model is",
+            " NOT",
+            " of flavour ",
+            flavour,
+            "\n",
             "Applied rules: \n",
-            "StrovaBlockNameRule:\n", "result was = ", "FAIL\n"};
+            "StrovaBlockNameRule:\n",
+            "result was = ",
+            "FAIL\n"};
 }
 
 TEST_F(ClassificationTest, ReportOfBlocksSharingANameStopsEachFlavourAtItsFirstRule)
@@ -583,10 +629,19 @@ TEST_F(ClassificationTest, ReportOfBlocksSharingANameStopsEachFlavourAtItsFirstR
     std::stringstream text(reporter.Text());
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
-    const std::vector<std::string> first = {
-        "", "", std::string(39, '='), "", "Classifying Multi-Block", "", "applying rule:", "StrovaBlockNameRule:",
-        "classification failure in: StrovaBlockNameRule:", "Your model is NOT of flavour Multi-Block",
-        "Applied rules: ", "StrovaBlockNameRule:", "result was = FAIL"};
+    const std::vector<std::string> first = {"",
+                                            "",
+                                            std::string(39, '='),
+                                            "",
+                                            "Classifying Multi-Block",
+                                            "",
+                                            "applying rule:",
+                                            "StrovaBlockNameRule:",
+                                            "classification failure in: StrovaBlockNameRule:",
+                                            "Your model is NOT of flavour Multi-Block",
+                                            "Applied rules: ",
+                                            "StrovaBlockNameRule:",
+                                            "result was = FAIL"};
     ASSERT_GE(lines.size(), first.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + first.size()), first);
 
@@ -616,16 +671,15 @@ TEST_F(ClassificationTest, LaterFlavourReportsListWhatEarlierFlavoursRecorded)
     std::string lines;
     for (size_t i = 3; i < reporter.writes.size(); i++)
         lines += reporter.writes[i];
-    EXPECT_EQ(lines,
-              "StrovaBlockNameRule:\nresult was = PASS\n"
-              "StrovaUnitNameRule:\nresult was = PASS\n"
-              "StrovaBlockAndUnitNumbersRule: nBlocks == 1\nresult was = FAIL\n"
-              "StrovaHaveTipLoopRule:\nresult was = PASS\n"
-              "StrovaParameterizedSurfaceRule:\nresult was = PASS\n"
-              "StrovaStandardPropertyGroupingRule:\nresult was = PASS\n"
-              "StrovaStandardModelPropertyGroupingRule:\nresult was = PASS\n"
-              "StrovaLGRIDRule:\nresult was = PASS\n"
-              "StrovaRefIdRule:\nresult was = PASS\n");
+    EXPECT_EQ(lines, "StrovaBlockNameRule:\nresult was = PASS\n"
+                     "StrovaUnitNameRule:\nresult was = PASS\n"
+                     "StrovaBlockAndUnitNumbersRule: nBlocks == 1\nresult was = FAIL\n"
+                     "StrovaHaveTipLoopRule:\nresult was = PASS\n"
+                     "StrovaParameterizedSurfaceRule:\nresult was = PASS\n"
+                     "StrovaStandardPropertyGroupingRule:\nresult was = PASS\n"
+                     "StrovaStandardModelPropertyGroupingRule:\nresult was = PASS\n"
+                     "StrovaLGRIDRule:\nresult was = PASS\n"
+                     "StrovaRefIdRule:\nresult was = PASS\n");
 }
 
 TEST_F(ClassificationTest, IsFlavourAnswersForTheNamedFlavourOnly)
@@ -636,7 +690,8 @@ TEST_F(ClassificationTest, IsFlavourAnswersForTheNamedFlavourOnly)
 
     // One block without block units: every rule of the flavour is applied, and only the
     // failing ones are listed.
-    struct Case {
+    struct Case
+    {
         const char *name;
         STROVABOOL answer;
         std::vector<std::string> failed;

@@ -40,7 +40,8 @@
 
 namespace {
 
-struct ReuseCase {
+struct ReuseCase
+{
     const char *name;
     std::function<StrovaRule *()> make;
     bool reuses;
@@ -91,7 +92,8 @@ TEST_P(ReuseTest, OppositeVerdictOfAnEqualRule)
     EXPECT_TRUE(reporter.writes.empty());
 }
 
-template <class R, class... A> std::function<StrovaRule *()> Make(A... args)
+template <class R, class... A>
+std::function<StrovaRule *()> Make(A... args)
 {
     return [=] { return new R(args...); };
 }

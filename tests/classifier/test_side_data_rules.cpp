@@ -53,7 +53,8 @@
 
 namespace {
 
-template <typename Case> std::string ParamName(const testing::TestParamInfo<Case> &info)
+template <typename Case>
+std::string ParamName(const testing::TestParamInfo<Case> &info)
 {
     return info.param.name;
 }
@@ -144,7 +145,8 @@ protected:
 // Edge sets written as boundary loops separated by "|", each a string of polyline letters,
 // then "/" and interior loops; "-" for no edge set at all. A to E are open lines between
 // the corners of a triangle, L a closed line with an inner node, l one without.
-struct VolumeCase {
+struct VolumeCase
+{
     const char *name;
     const char *top;
     const char *bottom;
@@ -242,22 +244,21 @@ TEST_P(SideDataRulesVolume, Verdict)
     EXPECT_EQ(Apply(rule), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SideDataRules, SideDataRulesVolume,
-    testing::Values(VolumeCase{"TopEdgesOnly", "ABC", "-", "-", false, -1},
-                    VolumeCase{"NoEdgeSets", "-", "-", "-", false, -1},
-                    VolumeCase{"TopAndBottomShareEveryLine", "ABC", "ABC", "-", false, 0},
-                    VolumeCase{"ClosedByTopBottomAndSide", "ABC", "ABD", "CD", false, 0},
-                    VolumeCase{"LineUsedThreeTimes", "ABC", "ABD", "CDA", false, -1},
-                    VolumeCase{"LineUsedOnce", "ABC", "ABD", "-", false, -1},
-                    VolumeCase{"SideWithoutBoundaryLoops", "ABC", "ABC", "", false, -1},
-                    VolumeCase{"LoopWithoutEdges", "ABC|", "ABC", "-", false, -1},
-                    VolumeCase{"OneEdgeLoopOnLineWithInnerNodes", "L", "L", "-", false, 0},
-                    VolumeCase{"OneEdgeLoopOnBareLine", "l", "l", "-", false, -1},
-                    VolumeCase{"InteriorLoopsNotCounted", "ABC/E", "ABC/EE", "-", false, 0},
-                    // One edge set as top and bottom is gathered once: it closes nothing.
-                    VolumeCase{"SameEdgeSetAsTopAndBottom", "ABC", "-", "-", true, -1}),
-    ParamName<VolumeCase>);
+INSTANTIATE_TEST_SUITE_P(SideDataRules, SideDataRulesVolume,
+                         testing::Values(VolumeCase{"TopEdgesOnly", "ABC", "-", "-", false, -1},
+                                         VolumeCase{"NoEdgeSets", "-", "-", "-", false, -1},
+                                         VolumeCase{"TopAndBottomShareEveryLine", "ABC", "ABC", "-", false, 0},
+                                         VolumeCase{"ClosedByTopBottomAndSide", "ABC", "ABD", "CD", false, 0},
+                                         VolumeCase{"LineUsedThreeTimes", "ABC", "ABD", "CDA", false, -1},
+                                         VolumeCase{"LineUsedOnce", "ABC", "ABD", "-", false, -1},
+                                         VolumeCase{"SideWithoutBoundaryLoops", "ABC", "ABC", "", false, -1},
+                                         VolumeCase{"LoopWithoutEdges", "ABC|", "ABC", "-", false, -1},
+                                         VolumeCase{"OneEdgeLoopOnLineWithInnerNodes", "L", "L", "-", false, 0},
+                                         VolumeCase{"OneEdgeLoopOnBareLine", "l", "l", "-", false, -1},
+                                         VolumeCase{"InteriorLoopsNotCounted", "ABC/E", "ABC/EE", "-", false, 0},
+                                         // One edge set as top and bottom is gathered once: it closes nothing.
+                                         VolumeCase{"SameEdgeSetAsTopAndBottom", "ABC", "-", "-", true, -1}),
+                         ParamName<VolumeCase>);
 
 TEST_F(SideDataRulesTest, VolumeCountsLinesOfManyEdgesAcrossTheVolume)
 {
@@ -290,18 +291,25 @@ TEST_F(SideDataRulesTest, VolumeCountsLinesOfManyEdgesAcrossTheVolume)
 // ---------------------------------------------------------------------------------------------
 // Grids' references to fault sections
 
-enum class Mark { StairSteps, SurfaceToGrid, SurfaceCell };
+enum class Mark
+{
+    StairSteps,
+    SurfaceToGrid,
+    SurfaceCell
+};
 
 // Which section (0 and 1 faults, 2 a lease boundary) a geometry (0 the model's own, 1 the
 // block unit's) refers to, and how; patch 1 is a second IJ surface of the section.
-struct Reference {
+struct Reference
+{
     Mark how;
     int section;
     int geometry;
     int patch;
 };
 
-struct RelationCase {
+struct RelationCase
+{
     const char *name;
     int faults;
     bool geometries;
@@ -351,26 +359,19 @@ TEST_P(SideDataRulesRelations, Verdict)
 
 INSTANTIATE_TEST_SUITE_P(
     SideDataRules, SideDataRulesRelations,
-    testing::Values(RelationCase{"NoFaultsNoGeometry", 0, false, {}, 0},
-                    RelationCase{"NoFaultsWithGeometry", 0, true, {}, 0},
-                    RelationCase{"FaultWithoutGeometry", 1, false, {}, -1},
-                    RelationCase{"FaultNoGridRefersTo", 1, true, {}, -1},
-                    RelationCase{"MarkedByStairSteps", 1, true, {{Mark::StairSteps, 0, 1, 0}}, 0},
-                    RelationCase{"MarkedBySurfaceToGrid", 1, true, {{Mark::SurfaceToGrid, 0, 0, 0}}, 0},
-                    RelationCase{"MarkedBySurfaceCell", 1, true, {{Mark::SurfaceCell, 0, 1, 0}}, 0},
-                    RelationCase{"MarkedThroughSecondPatch", 1, true, {{Mark::SurfaceCell, 0, 0, 1}}, 0},
-                    RelationCase{"OnlyTheLeaseBoundaryReferred", 1, true, {{Mark::StairSteps, 2, 0, 0}}, -1},
-                    RelationCase{"SecondFaultUnmarked", 2, true, {{Mark::StairSteps, 0, 0, 0}}, -1},
-                    RelationCase{"FaultsMarkedInDifferentGrids",
-                                 2,
-                                 true,
-                                 {{Mark::SurfaceToGrid, 1, 0, 0}, {Mark::StairSteps, 0, 1, 1}},
-                                 0},
-                    RelationCase{"BothFaultsMarkedInOneGrid",
-                                 2,
-                                 true,
-                                 {{Mark::SurfaceCell, 1, 1, 0}, {Mark::SurfaceToGrid, 0, 1, 0}},
-                                 0}),
+    testing::Values(
+        RelationCase{"NoFaultsNoGeometry", 0, false, {}, 0}, RelationCase{"NoFaultsWithGeometry", 0, true, {}, 0},
+        RelationCase{"FaultWithoutGeometry", 1, false, {}, -1}, RelationCase{"FaultNoGridRefersTo", 1, true, {}, -1},
+        RelationCase{"MarkedByStairSteps", 1, true, {{Mark::StairSteps, 0, 1, 0}}, 0},
+        RelationCase{"MarkedBySurfaceToGrid", 1, true, {{Mark::SurfaceToGrid, 0, 0, 0}}, 0},
+        RelationCase{"MarkedBySurfaceCell", 1, true, {{Mark::SurfaceCell, 0, 1, 0}}, 0},
+        RelationCase{"MarkedThroughSecondPatch", 1, true, {{Mark::SurfaceCell, 0, 0, 1}}, 0},
+        RelationCase{"OnlyTheLeaseBoundaryReferred", 1, true, {{Mark::StairSteps, 2, 0, 0}}, -1},
+        RelationCase{"SecondFaultUnmarked", 2, true, {{Mark::StairSteps, 0, 0, 0}}, -1},
+        RelationCase{
+            "FaultsMarkedInDifferentGrids", 2, true, {{Mark::SurfaceToGrid, 1, 0, 0}, {Mark::StairSteps, 0, 1, 1}}, 0},
+        RelationCase{
+            "BothFaultsMarkedInOneGrid", 2, true, {{Mark::SurfaceCell, 1, 1, 0}, {Mark::SurfaceToGrid, 0, 1, 0}}, 0}),
     ParamName<RelationCase>);
 
 // ---------------------------------------------------------------------------------------------
@@ -379,9 +380,15 @@ INSTANTIATE_TEST_SUITE_P(
 // A loop of one edge along a line of four nodes (left vertex, two inner nodes, right vertex);
 // each letter says where that node has a parameter: P the surface's first IJ surface, Q its
 // second, T its triangulated form, B both P and T, - nowhere.
-enum class Kind { Section, Reference, HorizonSurface };
+enum class Kind
+{
+    Section,
+    Reference,
+    HorizonSurface
+};
 
-struct ParameterCase {
+struct ParameterCase
+{
     const char *name;
     const char *nodes;
     bool triangulated;
@@ -481,8 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParameterCase{"ThirdNodeMissing", "PP-P", false, false, Kind::Section, -1},
                     ParameterCase{"ThirdNodeMissingInInteriorLoop", "PP-P", false, true, Kind::Section, -1},
                     ParameterCase{"ThirdNodeMissingOnReferenceSurface", "PP-P", false, false, Kind::Reference, -1},
-                    ParameterCase{"ThirdNodeMissingOnHorizonSurface", "PP-P", false, true, Kind::HorizonSurface,
-                                  -1},
+                    ParameterCase{"ThirdNodeMissingOnHorizonSurface", "PP-P", false, true, Kind::HorizonSurface, -1},
                     ParameterCase{"AllOnHorizonSurface", "PPPP", false, false, Kind::HorizonSurface, 0},
                     ParameterCase{"NodesBeforeTheFirstParameterNotTested", "-PPP", false, false, Kind::Section, 0},
                     ParameterCase{"AllOnSecondPatch", "QQQQ", false, false, Kind::Section, 0},
@@ -495,8 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParameterCase{"AllOnReferenceSurface", "PPPP", false, false, Kind::Reference, 0},
                     ParameterCase{"AllOnSecondPatchOfReferenceSurface", "QQQQ", false, true, Kind::Reference, 0},
                     ParameterCase{"AllOnTriangulationOfReferenceSurface", "TTTT", true, false, Kind::Reference, 0},
-                    ParameterCase{"OneMissingOnTriangulationOfReferenceSurface", "TT-T", true, false,
-                                  Kind::Reference, -1}),
+                    ParameterCase{"OneMissingOnTriangulationOfReferenceSurface", "TT-T", true, false, Kind::Reference,
+                                  -1}),
     ParamName<ParameterCase>);
 
 TEST_F(SideDataRulesTest, ParametersLargestFloatMeansNone)
@@ -519,14 +525,21 @@ TEST_F(SideDataRulesTest, ParametersLargestFloatMeansNone)
 // ---------------------------------------------------------------------------------------------
 // Property groups: one full owner-by-type set per group
 
-struct Placed {
+struct Placed
+{
     int geometry;
     const char *type;
 };
 
-enum class Holder { Model, Unit, Geobody };
+enum class Holder
+{
+    Model,
+    Unit,
+    Geobody
+};
 
-struct GroupingCase {
+struct GroupingCase
+{
     const char *name;
     Holder holder;
     std::vector<std::vector<Placed>> steps;
@@ -605,8 +618,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupingCase{"FullSetOfGeobodyGroup", Holder::Geobody, {{{0, "A"}, {1, "B"}, {0, "B"}, {1, "A"}}}, 0},
         GroupingCase{"SameTypeTwiceOnOneOwnerInOneStep", Holder::Model, {{{0, "A"}, {0, "A"}}}, -1},
         GroupingCase{"SameTypeOnOneOwnerInTwoSteps", Holder::Model, {{{0, "A"}}, {{0, "A"}}}, 0},
-        GroupingCase{"TypeMissingOnOneOwner", Holder::Model, {{{0, "A"}, {1, "A"}, {2, "A"}, {0, "B"}, {2, "B"}}},
-                     -1},
+        GroupingCase{"TypeMissingOnOneOwner", Holder::Model, {{{0, "A"}, {1, "A"}, {2, "A"}, {0, "B"}, {2, "B"}}}, -1},
         GroupingCase{"NoTypeTextCountsAsEmpty", Holder::Model, {{{0, ""}, {0, nullptr}}}, -1},
         GroupingCase{"EmptyTypeOnEveryOwner", Holder::Model, {{{0, nullptr}, {1, ""}}}, 0},
         GroupingCase{"EmptyGroup", Holder::Unit, {}, 0}),
@@ -615,7 +627,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // Model property groups: every group on the same owners
 
-struct ModelGroupingCase {
+struct ModelGroupingCase
+{
     const char *name;
     // Per property group, per time step, the geometries its properties lie on.
     std::vector<std::vector<std::vector<int>>> groups;
@@ -699,7 +712,8 @@ std::vector<int> LoadedState(StrovaModel *model)
     return state;
 }
 
-struct LoadsCase {
+struct LoadsCase
+{
     const char *name;
     std::function<StrovaRule *()> make;
     STVERR intact;
@@ -821,22 +835,21 @@ TEST_P(SideDataRulesLoads, LeavesSideDataAsFound)
 
 INSTANTIATE_TEST_SUITE_P(
     SideDataRules, SideDataRulesLoads,
-    testing::Values(LoadsCase{"GoodVolume", [] { return new StrovaGoodVolumeRule(); }, 0, -1, true},
-                    LoadsCase{"HaveFaultRelationships", [] { return new StrovaHaveFaultRelationshipsRule(); }, 0,
-                              -1, false},
-                    LoadsCase{"HaveTipLoop", [] { return new StrovaHaveTipLoopRule(); }, 0, 0, true},
-                    LoadsCase{"ParameterizedSurface", [] { return new StrovaParameterizedSurfaceRule(); }, 0, -1,
-                              true},
-                    LoadsCase{"StandardPropertyGrouping", [] { return new StrovaStandardPropertyGroupingRule(); },
-                              0, -1, false},
-                    LoadsCase{"StandardModelPropertyGrouping",
-                              [] { return new StrovaStandardModelPropertyGroupingRule(); }, 0, -1, false}),
+    testing::Values(
+        LoadsCase{"GoodVolume", [] { return new StrovaGoodVolumeRule(); }, 0, -1, true},
+        LoadsCase{"HaveFaultRelationships", [] { return new StrovaHaveFaultRelationshipsRule(); }, 0, -1, false},
+        LoadsCase{"HaveTipLoop", [] { return new StrovaHaveTipLoopRule(); }, 0, 0, true},
+        LoadsCase{"ParameterizedSurface", [] { return new StrovaParameterizedSurfaceRule(); }, 0, -1, true},
+        LoadsCase{"StandardPropertyGrouping", [] { return new StrovaStandardPropertyGroupingRule(); }, 0, -1, false},
+        LoadsCase{"StandardModelPropertyGrouping", [] { return new StrovaStandardModelPropertyGroupingRule(); }, 0, -1,
+                  false}),
     ParamName<LoadsCase>);
 
 // The tip-loop rule finds no fault section to fail (a patch has two axes, so no section without
 // triangulated form has full geometry) but still makes its loads: coordinate arrays for the
 // length of the test, the wireframe data, kept, when no patch bounds the section.
-struct TipLoopCase {
+struct TipLoopCase
+{
     const char *name;
     bool regular;
     bool triangulated;
@@ -875,14 +888,13 @@ TEST_P(SideDataRulesTipLoop, NeverFailsAndLoadsAsWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SideDataRules, SideDataRulesTipLoop,
-    testing::Values(TipLoopCase{"IrregularPatchBoundsTheSection", false, false, false, false},
-                    TipLoopCase{"IrregularPatchCoordinatesLoadedFirst", false, false, true, false},
-                    TipLoopCase{"RegularPatchLeavesTheWireframeLoaded", true, false, false, true},
-                    TipLoopCase{"RegularPatchCoordinatesLoadedFirst", true, false, true, true},
-                    TipLoopCase{"TriangulatedSectionLoadsNothing", true, true, false, false}),
-    ParamName<TipLoopCase>);
+INSTANTIATE_TEST_SUITE_P(SideDataRules, SideDataRulesTipLoop,
+                         testing::Values(TipLoopCase{"IrregularPatchBoundsTheSection", false, false, false, false},
+                                         TipLoopCase{"IrregularPatchCoordinatesLoadedFirst", false, false, true, false},
+                                         TipLoopCase{"RegularPatchLeavesTheWireframeLoaded", true, false, false, true},
+                                         TipLoopCase{"RegularPatchCoordinatesLoadedFirst", true, false, true, true},
+                                         TipLoopCase{"TriangulatedSectionLoadsNothing", true, true, false, false}),
+                         ParamName<TipLoopCase>);
 
 TEST_F(SideDataRulesTest, TipLoopPassesSectionsWithOrWithoutClosedLoops)
 {

@@ -117,8 +117,8 @@ public:
     // A block unit whose first grid geometry has regular axes of 3 x 3 x 3 nodes.
     StrovaBlockUnit *AddGriddedBlockUnit(StrovaBlock *b, StrovaUnit *u)
     {
-        return new StrovaBlockUnit(StrovaCoordinateSystem::LDF, b, u, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f, 0, 3, 0.0f,
-                                   1.0f, 0, 3, -999.0f);
+        return new StrovaBlockUnit(StrovaCoordinateSystem::LDF, b, u, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f, 0,
+                                   3, -999.0f);
     }
     // A grid geometry of the model's own, regular axes of 3 x 3 x 3 nodes.
     StrovaGeometry *AddGlobal()
@@ -174,7 +174,8 @@ public:
 TEST_F(StructureRulesTest, PrintsWriteEachPieceOnItsOwn)
 {
     using W = std::vector<std::string>;
-    struct Case {
+    struct Case
+    {
         std::function<StrovaRule *()> make;
         W writes;
     };
@@ -219,8 +220,7 @@ TEST_F(StructureRulesTest, ToleranceFactorPrintsFifteenDecimalsWithAPointInAnyLo
     EXPECT_EQ(rule.toleranceFactor(), 100.0);
     rule.toleranceFactor(2.5);
     EXPECT_EQ(rule.toleranceFactor(), 2.5);
-    const std::vector<std::string> expected{"StrovaPreV30ValidatorRule: toleranceFactor = ", "2.500000000000000",
-                                            "\n"};
+    const std::vector<std::string> expected{"StrovaPreV30ValidatorRule: toleranceFactor = ", "2.500000000000000", "\n"};
     EXPECT_EQ(Printed(rule), expected);
     rule.toleranceFactor(0.1234567890123456);
     EXPECT_EQ(Printed(rule)[1], "0.123456789012346");
@@ -245,7 +245,8 @@ TEST_F(StructureRulesTest, ReusingRulesTakeOverAnEarlierVerdictTheOthersEvaluate
 {
     // On the empty model each rule gives its own verdict; a contrary verdict recorded for an
     // equal rule is given back by the rules that reuse and ignored by the five that evaluate.
-    struct Case {
+    struct Case
+    {
         std::function<StrovaRule *()> make;
         STVERR own;
         bool reuses;
@@ -301,16 +302,16 @@ TEST_F(StructureRulesTest, OnlyAVerdictOfTheSameSettingIsTakenOver)
 
 TEST_F(StructureRulesTest, BlockCountsExactlyOrAtLeast)
 {
-    struct Case {
+    struct Case
+    {
         int blocks;
         bool orMore;
         int wanted;
         STVERR expected;
     };
     const Case cases[] = {
-        {0, false, 1, -1}, {0, true, 1, -1}, {0, false, 0, 0}, {0, true, 0, 0},
-        {3, true, 2, 0},   {3, false, 2, -1}, {3, false, 3, 0}, {3, true, 3, 0},
-        {3, true, 4, -1},  {3, false, 4, -1},
+        {0, false, 1, -1}, {0, true, 1, -1}, {0, false, 0, 0}, {0, true, 0, 0},  {3, true, 2, 0},
+        {3, false, 2, -1}, {3, false, 3, 0}, {3, true, 3, 0},  {3, true, 4, -1}, {3, false, 4, -1},
     };
     for (const Case &c : cases) {
         std::unique_ptr<StrovaModel> m(NewNorth());
@@ -334,13 +335,14 @@ TEST_F(StructureRulesTest, BlockCountsExactlyOrAtLeast)
 TEST_F(StructureRulesTest, BlockAndUnitNamesMustDiffer)
 {
     // A null entry is a name without text, which equals no other.
-    struct Case {
+    struct Case
+    {
         std::vector<const char *> names;
         STVERR expected;
     };
     const Case cases[] = {
-        {{"A", "B", "A"}, -1}, {{"A", "a"}, 0},          {{}, 0},
-        {{nullptr, nullptr}, 0}, {{"A", nullptr, "A"}, -1}, {{"Ab", "A", "b"}, 0},
+        {{"A", "B", "A"}, -1},           {{"A", "a"}, 0},           {{}, 0},
+        {{nullptr, nullptr}, 0},         {{"A", nullptr, "A"}, -1}, {{"Ab", "A", "b"}, 0},
         {{"B", "A", "C", "D", "C"}, -1},
     };
     for (const Case &c : cases) {
@@ -378,19 +380,24 @@ TEST_F(StructureRulesTest, VersionRulesReadTheTrailerOfTheModelFile)
     ASSERT_EQ(model->Context()->SoftwareVersion(Text(binary)), 36);
     ASSERT_EQ(model->Context()->SoftwareVersion(Text(cut)), -1);
 
-    enum Kind { AndUp, Before };
-    struct Case {
+    enum Kind
+    {
+        AndUp,
+        Before
+    };
+    struct Case
+    {
         const std::string *path;
         Kind kind;
         int version; // -1: the default
         STVERR expected;
     };
     const Case cases[] = {
-        {&binary, AndUp, 30, 0},   {&binary, Before, 30, -1}, {&text, AndUp, 30, 0},     {&text, Before, 30, -1},
-        {&binary, AndUp, -1, 0},   {&binary, Before, -1, -1}, {&binary, AndUp, 37, -1},  {&binary, Before, 37, 0},
-        {&cut, AndUp, 30, -1},     {&cut, Before, 30, 0},     {&cut, AndUp, 0, -1},      {&cut, Before, -1, 0},
+        {&binary, AndUp, 30, 0},    {&binary, Before, 30, -1},  {&text, AndUp, 30, 0},     {&text, Before, 30, -1},
+        {&binary, AndUp, -1, 0},    {&binary, Before, -1, -1},  {&binary, AndUp, 37, -1},  {&binary, Before, 37, 0},
+        {&cut, AndUp, 30, -1},      {&cut, Before, 30, 0},      {&cut, AndUp, 0, -1},      {&cut, Before, -1, 0},
         {&handMade, AndUp, 30, -1}, {&handMade, Before, 30, 0}, {&missing, AndUp, 30, -1}, {&missing, Before, 30, 0},
-        {&missing, AndUp, 0, -1},  {&missing, Before, 0, 0},
+        {&missing, AndUp, 0, -1},   {&missing, Before, 0, 0},
     };
     for (const Case &c : cases) {
         std::unique_ptr<StrovaVersionRule> rule;
@@ -420,7 +427,8 @@ TEST_F(StructureRulesTest, PreV30AndPassRulesNeedNoFile)
     EXPECT_EQ(Apply(preV30, nullptr, nullptr), 0);
     EXPECT_FALSE(FileExists(Path("missing.bin")));
 
-    struct Case {
+    struct Case
+    {
         short pass;
         STVERR expected;
     };
@@ -438,7 +446,8 @@ TEST_F(StructureRulesTest, PreV30AndPassRulesNeedNoFile)
 
 TEST_F(StructureRulesTest, UnitsAndBlocksNeedTheirBlockUnits)
 {
-    struct Case {
+    struct Case
+    {
         const char *what;
         std::function<void(StructureRulesTest &)> build;
         STVERR onePerUnit, multiBlock;
@@ -471,8 +480,7 @@ TEST_F(StructureRulesTest, UnitsAndBlocksNeedTheirBlockUnits)
              t.AddBlock("B2");
          },
          0, -1},
-        {"blocks but no units",
-         [](StructureRulesTest &t) { t.AddBlock("B1"); }, 0, -1},
+        {"blocks but no units", [](StructureRulesTest &t) { t.AddBlock("B1"); }, 0, -1},
     };
     for (const Case &c : cases) {
         delete model;
@@ -489,16 +497,23 @@ TEST_F(StructureRulesTest, HorizonSurfacesJoinBlockUnitsOfTheUnitsBesideTheirHor
 {
     // Column from the base: Lower, H, Upper; block units of one block in each unit, and a block
     // unit of a unit outside the column.
-    enum Pick { None, OfLower, OfUpper, OfOther };
-    struct Case {
+    enum Pick
+    {
+        None,
+        OfLower,
+        OfUpper,
+        OfOther
+    };
+    struct Case
+    {
         Pick above, below;
         bool inOrder;
         STVERR expected;
     };
     const Case cases[] = {
-        {OfUpper, OfLower, true, 0},  {OfUpper, None, true, 0},      {None, OfLower, true, 0},
-        {OfUpper, OfOther, true, 0},  {OfOther, OfLower, true, 0},   {OfLower, OfUpper, true, -1},
-        {None, None, true, -1},       {OfOther, OfOther, true, -1},  {OfUpper, OfLower, false, -1},
+        {OfUpper, OfLower, true, 0}, {OfUpper, None, true, 0},     {None, OfLower, true, 0},
+        {OfUpper, OfOther, true, 0}, {OfOther, OfLower, true, 0},  {OfLower, OfUpper, true, -1},
+        {None, None, true, -1},      {OfOther, OfOther, true, -1}, {OfUpper, OfLower, false, -1},
     };
     for (const Case &c : cases) {
         delete model;
@@ -513,8 +528,8 @@ TEST_F(StructureRulesTest, HorizonSurfacesJoinBlockUnitsOfTheUnitsBesideTheirHor
             order->InsertAtTop(h);
         order->InsertAtTop(upper);
         // A good surface first, so that the case's surface decides.
-        StrovaBlockUnitHorizonSurface *good = new StrovaBlockUnitHorizonSurface(
-            StrovaCoordinateSystem::LUF, h, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
+        StrovaBlockUnitHorizonSurface *good = new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, h, 0, 2, 0,
+                                                                                2, -999.0f, StrovaSurface::HORIZON);
         good->SetBlockUnitAboveMe(picks[OfUpper]);
         good->SetBlockUnitBelowMe(picks[OfLower]);
         StrovaBlockUnitHorizonSurface *surface = new StrovaBlockUnitHorizonSurface(
@@ -522,8 +537,7 @@ TEST_F(StructureRulesTest, HorizonSurfacesJoinBlockUnitsOfTheUnitsBesideTheirHor
         surface->SetBlockUnitAboveMe(picks[c.above]);
         surface->SetBlockUnitBelowMe(picks[c.below]);
         StrovaBUHRule rule;
-        EXPECT_EQ(Apply(rule), c.expected) << "above " << c.above << " below " << c.below << " in order "
-                                           << c.inOrder;
+        EXPECT_EQ(Apply(rule), c.expected) << "above " << c.above << " below " << c.below << " in order " << c.inOrder;
     }
 }
 
@@ -546,15 +560,16 @@ TEST_F(StructureRulesTest, HorizonSurfacesOfAnEmptyLogicalOrderFail)
 
 TEST_F(StructureRulesTest, FaultSectionsMustExistAndBoundBlockUnits)
 {
-    struct Case {
+    struct Case
+    {
         const char *what;
         std::function<void(StructureRulesTest &)> build;
         STVERR haveFault, faultLimit;
     };
     const Case cases[] = {
         {"no sections", [](StructureRulesTest &) {}, -1, 0},
-        {"a lease boundary only",
-         [](StructureRulesTest &t) { t.AddSection("L1", StrovaSurface::LEASE_BOUNDARY); }, -1, 0},
+        {"a lease boundary only", [](StructureRulesTest &t) { t.AddSection("L1", StrovaSurface::LEASE_BOUNDARY); }, -1,
+         0},
         {"a fault on a side",
          [](StructureRulesTest &t) {
              Bound(t.AddBlockUnit(t.AddBlock("B1"), t.AddUnit("U1")), t.AddSection("F1", StrovaSurface::FAULT));
@@ -610,10 +625,12 @@ TEST_F(StructureRulesTest, GridRulesOverTheModelsAndTheBlockUnitsGrids)
 {
     // Columns: layer-to-unit, no-globals, LGRID, reference identifiers, split nodes wanted
     // 1, 0 and 2.
-    struct Codes {
+    struct Codes
+    {
         STVERR layerToUnit, noGlobals, lgrid, refId, split1, split0, split2;
     };
-    struct Case {
+    struct Case
+    {
         const char *what;
         std::function<void(StructureRulesTest &)> build;
         Codes codes;
@@ -635,7 +652,8 @@ TEST_F(StructureRulesTest, GridRulesOverTheModelsAndTheBlockUnitsGrids)
          [](StructureRulesTest &t) { t.AddGriddedBlockUnit(t.AddBlock("B1"), t.AddUnit("U1")); },
          {0, 0, 0, 0, -1, 0, 0}},
         {"a refined global without LGRID",
-         [refine](StructureRulesTest &t) { refine(t.AddGlobal(), 7); }, {-1, -1, -1, 0, -1, 0, 0}},
+         [refine](StructureRulesTest &t) { refine(t.AddGlobal(), 7); },
+         {-1, -1, -1, 0, -1, 0, 0}},
         {"a refined global with LGRID",
          [refine](StructureRulesTest &t) {
              StrovaGeometry *g = t.AddGlobal();
@@ -686,7 +704,8 @@ TEST_F(StructureRulesTest, GridRulesOverTheModelsAndTheBlockUnitsGrids)
          },
          {-1, -1, -1, -1, -1, 0, 0}},
         {"refinement 7 refined by 7",
-         [refine](StructureRulesTest &t) { refine(refine(t.AddGlobal(), 7), 7); }, {-1, -1, -1, -1, -1, 0, 0}},
+         [refine](StructureRulesTest &t) { refine(refine(t.AddGlobal(), 7), 7); },
+         {-1, -1, -1, -1, -1, 0, 0}},
         {"7 refined by 8 beside 8",
          [refine](StructureRulesTest &t) {
              StrovaGeometry *g = t.AddGlobal();
@@ -709,11 +728,13 @@ TEST_F(StructureRulesTest, GridRulesOverTheModelsAndTheBlockUnitsGrids)
          },
          {-1, -1, -1, 0, -1, 0, 0}},
         {"a global of coordinate lines",
-         [](StructureRulesTest &t) { CoordinateLine(t.AddGlobal()); }, {-1, -1, 0, 0, -1, 0, 0}},
-        {"a global of split lines",
-         [](StructureRulesTest &t) { Split(t.AddGlobal()); }, {-1, -1, 0, 0, 0, -1, 0}},
+         [](StructureRulesTest &t) { CoordinateLine(t.AddGlobal()); },
+         {-1, -1, 0, 0, -1, 0, 0}},
+        {"a global of split lines", [](StructureRulesTest &t) { Split(t.AddGlobal()); }, {-1, -1, 0, 0, 0, -1, 0}},
         {"a split block-unit grid",
-         [](StructureRulesTest &t) { Split(t.AddGriddedBlockUnit(t.AddBlock("B1"), t.AddUnit("U1"))->GridGeometry(0)); },
+         [](StructureRulesTest &t) {
+             Split(t.AddGriddedBlockUnit(t.AddBlock("B1"), t.AddUnit("U1"))->GridGeometry(0));
+         },
          {0, 0, 0, 0, 0, -1, 0}},
         {"a split global and a plain block-unit grid",
          [](StructureRulesTest &t) {
@@ -745,7 +766,8 @@ TEST_F(StructureRulesTest, ReferenceIdentifiersBeyondTheFirstHundredAreAllRecord
 {
     // 150 distinct refinements under one global; then one more, under a second global, that
     // repeats an early, a late or no identifier. The list must grow and keep what it held.
-    struct Case {
+    struct Case
+    {
         int repeated; // 0: a new identifier
         STVERR expected;
     };
@@ -783,7 +805,8 @@ TEST_F(StructureRulesTest, SplitNodesLoadsGeometriesForTheTestOnlyAndTheOthersLo
     ASSERT_NE(readGrid, nullptr);
     const bool wireframe = opened->IsWireframeLoaded() != 0;
 
-    struct State {
+    struct State
+    {
         STROVABOOL global, grid;
     };
     const State states[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -797,18 +820,26 @@ TEST_F(StructureRulesTest, SplitNodesLoadsGeometriesForTheTestOnlyAndTheOthersLo
         }
         std::string at = "global loaded " + std::to_string(s.global) + ", grid loaded " + std::to_string(s.grid);
 
-        struct Expect {
+        struct Expect
+        {
             std::function<StrovaRule *()> make;
             STVERR code;
         };
         const Expect rules[] = {
-            {[] { return new StrovaSplitNodesRule(1); }, -1},   {[] { return new StrovaSplitNodesRule(0); }, -1},
-            {[] { return new StrovaSplitNodesRule(2); }, 0},    {[] { return new StrovaRefIdRule(); }, 0},
-            {[] { return new StrovaLGRIDRule(); }, 0},          {[] { return new StrovaLayerToUnitRule(); }, 0},
-            {[] { return new StrovaNoGlobalsRule(); }, -1},     {[] { return new StrovaMultiBlockRule(); }, -1},
-            {[] { return new StrovaOneBUPerURule(); }, -1},     {[] { return new StrovaBUHRule(); }, 0},
-            {[] { return new StrovaFaultLimitRule(); }, 0},     {[] { return new StrovaHaveFaultRule(); }, -1},
-            {[] { return new StrovaBlockNameRule(); }, 0},      {[] { return new StrovaUnitNameRule(); }, 0},
+            {[] { return new StrovaSplitNodesRule(1); }, -1},
+            {[] { return new StrovaSplitNodesRule(0); }, -1},
+            {[] { return new StrovaSplitNodesRule(2); }, 0},
+            {[] { return new StrovaRefIdRule(); }, 0},
+            {[] { return new StrovaLGRIDRule(); }, 0},
+            {[] { return new StrovaLayerToUnitRule(); }, 0},
+            {[] { return new StrovaNoGlobalsRule(); }, -1},
+            {[] { return new StrovaMultiBlockRule(); }, -1},
+            {[] { return new StrovaOneBUPerURule(); }, -1},
+            {[] { return new StrovaBUHRule(); }, 0},
+            {[] { return new StrovaFaultLimitRule(); }, 0},
+            {[] { return new StrovaHaveFaultRule(); }, -1},
+            {[] { return new StrovaBlockNameRule(); }, 0},
+            {[] { return new StrovaUnitNameRule(); }, 0},
             {[] { return new StrovaBlockAndUnitNumbersRule(1); }, 0},
         };
         for (const Expect &e : rules) {

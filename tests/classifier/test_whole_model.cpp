@@ -28,8 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Split at one corner, so the geometry's vertex kind is the split line.
 void Split(StrovaGeometry *geometry)
@@ -40,8 +39,8 @@ void Split(StrovaGeometry *geometry)
 // A cell-centred float property on a geometry of 2 x 2 x 2 cells.
 StrovaProperty *CellProperty(StrovaGeometry *geometry, const char *name, const char *type)
 {
-    return new StrovaProperty(geometry, Text(name), Text(type), Text("-"), -1.0f,
-                              new float[8]{1, 2, 3, 4, 5, 6, 7, 8}, StrovaProperty::CELL_CENTERED);
+    return new StrovaProperty(geometry, Text(name), Text(type), Text("-"), -1.0f, new float[8]{1, 2, 3, 4, 5, 6, 7, 8},
+                              StrovaProperty::CELL_CENTERED);
 }
 
 // The model of the structure tests with what the rules also read: a second,
@@ -105,8 +104,8 @@ protected:
         order->InsertAtTop(horizon);
         order->InsertAtTop(unit);
         order->InsertAtTop(top);
-        StrovaBlockUnitHorizonSurface *onTop = new StrovaBlockUnitHorizonSurface(
-            StrovaCoordinateSystem::LUF, top, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
+        StrovaBlockUnitHorizonSurface *onTop = new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, top, 0, 2,
+                                                                                 0, 2, -999.0f, StrovaSurface::HORIZON);
         onTop->SetBlockUnitBelowMe(upper);
 
         fault2 = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F2"), model, StrovaSurface::FAULT, 0, 2, 0, 2,
@@ -140,8 +139,8 @@ protected:
             node->SetUVValue(triangles, 0, 0.25f, 0.25f);
         lease->Edges()->AddBoundaryLoop(Loop(lease, {edge}));
 
-        global = new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 3, 0, 3),
-                                    -999.0f);
+        global =
+            new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 3, 0, 3), -999.0f);
         model->AddGeometry(global);
         Split(global);
         new StrovaGeometryUnit(global, unit, 0, 1);
@@ -156,8 +155,7 @@ protected:
         new StrovaGeometry(upperGeometry, 8, 0, 1, nullptr, 0, 1, nullptr, 0, 1, nullptr);
         CellProperty(upperGeometry, "LGRID", "index");
         StrovaGeometry *lowerGeometry =
-            new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 3, 0, 3),
-                               -999.0f);
+            new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 3, 0, 3), -999.0f);
         lower->AddGeometry(lowerGeometry);
         Split(lowerGeometry);
         StrovaGeometry *partGeometry = geobody->NthBodyPart(0)->GridGeometry(0);
@@ -197,109 +195,108 @@ protected:
 // grids, the empty block B2 and the model-level geometry; "Mono-Block" on the
 // second block; "Combined" passes. The later flavours take over the verdicts
 // of equal rules and list them again.
-const char kReport[] =
-    "\n\n=======================================\n\n"
-    "Classifying Multi-Block\n"
-    "\napplying rule:\nStrovaBlockNameRule:\n"
-    "\napplying rule:\nStrovaUnitNameRule:\n"
-    "\napplying rule:\nStrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\n"
-    "\napplying rule:\nStrovaSplitNodesRule:wantSplits=(false)\n"
-    "classification failure in: StrovaSplitNodesRule:wantSplits=(false)\n"
-    "\napplying rule:\nStrovaMultiBlockRule:\n"
-    "classification failure in: StrovaMultiBlockRule:\n"
-    "\napplying rule:\nStrovaNoGlobalsRule:\n"
-    "classification failure in: StrovaNoGlobalsRule:\n"
-    "\napplying rule:\nStrovaBUHRule:\n"
-    "\napplying rule:\nStrovaFaultLimitRule:\n"
-    "\napplying rule:\nStrovaHaveTipLoopRule:\n"
-    "\napplying rule:\nStrovaGoodVolumeRule:\n"
-    "\napplying rule:\nStrovaParameterizedSurfaceRule:\n"
-    "\napplying rule:\nStrovaStandardPropertyGroupingRule:\n"
-    "\napplying rule:\nStrovaStandardModelPropertyGroupingRule:\n"
-    "\napplying rule:\nStrovaLGRIDRule:\n"
-    "\napplying rule:\nStrovaRefIdRule:\n"
-    "Your model is NOT of flavour Multi-Block\n"
-    "Applied rules: \n"
-    "StrovaBlockNameRule:\nresult was = PASS\n"
-    "StrovaUnitNameRule:\nresult was = PASS\n"
-    "StrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\nresult was = PASS\n"
-    "StrovaSplitNodesRule:wantSplits=(false)\nresult was = FAIL\n"
-    "StrovaMultiBlockRule:\nresult was = FAIL\n"
-    "StrovaNoGlobalsRule:\nresult was = FAIL\n"
-    "StrovaBUHRule:\nresult was = PASS\n"
-    "StrovaFaultLimitRule:\nresult was = PASS\n"
-    "StrovaHaveTipLoopRule:\nresult was = PASS\n"
-    "StrovaGoodVolumeRule:\nresult was = PASS\n"
-    "StrovaParameterizedSurfaceRule:\nresult was = PASS\n"
-    "StrovaStandardPropertyGroupingRule:\nresult was = PASS\n"
-    "StrovaStandardModelPropertyGroupingRule:\nresult was = PASS\n"
-    "StrovaLGRIDRule:\nresult was = PASS\n"
-    "StrovaRefIdRule:\nresult was = PASS\n"
-    "\n\n=======================================\n\n"
-    "Classifying Mono-Block\n"
-    "\napplying rule:\nStrovaBlockNameRule:\n"
-    "\napplying rule:\nStrovaUnitNameRule:\n"
-    "\napplying rule:\nStrovaBlockAndUnitNumbersRule: nBlocks == 1\n"
-    "classification failure in: StrovaBlockAndUnitNumbersRule: nBlocks == 1\n"
-    "\napplying rule:\nStrovaSplitNodesRule:wantSplits=(true)\n"
-    "\napplying rule:\nStrovaOneBUPerURule:\n"
-    "\napplying rule:\nStrovaLayerToUnitRule:\n"
-    "\napplying rule:\nStrovaHaveTipLoopRule:\n"
-    "\napplying rule:\nStrovaHaveFaultRule:\n"
-    "\napplying rule:\nStrovaHaveFaultRelationshipsRule:\n"
-    "\napplying rule:\nStrovaParameterizedSurfaceRule:\n"
-    "\napplying rule:\nStrovaStandardPropertyGroupingRule:\n"
-    "\napplying rule:\nStrovaStandardModelPropertyGroupingRule:\n"
-    "\napplying rule:\nStrovaLGRIDRule:\n"
-    "\napplying rule:\nStrovaRefIdRule:\n"
-    "Your model is NOT of flavour Mono-Block\n"
-    "Applied rules: \n"
-    "StrovaBlockNameRule:\nresult was = PASS\n"
-    "StrovaUnitNameRule:\nresult was = PASS\n"
-    "StrovaBlockAndUnitNumbersRule: nBlocks == 1\nresult was = FAIL\n"
-    "StrovaSplitNodesRule:wantSplits=(true)\nresult was = PASS\n"
-    "StrovaOneBUPerURule:\nresult was = PASS\n"
-    "StrovaLayerToUnitRule:\nresult was = PASS\n"
-    "StrovaHaveTipLoopRule:\nresult was = PASS\n"
-    "StrovaHaveFaultRule:\nresult was = PASS\n"
-    "StrovaHaveFaultRelationshipsRule:\nresult was = PASS\n"
-    "StrovaParameterizedSurfaceRule:\nresult was = PASS\n"
-    "StrovaStandardPropertyGroupingRule:\nresult was = PASS\n"
-    "StrovaStandardModelPropertyGroupingRule:\nresult was = PASS\n"
-    "StrovaLGRIDRule:\nresult was = PASS\n"
-    "StrovaRefIdRule:\nresult was = PASS\n"
-    "\n\n=======================================\n\n"
-    "Classifying Combined\n"
-    "\napplying rule:\nStrovaBlockNameRule:\n"
-    "\napplying rule:\nStrovaUnitNameRule:\n"
-    "\napplying rule:\nStrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\n"
-    "\napplying rule:\nStrovaSplitNodesRule:wantSplits=(true)\n"
-    "\napplying rule:\nStrovaHaveTipLoopRule:\n"
-    "\napplying rule:\nStrovaHaveFaultRule:\n"
-    "\napplying rule:\nStrovaHaveFaultRelationshipsRule:\n"
-    "\napplying rule:\nStrovaLayerToUnitRule:\n"
-    "\napplying rule:\nStrovaGoodVolumeRule:\n"
-    "\napplying rule:\nStrovaParameterizedSurfaceRule:\n"
-    "\napplying rule:\nStrovaStandardPropertyGroupingRule:\n"
-    "\napplying rule:\nStrovaStandardModelPropertyGroupingRule:\n"
-    "\napplying rule:\nStrovaLGRIDRule:\n"
-    "\napplying rule:\nStrovaRefIdRule:\n"
-    "Your model is of flavour Combined\n"
-    "Applied rules: \n"
-    "StrovaBlockNameRule:\nresult was = PASS\n"
-    "StrovaUnitNameRule:\nresult was = PASS\n"
-    "StrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\nresult was = PASS\n"
-    "StrovaSplitNodesRule:wantSplits=(true)\nresult was = PASS\n"
-    "StrovaHaveTipLoopRule:\nresult was = PASS\n"
-    "StrovaHaveFaultRule:\nresult was = PASS\n"
-    "StrovaHaveFaultRelationshipsRule:\nresult was = PASS\n"
-    "StrovaLayerToUnitRule:\nresult was = PASS\n"
-    "StrovaGoodVolumeRule:\nresult was = PASS\n"
-    "StrovaParameterizedSurfaceRule:\nresult was = PASS\n"
-    "StrovaStandardPropertyGroupingRule:\nresult was = PASS\n"
-    "StrovaStandardModelPropertyGroupingRule:\nresult was = PASS\n"
-    "StrovaLGRIDRule:\nresult was = PASS\n"
-    "StrovaRefIdRule:\nresult was = PASS\n";
+const char kReport[] = "\n\n=======================================\n\n"
+                       "Classifying Multi-Block\n"
+                       "\napplying rule:\nStrovaBlockNameRule:\n"
+                       "\napplying rule:\nStrovaUnitNameRule:\n"
+                       "\napplying rule:\nStrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\n"
+                       "\napplying rule:\nStrovaSplitNodesRule:wantSplits=(false)\n"
+                       "classification failure in: StrovaSplitNodesRule:wantSplits=(false)\n"
+                       "\napplying rule:\nStrovaMultiBlockRule:\n"
+                       "classification failure in: StrovaMultiBlockRule:\n"
+                       "\napplying rule:\nStrovaNoGlobalsRule:\n"
+                       "classification failure in: StrovaNoGlobalsRule:\n"
+                       "\napplying rule:\nStrovaBUHRule:\n"
+                       "\napplying rule:\nStrovaFaultLimitRule:\n"
+                       "\napplying rule:\nStrovaHaveTipLoopRule:\n"
+                       "\napplying rule:\nStrovaGoodVolumeRule:\n"
+                       "\napplying rule:\nStrovaParameterizedSurfaceRule:\n"
+                       "\napplying rule:\nStrovaStandardPropertyGroupingRule:\n"
+                       "\napplying rule:\nStrovaStandardModelPropertyGroupingRule:\n"
+                       "\napplying rule:\nStrovaLGRIDRule:\n"
+                       "\napplying rule:\nStrovaRefIdRule:\n"
+                       "Your model is NOT of flavour Multi-Block\n"
+                       "Applied rules: \n"
+                       "StrovaBlockNameRule:\nresult was = PASS\n"
+                       "StrovaUnitNameRule:\nresult was = PASS\n"
+                       "StrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\nresult was = PASS\n"
+                       "StrovaSplitNodesRule:wantSplits=(false)\nresult was = FAIL\n"
+                       "StrovaMultiBlockRule:\nresult was = FAIL\n"
+                       "StrovaNoGlobalsRule:\nresult was = FAIL\n"
+                       "StrovaBUHRule:\nresult was = PASS\n"
+                       "StrovaFaultLimitRule:\nresult was = PASS\n"
+                       "StrovaHaveTipLoopRule:\nresult was = PASS\n"
+                       "StrovaGoodVolumeRule:\nresult was = PASS\n"
+                       "StrovaParameterizedSurfaceRule:\nresult was = PASS\n"
+                       "StrovaStandardPropertyGroupingRule:\nresult was = PASS\n"
+                       "StrovaStandardModelPropertyGroupingRule:\nresult was = PASS\n"
+                       "StrovaLGRIDRule:\nresult was = PASS\n"
+                       "StrovaRefIdRule:\nresult was = PASS\n"
+                       "\n\n=======================================\n\n"
+                       "Classifying Mono-Block\n"
+                       "\napplying rule:\nStrovaBlockNameRule:\n"
+                       "\napplying rule:\nStrovaUnitNameRule:\n"
+                       "\napplying rule:\nStrovaBlockAndUnitNumbersRule: nBlocks == 1\n"
+                       "classification failure in: StrovaBlockAndUnitNumbersRule: nBlocks == 1\n"
+                       "\napplying rule:\nStrovaSplitNodesRule:wantSplits=(true)\n"
+                       "\napplying rule:\nStrovaOneBUPerURule:\n"
+                       "\napplying rule:\nStrovaLayerToUnitRule:\n"
+                       "\napplying rule:\nStrovaHaveTipLoopRule:\n"
+                       "\napplying rule:\nStrovaHaveFaultRule:\n"
+                       "\napplying rule:\nStrovaHaveFaultRelationshipsRule:\n"
+                       "\napplying rule:\nStrovaParameterizedSurfaceRule:\n"
+                       "\napplying rule:\nStrovaStandardPropertyGroupingRule:\n"
+                       "\napplying rule:\nStrovaStandardModelPropertyGroupingRule:\n"
+                       "\napplying rule:\nStrovaLGRIDRule:\n"
+                       "\napplying rule:\nStrovaRefIdRule:\n"
+                       "Your model is NOT of flavour Mono-Block\n"
+                       "Applied rules: \n"
+                       "StrovaBlockNameRule:\nresult was = PASS\n"
+                       "StrovaUnitNameRule:\nresult was = PASS\n"
+                       "StrovaBlockAndUnitNumbersRule: nBlocks == 1\nresult was = FAIL\n"
+                       "StrovaSplitNodesRule:wantSplits=(true)\nresult was = PASS\n"
+                       "StrovaOneBUPerURule:\nresult was = PASS\n"
+                       "StrovaLayerToUnitRule:\nresult was = PASS\n"
+                       "StrovaHaveTipLoopRule:\nresult was = PASS\n"
+                       "StrovaHaveFaultRule:\nresult was = PASS\n"
+                       "StrovaHaveFaultRelationshipsRule:\nresult was = PASS\n"
+                       "StrovaParameterizedSurfaceRule:\nresult was = PASS\n"
+                       "StrovaStandardPropertyGroupingRule:\nresult was = PASS\n"
+                       "StrovaStandardModelPropertyGroupingRule:\nresult was = PASS\n"
+                       "StrovaLGRIDRule:\nresult was = PASS\n"
+                       "StrovaRefIdRule:\nresult was = PASS\n"
+                       "\n\n=======================================\n\n"
+                       "Classifying Combined\n"
+                       "\napplying rule:\nStrovaBlockNameRule:\n"
+                       "\napplying rule:\nStrovaUnitNameRule:\n"
+                       "\napplying rule:\nStrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\n"
+                       "\napplying rule:\nStrovaSplitNodesRule:wantSplits=(true)\n"
+                       "\napplying rule:\nStrovaHaveTipLoopRule:\n"
+                       "\napplying rule:\nStrovaHaveFaultRule:\n"
+                       "\napplying rule:\nStrovaHaveFaultRelationshipsRule:\n"
+                       "\napplying rule:\nStrovaLayerToUnitRule:\n"
+                       "\napplying rule:\nStrovaGoodVolumeRule:\n"
+                       "\napplying rule:\nStrovaParameterizedSurfaceRule:\n"
+                       "\napplying rule:\nStrovaStandardPropertyGroupingRule:\n"
+                       "\napplying rule:\nStrovaStandardModelPropertyGroupingRule:\n"
+                       "\napplying rule:\nStrovaLGRIDRule:\n"
+                       "\napplying rule:\nStrovaRefIdRule:\n"
+                       "Your model is of flavour Combined\n"
+                       "Applied rules: \n"
+                       "StrovaBlockNameRule:\nresult was = PASS\n"
+                       "StrovaUnitNameRule:\nresult was = PASS\n"
+                       "StrovaBlockAndUnitNumbersNOrMoreRule: nBlocks >= 1\nresult was = PASS\n"
+                       "StrovaSplitNodesRule:wantSplits=(true)\nresult was = PASS\n"
+                       "StrovaHaveTipLoopRule:\nresult was = PASS\n"
+                       "StrovaHaveFaultRule:\nresult was = PASS\n"
+                       "StrovaHaveFaultRelationshipsRule:\nresult was = PASS\n"
+                       "StrovaLayerToUnitRule:\nresult was = PASS\n"
+                       "StrovaGoodVolumeRule:\nresult was = PASS\n"
+                       "StrovaParameterizedSurfaceRule:\nresult was = PASS\n"
+                       "StrovaStandardPropertyGroupingRule:\nresult was = PASS\n"
+                       "StrovaStandardModelPropertyGroupingRule:\nresult was = PASS\n"
+                       "StrovaLGRIDRule:\nresult was = PASS\n"
+                       "StrovaRefIdRule:\nresult was = PASS\n";
 
 struct OpenCase
 {
@@ -415,9 +412,7 @@ TEST_P(WholeModelReportTest, IsFlavourNamesTheFailedRules)
         std::vector<std::string> failed;
     };
     const Case cases[] = {
-        {"Multi-Block",
-         0,
-         {"class StrovaSplitNodesRule", "class StrovaMultiBlockRule", "class StrovaNoGlobalsRule"}},
+        {"Multi-Block", 0, {"class StrovaSplitNodesRule", "class StrovaMultiBlockRule", "class StrovaNoGlobalsRule"}},
         {"Mono-Block", 0, {"class StrovaBlockAndUnitNumbersRule"}},
         {"Combined", 1, {}},
     };
@@ -441,8 +436,7 @@ TEST_P(WholeModelReportTest, IsFlavourNamesTheFailedRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeModelReport, WholeModelReportTest,
-                         testing::Values(OpenCase{1, true}, OpenCase{1, false}, OpenCase{0, true},
-                                         OpenCase{0, false}),
+                         testing::Values(OpenCase{1, true}, OpenCase{1, false}, OpenCase{0, true}, OpenCase{0, false}),
                          OpenCaseName);
 
 } // namespace

@@ -68,12 +68,12 @@ protected:
     Elements<Element> elements;
 };
 
-using AllBags = ::testing::Types<cBagStrovaBlockUnit, cBagStrovaEdgeSet, cBagStrovaGeobodyPart, cBagStrovaHistory,
-                                 cBagStrovaHistoryObject, cBagStrovaPolyLine, cBagStrovaPolyLineStub,
-                                 cBagStrovaProperty, cBagStrovaPropertyGroup, cBagStrovaSection,
-                                 cBagStrovaStairSteppedFault, cBagStrovaSurfaceCell, cBagStrovaSurfaceToGrid,
-                                 cBagStrovaTriangleVertex, cBagStrovaTrimLoop, cBagStrovaWellboreCell,
-                                 cBagStrovaWellboreSurface>;
+using AllBags =
+    ::testing::Types<cBagStrovaBlockUnit, cBagStrovaEdgeSet, cBagStrovaGeobodyPart, cBagStrovaHistory,
+                     cBagStrovaHistoryObject, cBagStrovaPolyLine, cBagStrovaPolyLineStub, cBagStrovaProperty,
+                     cBagStrovaPropertyGroup, cBagStrovaSection, cBagStrovaStairSteppedFault, cBagStrovaSurfaceCell,
+                     cBagStrovaSurfaceToGrid, cBagStrovaTriangleVertex, cBagStrovaTrimLoop, cBagStrovaWellboreCell,
+                     cBagStrovaWellboreSurface>;
 
 class BagNames
 {
@@ -85,8 +85,11 @@ public:
     }
 
 private:
-#define STROVA_BAG_NAME(Bag) \
-    static std::string BagName(Bag *) { return #Bag; }
+#define STROVA_BAG_NAME(Bag)                                                                                           \
+    static std::string BagName(Bag *)                                                                                  \
+    {                                                                                                                  \
+        return #Bag;                                                                                                   \
+    }
     STROVA_BAG_NAME(cBagStrovaBlockUnit)
     STROVA_BAG_NAME(cBagStrovaEdgeSet)
     STROVA_BAG_NAME(cBagStrovaGeobodyPart)

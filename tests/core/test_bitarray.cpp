@@ -46,8 +46,8 @@ protected:
         StrovaTestAccess::SetBinary(context, binary);
         myfresetfailure(&context);
         StrovaBitArray *array = nullptr;
-        long at = ReadFrom(dir.NewFile(), bytes,
-                           [&](FILE *file) { array = StrovaTestAccess::ReadBitArray(model, file); });
+        long at =
+            ReadFrom(dir.NewFile(), bytes, [&](FILE *file) { array = StrovaTestAccess::ReadBitArray(model, file); });
         if (consumed != nullptr)
             *consumed = at;
         arrays.push_back(array);
@@ -60,16 +60,16 @@ protected:
     std::vector<StrovaBitArray *> arrays;
 };
 
-struct Layout {
+struct Layout
+{
     int n, w, fieldsPerInt, words;
     unsigned int mask;
 };
 
 // One spare word always, also when N divides evenly (96 / 16, 32 / 32).
 const Layout kLayouts[] = {
-    {100, 2, 16, 7, 0x3u},  {96, 2, 16, 7, 0x3u},       {0, 4, 8, 1, 0xFu},
-    {10, 3, 10, 2, 0x7u},   {32, 1, 32, 2, 0x1u},       {5, 32, 1, 6, 0xFFFFFFFFu},
-    {21, 5, 6, 4, 0x1Fu},   {3, 17, 1, 4, 0x1FFFFu},
+    {100, 2, 16, 7, 0x3u}, {96, 2, 16, 7, 0x3u},       {0, 4, 8, 1, 0xFu},   {10, 3, 10, 2, 0x7u},
+    {32, 1, 32, 2, 0x1u},  {5, 32, 1, 6, 0xFFFFFFFFu}, {21, 5, 6, 4, 0x1Fu}, {3, 17, 1, 4, 0x1FFFFu},
 };
 
 TEST_F(StrovaBitArrayTest, FieldsPerWordWordCountAndMaskFollowTheWidth)
@@ -200,9 +200,8 @@ TEST_F(StrovaBitArrayTest, RecordIsTheCountsThenEveryWordInBothForms)
     array->SetBitField(0, 1);
     array->SetBitField(17, 3);
     array->SetBitField(99, 2);
-    std::string binary = Bytes({0, 0, 0, 100, 0, 0, 0, 2,
-                                0, 0, 0, 1, 0, 0, 0, 0x0C, 0, 0, 0, 0, 0, 0, 0, 0,
-                                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80});
+    std::string binary = Bytes({0, 0, 0, 100, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0x0C, 0, 0,
+                                0, 0, 0, 0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0, 0x80});
     EXPECT_EQ(Write(array, true), binary);
     EXPECT_EQ(Write(array, false), "; StrovaBitArray\n100\n2\n1\n12\n0\n0\n0\n0\n128\n");
 }
@@ -212,21 +211,20 @@ TEST_F(StrovaBitArrayTest, RecordOfThirtyTwoBitFieldsWritesUnsignedWords)
     StrovaBitArray *array = Make(2, 32);
     array->SetBitField(0, -1);
     array->SetBitField(1, 0x12345678);
-    std::string binary = Bytes({0, 0, 0, 2, 0, 0, 0, 32, 0xFF, 0xFF, 0xFF, 0xFF,
-                                0x12, 0x34, 0x56, 0x78, 0, 0, 0, 0});
+    std::string binary = Bytes({0, 0, 0, 2, 0, 0, 0, 32, 0xFF, 0xFF, 0xFF, 0xFF, 0x12, 0x34, 0x56, 0x78, 0, 0, 0, 0});
     EXPECT_EQ(Write(array, true), binary);
     EXPECT_EQ(Write(array, false), "; StrovaBitArray\n2\n32\n4294967295\n305419896\n0\n");
 }
 
 TEST_F(StrovaBitArrayTest, ReadingTakesTheSizesAndTheWords)
 {
-    struct Form {
+    struct Form
+    {
         bool binary;
         std::string bytes;
     };
     const Form forms[] = {
-        {true, Bytes({0, 0, 0, 20, 0, 0, 0, 4, 0, 0, 0x05, 0xFA, 0x80, 0, 0, 0,
-                      0, 0, 0, 0x03, 0x7F})},
+        {true, Bytes({0, 0, 0, 20, 0, 0, 0, 4, 0, 0, 0x05, 0xFA, 0x80, 0, 0, 0, 0, 0, 0, 0x03, 0x7F})},
         {false, "; StrovaBitArray\n20\n4\n1530\n2147483648\n3\n127\n"},
     };
     for (const Form &form : forms) {
@@ -281,7 +279,8 @@ TEST_F(StrovaBitArrayTest, AnExactlyFullFileIsAccepted)
     EXPECT_EQ(StrovaTestAccess::BitArrayData(array)[6], 7u);
 }
 
-struct Refused {
+struct Refused
+{
     const char *what;
     bool binary;
     std::string bytes;

@@ -37,7 +37,8 @@ bool IsDirectory(const std::string &path)
 }
 
 // Test names and printed parameters from a case's description.
-template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case> &info)
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case> &info)
 {
     std::string name;
     for (const char *c = info.param.what; *c != '\0'; c++)
@@ -58,8 +59,7 @@ std::string Answer(char *text)
 // "<pid>\t<ctime text>" with the line feed that ends the ctime text.
 std::string HolderLinePattern(int pid)
 {
-    return std::to_string(pid) +
-           "\t[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n";
+    return std::to_string(pid) + "\t[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n";
 }
 
 bool IsHolderLine(const std::string &text, int pid)
@@ -119,7 +119,8 @@ protected:
 // ---------------------------------------------------------------------------
 // Path normalisation
 
-struct VetCase {
+struct VetCase
+{
     const char *what;
     std::vector<std::string> dirs;
     std::vector<std::string> files;
@@ -152,15 +153,17 @@ const VetCase kVetCases[] = {
     {"model file ending kept", {}, {}, "m/North.txt", 0, 0, "m/North.txt"},
     {"other ending kept", {}, {}, "m/North.dat", 0, 0, "m/North.dat"},
     {"creating text", {}, {}, "m/North", 1, 0, "m/North/North.txt"},
-    {"creating text beside a binary file", {"m/North"}, {"m/North/North.bin"}, "m/North", 1, 0,
-     "m/North/North.txt"},
+    {"creating text beside a binary file", {"m/North"}, {"m/North/North.bin"}, "m/North", 1, 0, "m/North/North.txt"},
     {"creating binary", {}, {}, "m/North", 1, 1, "m/North/North.bin"},
-    {"point in directory name, binary file exists", {}, {"m/old.set/North/North.bin"},
-     "m/old.set/North", 0, 0, "m/old.set/North/North.bin"},
-    {"point in directory name, nothing exists", {}, {}, "m/old.set/North", 0, 0,
-     "m/old.set/North/North.txt"},
-    {"point in existing parent directory", {"m/old.set"}, {}, "m/old.set/North", 0, 0,
-     "m/old.set/North/North.txt"},
+    {"point in directory name, binary file exists",
+     {},
+     {"m/old.set/North/North.bin"},
+     "m/old.set/North",
+     0,
+     0,
+     "m/old.set/North/North.bin"},
+    {"point in directory name, nothing exists", {}, {}, "m/old.set/North", 0, 0, "m/old.set/North/North.txt"},
+    {"point in existing parent directory", {"m/old.set"}, {}, "m/old.set/North", 0, 0, "m/old.set/North/North.txt"},
     {"save counter ending", {}, {}, "m/North.bin.12", 0, 0, "m/North.bin"},
     {"wireframe ending", {}, {}, "m/North.bin.wireframe", 0, 0, "m/North.bin"},
     {"lock ending with pid", {}, {}, "m/North.bin.lock.4711", 0, 0, "m/North.bin"},
@@ -174,23 +177,18 @@ const VetCase kVetCases[] = {
     {"digits on a bare name", {}, {}, "m/North.12", 0, 0, "m/North/North.txt"},
     {"directory with binary file", {}, {"m/North/North.bin"}, "m/North", 0, 0, "m/North/North.bin"},
     {"directory with text file", {}, {"m/North/North.txt"}, "m/North", 0, 0, "m/North/North.txt"},
-    {"directory with both files", {}, {"m/North/North.bin", "m/North/North.txt"}, "m/North", 0, 0,
-     "m/North/North.bin"},
+    {"directory with both files", {}, {"m/North/North.bin", "m/North/North.txt"}, "m/North", 0, 0, "m/North/North.bin"},
     {"empty directory", {"m/North"}, {}, "m/North", 0, 0, "m/North/North.txt"},
-    {"directory name with digits ending", {"m/North.12"}, {}, "m/North.12", 0, 0,
-     "m/North.12/North.12.txt"},
-    {"directory name with model ending", {"m/North.bin"}, {}, "m/North.bin", 1, 1,
-     "m/North.bin/North.bin.bin"},
+    {"directory name with digits ending", {"m/North.12"}, {}, "m/North.12", 0, 0, "m/North.12/North.12.txt"},
+    {"directory name with model ending", {"m/North.bin"}, {}, "m/North.bin", 1, 1, "m/North.bin/North.bin.bin"},
     {"existing plain file without ending", {}, {"m/North"}, "m/North", 0, 0, "m/North/North"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Paths, VetFileNameCases, ::testing::ValuesIn(kVetCases),
-                         CaseName<VetCase>);
+INSTANTIATE_TEST_SUITE_P(Paths, VetFileNameCases, ::testing::ValuesIn(kVetCases), CaseName<VetCase>);
 
 TEST_F(ContextFiles, VetFileNameWithoutSeparatorUsesWholePath)
 {
-    EXPECT_EQ(Vet("strovaVetNoSeparatorModel", 1, 0),
-              "strovaVetNoSeparatorModel/strovaVetNoSeparatorModel.txt");
+    EXPECT_EQ(Vet("strovaVetNoSeparatorModel", 1, 0), "strovaVetNoSeparatorModel/strovaVetNoSeparatorModel.txt");
     EXPECT_EQ(Vet("strovaVetNoSeparatorModel.bin.3", 0, 0), "strovaVetNoSeparatorModel.bin");
 }
 
@@ -214,7 +212,8 @@ TEST_F(ContextFiles, VetFileNameHandlesLongPaths)
 // ---------------------------------------------------------------------------
 // Header sniffing
 
-struct VersionCase {
+struct VersionCase
+{
     const char *what;
     std::string bytes;
     int version;
@@ -283,8 +282,7 @@ const VersionCase kVersionCases[] = {
     {"empty file", "", -1, -1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Headers, FileVersionCases, ::testing::ValuesIn(kVersionCases),
-                         CaseName<VersionCase>);
+INSTANTIATE_TEST_SUITE_P(Headers, FileVersionCases, ::testing::ValuesIn(kVersionCases), CaseName<VersionCase>);
 
 TEST_F(FileVersionCases, MissingFileLeavesFlagUnchanged)
 {
@@ -318,7 +316,8 @@ const std::string kTrailer = "written by code version 36 ";
 const std::string kMarker = "abracadabra jump jump";
 
 // A model file's bytes and what one of the context's tests of a file gives for it.
-struct ProbeCase {
+struct ProbeCase
+{
     const char *what;
     std::string bytes;
     int expected;
@@ -353,25 +352,20 @@ TEST_P(SoftwareVersionCases, ReadsTrailer)
 
 const ProbeCase kTrailerCases[] = {
     {"binary trailer", std::string(100, 'x') + StringValue(kTrailer) + StringValue(kMarker), 36},
-    {"text trailer",
-     "Strova Model File Version 36\n1\nNorth\n" + kTrailer + "\n" + kMarker + "\n", 36},
-    {"trailer found by the search past position 30", std::string(31, 'x') + "written by code version 7",
-     7},
+    {"text trailer", "Strova Model File Version 36\n1\nNorth\n" + kTrailer + "\n" + kMarker + "\n", 36},
+    {"trailer found by the search past position 30", std::string(31, 'x') + "written by code version 7", 7},
     {"search past position 30 in a long file",
      std::string(200, 'y') + std::string(35, 'x') + "written by code version 7", 7},
-    {"zero byte ends the search", std::string(30, 'x') + std::string(1, '\0') +
-                                      "written by code version 7", -1},
+    {"zero byte ends the search", std::string(30, 'x') + std::string(1, '\0') + "written by code version 7", -1},
     {"zero byte before position 30 does not hide the trailer",
-     std::string(4, 'x') + std::string(1, '\0') + "xxxxxwritten by code version 21 " +
-         std::string(20, 'z'), 21},
+     std::string(4, 'x') + std::string(1, '\0') + "xxxxxwritten by code version 21 " + std::string(20, 'z'), 21},
     {"trailer before the last 60 bytes", kTrailer + std::string(60, 'x'), -1},
     {"no number after the text", std::string(10, 'x') + "written by code version x", -1},
     {"no trailer", std::string(100, 'x') + StringValue(kMarker), -1},
     {"empty file", "", -1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Trailers, SoftwareVersionCases, ::testing::ValuesIn(kTrailerCases),
-                         CaseName<ProbeCase>);
+INSTANTIATE_TEST_SUITE_P(Trailers, SoftwareVersionCases, ::testing::ValuesIn(kTrailerCases), CaseName<ProbeCase>);
 
 TEST_F(ContextFiles, SoftwareVersionOfMissingFile)
 {
@@ -414,8 +408,7 @@ const ProbeCase kTruncationCases[] = {
     {"empty file", "", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(EndMarkers, FileTruncatedCases, ::testing::ValuesIn(kTruncationCases),
-                         CaseName<ProbeCase>);
+INSTANTIATE_TEST_SUITE_P(EndMarkers, FileTruncatedCases, ::testing::ValuesIn(kTruncationCases), CaseName<ProbeCase>);
 
 TEST_F(ContextFiles, MissingFileCountsAsTruncated)
 {
@@ -671,7 +664,8 @@ TEST_F(LockFiles, ModelPathWithoutSeparatorLocksInWorkingDirectory)
 class Peer
 {
 public:
-    template <class Body> explicit Peer(Body body)
+    template <class Body>
+    explicit Peer(Body body)
     {
         if (pipe(toChild) != 0 || pipe(toParent) != 0)
             return;
@@ -747,10 +741,10 @@ private:
 #define PEER_CHECK(peer, condition) (peer).Check((condition), __LINE__)
 // In a child's body: waits for the parent's step c, or records the line and
 // gives up the body.
-#define PEER_AWAIT(peer, c)                       \
-    do {                                          \
-        if (!(peer).Await(c))                     \
-            return (peer).Check(false, __LINE__); \
+#define PEER_AWAIT(peer, c)                                                                                            \
+    do {                                                                                                               \
+        if (!(peer).Await(c))                                                                                          \
+            return (peer).Check(false, __LINE__);                                                                      \
     } while (0)
 
 int PidInFile(const std::string &path)

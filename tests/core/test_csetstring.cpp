@@ -68,19 +68,17 @@ TEST(cSetString, AnEntryHandedBackLeavesTheSetAndStaysAlive)
 // A string the set does not hold names a text: the first entry holding it
 // leaves the set and is deleted (the sanitizer build catches a leak or a
 // double free here).
-struct TextRemoval {
+struct TextRemoval
+{
     const char *text;
     STROVABOOL removed;
     const char *left; // the texts left, joined by '|'
 };
 
 const TextRemoval kTextRemovals[] = {
-    {"b", TRUE, "a|c|b"},     // the first of two equal entries
-    {"a", TRUE, "b|c|b"},
-    {"c", TRUE, "a|b|b"},
-    {"B", FALSE, "a|b|c|b"},  // texts compare exactly
-    {"", FALSE, "a|b|c|b"},
-    {"d", FALSE, "a|b|c|b"},
+    {"b", TRUE, "a|c|b"},                                                     // the first of two equal entries
+    {"a", TRUE, "b|c|b"},   {"c", TRUE, "a|b|b"},    {"B", FALSE, "a|b|c|b"}, // texts compare exactly
+    {"", FALSE, "a|b|c|b"}, {"d", FALSE, "a|b|c|b"},
 };
 
 TEST(cSetString, RemovalByTextDeletesTheFirstEqualEntry)

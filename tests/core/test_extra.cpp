@@ -96,17 +96,10 @@ TEST_F(ExtraTest, BinaryScalarsAreBigEndian)
     myfprintf(&context, stream, 0.1f);
     myfprintf(&context, stream, 1.0);
     myfprintf(&context, stream, -0.1);
-    std::string expected = Bytes({0x01, 0x02, 0x03, 0x04,
-                                  0xFF, 0xFF, 0xFF, 0xFE,
-                                  0xAB, 0xCD,
-                                  0xFE,
-                                  0xFF, 0xFF,
-                                  0x00, 0x01,
-                                  0x3F, 0x80, 0x00, 0x00,
-                                  0xC0, 0x20, 0x00, 0x00,
-                                  0x3D, 0xCC, 0xCC, 0xCD,
-                                  0x3F, 0xF0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                  0xBF, 0xB9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A});
+    std::string expected =
+        Bytes({0x01, 0x02, 0x03, 0x04, 0xFF, 0xFF, 0xFF, 0xFE, 0xAB, 0xCD, 0xFE, 0xFF, 0xFF, 0x00, 0x01,
+               0x3F, 0x80, 0x00, 0x00, 0xC0, 0x20, 0x00, 0x00, 0x3D, 0xCC, 0xCC, 0xCD, 0x3F, 0xF0, 0x00,
+               0x00, 0x00, 0x00, 0x00, 0x00, 0xBF, 0xB9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A});
     EXPECT_EQ(Hex(Written()), Hex(expected));
 
     Feed(expected);
@@ -168,11 +161,9 @@ TEST_F(ExtraTest, BinaryStringsCarryLengthAndZeroByte)
     myfprintf(&context, stream, "; kept");
     myfcomment(&context, stream, "; Block");
     myfendmarker(&context, stream);
-    std::string expected = Bytes({0x00, 0x03, 'a', 'b', 0x00,
-                                  0x00, 0x01, 0x00,
-                                  0x00, 0x07, ';', ' ', 'k', 'e', 'p', 't', 0x00,
-                                  0x00, 0x16})
-                           + std::string("abracadabra jump jump") + Bytes({0x00});
+    std::string expected = Bytes({0x00, 0x03, 'a', 'b', 0x00, 0x00, 0x01, 0x00, 0x00, 0x07, ';', ' ', 'k', 'e', 'p',
+                                  't', 0x00, 0x00, 0x16}) +
+                           std::string("abracadabra jump jump") + Bytes({0x00});
     EXPECT_EQ(Hex(Written()), Hex(expected));
     EXPECT_STREQ(StrovaEndMarker, "abracadabra jump jump");
 
@@ -233,18 +224,19 @@ TEST_F(ExtraTest, BinaryStringExactlyFillingTheBuffer)
 TEST_F(ExtraTest, BinaryStringDamagedLengths)
 {
     UseBinary();
-    struct Case {
+    struct Case
+    {
         std::string bytes;
         const char *text;
-        long position;  // after the read
+        long position; // after the read
     } cases[] = {
-        {Bytes({0x00, 0x00}) + BE32(5), "", 2},                // L = 0
-        {Bytes({0xFF, 0xFF}) + BE32(5), "", 2},                // L = -1
-        {Bytes({0x80, 0x00}) + BE32(5), "", 2},                // L = -32768
-        {Bytes({0x00, 0x04, 'a', 'b', 'c', 'd'}), "abc", 6},   // zero byte missing
-        {Bytes({0x00, 0x0A, 'a', 'b', 'c'}), "abc", 5},        // cut by the end of the file
-        {Bytes({0x00}), "", 1},                                // length cut short
-        {std::string(), "", 0},                                // nothing at all
+        {Bytes({0x00, 0x00}) + BE32(5), "", 2},              // L = 0
+        {Bytes({0xFF, 0xFF}) + BE32(5), "", 2},              // L = -1
+        {Bytes({0x80, 0x00}) + BE32(5), "", 2},              // L = -32768
+        {Bytes({0x00, 0x04, 'a', 'b', 'c', 'd'}), "abc", 6}, // zero byte missing
+        {Bytes({0x00, 0x0A, 'a', 'b', 'c'}), "abc", 5},      // cut by the end of the file
+        {Bytes({0x00}), "", 1},                              // length cut short
+        {std::string(), "", 0},                              // nothing at all
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Hex(c.bytes));
@@ -304,13 +296,10 @@ TEST_F(ExtraTest, BinaryOldFloatFormHoldsDoubles)
     StrovaTestAccess::SetReadVersion(context, 5);
     // 1.5 and -0.1 as big-endian doubles, a coded run of 3 of 2.0, a plain
     // pair, then a double and an int which are unchanged.
-    std::string bytes = Bytes({0x3F, 0xF8, 0, 0, 0, 0, 0, 0,
-                               0xBF, 0xB9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A,
-                               0x03, 0x40, 0x00, 0, 0, 0, 0, 0, 0,
-                               0x40, 0x08, 0, 0, 0, 0, 0, 0,
-                               0x40, 0x10, 0, 0, 0, 0, 0, 0,
-                               0x3F, 0xF0, 0, 0, 0, 0, 0, 0})
-                        + BE32(77);
+    std::string bytes = Bytes({0x3F, 0xF8, 0, 0, 0, 0, 0, 0,    0xBF, 0xB9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A, 0x03,
+                               0x40, 0x00, 0, 0, 0, 0, 0, 0,    0x40, 0x08, 0,    0,    0,    0,    0,    0,    0x40,
+                               0x10, 0,    0, 0, 0, 0, 0, 0x3F, 0xF0, 0,    0,    0,    0,    0,    0}) +
+                        BE32(77);
     Feed(bytes);
     float a = 0, b = 0;
     float run[3] = {};
@@ -384,34 +373,33 @@ TEST_F(ExtraTest, TextScalarsOneLineEach)
     myfprintf(&context, stream, "hello world");
     myfcomment(&context, stream, "; Block");
     myfendmarker(&context, stream);
-    EXPECT_EQ(Written(),
-              "4000000000\n"
-              "-17\n"
-              "65535\n"
-              "200\n"
-              "-1\n"
-              "1\n"
-              "0.100000001\n"
-              "1\n"
-              "1.00000002e+20\n"
-              "9.99999975e-06\n"
-              "0.333333343\n"
-              "16777216\n"
-              "3.40282347e+38\n"
-              "-0\n"
-              "inf\n"
-              "0\n"
-              "0.1\n"
-              "0.333333333333333\n"
-              "1e+300\n"
-              "1.23456789012346e+17\n"
-              "123456789012346\n"
-              "4.94065645841247e-324\n"
-              "-inf\n"
-              "0\n"
-              "hello world\n"
-              "; Block\n"
-              "abracadabra jump jump\n");
+    EXPECT_EQ(Written(), "4000000000\n"
+                         "-17\n"
+                         "65535\n"
+                         "200\n"
+                         "-1\n"
+                         "1\n"
+                         "0.100000001\n"
+                         "1\n"
+                         "1.00000002e+20\n"
+                         "9.99999975e-06\n"
+                         "0.333333343\n"
+                         "16777216\n"
+                         "3.40282347e+38\n"
+                         "-0\n"
+                         "inf\n"
+                         "0\n"
+                         "0.1\n"
+                         "0.333333333333333\n"
+                         "1e+300\n"
+                         "1.23456789012346e+17\n"
+                         "123456789012346\n"
+                         "4.94065645841247e-324\n"
+                         "-inf\n"
+                         "0\n"
+                         "hello world\n"
+                         "; Block\n"
+                         "abracadabra jump jump\n");
 }
 
 TEST_F(ExtraTest, TextFloatsRoundTripExactly)
@@ -454,7 +442,8 @@ TEST_F(ExtraTest, TextNaNReadsBackAsZero)
     EXPECT_EQ(d, 0.0);
 }
 
-struct TextReadCase {
+struct TextReadCase
+{
     const char *line;
     long long expected;
 };
@@ -462,7 +451,8 @@ struct TextReadCase {
 class ExtraTextIntegerReads : public ExtraTest
 {
 protected:
-    template <typename T> void Check(std::initializer_list<TextReadCase> cases)
+    template <typename T>
+    void Check(std::initializer_list<TextReadCase> cases)
     {
         UseText();
         for (const TextReadCase &c : cases) {
@@ -482,30 +472,60 @@ TEST_F(ExtraTextIntegerReads, SignedShortIsOneOnlyForLeadingOne)
 
 TEST_F(ExtraTextIntegerReads, UnsignedByteKeepsLowEightBits)
 {
-    Check<unsigned char>({{"300", 44}, {"255", 255}, {"256", 0}, {"70000", 112}, {"-1", 255},
-                          {"  7", 7}, {"+9", 9}, {"abc", 0}, {"", 0}, {"12x", 12}});
+    Check<unsigned char>({{"300", 44},
+                          {"255", 255},
+                          {"256", 0},
+                          {"70000", 112},
+                          {"-1", 255},
+                          {"  7", 7},
+                          {"+9", 9},
+                          {"abc", 0},
+                          {"", 0},
+                          {"12x", 12}});
 }
 
 TEST_F(ExtraTextIntegerReads, UnsignedShortLikeScanfHu)
 {
-    Check<unsigned short>({{"65535", 65535}, {"65536", 0}, {"70000", 4464}, {"-1", 65535},
-                           {"+5", 5}, {"\t42", 42}, {"x1", 0}, {"", 0}, {"99999999999999999999999", 65535}});
+    Check<unsigned short>({{"65535", 65535},
+                           {"65536", 0},
+                           {"70000", 4464},
+                           {"-1", 65535},
+                           {"+5", 5},
+                           {"\t42", 42},
+                           {"x1", 0},
+                           {"", 0},
+                           {"99999999999999999999999", 65535}});
 }
 
 TEST_F(ExtraTextIntegerReads, UnsignedIntLikeStrtoul)
 {
-    Check<unsigned int>({{"4294967295", 4294967295LL}, {"-1", 4294967295LL}, {"4294967296", 0},
-                         {"12abc", 12}, {" +3", 3}, {"abc", 0}, {"-", 0}, {"", 0}});
+    Check<unsigned int>({{"4294967295", 4294967295LL},
+                         {"-1", 4294967295LL},
+                         {"4294967296", 0},
+                         {"12abc", 12},
+                         {" +3", 3},
+                         {"abc", 0},
+                         {"-", 0},
+                         {"", 0}});
 }
 
 TEST_F(ExtraTextIntegerReads, IntTakesLeadingDecimalInteger)
 {
-    Check<int>({{"  -42xyz", -42}, {"+7", 7}, {"007", 7}, {"0x1F", 0}, {"abc", 0}, {"", 0}, {"- 5", 0},
-                {"2147483647", 2147483647LL}, {"-2147483648", -2147483648LL},
-                {"3000000000", -1294967296LL}, {"99999999999999999999", -1}});
+    Check<int>({{"  -42xyz", -42},
+                {"+7", 7},
+                {"007", 7},
+                {"0x1F", 0},
+                {"abc", 0},
+                {"", 0},
+                {"- 5", 0},
+                {"2147483647", 2147483647LL},
+                {"-2147483648", -2147483648LL},
+                {"3000000000", -1294967296LL},
+                {"99999999999999999999", -1}});
 }
 
-struct RealCase {
+struct RealCase
+{
     const char *line;
     double expected;
 };
@@ -515,10 +535,27 @@ TEST_F(ExtraTest, TextFloatParsesLikeStrtof)
     UseText();
     const float inf = std::numeric_limits<float>::infinity();
     RealCase cases[] = {
-        {"0.100000001", 0.1f}, {"1e5", 1e5f}, {"  2.5", 2.5f}, {"+3", 3.0f}, {"-.5", -0.5f},
-        {"7.", 7.0f}, {"0x10", 16.0f}, {"-0x1p-1", -0.5f}, {"inf", inf}, {"-Infinity", -inf},
-        {"1e999", inf}, {"-1e999", -inf}, {"1e-60", 0.0f}, {"abc", 0.0f}, {".", 0.0f}, {"-", 0.0f},
-        {"", 0.0f}, {"1,5", 1.0f}, {"1e", 1.0f}, {"2.5e+2x", 250.0f}, {"16777217", 16777216.0f},
+        {"0.100000001", 0.1f},
+        {"1e5", 1e5f},
+        {"  2.5", 2.5f},
+        {"+3", 3.0f},
+        {"-.5", -0.5f},
+        {"7.", 7.0f},
+        {"0x10", 16.0f},
+        {"-0x1p-1", -0.5f},
+        {"inf", inf},
+        {"-Infinity", -inf},
+        {"1e999", inf},
+        {"-1e999", -inf},
+        {"1e-60", 0.0f},
+        {"abc", 0.0f},
+        {".", 0.0f},
+        {"-", 0.0f},
+        {"", 0.0f},
+        {"1,5", 1.0f},
+        {"1e", 1.0f},
+        {"2.5e+2x", 250.0f},
+        {"16777217", 16777216.0f},
         {"3.40282347e+38", std::numeric_limits<float>::max()},
     };
     for (const RealCase &c : cases) {
@@ -541,9 +578,17 @@ TEST_F(ExtraTest, TextDoubleParsesLikeStrtod)
     UseText();
     const double inf = std::numeric_limits<double>::infinity();
     RealCase cases[] = {
-        {"0.333333333333333", 0.333333333333333}, {"0.1", 0.1}, {"1e400", inf}, {"1e-320", 1e-320},
-        {"1e-400", 0.0}, {" -2", -2.0}, {"+0x1.8p1", 3.0}, {"xyz", 0.0}, {"", 0.0},
-        {"4.94065645841247e-324", 4.9406564584124654e-324}, {"123456789012345678", 123456789012345678.0},
+        {"0.333333333333333", 0.333333333333333},
+        {"0.1", 0.1},
+        {"1e400", inf},
+        {"1e-320", 1e-320},
+        {"1e-400", 0.0},
+        {" -2", -2.0},
+        {"+0x1.8p1", 3.0},
+        {"xyz", 0.0},
+        {"", 0.0},
+        {"4.94065645841247e-324", 4.9406564584124654e-324},
+        {"123456789012345678", 123456789012345678.0},
     };
     for (const RealCase &c : cases) {
         SCOPED_TRACE(std::string("line \"") + c.line + "\"");
@@ -761,13 +806,9 @@ TEST_F(ExtraTest, BinaryPlainArrays)
     myfprintf(&context, stream, coded0, 2, 0);
     myfprintf(&context, stream, i, 0);
     myfprintf(&context, stream, f, 0, 1);
-    std::string expected = Bytes({0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF,
-                                  0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1, 0,
-                                  0x01, 0x02, 0xFF, 0xFE,
-                                  0x00, 0x7F, 0xFF,
-                                  0x3F, 0x80, 0, 0, 0x80, 0, 0, 0,
-                                  0x40, 0, 0, 0, 0, 0, 0, 0,
-                                  0, 0, 0, 5, 0, 0, 0, 5});
+    std::string expected = Bytes({0,    0,    0,    1,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1, 0,
+                                  0x01, 0x02, 0xFF, 0xFE, 0x00, 0x7F, 0xFF, 0x3F, 0x80, 0,    0,    0x80, 0, 0, 0, 0x40,
+                                  0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    5,    0,    0, 0, 5});
     EXPECT_EQ(Hex(Written()), Hex(expected));
 
     Rewind();
@@ -855,7 +896,8 @@ TEST_F(ExtraTest, TextPlainArrays)
 // ---------------------------------------------------------------------------
 // Run-length coding
 
-struct CodedCase {
+struct CodedCase
+{
     const char *name;
     std::vector<int> values;
     std::string bytes;
@@ -887,7 +929,8 @@ std::vector<CodedCase> CodedCases()
         {"all differ", {1, 2, 3}, Bytes({253, 3}) + BE32(1) + BE32(2) + BE32(3)},
         {"single before a run", {1, 2, 2}, Bytes({1}) + BE32(1) + Bytes({2}) + BE32(2)},
         {"block before a run", {1, 2, 3, 3}, Bytes({253, 2}) + BE32(1) + BE32(2) + Bytes({2}) + BE32(3)},
-        {"run, block, run", {4, 4, 1, 2, 3, 5, 5},
+        {"run, block, run",
+         {4, 4, 1, 2, 3, 5, 5},
          Bytes({2}) + BE32(4) + Bytes({253, 3}) + BE32(1) + BE32(2) + BE32(3) + Bytes({2}) + BE32(5)},
         {"run then single", {6, 6, 9}, Bytes({2}) + BE32(6) + Bytes({1}) + BE32(9)},
         {"250 equal", std::vector<int>(250, 9), Bytes({250}) + BE32(9)},
@@ -924,7 +967,8 @@ TEST_F(ExtraTest, CodedIntArraysBinary)
 TEST_F(ExtraTest, CodedIntArraysText)
 {
     UseText();
-    struct Case {
+    struct Case
+    {
         std::vector<int> values;
         const char *text;
     } cases[] = {
@@ -968,7 +1012,8 @@ TEST_F(ExtraTest, CodedFloatNaNNeverRunsAndMinusZeroJoinsZero)
 {
     UseBinary();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct Case {
+    struct Case
+    {
         std::vector<float> values;
         std::string bytes;
     } cases[] = {
@@ -1016,7 +1061,8 @@ TEST_F(ExtraTest, CodedDoubleArrays)
 }
 
 // Runs of equal values mixed with varying ones, as property data have.
-template <typename T> std::vector<T> MixedData(size_t n)
+template <typename T>
+std::vector<T> MixedData(size_t n)
 {
     std::vector<T> v(n);
     uint32_t seed = 99;
@@ -1027,13 +1073,15 @@ template <typename T> std::vector<T> MixedData(size_t n)
         bool run = (seed >> 8) & 1;
         for (size_t m = 0; m < length && k < n; m++, k++) {
             seed = seed * 1103515245u + 12345u;
-            v[k] = run ? static_cast<T>(length) : static_cast<T>(static_cast<int>(seed >> 12) - 300000) / static_cast<T>(8);
+            v[k] = run ? static_cast<T>(length)
+                       : static_cast<T>(static_cast<int>(seed >> 12) - 300000) / static_cast<T>(8);
         }
     }
     return v;
 }
 
-template <typename T> void RoundTripCoded(StrovaContext &context, std::vector<T> values)
+template <typename T>
+void RoundTripCoded(StrovaContext &context, std::vector<T> values)
 {
     for (short compress : {short(0), short(1)}) {
         FILE *f = tmpfile();
@@ -1078,11 +1126,12 @@ TEST_F(ExtraTest, CodedReaderTakesTags251And252AsRuns)
 TEST_F(ExtraTest, CodedReaderClampsDamagedStreams)
 {
     UseBinary();
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string bytes;
         std::vector<int> expected;
-        int next;  // the int that follows what was read
+        int next; // the int that follows what was read
     } cases[] = {
         {"tag 0 stops", Bytes({2}) + BE32(7) + Bytes({0, 3}) + BE32(8), {7, 7, 0, 0, 0}, 0x03000000},
         {"run too long", Bytes({10}) + BE32(5) + BE32(42), {5, 5, 5, 5}, 42},
@@ -1114,7 +1163,8 @@ TEST_F(ExtraTest, CodedReaderClampsDamagedStreams)
 TEST_F(ExtraTest, CodedReaderClampsDamagedTextStreams)
 {
     UseText();
-    struct Case {
+    struct Case
+    {
         const char *text;
         std::vector<float> expected;
     } cases[] = {
@@ -1143,7 +1193,7 @@ TEST_F(ExtraTest, CodedReaderClampsDamagedTextStreams)
 // A locale whose decimal point is a comma, or null when none is installed.
 const char *CommaLocaleName()
 {
-    static const char *const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
+    static const char *const candidates[] = {"de_DE.UTF-8", "de_DE.utf8",  "de_DE",       "fr_FR.UTF-8", "fr_FR.utf8",
                                              "nl_NL.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "ru_RU.UTF-8"};
     for (const char *name : candidates) {
         locale_t l = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
@@ -1329,19 +1379,47 @@ TEST_F(ExtraTest, ValuesCutByTheEndOfTheFileMarkTheReadFailed)
     std::vector<double> doubles = {0.5, 0.5, 1.0 / 3.0, -2};
     const Case cases[] = {
         {"int", [](StrovaContext *c, FILE *f) { myfprintf(c, f, -123456); },
-         [&](StrovaContext *c, FILE *f) { int v = 1; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             int v = 1;
+             myfscanf(c, f, &v);
+             return raw(&v, sizeof v);
+         }},
         {"unsigned int", [](StrovaContext *c, FILE *f) { myfprintf(c, f, 4000000000u); },
-         [&](StrovaContext *c, FILE *f) { unsigned v = 1; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             unsigned v = 1;
+             myfscanf(c, f, &v);
+             return raw(&v, sizeof v);
+         }},
         {"short", [](StrovaContext *c, FILE *f) { myfprintf(c, f, static_cast<short>(1)); },
-         [&](StrovaContext *c, FILE *f) { short v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             short v = 7;
+             myfscanf(c, f, &v);
+             return raw(&v, sizeof v);
+         }},
         {"unsigned short", [](StrovaContext *c, FILE *f) { myfprintf(c, f, static_cast<unsigned short>(65535)); },
-         [&](StrovaContext *c, FILE *f) { unsigned short v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             unsigned short v = 7;
+             myfscanf(c, f, &v);
+             return raw(&v, sizeof v);
+         }},
         {"unsigned char", [](StrovaContext *c, FILE *f) { myfprintf(c, f, static_cast<unsigned char>(250)); },
-         [&](StrovaContext *c, FILE *f) { unsigned char v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             unsigned char v = 7;
+             myfscanf(c, f, &v);
+             return raw(&v, sizeof v);
+         }},
         {"float", [](StrovaContext *c, FILE *f) { myfprintf(c, f, -1.0e-7f); },
-         [&](StrovaContext *c, FILE *f) { float v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             float v = 7;
+             myfscanf(c, f, &v);
+             return raw(&v, sizeof v);
+         }},
         {"double", [](StrovaContext *c, FILE *f) { myfprintf(c, f, 1.0 / 3.0); },
-         [&](StrovaContext *c, FILE *f) { double v = 7; myfscanf(c, f, &v); return raw(&v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             double v = 7;
+             myfscanf(c, f, &v);
+             return raw(&v, sizeof v);
+         }},
         {"string", [](StrovaContext *c, FILE *f) { myfprintf(c, f, "a name"); },
          [&](StrovaContext *c, FILE *f) {
              char v[16] = "unread";
@@ -1356,16 +1434,47 @@ TEST_F(ExtraTest, ValuesCutByTheEndOfTheFileMarkTheReadFailed)
          },
          true},
         {"plain ints", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, ints.data(), 8); },
-         [&](StrovaContext *c, FILE *f) { int v[8]; myfscanf(c, f, v, 8); return raw(v, sizeof v); }},
-        {"plain unsigned ints", [](StrovaContext *c, FILE *f) { unsigned v[3] = {1, 2, 3}; myfprintf(c, f, v, 3); },
-         [&](StrovaContext *c, FILE *f) { unsigned v[3]; myfscanf(c, f, v, 3); return raw(v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             int v[8];
+             myfscanf(c, f, v, 8);
+             return raw(v, sizeof v);
+         }},
+        {"plain unsigned ints",
+         [](StrovaContext *c, FILE *f) {
+             unsigned v[3] = {1, 2, 3};
+             myfprintf(c, f, v, 3);
+         },
+         [&](StrovaContext *c, FILE *f) {
+             unsigned v[3];
+             myfscanf(c, f, v, 3);
+             return raw(v, sizeof v);
+         }},
         {"plain unsigned shorts",
-         [](StrovaContext *c, FILE *f) { unsigned short v[3] = {1, 65535, 3}; myfprintf(c, f, v, 3); },
-         [&](StrovaContext *c, FILE *f) { unsigned short v[3]; myfscanf(c, f, v, 3); return raw(v, sizeof v); }},
-        {"plain bytes", [](StrovaContext *c, FILE *f) { unsigned char v[3] = {0, 255, 3}; myfprintf(c, f, v, 3); },
-         [&](StrovaContext *c, FILE *f) { unsigned char v[3]; myfscanf(c, f, v, 3); return raw(v, sizeof v); }},
+         [](StrovaContext *c, FILE *f) {
+             unsigned short v[3] = {1, 65535, 3};
+             myfprintf(c, f, v, 3);
+         },
+         [&](StrovaContext *c, FILE *f) {
+             unsigned short v[3];
+             myfscanf(c, f, v, 3);
+             return raw(v, sizeof v);
+         }},
+        {"plain bytes",
+         [](StrovaContext *c, FILE *f) {
+             unsigned char v[3] = {0, 255, 3};
+             myfprintf(c, f, v, 3);
+         },
+         [&](StrovaContext *c, FILE *f) {
+             unsigned char v[3];
+             myfscanf(c, f, v, 3);
+             return raw(v, sizeof v);
+         }},
         {"plain floats", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, floats.data(), 5, 0); },
-         [&](StrovaContext *c, FILE *f) { float v[5]; myfscanf(c, f, v, 5, 0); return raw(v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             float v[5];
+             myfscanf(c, f, v, 5, 0);
+             return raw(v, sizeof v);
+         }},
         {"coded floats", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, floats.data(), 300, 1); },
          [&](StrovaContext *c, FILE *f) {
              std::vector<float> v(300);
@@ -1373,9 +1482,17 @@ TEST_F(ExtraTest, ValuesCutByTheEndOfTheFileMarkTheReadFailed)
              return raw(v.data(), v.size() * sizeof(float));
          }},
         {"coded ints", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, ints.data(), 8, 1); },
-         [&](StrovaContext *c, FILE *f) { int v[8]; myfscanf(c, f, v, 8, 1); return raw(v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             int v[8];
+             myfscanf(c, f, v, 8, 1);
+             return raw(v, sizeof v);
+         }},
         {"coded doubles", [&](StrovaContext *c, FILE *f) { myfprintf(c, f, doubles.data(), 4, 1); },
-         [&](StrovaContext *c, FILE *f) { double v[4]; myfscanf(c, f, v, 4, 1); return raw(v, sizeof v); }},
+         [&](StrovaContext *c, FILE *f) {
+             double v[4];
+             myfscanf(c, f, v, 4, 1);
+             return raw(v, sizeof v);
+         }},
         {"a record of several",
          [&](StrovaContext *c, FILE *f) {
              myfcomment(c, f, "; Block");
@@ -1447,8 +1564,8 @@ TEST_F(ExtraTest, TextValueAtTheEndOfTheFileNeedsItsLineEnd)
         const char *bytes;
         int value;
         int failed;
-    } cases[] = {{"42\n", 42, 0}, {"42\r\n", 42, 0}, {"; note\n42\n", 42, 0}, {"42", 42, 1}, {"", 0, 1},
-                 {"; note\n", 0, 1}, {"; note", 0, 1}};
+    } cases[] = {{"42\n", 42, 0}, {"42\r\n", 42, 0},  {"; note\n42\n", 42, 0}, {"42", 42, 1},
+                 {"", 0, 1},      {"; note\n", 0, 1}, {"; note", 0, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(Hex(c.bytes));
         ASSERT_NO_FATAL_FAILURE(Feed(c.bytes));
@@ -1460,7 +1577,7 @@ TEST_F(ExtraTest, TextValueAtTheEndOfTheFileNeedsItsLineEnd)
     }
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Bulk text arrays and counted reads
@@ -1470,12 +1587,38 @@ namespace {
 // Lines of every form the text reader meets: plain values, signs, blanks,
 // comments, empty lines, each kind of line-end run, lines longer than the
 // line buffer, zero bytes, spellings only the slow parsers take, overflow.
-const char *const kLineForms[] = {
-    "7\n", "255\n", "300\n", "65536\n", "-3\n", "+4\n", " 5\n", "6 \n", "\n", ";note\n8\n", "9\r\n", "10\r",
-    "11\n\r", "12\n\n", "13\r\n\r\n", "0012\n", "000000000000000000000000000000000000000000000014\n",
-    "0000000000000000000000000000000000000000000000015\n", "00000000000000000000000000000000000000000000000000000016\n",
-    "1.5\n", "1e3\n", "-.5\n", ".25\n", "inf\n", "0x10\n", "99999999999999999999999\n", "-2147483649\n",
-    "4294967295\n", "2.5e-40\n", "1e400\n", "3\0\n", "17"};
+const char *const kLineForms[] = {"7\n",
+                                  "255\n",
+                                  "300\n",
+                                  "65536\n",
+                                  "-3\n",
+                                  "+4\n",
+                                  " 5\n",
+                                  "6 \n",
+                                  "\n",
+                                  ";note\n8\n",
+                                  "9\r\n",
+                                  "10\r",
+                                  "11\n\r",
+                                  "12\n\n",
+                                  "13\r\n\r\n",
+                                  "0012\n",
+                                  "000000000000000000000000000000000000000000000014\n",
+                                  "0000000000000000000000000000000000000000000000015\n",
+                                  "00000000000000000000000000000000000000000000000000000016\n",
+                                  "1.5\n",
+                                  "1e3\n",
+                                  "-.5\n",
+                                  ".25\n",
+                                  "inf\n",
+                                  "0x10\n",
+                                  "99999999999999999999999\n",
+                                  "-2147483649\n",
+                                  "4294967295\n",
+                                  "2.5e-40\n",
+                                  "1e400\n",
+                                  "3\0\n",
+                                  "17"};
 
 std::string AllLineForms()
 {
@@ -1487,7 +1630,8 @@ std::string AllLineForms()
 
 // The same text read as one array and as single values gives the same
 // values, the same position and the same failure mark.
-template <class T> void ExpectArrayReadsAsSingles(StrovaContext &context, const std::string &text, int count)
+template <class T>
+void ExpectArrayReadsAsSingles(StrovaContext &context, const std::string &text, int count)
 {
     auto read = [&](bool asArray, std::vector<T> &values, long &position, bool &failed) {
         FILE *file = tmpfile();

@@ -6,7 +6,8 @@
 
 namespace {
 
-struct Index2D {
+struct Index2D
+{
     int i, j, entry;
 };
 
@@ -56,7 +57,8 @@ TEST(SKV2DArrayTest, WithoutABufferTheGridAllocatesItsOwn)
     EXPECT_EQ(grid.Array()[1], 10.0f);
 }
 
-struct Index3D {
+struct Index3D
+{
     int i, j, k, entry;
 };
 

@@ -43,8 +43,7 @@ std::string BinaryEmptyRecord(int identifier)
 class TestHistoryObject : public StrovaHistoryObject
 {
 public:
-    TestHistoryObject(StrovaContext *context, _StrovaObjectType type, int identifier)
-        : StrovaHistoryObject(context)
+    TestHistoryObject(StrovaContext *context, _StrovaObjectType type, int identifier) : StrovaHistoryObject(context)
     {
         isA = type;
         uniqueID = identifier;
@@ -61,14 +60,8 @@ std::string Text(SKVString *value)
 class HistoryTest : public ::testing::Test
 {
 protected:
-    HistoryTest()
-    {
-        model = new StrovaModel(&context, modelName);
-    }
-    ~HistoryTest() override
-    {
-        delete model;
-    }
+    HistoryTest() { model = new StrovaModel(&context, modelName); }
+    ~HistoryTest() override { delete model; }
 
     StrovaHistory *Record(const char *change, const char *parsable)
     {
@@ -76,10 +69,7 @@ protected:
         return new StrovaHistory(model, &c[0], &p[0]);
     }
 
-    cSetStrovaHistory *Set()
-    {
-        return StrovaTestAccess::ModelHistory(*model);
-    }
+    cSetStrovaHistory *Set() { return StrovaTestAccess::ModelHistory(*model); }
 
     void ArchiveTo(const std::string &path, short binary)
     {
@@ -101,10 +91,7 @@ protected:
 class ReadingModel
 {
 public:
-    ReadingModel()
-    {
-        model = new StrovaModel(&context, name);
-    }
+    ReadingModel() { model = new StrovaModel(&context, name); }
     ~ReadingModel()
     {
         delete model;
@@ -119,8 +106,7 @@ public:
     {
         StrovaIdTree **slot = StrovaTestAccess::ContextTree(context, object->IsA());
         ASSERT_NE(nullptr, slot);
-        if (*slot == nullptr)
-        {
+        if (*slot == nullptr) {
             *slot = new StrovaIdTree();
             trees.push_back(*slot);
             filled.push_back(object->IsA());
@@ -139,10 +125,7 @@ public:
             StrovaTestAccess::ModelHistory(*model)->Relink(model);
     }
 
-    cSetStrovaHistory *Set()
-    {
-        return StrovaTestAccess::ModelHistory(*model);
-    }
+    cSetStrovaHistory *Set() { return StrovaTestAccess::ModelHistory(*model); }
 
     char name[2] = "r";
     StrovaContext context;
@@ -416,42 +399,54 @@ protected:
     std::unique_ptr<TestHistoryObject> property;
 };
 
-const char binaryLayout[] =
-    "\x00\x00\x00\x02"                                 // records in the set
-    "\x00\x00\x00\x02"                                 // identifier
-    "\x00\x00\x00\x02" "\x00\x03" "ab\x00"             // change description
-    "\x00\x00\x00\x04" "\x00\x05" "x y;\x00"           // parsable description
-    "\x00\x00\x00\x19" "\x00\x1a" "Mon Jan  2 03:04:05 2006\n\x00"
-    "\x00\x00\x00\x01" "\x00\x00\x00\x03"              // forward links
-    "\x00\x00\x00\x01" "\x00\x00\x00\x02" "\x00\x00\x00\x01" // changed: the model
-    "\x00\x00\x00\x02" "\x00\x00\x00\x09" "\x00\x00\x00\x03" // related: property 3,
-    "\x00\x00\x00\x31" "\x00\x00\x00\x03"              //   record 3
-    "\x00\x00\x00\x03"                                 // second record
-    "\x00\x00\x00\x00"
-    "\x00\x00\x00\x00"
-    "\x00\x00\x00\x19" "\x00\x1a" "Tue Feb 10 23:59:00 2015\n\x00"
-    "\x00\x00\x00\x00"
-    "\x00\x00\x00\x00"
-    "\x00\x00\x00\x00";
+const char binaryLayout[] = "\x00\x00\x00\x02" // records in the set
+                            "\x00\x00\x00\x02" // identifier
+                            "\x00\x00\x00\x02"
+                            "\x00\x03"
+                            "ab\x00" // change description
+                            "\x00\x00\x00\x04"
+                            "\x00\x05"
+                            "x y;\x00" // parsable description
+                            "\x00\x00\x00\x19"
+                            "\x00\x1a"
+                            "Mon Jan  2 03:04:05 2006\n\x00"
+                            "\x00\x00\x00\x01"
+                            "\x00\x00\x00\x03" // forward links
+                            "\x00\x00\x00\x01"
+                            "\x00\x00\x00\x02"
+                            "\x00\x00\x00\x01" // changed: the model
+                            "\x00\x00\x00\x02"
+                            "\x00\x00\x00\x09"
+                            "\x00\x00\x00\x03" // related: property 3,
+                            "\x00\x00\x00\x31"
+                            "\x00\x00\x00\x03" //   record 3
+                            "\x00\x00\x00\x03" // second record
+                            "\x00\x00\x00\x00"
+                            "\x00\x00\x00\x00"
+                            "\x00\x00\x00\x19"
+                            "\x00\x1a"
+                            "Tue Feb 10 23:59:00 2015\n\x00"
+                            "\x00\x00\x00\x00"
+                            "\x00\x00\x00\x00"
+                            "\x00\x00\x00\x00";
 
-const char textLayout[] =
-    "2\n"
-    "; StrovaHistory\n"
-    "2\n"
-    "2\nab\n"
-    "6\nx+y%3b\n"
-    "31\nMon+Jan++2+03%3a04%3a05+2006%0a\n"
-    "1\n3\n"
-    "1\n2\n1\n"
-    "2\n9\n3\n49\n3\n"
-    "; StrovaHistory\n"
-    "3\n"
-    "0\n"
-    "0\n"
-    "31\nTue+Feb+10+23%3a59%3a00+2015%0a\n"
-    "0\n"
-    "0\n"
-    "0\n";
+const char textLayout[] = "2\n"
+                          "; StrovaHistory\n"
+                          "2\n"
+                          "2\nab\n"
+                          "6\nx+y%3b\n"
+                          "31\nMon+Jan++2+03%3a04%3a05+2006%0a\n"
+                          "1\n3\n"
+                          "1\n2\n1\n"
+                          "2\n9\n3\n49\n3\n"
+                          "; StrovaHistory\n"
+                          "3\n"
+                          "0\n"
+                          "0\n"
+                          "31\nTue+Feb+10+23%3a59%3a00+2015%0a\n"
+                          "0\n"
+                          "0\n"
+                          "0\n";
 
 TEST_F(HistoryLayoutTest, BinaryRecordsAreWrittenByteForByte)
 {
@@ -641,13 +636,13 @@ TEST(HistoryRelink, SkipsRecordsAndObjectsThatAreNotThere)
              "1\n"
              "; StrovaHistory\n"
              "5\n0\n0\n0\n"
-             "3\n77\n5\n78\n"           // forward: missing, itself, missing
+             "3\n77\n5\n78\n" // forward: missing, itself, missing
              "6\n"
-             "9\n4\n"                   // no property 4
-             "1\n6\n"                   // plain objects are never looked up
-             "200\n6\n"                 // not a type code
+             "9\n4\n"   // no property 4
+             "1\n6\n"   // plain objects are never looked up
+             "200\n6\n" // not a type code
              "-3\n6\n"
-             "10\n6\n"                  // a property group, found
+             "10\n6\n" // a property group, found
              "0\n6\n"
              "0\n");
     ReadingModel reader;
@@ -720,15 +715,14 @@ TEST(HistoryRelink, ARecordReadButNotRelinkedHoldsNoLinksAndDeletesCleanly)
 // Every kind looked up through a load's identifier trees, each in its own.
 TEST_F(HistoryTest, FindObjectLooksEachTreeKindUpInItsOwnTree)
 {
-    const _StrovaObjectType treeKinds[] = {S_StrovaBlockUnitSide, S_StrovaProperty, S_StrovaPropertyGroup,
-                                           S_StrovaWellboreProperty, S_StrovaGrid, S_StrovaGeometry,
-                                           S_StrovaMacroVolume, S_StrovaModelPropertyGroup, S_StrovaTimeStepGroup,
-                                           S_StrovaGeobodyPart, S_StrovaGeobodyVolume};
+    const _StrovaObjectType treeKinds[] = {
+        S_StrovaBlockUnitSide, S_StrovaProperty,    S_StrovaPropertyGroup, S_StrovaWellboreProperty,
+        S_StrovaGrid,          S_StrovaGeometry,    S_StrovaMacroVolume,   S_StrovaModelPropertyGroup,
+        S_StrovaTimeStepGroup, S_StrovaGeobodyPart, S_StrovaGeobodyVolume};
     std::vector<std::unique_ptr<TestHistoryObject>> objects;
     std::vector<std::unique_ptr<StrovaIdTree>> trees;
     int identifier = 100;
-    for (_StrovaObjectType kind : treeKinds)
-    {
+    for (_StrovaObjectType kind : treeKinds) {
         // Nothing is found while no load is running.
         EXPECT_EQ(nullptr, StrovaTestAccess::FindHistoryObject(model, kind, identifier)) << kind;
         objects.push_back(std::make_unique<TestHistoryObject>(&context, kind, identifier++));
@@ -736,8 +730,7 @@ TEST_F(HistoryTest, FindObjectLooksEachTreeKindUpInItsOwnTree)
         trees.back()->Add(objects.back().get());
         *StrovaTestAccess::ContextTree(context, kind) = trees.back().get();
     }
-    for (size_t i = 0; i < objects.size(); i++)
-    {
+    for (size_t i = 0; i < objects.size(); i++) {
         _StrovaObjectType kind = treeKinds[i];
         EXPECT_EQ(objects[i].get(), StrovaTestAccess::FindHistoryObject(model, kind, 100 + static_cast<int>(i)))
             << kind;
@@ -757,11 +750,22 @@ TEST_F(HistoryTest, FindObjectAsksTheModelForTheOtherKinds)
     EXPECT_EQ(nullptr, StrovaTestAccess::FindHistoryObject(nullptr, S_StrovaModel, 1));
 
     // Kinds found through the model's lookups: none of them is in this model.
-    const _StrovaObjectType modelKinds[] = {S_StrovaBlock, S_StrovaUnit, S_StrovaHorizon, S_StrovaSection,
-                                            S_StrovaBlockUnit, S_StrovaBlockUnitHorizonSurface, S_StrovaWellbore,
-                                            S_StrovaCoordinateSystem, S_StrovaSurface, S_StrovaReferenceSurface,
-                                            S_StrovaLookup, S_StrovaGeobody, S_StrovaIJSurface,
-                                            S_StrovaEventDescr, S_StrovaFaultIntersection, S_StrovaWireframe};
+    const _StrovaObjectType modelKinds[] = {S_StrovaBlock,
+                                            S_StrovaUnit,
+                                            S_StrovaHorizon,
+                                            S_StrovaSection,
+                                            S_StrovaBlockUnit,
+                                            S_StrovaBlockUnitHorizonSurface,
+                                            S_StrovaWellbore,
+                                            S_StrovaCoordinateSystem,
+                                            S_StrovaSurface,
+                                            S_StrovaReferenceSurface,
+                                            S_StrovaLookup,
+                                            S_StrovaGeobody,
+                                            S_StrovaIJSurface,
+                                            S_StrovaEventDescr,
+                                            S_StrovaFaultIntersection,
+                                            S_StrovaWireframe};
     for (_StrovaObjectType kind : modelKinds)
         EXPECT_EQ(nullptr, StrovaTestAccess::FindHistoryObject(model, kind, 1)) << kind;
 
@@ -770,8 +774,8 @@ TEST_F(HistoryTest, FindObjectAsksTheModelForTheOtherKinds)
     TestHistoryObject object(&context, S_StrovaObject, 1);
     tree.Add(&object);
     *StrovaTestAccess::ContextTree(context, S_StrovaProperty) = &tree;
-    const _StrovaObjectType otherKinds[] = {S_TOMBSTONE, S_StrovaObject, S_StrovaHistoryObject, S_StrovaArrayFloat,
-                                            S_StrovaPolyLine, S_StrovaLogicalOrderEntry};
+    const _StrovaObjectType otherKinds[] = {S_TOMBSTONE,        S_StrovaObject,   S_StrovaHistoryObject,
+                                            S_StrovaArrayFloat, S_StrovaPolyLine, S_StrovaLogicalOrderEntry};
     for (_StrovaObjectType kind : otherKinds)
         EXPECT_EQ(nullptr, StrovaTestAccess::FindHistoryObject(model, kind, 1)) << kind;
     *StrovaTestAccess::ContextTree(context, S_StrovaProperty) = nullptr;
@@ -788,8 +792,9 @@ TEST_F(HistoryTest, FindObjectFindsTheModelsOwnObjects)
     StrovaEventDescr *event = model->MakeUnconformity(name);
     char x[] = "x";
     StrovaContext ownerContext;
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(&ownerContext, name, StrovaCoordinateSystem::LUF, nullptr,
-                                                                x, x, x, x, x, x, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(&ownerContext, name, StrovaCoordinateSystem::LUF, nullptr, x, x, x, x, x, x, 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaModel owner(name, system);
     StrovaUnit *foreign = new StrovaUnit(name, &owner);
 
@@ -800,19 +805,19 @@ TEST_F(HistoryTest, FindObjectFindsTheModelsOwnObjects)
         StrovaModel *in;
     };
     const Case cases[] = {
-        {S_StrovaUnit, unit, model},         {S_StrovaBlock, block, model},  {S_StrovaHorizon, horizon, model},
-        {S_StrovaEventDescr, event, model},  {S_StrovaCoordinateSystem, system, &owner},
+        {S_StrovaUnit, unit, model},
+        {S_StrovaBlock, block, model},
+        {S_StrovaHorizon, horizon, model},
+        {S_StrovaEventDescr, event, model},
+        {S_StrovaCoordinateSystem, system, &owner},
         {S_StrovaUnit, foreign, &owner},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         EXPECT_EQ(c.object, StrovaTestAccess::FindHistoryObject(c.in, c.kind, c.object->Identifier())) << c.kind;
         // Another kind with the same identifier is not taken for it.
-        for (_StrovaObjectType other : {S_StrovaUnit, S_StrovaBlock, S_StrovaHorizon, S_StrovaEventDescr})
-        {
+        for (_StrovaObjectType other : {S_StrovaUnit, S_StrovaBlock, S_StrovaHorizon, S_StrovaEventDescr}) {
             StrovaHistoryObject *found = StrovaTestAccess::FindHistoryObject(c.in, other, c.object->Identifier());
-            if (other != c.kind)
-            {
+            if (other != c.kind) {
                 EXPECT_NE(c.object, found) << c.kind << " as " << other;
             }
         }
@@ -865,8 +870,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCountCase{"huge related", BE32(0) + BE32(0) + BE32(0x10000000), 0, 0}),
     [](const ::testing::TestParamInfo<RefusedCountCase> &info) {
         std::string name = info.param.name;
-        for (char &ch : name)
-        {
+        for (char &ch : name) {
             if (ch == ' ')
                 ch = '_';
         }
@@ -942,8 +946,7 @@ TEST(HistoryRefusedCount, TruncatedFileEndsWithoutCrashing)
     std::string path = dir.File("truncated.bin");
     std::string full = BE32(2) + BE32(1) + BE32(0) + BE32(0) + BE32(0) + BE32(3) + BE32(2) + BE32(2) + BE32(2) +
                        BE32(0) + BE32(0) + BinaryEmptyRecord(2);
-    for (size_t cut = 0; cut < full.size(); cut += 3)
-    {
+    for (size_t cut = 0; cut < full.size(); cut += 3) {
         WriteAll(path, full.substr(0, cut));
         ReadingModel reader;
         reader.Read(path, 1);

@@ -205,9 +205,8 @@ TEST_F(cNameValuePairTest, RecordHoldsLengthsAndRawTextsInBothForms)
     cNameValuePair *list = Make();
     list->SetNameValuePair(Text("bb"), Text("xyz"));
     list->SetNameValuePair(Text("a"), Text("1"));
-    std::string binary = Bytes({0, 0, 0, 2,
-                                0, 0, 0, 1, 0, 2, 'a', 0, 0, 0, 0, 1, 0, 2, '1', 0,
-                                0, 0, 0, 2, 0, 3, 'b', 'b', 0, 0, 0, 0, 3, 0, 4, 'x', 'y', 'z', 0});
+    std::string binary = Bytes({0, 0, 0, 2, 0, 0, 0,   1,   0, 2, 'a', 0, 0, 0, 0, 1,   0,   2,   '1', 0,
+                                0, 0, 0, 2, 0, 3, 'b', 'b', 0, 0, 0,   0, 3, 0, 4, 'x', 'y', 'z', 0});
     std::string text = "2\n1\na\n1\n1\n2\nbb\n3\nxyz\n";
     EXPECT_EQ(Write(list, true), binary);
     EXPECT_EQ(Write(list, false), text);
@@ -249,11 +248,8 @@ TEST_F(cNameValuePairTest, LineEndsAndLeadingSemicolonsAreEscapedInTextFilesOnly
     cNameValuePair *list = Make();
     list->SetNameValuePair(Text("m"), Text("a\rb"));
     list->SetNameValuePair(Text(";x"), Text("l1\nl2"));
-    std::string binary = Bytes({0, 0, 0, 2,
-                                0, 0, 0, 2, 0, 3, ';', 'x', 0,
-                                0, 0, 0, 5, 0, 6, 'l', '1', '\n', 'l', '2', 0,
-                                0, 0, 0, 1, 0, 2, 'm', 0,
-                                0, 0, 0, 3, 0, 4, 'a', '\r', 'b', 0});
+    std::string binary = Bytes({0,   0,   0, 2, 0, 0, 0, 2, 0, 3,   ';', 'x', 0, 0, 0, 0, 5, 0,   6,    'l', '1', '\n',
+                                'l', '2', 0, 0, 0, 0, 1, 0, 2, 'm', 0,   0,   0, 0, 3, 0, 4, 'a', '\r', 'b', 0});
     // The negative length tells the reader that the text is escaped.
     std::string text = "2\n-4\n%3bx\n-7\nl1%0al2\n1\nm\n-5\na%0db\n";
     EXPECT_EQ(Write(list, true), binary);
@@ -285,7 +281,8 @@ TEST_F(cNameValuePairTest, AReadListHasRoomForItsCountAndGrowsFromThere)
 
 TEST_F(cNameValuePairTest, ACountBelowOneReadsAsAnEmptyList)
 {
-    struct Case {
+    struct Case
+    {
         bool binary;
         std::string bytes;
         long consumed;
@@ -317,25 +314,23 @@ TEST_F(cNameValuePairTest, TheSmallestPairsFillTheFileExactly)
 
 TEST_F(cNameValuePairTest, CountsAndLengthsTheFileCannotHoldLeaveAnEmptyListAndMarkTheContext)
 {
-    struct Case {
+    struct Case
+    {
         const char *what;
         bool binary;
         std::string bytes;
         long consumed;
     };
     const Case cases[] = {
-        {"count past the end", true,
-         Bytes({0, 0, 0, 5, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0}), 4},
+        {"count past the end", true, Bytes({0, 0, 0, 5, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0}), 4},
         {"largest count", true, Bytes({0x7F, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0}), 4},
-        {"name past the end", true,
-         Bytes({0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xF0, 0, 2, 'a', 0, 0, 0, 0, 0, 0, 1, 0}), 8},
-        {"negative name length", true,
-         Bytes({0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 'a', 0, 0, 0, 0, 0, 0, 1, 0}), 8},
-        {"value past the end", true,
-         Bytes({0, 0, 0, 1, 0, 0, 0, 1, 0, 2, 'a', 0, 0, 0, 0xFF, 0xFF, 0, 2, '1'}), 16},
-        {"second pair past the end", true,
-         Bytes({0, 0, 0, 2, 0, 0, 0, 1, 0, 2, 'a', 0, 0, 0, 0, 1, 0, 2, '1', 0,
-                0x01, 0, 0, 0, 0, 2, 'b', 0, 0, 0, 0, 0, 0, 1, 0}), 24},
+        {"name past the end", true, Bytes({0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xF0, 0, 2, 'a', 0, 0, 0, 0, 0, 0, 1, 0}), 8},
+        {"negative name length", true, Bytes({0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 'a', 0, 0, 0, 0, 0, 0, 1, 0}),
+         8},
+        {"value past the end", true, Bytes({0, 0, 0, 1, 0, 0, 0, 1, 0, 2, 'a', 0, 0, 0, 0xFF, 0xFF, 0, 2, '1'}), 16},
+        {"second pair past the end", true, Bytes({0,   0, 0,    2, 0, 0, 0, 1, 0,   2, 'a', 0, 0, 0, 0, 1, 0, 2,
+                                                  '1', 0, 0x01, 0, 0, 0, 0, 2, 'b', 0, 0,   0, 0, 0, 0, 1, 0}),
+         24},
         {"text count past the end", false, "1000\n0\n\n0\n\n", 5},
         {"text name past the end", false, "1\n99999\nabc\n0\n\n", 8},
         {"text escaped name past the end", false, "1\n-99999\nabc\n0\n\n", 9},

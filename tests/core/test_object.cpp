@@ -20,26 +20,88 @@
 // The codes are stored in files: every one of them is part of the format.
 TEST(ObjectTypeCodes, EveryCodeHasItsStoredValue)
 {
-    const _StrovaObjectType inOrder[] = {
-        S_TOMBSTONE, S_StrovaObject, S_StrovaModel, S_StrovaBlock, S_StrovaUnit, S_StrovaHorizon,
-        S_StrovaSection, S_StrovaBlockUnit, S_StrovaBlockUnitSide, S_StrovaProperty, S_StrovaPropertyGroup,
-        S_StrovaBlockUnitHorizonSurface, S_StrovaWellbore, S_StrovaWellboreProperty, S_StrovaGrid,
-        S_StrovaGridAxis, S_StrovaArray, S_StrovaTripletArray, S_StrovaCoordinateSystemAxis, S_StrovaVertex,
-        S_StrovaCoordinateSystem, S_StrovaSurface, S_StrovaDoubletArray, S_StrovaTrimVertex, S_StrovaEdgeSet,
-        S_StrovaTrimEdge, S_StrovaPolyLine, S_StrovaPolyLineNode, S_StrovaPolyLineNodeUV, S_StrovaGeometry,
-        S_StrovaSurfaceCell, S_StrovaWellboreSampling, S_StrovaWellboreSurface, S_StrovaWellboreCell,
-        S_StrovaReferenceSurface, S_StrovaLookup, S_StrovaLookupItem, S_StrovaLookupString,
-        S_StrovaLookupTable, S_StrovaArrayDouble, S_StrovaArrayByte, S_StrovaArrayShort, S_StrovaTrimLoop,
-        S_StrovaArrayFloat, S_StrovaMacroVolume, S_StrovaModelPropertyGroup, S_StrovaTimeStepGroup,
-        S_StrovaBitArray, S_StrovaColor, S_StrovaHistory, S_StrovaHistoryObject, S_StrovaArray2dVector,
-        S_StrovaArray3dVector, S_StrovaColorTable, S_StrovaColorTableList, S_StrovaGeobody,
-        S_StrovaGeobodyPart, S_StrovaGeobodySurface, S_StrovaGeobodyVolume, S_StrovaSurfaceToGrid,
-        S_StrovaPolyLineNodeBUG, S_StrovaIJSurface, S_StrovaCellShape, S_StrovaEventDescr,
-        S_StrovaLogicalOrder, S_StrovaFaultIntersection, S_StrovaPolyLineNodeAvatar, S_StrovaWireframeStub,
-        S_StrovaPolyLineStub, S_StrovaPolyLineNodeAvatarStub, S_StrovaTrimVertexStub, S_StrovaEdgeSetStub,
-        S_StrovaTrimLoopStub, S_StrovaWireframe, S_StrovaWireframeOwner, S_StrovaArrayInt,
-        S_StrovaGeometryUnit, S_StrovaReservoir, S_StrovaQuadrupletArray, S_StrovaPolyLineNodeUVT,
-        S_StrovaStairSteppedFault, S_StrovaLogicalOrderEntry};
+    const _StrovaObjectType inOrder[] = {S_TOMBSTONE,
+                                         S_StrovaObject,
+                                         S_StrovaModel,
+                                         S_StrovaBlock,
+                                         S_StrovaUnit,
+                                         S_StrovaHorizon,
+                                         S_StrovaSection,
+                                         S_StrovaBlockUnit,
+                                         S_StrovaBlockUnitSide,
+                                         S_StrovaProperty,
+                                         S_StrovaPropertyGroup,
+                                         S_StrovaBlockUnitHorizonSurface,
+                                         S_StrovaWellbore,
+                                         S_StrovaWellboreProperty,
+                                         S_StrovaGrid,
+                                         S_StrovaGridAxis,
+                                         S_StrovaArray,
+                                         S_StrovaTripletArray,
+                                         S_StrovaCoordinateSystemAxis,
+                                         S_StrovaVertex,
+                                         S_StrovaCoordinateSystem,
+                                         S_StrovaSurface,
+                                         S_StrovaDoubletArray,
+                                         S_StrovaTrimVertex,
+                                         S_StrovaEdgeSet,
+                                         S_StrovaTrimEdge,
+                                         S_StrovaPolyLine,
+                                         S_StrovaPolyLineNode,
+                                         S_StrovaPolyLineNodeUV,
+                                         S_StrovaGeometry,
+                                         S_StrovaSurfaceCell,
+                                         S_StrovaWellboreSampling,
+                                         S_StrovaWellboreSurface,
+                                         S_StrovaWellboreCell,
+                                         S_StrovaReferenceSurface,
+                                         S_StrovaLookup,
+                                         S_StrovaLookupItem,
+                                         S_StrovaLookupString,
+                                         S_StrovaLookupTable,
+                                         S_StrovaArrayDouble,
+                                         S_StrovaArrayByte,
+                                         S_StrovaArrayShort,
+                                         S_StrovaTrimLoop,
+                                         S_StrovaArrayFloat,
+                                         S_StrovaMacroVolume,
+                                         S_StrovaModelPropertyGroup,
+                                         S_StrovaTimeStepGroup,
+                                         S_StrovaBitArray,
+                                         S_StrovaColor,
+                                         S_StrovaHistory,
+                                         S_StrovaHistoryObject,
+                                         S_StrovaArray2dVector,
+                                         S_StrovaArray3dVector,
+                                         S_StrovaColorTable,
+                                         S_StrovaColorTableList,
+                                         S_StrovaGeobody,
+                                         S_StrovaGeobodyPart,
+                                         S_StrovaGeobodySurface,
+                                         S_StrovaGeobodyVolume,
+                                         S_StrovaSurfaceToGrid,
+                                         S_StrovaPolyLineNodeBUG,
+                                         S_StrovaIJSurface,
+                                         S_StrovaCellShape,
+                                         S_StrovaEventDescr,
+                                         S_StrovaLogicalOrder,
+                                         S_StrovaFaultIntersection,
+                                         S_StrovaPolyLineNodeAvatar,
+                                         S_StrovaWireframeStub,
+                                         S_StrovaPolyLineStub,
+                                         S_StrovaPolyLineNodeAvatarStub,
+                                         S_StrovaTrimVertexStub,
+                                         S_StrovaEdgeSetStub,
+                                         S_StrovaTrimLoopStub,
+                                         S_StrovaWireframe,
+                                         S_StrovaWireframeOwner,
+                                         S_StrovaArrayInt,
+                                         S_StrovaGeometryUnit,
+                                         S_StrovaReservoir,
+                                         S_StrovaQuadrupletArray,
+                                         S_StrovaPolyLineNodeUVT,
+                                         S_StrovaStairSteppedFault,
+                                         S_StrovaLogicalOrderEntry};
     ASSERT_EQ(82u, sizeof(inOrder) / sizeof(inOrder[0]));
     for (int code = 0; code < 82; code++)
         EXPECT_EQ(code, static_cast<int>(inOrder[code])) << "position " << code;
@@ -97,8 +159,7 @@ class ObjectReadId : public ::testing::TestWithParam<ReadIdCase>
 TEST_P(ObjectReadId, RaisesTheCounterPastTheStoredIdentifier)
 {
     const ReadIdCase &c = GetParam();
-    for (int binary = 0; binary <= 1; binary++)
-    {
+    for (int binary = 0; binary <= 1; binary++) {
         TempDir dir;
         StrovaContext context;
         StrovaTestAccess::SetBinary(context, static_cast<short>(binary));
@@ -116,15 +177,14 @@ TEST_P(ObjectReadId, RaisesTheCounterPastTheStoredIdentifier)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ObjectReadId,
-    ::testing::Values(ReadIdCase{5, 5, "\x00\x00\x00\x05", "5\n", 6},
-                      ReadIdCase{5, 3, "\x00\x00\x00\x03", "3\n", 5},
-                      ReadIdCase{7, 500, "\x00\x00\x01\xf4", "500\n", 501},
-                      ReadIdCase{7, 6, "\x00\x00\x00\x06", "; comment\n6\n", 7},
-                      ReadIdCase{7, -4, "\xff\xff\xff\xfc", "-4\n", 7},
-                      // The largest identifier cannot be passed; the counter stops at it.
-                      ReadIdCase{7, INT_MAX, "\x7f\xff\xff\xff", "2147483647\n", INT_MAX}));
+INSTANTIATE_TEST_SUITE_P(Cases, ObjectReadId,
+                         ::testing::Values(ReadIdCase{5, 5, "\x00\x00\x00\x05", "5\n", 6},
+                                           ReadIdCase{5, 3, "\x00\x00\x00\x03", "3\n", 5},
+                                           ReadIdCase{7, 500, "\x00\x00\x01\xf4", "500\n", 501},
+                                           ReadIdCase{7, 6, "\x00\x00\x00\x06", "; comment\n6\n", 7},
+                                           ReadIdCase{7, -4, "\xff\xff\xff\xfc", "-4\n", 7},
+                                           // The largest identifier cannot be passed; the counter stops at it.
+                                           ReadIdCase{7, INT_MAX, "\x7f\xff\xff\xff", "2147483647\n", INT_MAX}));
 
 // The largest identifier leaves none for new objects: the read is refused.
 TEST(ObjectReadIdLargest, MarksTheReadFailed)
@@ -166,8 +226,7 @@ namespace {
 std::set<int> TypesAnswered(StrovaObject &object)
 {
     std::set<int> answered;
-    for (int code = S_TOMBSTONE; code <= S_StrovaLogicalOrderEntry; code++)
-    {
+    for (int code = S_TOMBSTONE; code <= S_StrovaLogicalOrderEntry; code++) {
         if (object.IsOfType(static_cast<_StrovaObjectType>(code)))
             answered.insert(code);
     }

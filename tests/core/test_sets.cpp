@@ -85,8 +85,7 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // The versions the library writes.
 std::vector<int> WrittenVersions()
@@ -118,28 +117,18 @@ std::string FormName(short binary, int version)
 class Probe : public StrovaObject
 {
 public:
-    Probe(StrovaContext *context, int tagIn, const char *nameIn = "")
-        : StrovaObject(context),
-          tag(tagIn),
-          name(nameIn)
+    Probe(StrovaContext *context, int tagIn, const char *nameIn = "") : StrovaObject(context), tag(tagIn), name(nameIn)
     {
         alive++;
     }
-    Probe(StrovaContext *context, FILE *archiveFile)
-        : StrovaObject(context)
+    Probe(StrovaContext *context, FILE *archiveFile) : StrovaObject(context)
     {
         ReadId(context, archiveFile);
         myfscanf(context, archiveFile, &tag);
         alive++;
     }
-    ~Probe() override
-    {
-        alive--;
-    }
-    STROVABOOL IsNamed(char *possibleName)
-    {
-        return name == possibleName ? 1 : 0;
-    }
+    ~Probe() override { alive--; }
+    STROVABOOL IsNamed(char *possibleName) { return name == possibleName ? 1 : 0; }
     void Archive(StrovaContext *context, FILE *archiveFile)
     {
         myfcomment(context, archiveFile, "; Probe");
@@ -156,10 +145,7 @@ public:
         asked++;
         return truncated;
     }
-    void SetIdentifier(int identifier)
-    {
-        uniqueID = identifier;
-    }
+    void SetIdentifier(int identifier) { uniqueID = identifier; }
 
     static int alive;
     int tag = 0;
@@ -218,25 +204,15 @@ STROVA_SET_FORGET_ALL(cSetProbe, RelinquishAll)
 STROVA_SET_INDEX_OF(cSetProbe, Probe)
 STROVA_SET_INSERT_AT(cSetProbe, Probe)
 
-namespace
-{
+namespace {
 
 class SharedSetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Probe::alive = 0;
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(0, Probe::alive) << "probes leaked or deleted twice";
-    }
+    void SetUp() override { Probe::alive = 0; }
+    void TearDown() override { EXPECT_EQ(0, Probe::alive) << "probes leaked or deleted twice"; }
 
-    Probe *Make(int tag, const char *name = "")
-    {
-        return new Probe(&context, tag, name);
-    }
+    Probe *Make(int tag, const char *name = "") { return new Probe(&context, tag, name); }
     // A probe with the given identifier.
     Probe *WithId(int identifier, int tag = 0)
     {
@@ -318,17 +294,18 @@ TEST_P(SharedSetRemovalTest, DeletesTheElementAndKeepsTheOrderOfTheRest)
     delete outsider;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SharedSetRemovalTest,
-    ::testing::Values(RemovalCase{"IndexOfTheMiddle", false, 1, 1, {0, 2}},
-                      RemovalCase{"IndexOfTheFirst", false, 0, 1, {1, 2}},
-                      RemovalCase{"IndexOfTheLast", false, 2, 1, {0, 1}},
-                      RemovalCase{"IndexOfTheCount", false, 3, 0, {0, 1, 2}},
-                      RemovalCase{"NegativeIndex", false, -1, 0, {0, 1, 2}},
-                      RemovalCase{"PointerOfTheMiddle", true, 1, 1, {0, 2}},
-                      RemovalCase{"PointerOfTheLast", true, 2, 1, {0, 1}},
-                      RemovalCase{"PointerNotHeld", true, -1, 0, {0, 1, 2}}),
-    [](const ::testing::TestParamInfo<RemovalCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SharedSetRemovalTest,
+                         ::testing::Values(RemovalCase{"IndexOfTheMiddle", false, 1, 1, {0, 2}},
+                                           RemovalCase{"IndexOfTheFirst", false, 0, 1, {1, 2}},
+                                           RemovalCase{"IndexOfTheLast", false, 2, 1, {0, 1}},
+                                           RemovalCase{"IndexOfTheCount", false, 3, 0, {0, 1, 2}},
+                                           RemovalCase{"NegativeIndex", false, -1, 0, {0, 1, 2}},
+                                           RemovalCase{"PointerOfTheMiddle", true, 1, 1, {0, 2}},
+                                           RemovalCase{"PointerOfTheLast", true, 2, 1, {0, 1}},
+                                           RemovalCase{"PointerNotHeld", true, -1, 0, {0, 1, 2}}),
+                         [](const ::testing::TestParamInfo<RemovalCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SharedSetTest, RemovingTwiceGivesOneThenZero)
 {
@@ -423,14 +400,12 @@ TEST_F(SharedSetTest, LookupsInALargeSetFollowEveryChange)
 {
     cSetProbe set;
     std::vector<Probe *> probes;
-    for (int i = 0; i < 200; i++)
-    {
+    for (int i = 0; i < 200; i++) {
         probes.push_back(WithId(1000 + i % 150, i)); // identifiers 1000..1049 are held twice
         set += probes.back();
     }
     auto scan = [&](int identifier) -> Probe * {
-        for (int i = 0; i < set.Count(); i++)
-        {
+        for (int i = 0; i < set.Count(); i++) {
             Probe *probe = set.NthObject(i);
             if (probe != nullptr && probe->Identifier() == identifier)
                 return probe;
@@ -463,8 +438,7 @@ TEST_F(SharedSetTest, LookupsInALargeSetFollowEveryChange)
     EXPECT_EQ(203, set.ObjectIdentifiedBy(2000)->tag);
 
     std::vector<Probe *> held;
-    for (int i = 0; i < set.Count(); i++)
-    {
+    for (int i = 0; i < set.Count(); i++) {
         if (set.NthObject(i) != nullptr)
             held.push_back(set.NthObject(i));
     }
@@ -479,7 +453,7 @@ struct InsertCase
     const char *name;
     std::vector<int> inserts; // indexes, in order; each probe's tag is its place in this list
     int slots;
-    std::vector<int> tags;    // what the slots hold afterwards, -1 for null
+    std::vector<int> tags; // what the slots hold afterwards, -1 for null
     int alive;
 };
 
@@ -497,8 +471,7 @@ TEST_P(SharedSetInsertTest, StoresIntoTheSlotAndDeletesWhatItReplaces)
     const InsertCase &c = GetParam();
     cSetProbe set;
     std::vector<Probe *> refused;
-    for (size_t i = 0; i < c.inserts.size(); i++)
-    {
+    for (size_t i = 0; i < c.inserts.size(); i++) {
         Probe *probe = Make(static_cast<int>(i));
         set.InsertAt(c.inserts[i], probe);
         if (c.inserts[i] < 0)
@@ -513,16 +486,14 @@ TEST_P(SharedSetInsertTest, StoresIntoTheSlotAndDeletesWhatItReplaces)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SharedSetInsertTest,
-    ::testing::Values(InsertCase{"AtZeroIntoAnEmptySet", {0}, 10, {0}, 1},
-                      InsertCase{"PastTheEndLeavesEmptySlots", {7}, 10, {-1, -1, -1, -1, -1, -1, -1, 0}, 1},
-                      InsertCase{"PastTheSlotsGrowsToIndexPlusFive",
-                                 {7, 12},
-                                 17,
-                                 {-1, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1, -1, 1},
-                                 2},
-                      InsertCase{"IntoAGapKeepsTheCount", {3, 1}, 10, {-1, 1, -1, 0}, 2},
-                      InsertCase{"OverAnElementDeletesIt", {0, 1, 0}, 10, {2, 1}, 2},
-                      InsertCase{"NegativeIndexStoresNothing", {0, -1}, 10, {0}, 2}),
+    ::testing::Values(
+        InsertCase{"AtZeroIntoAnEmptySet", {0}, 10, {0}, 1},
+        InsertCase{"PastTheEndLeavesEmptySlots", {7}, 10, {-1, -1, -1, -1, -1, -1, -1, 0}, 1},
+        InsertCase{
+            "PastTheSlotsGrowsToIndexPlusFive", {7, 12}, 17, {-1, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1, -1, 1}, 2},
+        InsertCase{"IntoAGapKeepsTheCount", {3, 1}, 10, {-1, 1, -1, 0}, 2},
+        InsertCase{"OverAnElementDeletesIt", {0, 1, 0}, 10, {2, 1}, 2},
+        InsertCase{"NegativeIndexStoresNothing", {0, -1}, 10, {0}, 2}),
     [](const ::testing::TestParamInfo<InsertCase> &info) { return std::string(info.param.name); });
 
 // A refused index writes nowhere: the set still grows, finds and deletes
@@ -535,8 +506,7 @@ TEST_F(SharedSetTest, ARefusedInsertLeavesTheSetWhole)
     set.InsertAt(-2147483647 - 1, refused);
     set.InsertAt(2147483647, refused);
     std::vector<Probe *> held;
-    for (int i = 0; i < 40; i++)
-    {
+    for (int i = 0; i < 40; i++) {
         held.push_back(Make(i));
         set += held.back();
     }
@@ -640,8 +610,7 @@ TEST_F(SharedSetTest, RelinkPassesItsArgumentToEveryElementInOrder)
     char name[] = "m";
     StrovaModel model(&context, name);
     set.Relink(&model);
-    for (int i = 0; i < 3; i++)
-    {
+    for (int i = 0; i < 3; i++) {
         EXPECT_EQ(&model, set.NthObject(i)->relinkedWith);
         EXPECT_EQ(1, set.NthObject(i)->relinks);
     }
@@ -711,8 +680,7 @@ TEST_P(SharedSetDamageTest, MarksTheReadFailedAndStops)
     EXPECT_TRUE(myfreadfailed(&context));
     EXPECT_EQ(c.kept, set.Count());
     EXPECT_EQ(c.kept, Probe::alive);
-    if (c.kept == 0)
-    {
+    if (c.kept == 0) {
         EXPECT_EQ(4, consumed) << "only the count is read";
     }
 }
@@ -745,12 +713,13 @@ TEST_F(SharedSetTest, AReadAfterAnEarlierRefusalReadsNoRecords)
 
 // The sets whose element classes are built, as their source files say; the
 // others hold none yet. Turning a set's switch on means adding it here.
-template <class Set, class... Built> constexpr bool OneOf = (std::is_same<Set, Built>::value || ...);
+template <class Set, class... Built>
+constexpr bool OneOf = (std::is_same<Set, Built>::value || ...);
 template <class Set>
 constexpr bool kElementsBuilt =
     OneOf<Set, cSetStrovaHistory, cSetStrovaUnit, cSetStrovaBlock, cSetStrovaHorizon, cSetStrovaEventDescr,
-          cSetStrovaGeometry, cSetStrovaGeometryUnit, cSetStrovaGridAxis, cSetStrovaInterfaceSurfaceDesc, cSetStrovaPoint,
-          cSetStrovaSurfaceToGrid, cSetStrovaLookup, cSetStrovaProperty, cSetStrovaIJSurface,
+          cSetStrovaGeometry, cSetStrovaGeometryUnit, cSetStrovaGridAxis, cSetStrovaInterfaceSurfaceDesc,
+          cSetStrovaPoint, cSetStrovaSurfaceToGrid, cSetStrovaLookup, cSetStrovaProperty, cSetStrovaIJSurface,
           cSetStrovaReferenceSurface, cSetStrovaWireframe, cSetStrovaPolyLine, cSetStrovaPolyLineNode,
           cSetStrovaPolyLineNodeUV, cSetStrovaPolyLineNodeUVT, cSetStrovaPolyLineNodeBUG, cSetStrovaPolyLineStub,
           cSetStrovaTrimVertex, cSetStrovaTrimEdge, cSetStrovaTrimLoop, cSetStrovaEdgeSet, cSetStrovaEdgeSetStub,
@@ -758,11 +727,12 @@ constexpr bool kElementsBuilt =
           cSetStrovaSOctTreeNode, cSetStrovaBlockUnit, cSetStrovaBlockUnitHorizonSurface, cSetStrovaBlockUnitSide,
           cSetStrovaFaultIntersection, cSetStrovaGeobody, cSetStrovaGeobodyPart, cSetStrovaGeobodySurface,
           cSetStrovaGeobodyVolume, cSetStrovaMacroVolume, cSetStrovaReservoir, cSetStrovaSection,
-          cSetStrovaStairSteppedFault, cSetStrovaWellboreCell, cSetStrovaWellboreSurface,
-          cSetStrovaWellbore, cSetStrovaWellboreSampling, cSetStrovaWellboreProperty,
-          cSetStrovaPropertyGroup, cSetStrovaTimeStepGroup, cSetStrovaModelPropertyGroup>;
+          cSetStrovaStairSteppedFault, cSetStrovaWellboreCell, cSetStrovaWellboreSurface, cSetStrovaWellbore,
+          cSetStrovaWellboreSampling, cSetStrovaWellboreProperty, cSetStrovaPropertyGroup, cSetStrovaTimeStepGroup,
+          cSetStrovaModelPropertyGroup>;
 
-template <class Set> std::unique_ptr<Set> NewSet()
+template <class Set>
+std::unique_ptr<Set> NewSet()
 {
     if constexpr (std::is_same<Set, cSetStrovaPolyLineNode>::value)
         return std::make_unique<Set>(nullptr);
@@ -771,9 +741,11 @@ template <class Set> std::unique_ptr<Set> NewSet()
 }
 
 // Only the polyline-node set refuses a null element.
-template <class Set> constexpr bool kTakesNull = !std::is_same<Set, cSetStrovaPolyLineNode>::value;
+template <class Set>
+constexpr bool kTakesNull = !std::is_same<Set, cSetStrovaPolyLineNode>::value;
 
-template <class Set, class = void> struct HasObjectNamed : std::false_type
+template <class Set, class = void>
+struct HasObjectNamed : std::false_type
 {
 };
 template <class Set>
@@ -781,52 +753,55 @@ struct HasObjectNamed<Set, std::void_t<decltype(std::declval<Set &>().ObjectName
     : std::true_type
 {
 };
-template <class Set, class = void> struct HasObjectIdentifiedBy : std::false_type
+template <class Set, class = void>
+struct HasObjectIdentifiedBy : std::false_type
 {
 };
 template <class Set>
 struct HasObjectIdentifiedBy<Set, std::void_t<decltype(std::declval<Set &>().ObjectIdentifiedBy(0))>> : std::true_type
 {
 };
-template <class Set, class = void> struct HasArchive : std::false_type
+template <class Set, class = void>
+struct HasArchive : std::false_type
 {
 };
 template <class Set>
-struct HasArchive<Set, std::void_t<decltype(std::declval<Set &>().Archive(static_cast<StrovaContext *>(nullptr),
-                                                                         static_cast<FILE *>(nullptr)))>>
-    : std::true_type
+struct HasArchive<Set, std::void_t<decltype(std::declval<Set &>().Archive(
+                           static_cast<StrovaContext *>(nullptr), static_cast<FILE *>(nullptr)))>> : std::true_type
 {
 };
-template <class Set, class = void> struct HasModelArchive : std::false_type
+template <class Set, class = void>
+struct HasModelArchive : std::false_type
 {
 };
 template <class Set>
 struct HasModelArchive<Set, std::void_t<decltype(std::declval<Set &>().Archive(static_cast<StrovaModel *>(nullptr),
-                                                                              static_cast<StrovaContext *>(nullptr),
-                                                                              static_cast<FILE *>(nullptr)))>>
+                                                                               static_cast<StrovaContext *>(nullptr),
+                                                                               static_cast<FILE *>(nullptr)))>>
     : std::true_type
 {
 };
-template <class Set, class = void> struct HasUnArchive : std::false_type
+template <class Set, class = void>
+struct HasUnArchive : std::false_type
 {
 };
 template <class Set>
-struct HasUnArchive<Set, std::void_t<decltype(std::declval<Set &>().UnArchive(static_cast<StrovaContext *>(nullptr),
-                                                                             static_cast<FILE *>(nullptr)))>>
-    : std::true_type
+struct HasUnArchive<Set, std::void_t<decltype(std::declval<Set &>().UnArchive(
+                             static_cast<StrovaContext *>(nullptr), static_cast<FILE *>(nullptr)))>> : std::true_type
 {
 };
-template <class Set, class = void> struct HasSurfaceUnArchive : std::false_type
+template <class Set, class = void>
+struct HasSurfaceUnArchive : std::false_type
 {
 };
 template <class Set>
-struct HasSurfaceUnArchive<Set,
-                           std::void_t<decltype(std::declval<Set &>().UnArchive(
-                               static_cast<StrovaContext *>(nullptr), static_cast<FILE *>(nullptr),
-                               static_cast<StrovaTriangulatedSurface *>(nullptr)))>> : std::true_type
+struct HasSurfaceUnArchive<Set, std::void_t<decltype(std::declval<Set &>().UnArchive(
+                                    static_cast<StrovaContext *>(nullptr), static_cast<FILE *>(nullptr),
+                                    static_cast<StrovaTriangulatedSurface *>(nullptr)))>> : std::true_type
 {
 };
-template <class Set, class = void> struct HasRelink : std::false_type
+template <class Set, class = void>
+struct HasRelink : std::false_type
 {
 };
 template <class Set>
@@ -834,14 +809,16 @@ struct HasRelink<Set, std::void_t<decltype(std::declval<Set &>().Relink(static_c
     : std::true_type
 {
 };
-template <class Set, class = void> struct HasAnyFileTruncated : std::false_type
+template <class Set, class = void>
+struct HasAnyFileTruncated : std::false_type
 {
 };
 template <class Set>
 struct HasAnyFileTruncated<Set, std::void_t<decltype(std::declval<Set &>().AnyFileTruncated())>> : std::true_type
 {
 };
-template <class Set, class = void> struct HasGeometryIdentifiedBy : std::false_type
+template <class Set, class = void>
+struct HasGeometryIdentifiedBy : std::false_type
 {
 };
 template <class Set>
@@ -850,10 +827,13 @@ struct HasGeometryIdentifiedBy<Set, std::void_t<decltype(std::declval<Set &>().G
 {
 };
 
-template <class Set> constexpr bool kWritten = HasArchive<Set>::value || HasModelArchive<Set>::value;
-template <class Set> constexpr bool kRead = HasUnArchive<Set>::value || HasSurfaceUnArchive<Set>::value;
+template <class Set>
+constexpr bool kWritten = HasArchive<Set>::value || HasModelArchive<Set>::value;
+template <class Set>
+constexpr bool kRead = HasUnArchive<Set>::value || HasSurfaceUnArchive<Set>::value;
 
-template <class Set> void ArchiveSet(Set &set, StrovaContext &context, FILE *file)
+template <class Set>
+void ArchiveSet(Set &set, StrovaContext &context, FILE *file)
 {
     if constexpr (HasModelArchive<Set>::value)
         set.Archive(nullptr, &context, file);
@@ -861,7 +841,8 @@ template <class Set> void ArchiveSet(Set &set, StrovaContext &context, FILE *fil
         set.Archive(&context, file);
 }
 
-template <class Set> void UnArchiveSet(Set &set, StrovaContext &context, FILE *file)
+template <class Set>
+void UnArchiveSet(Set &set, StrovaContext &context, FILE *file)
 {
     if constexpr (HasSurfaceUnArchive<Set>::value)
         set.UnArchive(&context, file, nullptr);
@@ -880,25 +861,28 @@ std::string CountOf(short binary, int count)
     return binary ? BE32(static_cast<std::uint32_t>(count)) : std::to_string(count) + "\n";
 }
 
-using AllSets = ::testing::Types<
-    cSetStrovaArrayFragment, cSetStrovaBlock, cSetStrovaBlockUnit, cSetStrovaBlockUnitHorizonSurface,
-    cSetStrovaBlockUnitSide, cSetStrovaEdgeSet, cSetStrovaEdgeSetStub, cSetStrovaEventDescr, cSetStrovaFaultIntersection,
-    cSetStrovaGeobody, cSetStrovaGeobodyPart, cSetStrovaGeobodySurface, cSetStrovaGeobodyVolume, cSetStrovaGeometry,
-    cSetStrovaGeometryUnit, cSetStrovaGridAxis, cSetStrovaHistory, cSetStrovaHorizon, cSetStrovaIJSurface,
-    cSetStrovaInterfaceSurfaceDesc, cSetStrovaLookup, cSetStrovaMacroVolume, cSetStrovaModelPropertyGroup,
-    cSetStrovaPoint, cSetStrovaPolyLine, cSetStrovaPolyLineNode, cSetStrovaPolyLineNodeBUG, cSetStrovaPolyLineNodeUV,
-    cSetStrovaPolyLineNodeUVT, cSetStrovaPolyLineStub, cSetStrovaProperty, cSetStrovaPropertyGroup,
-    cSetStrovaReferenceSurface, cSetStrovaReservoir, cSetStrovaSOctTreeNode, cSetStrovaSection,
-    cSetStrovaStairSteppedFault, cSetStrovaSurfaceCell, cSetStrovaSurfaceToGrid, cSetStrovaTimeStepGroup,
-    cSetStrovaTriangleFace, cSetStrovaTriangleVertex, cSetStrovaTrimEdge, cSetStrovaTrimLoop, cSetStrovaTrimLoopStub,
-    cSetStrovaTrimVertex, cSetStrovaUnit, cSetStrovaWellbore, cSetStrovaWellboreCell, cSetStrovaWellboreProperty,
-    cSetStrovaWellboreSampling, cSetStrovaWellboreSurface, cSetStrovaWireframe>;
+using AllSets =
+    ::testing::Types<cSetStrovaArrayFragment, cSetStrovaBlock, cSetStrovaBlockUnit, cSetStrovaBlockUnitHorizonSurface,
+                     cSetStrovaBlockUnitSide, cSetStrovaEdgeSet, cSetStrovaEdgeSetStub, cSetStrovaEventDescr,
+                     cSetStrovaFaultIntersection, cSetStrovaGeobody, cSetStrovaGeobodyPart, cSetStrovaGeobodySurface,
+                     cSetStrovaGeobodyVolume, cSetStrovaGeometry, cSetStrovaGeometryUnit, cSetStrovaGridAxis,
+                     cSetStrovaHistory, cSetStrovaHorizon, cSetStrovaIJSurface, cSetStrovaInterfaceSurfaceDesc,
+                     cSetStrovaLookup, cSetStrovaMacroVolume, cSetStrovaModelPropertyGroup, cSetStrovaPoint,
+                     cSetStrovaPolyLine, cSetStrovaPolyLineNode, cSetStrovaPolyLineNodeBUG, cSetStrovaPolyLineNodeUV,
+                     cSetStrovaPolyLineNodeUVT, cSetStrovaPolyLineStub, cSetStrovaProperty, cSetStrovaPropertyGroup,
+                     cSetStrovaReferenceSurface, cSetStrovaReservoir, cSetStrovaSOctTreeNode, cSetStrovaSection,
+                     cSetStrovaStairSteppedFault, cSetStrovaSurfaceCell, cSetStrovaSurfaceToGrid,
+                     cSetStrovaTimeStepGroup, cSetStrovaTriangleFace, cSetStrovaTriangleVertex, cSetStrovaTrimEdge,
+                     cSetStrovaTrimLoop, cSetStrovaTrimLoopStub, cSetStrovaTrimVertex, cSetStrovaUnit,
+                     cSetStrovaWellbore, cSetStrovaWellboreCell, cSetStrovaWellboreProperty, cSetStrovaWellboreSampling,
+                     cSetStrovaWellboreSurface, cSetStrovaWireframe>;
 
 // Test names carry the set's class name.
 class SetNames
 {
 public:
-    template <class Set> static std::string GetName(int)
+    template <class Set>
+    static std::string GetName(int)
     {
         std::string name = typeid(Set).name();
         size_t start = 0;
@@ -908,7 +892,8 @@ public:
     }
 };
 
-template <class Set> class EverySetTest : public ::testing::Test
+template <class Set>
+class EverySetTest : public ::testing::Test
 {
 protected:
     StrovaContext context;
@@ -926,12 +911,10 @@ TYPED_TEST(EverySetTest, StartsEmptyInTenSlots)
     EXPECT_EQ(nullptr, set->NthObject(-1));
     EXPECT_EQ(0, *set -= 0);
     EXPECT_EQ(0, *set -= -1);
-    if constexpr (HasObjectIdentifiedBy<TypeParam>::value)
-    {
+    if constexpr (HasObjectIdentifiedBy<TypeParam>::value) {
         EXPECT_EQ(nullptr, set->ObjectIdentifiedBy(1));
     }
-    if constexpr (HasObjectNamed<TypeParam>::value)
-    {
+    if constexpr (HasObjectNamed<TypeParam>::value) {
         char name[] = "North";
         EXPECT_EQ(nullptr, set->ObjectNamed(name));
     }
@@ -943,13 +926,10 @@ TYPED_TEST(EverySetTest, StartsEmptyInTenSlots)
 TYPED_TEST(EverySetTest, GrowsByTenSlotsAndKeepsThemWhenEmptied)
 {
     auto set = NewSet<TypeParam>();
-    if constexpr (!kTakesNull<TypeParam>)
-    {
+    if constexpr (!kTakesNull<TypeParam>) {
         EXPECT_EQ(0, *set += nullptr);
         EXPECT_EQ(0, set->Count());
-    }
-    else
-    {
+    } else {
         for (int i = 0; i < 10; i++)
             *set += nullptr;
         EXPECT_EQ(10, StrovaTestAccess::SetSlots(*set));
@@ -968,8 +948,7 @@ TYPED_TEST(EverySetTest, GrowsByTenSlotsAndKeepsThemWhenEmptied)
 
 TYPED_TEST(EverySetTest, RemovalByIndexChecksItsRangeAndClosesTheGap)
 {
-    if constexpr (kTakesNull<TypeParam>)
-    {
+    if constexpr (kTakesNull<TypeParam>) {
         auto set = NewSet<TypeParam>();
         for (int i = 0; i < 3; i++)
             *set += nullptr;
@@ -987,16 +966,12 @@ TYPED_TEST(EverySetTest, RemovalByIndexChecksItsRangeAndClosesTheGap)
 // set that holds only null slots.
 TYPED_TEST(EverySetTest, EmptySetWritesTheCountZeroAtEveryVersion)
 {
-    if constexpr (kWritten<TypeParam>)
-    {
-        for (short binary : {short(1), short(0)})
-        {
-            for (int version : WrittenVersions())
-            {
+    if constexpr (kWritten<TypeParam>) {
+        for (short binary : {short(1), short(0)}) {
+            for (int version : WrittenVersions()) {
                 UseForm(this->context, binary, version);
                 auto set = NewSet<TypeParam>();
-                if constexpr (kTakesNull<TypeParam>)
-                {
+                if constexpr (kTakesNull<TypeParam>) {
                     *set += nullptr;
                     *set += nullptr;
                 }
@@ -1010,12 +985,9 @@ TYPED_TEST(EverySetTest, EmptySetWritesTheCountZeroAtEveryVersion)
 
 TYPED_TEST(EverySetTest, CountZeroReadsBackAsAnEmptySetAtEveryVersion)
 {
-    if constexpr (kRead<TypeParam>)
-    {
-        for (short binary : {short(1), short(0)})
-        {
-            for (int version : WrittenVersions())
-            {
+    if constexpr (kRead<TypeParam>) {
+        for (short binary : {short(1), short(0)}) {
+            for (int version : WrittenVersions()) {
                 UseForm(this->context, binary, version);
                 myfresetfailure(&this->context);
                 auto set = NewSet<TypeParam>();
@@ -1037,15 +1009,12 @@ TYPED_TEST(EverySetTest, CountZeroReadsBackAsAnEmptySetAtEveryVersion)
 // count and the set stays empty.
 TYPED_TEST(EverySetTest, RefusesCountsItCannotRead)
 {
-    if constexpr (kRead<TypeParam>)
-    {
+    if constexpr (kRead<TypeParam>) {
         std::vector<int> counts{-1, -1000, 0x7FFFFFFF};
         if (!kElementsBuilt<TypeParam>)
             counts.insert(counts.end(), {1, 3});
-        for (short binary : {short(1), short(0)})
-        {
-            for (int stored : counts)
-            {
+        for (short binary : {short(1), short(0)}) {
+            for (int stored : counts) {
                 UseForm(this->context, binary, 36);
                 myfresetfailure(&this->context);
                 auto set = NewSet<TypeParam>();
@@ -1064,32 +1033,26 @@ TYPED_TEST(EverySetTest, RefusesCountsItCannotRead)
 
 TYPED_TEST(EverySetTest, NullSlotsNeverReachAFileARelinkOrALookup)
 {
-    if constexpr (kTakesNull<TypeParam>)
-    {
+    if constexpr (kTakesNull<TypeParam>) {
         auto set = NewSet<TypeParam>();
         for (int i = 0; i < 40; i++)
             *set += nullptr;
         if constexpr (HasRelink<TypeParam>::value)
             set->Relink(nullptr);
-        if constexpr (HasObjectIdentifiedBy<TypeParam>::value)
-        {
+        if constexpr (HasObjectIdentifiedBy<TypeParam>::value) {
             EXPECT_EQ(nullptr, set->ObjectIdentifiedBy(0));
         }
-        if constexpr (HasObjectNamed<TypeParam>::value)
-        {
+        if constexpr (HasObjectNamed<TypeParam>::value) {
             char name[] = "";
             EXPECT_EQ(nullptr, set->ObjectNamed(name));
         }
-        if constexpr (HasAnyFileTruncated<TypeParam>::value)
-        {
+        if constexpr (HasAnyFileTruncated<TypeParam>::value) {
             EXPECT_EQ(0, set->AnyFileTruncated());
         }
-        if constexpr (HasGeometryIdentifiedBy<TypeParam>::value)
-        {
+        if constexpr (HasGeometryIdentifiedBy<TypeParam>::value) {
             EXPECT_EQ(nullptr, set->GeometryIdentifiedBy(1));
         }
-        if constexpr (kWritten<TypeParam>)
-        {
+        if constexpr (kWritten<TypeParam>) {
             UseForm(this->context, 1, 36);
             std::string written =
                 WrittenBy(this->dir.NewFile(), [&](FILE *out) { ArchiveSet(*set, this->context, out); });
@@ -1102,11 +1065,12 @@ TYPED_TEST(EverySetTest, NullSlotsNeverReachAFileARelinkOrALookup)
 // ---------------------------------------------------------------------------
 // Members that only some sets have, as tables over those sets.
 
-template <class Set> class InsertAtSetTest : public ::testing::Test
+template <class Set>
+class InsertAtSetTest : public ::testing::Test
 {
 };
-using InsertAtSets =
-    ::testing::Types<cSetStrovaPolyLineNodeBUG, cSetStrovaPolyLineNodeUV, cSetStrovaPolyLineNodeUVT, cSetStrovaWellboreCell>;
+using InsertAtSets = ::testing::Types<cSetStrovaPolyLineNodeBUG, cSetStrovaPolyLineNodeUV, cSetStrovaPolyLineNodeUVT,
+                                      cSetStrovaWellboreCell>;
 TYPED_TEST_SUITE(InsertAtSetTest, InsertAtSets, SetNames);
 
 TYPED_TEST(InsertAtSetTest, GrowsToTheIndexPlusFiveAndWritesNoGap)
@@ -1134,11 +1098,12 @@ TYPED_TEST(InsertAtSetTest, GrowsToTheIndexPlusFiveAndWritesNoGap)
     set.Relink(nullptr);
 }
 
-template <class Set> class RelinquishSetTest : public ::testing::Test
+template <class Set>
+class RelinquishSetTest : public ::testing::Test
 {
 };
-using RelinquishSets = ::testing::Types<cSetStrovaPolyLine, cSetStrovaPolyLineStub, cSetStrovaProperty, cSetStrovaTrimLoop,
-                                        cSetStrovaTrimVertex, cSetStrovaWireframe>;
+using RelinquishSets = ::testing::Types<cSetStrovaPolyLine, cSetStrovaPolyLineStub, cSetStrovaProperty,
+                                        cSetStrovaTrimLoop, cSetStrovaTrimVertex, cSetStrovaWireframe>;
 TYPED_TEST_SUITE(RelinquishSetTest, RelinquishSets, SetNames);
 
 TYPED_TEST(RelinquishSetTest, HandsOverTheFirstSlotHoldingThePointer)
@@ -1154,7 +1119,8 @@ TYPED_TEST(RelinquishSetTest, HandsOverTheFirstSlotHoldingThePointer)
     EXPECT_EQ(10, StrovaTestAccess::SetSlots(set));
 }
 
-template <class Set> class GiveUpSetTest : public ::testing::Test
+template <class Set>
+class GiveUpSetTest : public ::testing::Test
 {
 };
 using GiveUpSets = ::testing::Types<cSetStrovaEdgeSet, cSetStrovaPolyLine, cSetStrovaTrimVertex, cSetStrovaProperty>;
@@ -1173,7 +1139,8 @@ TYPED_TEST(GiveUpSetTest, ForgetsEveryElementAndKeepsTheSlots)
     EXPECT_EQ(20, StrovaTestAccess::SetSlots(set));
 }
 
-template <class Set> class IndexOfSetTest : public ::testing::Test
+template <class Set>
+class IndexOfSetTest : public ::testing::Test
 {
 };
 using IndexOfSets = ::testing::Types<cSetStrovaPoint, cSetStrovaTriangleFace, cSetStrovaTriangleVertex>;
@@ -1209,10 +1176,12 @@ TEST_P(OldWireframeListsTest, EmptyListsRoundTripAndAreReleased)
 {
     UseForm(context, GetParam(), 9);
     cSetStrovaWireframe set;
-    std::string written = WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::WriteOldWireframeLists(set, context, out); });
+    std::string written =
+        WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::WriteOldWireframeLists(set, context, out); });
     EXPECT_EQ(Hex(ZeroCount(GetParam()) + ZeroCount(GetParam())), Hex(written));
 
-    long consumed = ReadFrom(dir.NewFile(), written, [&](FILE *in) { StrovaTestAccess::ReadOldWireframeLists(set, context, in); });
+    long consumed =
+        ReadFrom(dir.NewFile(), written, [&](FILE *in) { StrovaTestAccess::ReadOldWireframeLists(set, context, in); });
     EXPECT_EQ(static_cast<long>(written.size()), consumed);
     EXPECT_FALSE(myfreadfailed(&context));
     EXPECT_TRUE(StrovaTestAccess::HoldsOldWireframeLists(set));
@@ -1258,8 +1227,7 @@ std::string EmptyHistory(short binary, int identifier)
 // the count 0 of the set each holds (property groups, block units, surfaces).
 std::string NamedRecord(short binary, const char *comment, int identifier, const std::string &name)
 {
-    if (binary)
-    {
+    if (binary) {
         std::string length = Bytes({0, static_cast<int>(name.size() + 1)});
         return BE32(identifier) + length + name + std::string(1, '\0') + BE32(0);
     }
@@ -1269,19 +1237,18 @@ std::string NamedRecord(short binary, const char *comment, int identifier, const
 class BuiltSetTest : public ::testing::TestWithParam<short>
 {
 protected:
-    BuiltSetTest()
-    {
-        UseForm(context, GetParam(), 36);
-    }
+    BuiltSetTest() { UseForm(context, GetParam(), 36); }
 
     // Reads the set from bytes; the whole of them must be read.
-    template <class Set> void Read(Set &set, const std::string &bytes)
+    template <class Set>
+    void Read(Set &set, const std::string &bytes)
     {
         long consumed = ReadFrom(dir.NewFile(), bytes, [&](FILE *in) { set.UnArchive(&context, in); });
         EXPECT_EQ(static_cast<long>(bytes.size()), consumed);
         EXPECT_FALSE(myfreadfailed(&context));
     }
-    template <class Set> std::string Written(Set &set)
+    template <class Set>
+    std::string Written(Set &set)
     {
         return WrittenBy(dir.NewFile(), [&](FILE *out) { set.Archive(&context, out); });
     }
@@ -1296,7 +1263,8 @@ TEST_P(BuiltSetTest, HistoryRecordsRoundTripInFileOrder)
     char name[] = "North";
     StrovaModel model(&context, name);
     cSetStrovaHistory set;
-    std::string bytes = CountOf(binary, 3) + EmptyHistory(binary, 12) + EmptyHistory(binary, 10) + EmptyHistory(binary, 11);
+    std::string bytes =
+        CountOf(binary, 3) + EmptyHistory(binary, 12) + EmptyHistory(binary, 10) + EmptyHistory(binary, 11);
     Read(set, bytes);
     ASSERT_EQ(3, set.Count());
     EXPECT_EQ(12, set.NthObject(0)->Identifier());
@@ -1339,8 +1307,8 @@ TEST_P(BuiltSetTest, HorizonsAreFoundByTheirNames)
     char name[] = "North";
     StrovaModel model(&context, name);
     cSetStrovaHorizon set;
-    std::string bytes = CountOf(binary, 2) + NamedRecord(binary, "; Horizon", 8, "Top") +
-                        NamedRecord(binary, "; Horizon", 9, "Base");
+    std::string bytes =
+        CountOf(binary, 2) + NamedRecord(binary, "; Horizon", 8, "Top") + NamedRecord(binary, "; Horizon", 9, "Base");
     Read(set, bytes);
     ASSERT_EQ(2, set.Count());
     char base[] = "Base";
@@ -1356,8 +1324,8 @@ TEST_P(BuiltSetTest, BlocksAreNeverFoundByName)
     char name[] = "North";
     StrovaModel model(&context, name);
     cSetStrovaBlock set;
-    std::string bytes = CountOf(binary, 2) + NamedRecord(binary, "; Block", 2, "West") +
-                        NamedRecord(binary, "; Block", 3, "East");
+    std::string bytes =
+        CountOf(binary, 2) + NamedRecord(binary, "; Block", 2, "West") + NamedRecord(binary, "; Block", 3, "East");
     Read(set, bytes);
     ASSERT_EQ(2, set.Count());
     char west[] = "West";
@@ -1417,14 +1385,14 @@ TEST_P(BuiltSetTest, EventsUpToVersion25AreOnlyTheFullOnes)
         {26, {loose, full, capping}},
         {36, {loose, full, capping}},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         UseForm(context, binary, c.version);
         // Event records draw identifiers as they are written: both writes start alike.
         int counter = StrovaTestAccess::IdCounter(context);
         std::string records;
         for (StrovaEventDescr *event : c.kept)
-            records += WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::ArchiveEvent(*event, &model, context, out); });
+            records += WrittenBy(dir.NewFile(),
+                                 [&](FILE *out) { StrovaTestAccess::ArchiveEvent(*event, &model, context, out); });
         StrovaTestAccess::IdCounter(context) = counter;
         std::string written = WrittenBy(dir.NewFile(), [&](FILE *out) { set.Archive(&model, &context, out); });
         EXPECT_EQ(Hex(CountOf(binary, static_cast<int>(c.kept.size())) + records), Hex(written))

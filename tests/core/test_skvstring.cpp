@@ -28,14 +28,17 @@ std::string Text(SKVString &s)
 
 // ---------------------------------------------------------------- capacity
 
-struct GrowthCase {
+struct GrowthCase
+{
     unsigned int room;
     const char *held;
     const char *appended;
     unsigned int expected;
 };
 
-class SKVStringGrowth : public ::testing::TestWithParam<GrowthCase> {};
+class SKVStringGrowth : public ::testing::TestWithParam<GrowthCase>
+{
+};
 
 TEST_P(SKVStringGrowth, AppendGrowsByAppendedLengthPlusSlack)
 {
@@ -55,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SKVStringGrowth,
                              // 10 + 1 + 9 = 20 fits exactly.
                              GrowthCase{20, "0123456789", "abcdefghi", 20},
                              // One byte too many: 20 + 10 + 255.
-                             GrowthCase{20, "0123456789", "abcdefghij", 285},
-                             GrowthCase{1, "", "x", 257}));
+                             GrowthCase{20, "0123456789", "abcdefghij", 285}, GrowthCase{1, "", "x", 257}));
 
 TEST(SKVStringCapacity, NullStringAppendedGetsLengthPlusSlack)
 {
@@ -193,12 +195,15 @@ TEST(SKVStringNull, AppendingOwnTextIsSafe)
 
 // ------------------------------------------------------------------ numbers
 
-struct DoubleCase {
+struct DoubleCase
+{
     double value;
     const char *text;
 };
 
-class SKVStringDouble : public ::testing::TestWithParam<DoubleCase> {};
+class SKVStringDouble : public ::testing::TestWithParam<DoubleCase>
+{
+};
 
 TEST_P(SKVStringDouble, AlwaysFifteenDigitsAfterThePoint)
 {
@@ -250,8 +255,8 @@ TEST(SKVStringNumbers, AppendsChain)
     EXPECT_EQ("n=7,2.500000000000000 -1|30.500000000000000", Text(s));
 }
 
-const char *const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
-                                     "fr_FR",       "nl_NL.UTF-8", "ru_RU.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8"};
+const char *const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8",  "de_DE",       "fr_FR.UTF-8", "fr_FR.utf8",
+                                    "fr_FR",       "nl_NL.UTF-8", "ru_RU.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8"};
 
 TEST(SKVStringNumbers, NotAffectedByCommaLocaleOfThread)
 {
@@ -326,14 +331,17 @@ TEST(SKVStringCompare, EqualityIsByteForByte)
     EXPECT_EQ(0, abc != same);
 }
 
-struct AffixCase {
+struct AffixCase
+{
     const char *text; // null: a null string
     const char *other;
     short startsWith;
     short endsWith;
 };
 
-class SKVStringAffix : public ::testing::TestWithParam<AffixCase> {};
+class SKVStringAffix : public ::testing::TestWithParam<AffixCase>
+{
+};
 
 TEST_P(SKVStringAffix, StartsWithKeepsCaseEndsWithIgnoresIt)
 {
@@ -357,7 +365,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SKVStringAffix,
 
 // -------------------------------------------------------------- tokenizing
 
-struct TokenCase {
+struct TokenCase
+{
     const char *text;
     const char *delimiters;
     short each;
@@ -365,7 +374,9 @@ struct TokenCase {
     std::vector<std::string> tokens;
 };
 
-class SKVStringTokens : public ::testing::TestWithParam<TokenCase> {};
+class SKVStringTokens : public ::testing::TestWithParam<TokenCase>
+{
+};
 
 TEST_P(SKVStringTokens, IntoCharBuffer)
 {
@@ -414,26 +425,24 @@ using V = std::vector<std::string>;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SKVStringTokens,
-    ::testing::Values(
-        TokenCase{"a,,b", ",", 0, 0, V{"a", "b"}}, TokenCase{"a,,b", ",", 1, 0, V{"a", "", "b"}},
-        TokenCase{"a,", ",", 0, 0, V{"a"}}, TokenCase{"a,", ",", 1, 0, V{"a"}},
-        TokenCase{"a,,,", ",", 1, 0, V{"a", "", ""}}, TokenCase{"a,,,", ",", 0, 0, V{"a", ""}},
-        TokenCase{"a,,", ",", 0, 0, V{"a", ""}}, TokenCase{",,,", ",", 0, 0, V{""}},
-        TokenCase{",,,", ",", 1, 0, V{"", "", ""}}, TokenCase{",a", ",", 0, 0, V{"a"}},
-        TokenCase{",a", ",", 1, 0, V{"", "a"}}, TokenCase{"", ",", 0, 0, V{}}, TokenCase{"", ",", 1, 0, V{}},
-        TokenCase{"x 'a b' y", " ", 0, 1, V{"x", "'a b'", "y"}},
-        TokenCase{"x 'a b' y", " ", 1, 1, V{"x", "'a b'", "y"}},
-        TokenCase{"x 'a b' y", " ", 0, 0, V{"x", "'a", "b'", "y"}},
-        // A quote may start inside a token; the token goes on after it.
-        TokenCase{"ab'c d'ef g", " ", 0, 1, V{"ab'c d'ef", "g"}},
-        // Without a closing apostrophe the token runs to the end.
-        TokenCase{"x 'a b c", " ", 0, 1, V{"x", "'a b c"}},
-        TokenCase{"'',x", ",", 1, 1, V{"''", "x"}},
-        // Several delimiter characters.
-        TokenCase{"a b\tc", " \t", 0, 0, V{"a", "b", "c"}},
-        TokenCase{"a \tb", " \t", 1, 0, V{"a", "", "b"}},
-        // Without delimiters the token is the rest of the text.
-        TokenCase{"a b,c", nullptr, 0, 0, V{"a b,c"}}, TokenCase{"a b,c", "", 1, 0, V{"a b,c"}}));
+    ::testing::Values(TokenCase{"a,,b", ",", 0, 0, V{"a", "b"}}, TokenCase{"a,,b", ",", 1, 0, V{"a", "", "b"}},
+                      TokenCase{"a,", ",", 0, 0, V{"a"}}, TokenCase{"a,", ",", 1, 0, V{"a"}},
+                      TokenCase{"a,,,", ",", 1, 0, V{"a", "", ""}}, TokenCase{"a,,,", ",", 0, 0, V{"a", ""}},
+                      TokenCase{"a,,", ",", 0, 0, V{"a", ""}}, TokenCase{",,,", ",", 0, 0, V{""}},
+                      TokenCase{",,,", ",", 1, 0, V{"", "", ""}}, TokenCase{",a", ",", 0, 0, V{"a"}},
+                      TokenCase{",a", ",", 1, 0, V{"", "a"}}, TokenCase{"", ",", 0, 0, V{}},
+                      TokenCase{"", ",", 1, 0, V{}}, TokenCase{"x 'a b' y", " ", 0, 1, V{"x", "'a b'", "y"}},
+                      TokenCase{"x 'a b' y", " ", 1, 1, V{"x", "'a b'", "y"}},
+                      TokenCase{"x 'a b' y", " ", 0, 0, V{"x", "'a", "b'", "y"}},
+                      // A quote may start inside a token; the token goes on after it.
+                      TokenCase{"ab'c d'ef g", " ", 0, 1, V{"ab'c d'ef", "g"}},
+                      // Without a closing apostrophe the token runs to the end.
+                      TokenCase{"x 'a b c", " ", 0, 1, V{"x", "'a b c"}}, TokenCase{"'',x", ",", 1, 1, V{"''", "x"}},
+                      // Several delimiter characters.
+                      TokenCase{"a b\tc", " \t", 0, 0, V{"a", "b", "c"}},
+                      TokenCase{"a \tb", " \t", 1, 0, V{"a", "", "b"}},
+                      // Without delimiters the token is the rest of the text.
+                      TokenCase{"a b,c", nullptr, 0, 0, V{"a b,c"}}, TokenCase{"a b,c", "", 1, 0, V{"a b,c"}}));
 
 TEST(SKVStringTokenize, NullStringYieldsNothingButEmptiesTarget)
 {
@@ -491,14 +500,17 @@ TEST(SKVStringApostrophe, DoublesEveryApostrophe)
     EXPECT_EQ("''''''", Text(only));
 }
 
-struct ApostropheCase {
+struct ApostropheCase
+{
     unsigned int room;
     const char *text;
     const char *doubled;
     unsigned int expected;
 };
 
-class SKVStringApostropheGrowth : public ::testing::TestWithParam<ApostropheCase> {};
+class SKVStringApostropheGrowth : public ::testing::TestWithParam<ApostropheCase>
+{
+};
 
 TEST_P(SKVStringApostropheGrowth, GrowsByTheCountWhenItReachesTheFreeRoom)
 {
@@ -524,12 +536,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SKVStringApostropheGrowth,
 
 // ------------------------------------------------------------------ escaping
 
-struct EscapeCase {
+struct EscapeCase
+{
     std::string text;
     std::string escaped;
 };
 
-class SKVStringEscape : public ::testing::TestWithParam<EscapeCase> {};
+class SKVStringEscape : public ::testing::TestWithParam<EscapeCase>
+{
+};
 
 TEST_P(SKVStringEscape, EncodeThenDecode)
 {
@@ -598,12 +613,15 @@ TEST(SKVStringEscape, LongTextEncodes)
     EXPECT_EQ(text, Text(s));
 }
 
-struct DecodeCase {
+struct DecodeCase
+{
     std::string escaped;
     std::string text;
 };
 
-class SKVStringDecode : public ::testing::TestWithParam<DecodeCase> {};
+class SKVStringDecode : public ::testing::TestWithParam<DecodeCase>
+{
+};
 
 TEST_P(SKVStringDecode, InPlace)
 {
@@ -634,14 +652,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SKVStringDecode,
 
 // --------------------------------------------------------------- the record
 
-class SKVStringRecord : public ::testing::Test {
+class SKVStringRecord : public ::testing::Test
+{
 protected:
     void SetUp() override { myfresetfailure(&context); }
 
-    void Form(bool binary)
-    {
-        StrovaTestAccess::SetBinary(context, binary ? 1 : 0);
-    }
+    void Form(bool binary) { StrovaTestAccess::SetBinary(context, binary ? 1 : 0); }
 
     // The bytes that writing the string produced.
     std::string Written(SKVString &s)
@@ -649,7 +665,8 @@ protected:
         return WrittenBy(path, [&](FILE *f) { s.Archive(&context, f); });
     }
 
-    struct ReadBack {
+    struct ReadBack
+    {
         std::string text;
         int next;
     };
@@ -721,10 +738,10 @@ TEST_F(SKVStringRecord, ReadsBinary)
 {
     Form(true);
     FILE *f = OpenWith(path, std::string("\x00\x00\x00\x03"
-                                   "\x00\x04"
-                                   "abc\x00"
-                                   "\x00\x00\x00\x07",
-                                   14));
+                                         "\x00\x04"
+                                         "abc\x00"
+                                         "\x00\x00\x00\x07",
+                                         14));
     ASSERT_NE(nullptr, f);
     SKVString s(&context, f);
     EXPECT_EQ("abc", Text(s));
@@ -751,12 +768,15 @@ TEST_F(SKVStringRecord, ReadsTextAndUnescapes)
     EXPECT_EQ(0, myfreadfailed(&context));
 }
 
-struct CountCase {
+struct CountCase
+{
     bool binary;
     std::string bytes; // a count that gives a null string, then the int 42
 };
 
-class SKVStringNullRecord : public SKVStringRecord, public ::testing::WithParamInterface<CountCase> {};
+class SKVStringNullRecord : public SKVStringRecord, public ::testing::WithParamInterface<CountCase>
+{
+};
 
 TEST_P(SKVStringNullRecord, ReadsNullAndTheNextFieldCorrectly)
 {
@@ -848,13 +868,16 @@ TEST_F(SKVStringRecord, LongTextStringRoundTrips)
     EXPECT_EQ(42, back.next);
 }
 
-struct HugeCountCase {
+struct HugeCountCase
+{
     bool binary;
     std::string bytes; // a count larger than the file, then the int 5
     long afterCount;   // where the stream must stand after the refused count
 };
 
-class SKVStringHugeCount : public SKVStringRecord, public ::testing::WithParamInterface<HugeCountCase> {};
+class SKVStringHugeCount : public SKVStringRecord, public ::testing::WithParamInterface<HugeCountCase>
+{
+};
 
 TEST_P(SKVStringHugeCount, IsRefusedWithoutReadingFurther)
 {
@@ -903,8 +926,8 @@ TEST_F(SKVStringRecord, DamagedBinaryStringStaysTerminated)
     Form(true);
     // The stored string claims 4 bytes but the file ends after two.
     FILE *f = OpenWith(path, std::string("\x00\x00\x00\x03\x00\x04"
-                                   "ab",
-                                   8));
+                                         "ab",
+                                         8));
     ASSERT_NE(nullptr, f);
     SKVString s(&context, f);
     fclose(f);

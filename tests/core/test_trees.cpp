@@ -321,8 +321,10 @@ INSTANTIATE_TEST_SUITE_P(
     Members, PointerTreeTwentyFirst,
     ::testing::Values(
         // 9 and 8 keys below, the new member filed into the first branch.
-        TwentyFirstCase{"InFirstBranch", 55, {10, 110, 200}, {20, 30, 40, 50, 55, 60, 70, 80, 90, 100}, Range(120, 190, 10)},
-        TwentyFirstCase{"InSecondBranch", 115, {10, 110, 200}, Range(20, 100, 10), {115, 120, 130, 140, 150, 160, 170, 180, 190}},
+        TwentyFirstCase{
+            "InFirstBranch", 55, {10, 110, 200}, {20, 30, 40, 50, 55, 60, 70, 80, 90, 100}, Range(120, 190, 10)},
+        TwentyFirstCase{
+            "InSecondBranch", 115, {10, 110, 200}, Range(20, 100, 10), {115, 120, 130, 140, 150, 160, 170, 180, 190}},
         // A new smallest takes the first key's place and pushes it down.
         TwentyFirstCase{"Smallest", 5, {5, 110, 200}, Range(10, 100, 10), Range(120, 190, 10)},
         TwentyFirstCase{"Largest", 205, {10, 110, 205}, Range(20, 100, 10), Range(120, 200, 10)}),
@@ -669,9 +671,8 @@ TEST_P(PointerTreeRandom, MatchesReferenceAfterEveryStep)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PointerTreeRandom,
                          ::testing::Values(RandomCase{1, 30, 1500}, RandomCase{2, 45, 1500}, RandomCase{3, 80, 2000},
-                                           RandomCase{4, 120, 2500}, RandomCase{5, 200, 3000},
-                                           RandomCase{6, 300, 3000}, RandomCase{7, 500, 3500},
-                                           RandomCase{8, 800, 4000}, RandomCase{9, 60, 2000},
+                                           RandomCase{4, 120, 2500}, RandomCase{5, 200, 3000}, RandomCase{6, 300, 3000},
+                                           RandomCase{7, 500, 3500}, RandomCase{8, 800, 4000}, RandomCase{9, 60, 2000},
                                            RandomCase{10, 250, 3000}, RandomCase{11, 400, 3000},
                                            RandomCase{12, 1200, 4000}, RandomCase{13, 25, 1000},
                                            RandomCase{14, 21, 1000}, RandomCase{15, 41, 1500},
@@ -723,7 +724,9 @@ TEST_P(PointerTreeOrdered, SortedInsertionAndRemoval)
 INSTANTIATE_TEST_SUITE_P(Orders, PointerTreeOrdered,
                          ::testing::Values(OrderedCase{"UpUp", true, true}, OrderedCase{"UpDown", true, false},
                                            OrderedCase{"DownUp", false, true}, OrderedCase{"DownDown", false, false}),
-                         [](const ::testing::TestParamInfo<OrderedCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OrderedCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // Walking every position of a large tree costs one step per call.
 TEST(PointerTreeWalk, SequentialWalksOfManyMembers)
@@ -814,8 +817,9 @@ TEST(IdTree, SignedIdentifierOrder)
     std::vector<std::unique_ptr<StoredObject>> objects;
     std::map<int, StrovaObject *> expected;
     StrovaIdTree tree;
-    for (int id : {5, -3, 2147483647, -2147483647 - 1, 0, -1, 1, 100, -100, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                   18, 19, 20, 21, -50}) {
+    for (int id :
+         {5,  -3, 2147483647, -2147483647 - 1, 0, -1, 1, 100, -100, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+          20, 21, -50}) {
         objects.emplace_back(new StoredObject(&context, id));
         tree.Add(objects.back().get());
         expected[id] = objects.back().get();

@@ -47,8 +47,7 @@ ProgramRun RunQuillon(const std::vector<std::string> &arguments, const TempDir &
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, consolePath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, consolePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid;
     int spawned = posix_spawn(&pid, QUILLON_EXE, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -72,9 +71,7 @@ std::string WrapperHead()
            "\n"
            "The main object for STROVA's Java hookup.\n"
            "\n" +
-           kAuthor + "\n" +
-           "\n" +
-           std::string(69, '*') + "/\n" +
+           kAuthor + "\n" + "\n" + std::string(69, '*') + "/\n" +
            "#include <stdlib.h>\n"
            "#include <string.h>\n"
            "#include \"boolSupport.h\"\n";
@@ -84,11 +81,11 @@ std::string JavaComment(const std::string &fileName)
 {
     return "/" + std::string(65, '*') + "\n" +
            "\n"
-           "    " + fileName + "\n" +
+           "    " +
+           fileName + "\n" +
            "\n"
-           "    " + kAuthor + "\n" +
-           "\n" +
-           std::string(66, '*') + "/\n";
+           "    " +
+           kAuthor + "\n" + "\n" + std::string(66, '*') + "/\n";
 }
 
 // StrovaBlock's header with the given class name and line end.
@@ -132,21 +129,22 @@ std::string BlockHeader(const std::string &cls, const std::string &eol)
 
 std::string BlockDump(const std::string &cls)
 {
-    return "class " + cls + "\n" +
-           "  method " + cls + "\n" +
+    return "class " + cls + "\n" + "  method " + cls + "\n" +
            "    return type constructor\n"
            "    args:2\n"
            "      Type:StrovaModel * name:model\n"
            "      Type:char * name:name\n"
-           "class " + cls + "\n" +
-           "  method ~" + cls + "\n" +
+           "class " +
+           cls + "\n" + "  method ~" + cls + "\n" +
            "    return type destructor\n"
            "    args:0\n"
-           "class " + cls + "\n" +
+           "class " +
+           cls + "\n" +
            "  method Count\n"
            "    return type int\n"
            "    args:0\n"
-           "class " + cls + "\n" +
+           "class " +
+           cls + "\n" +
            "  method Flags\n"
            "    return type unsigned short\n"
            "    args:1\n"
@@ -168,8 +166,7 @@ TEST(QuillonProgram, WrongArgumentCountGivesUsage)
             arguments.push_back(work / ("arg" + std::to_string(i)));
         ProgramRun run = RunQuillon(arguments, scratch);
         EXPECT_EQ(run.status, 255) << count;
-        EXPECT_EQ(run.console, std::string("Usage ") + QUILLON_EXE + " header_dir output_dir log_file\n")
-            << count;
+        EXPECT_EQ(run.console, std::string("Usage ") + QUILLON_EXE + " header_dir output_dir log_file\n") << count;
         for (const std::string &argument : arguments)
             EXPECT_FALSE(FileExists(argument)) << argument;
     }
@@ -193,8 +190,8 @@ TEST(QuillonProgram, WrapperSourceOrBatchThatCannotBeCreated)
     {
         TempDir scratch;
         TempDir work;
-        ProgramRun run = RunQuillon({work / "headers", work / "nowhere", work / "base", "C:\\jdk\\bin", work / "log"},
-                             scratch);
+        ProgramRun run =
+            RunQuillon({work / "headers", work / "nowhere", work / "base", "C:\\jdk\\bin", work / "log"}, scratch);
         EXPECT_EQ(run.status, 255);
         EXPECT_EQ(run.console, "Failed to open " + (work / "nowhere/sjniStrova.cpp") + "\n");
     }
@@ -203,8 +200,8 @@ TEST(QuillonProgram, WrapperSourceOrBatchThatCannotBeCreated)
         TempDir work;
         ASSERT_EQ(mkdir((work / "out").c_str(), 0755), 0);
         ASSERT_EQ(mkdir((work / "out/jhClasses.bat").c_str(), 0755), 0);
-        ProgramRun run = RunQuillon({work / "headers", work / "out", work / "base", "C:\\jdk\\bin", work / "log"},
-                             scratch);
+        ProgramRun run =
+            RunQuillon({work / "headers", work / "out", work / "base", "C:\\jdk\\bin", work / "log"}, scratch);
         EXPECT_EQ(run.status, 255);
         EXPECT_EQ(run.console, "Failed to open " + (work / "out/jhClasses.bat") + "\n");
     }
@@ -222,8 +219,8 @@ TEST(QuillonProgram, MissingHeaderDirectory)
     EXPECT_EQ(ReadFile(work / "out/sjniStrova.cpp"), WrapperHead() + SupportFunctionsText());
     EXPECT_EQ(ReadFile(work / "out/jhClasses.bat"), "T\\javac -classpath . org\\Strova\\sjni\\*.java\n");
     EXPECT_EQ(ReadFile(work / "log"), "");
-    EXPECT_EQ(run.console, "Looking for base classes on " + (work / "base/*.java") + "\n" +
-                               "Transfering " + (work / "out/org/Strova/sjni/SjniBaseClass.java") + "\n");
+    EXPECT_EQ(run.console, "Looking for base classes on " + (work / "base/*.java") + "\n" + "Transfering " +
+                               (work / "out/org/Strova/sjni/SjniBaseClass.java") + "\n");
 }
 
 class QuillonFullRun : public ::testing::Test
@@ -244,11 +241,10 @@ protected:
         ASSERT_TRUE(WriteFile(headers + "/Zeta.h", SimpleClass("Zeta")));
         ASSERT_TRUE(WriteFile(headers + "/zeta.h", ""));
         ASSERT_TRUE(WriteFile(headers + "/skvstring.h", SimpleClass("SKVString")));
-        for (const char *skipped : {"SKVString", "boolSupport", "StrovaGeometryObject",
-                                    "StrovaListNode", "StrovaTree", "StrovaTreeNode"})
+        for (const char *skipped :
+             {"SKVString", "boolSupport", "StrovaGeometryObject", "StrovaListNode", "StrovaTree", "StrovaTreeNode"})
             ASSERT_TRUE(WriteFile(headers + "/" + skipped + ".h", SimpleClass(skipped)));
-        for (const char *refused : {"Bad-Name.h", "two words.h", "quote\"d.h", "Foo.h.h",
-                                    "_Under.h", "Inject&del.h"})
+        for (const char *refused : {"Bad-Name.h", "two words.h", "quote\"d.h", "Foo.h.h", "_Under.h", "Inject&del.h"})
             ASSERT_TRUE(WriteFile(headers + "/" + refused, SimpleClass("Foo")));
         for (const char *other : {"notes.txt", "Header.hpp", "Upper.H"})
             ASSERT_TRUE(WriteFile(headers + "/" + other, SimpleClass("Header")));
@@ -267,8 +263,8 @@ protected:
     TempDir scratch;
     TempDir work;
     const std::string baseClassBytes =
-        std::string("public class SjniBaseClass\r\n{\r\n  protected long nativeNdx;\r\n}\r\n") +
-        std::string(1, '\0') + "\xff\n";
+        std::string("public class SjniBaseClass\r\n{\r\n  protected long nativeNdx;\r\n}\r\n") + std::string(1, '\0') +
+        "\xff\n";
     ProgramRun run;
 };
 
@@ -280,35 +276,34 @@ TEST_F(QuillonFullRun, ExitsWithZero)
 TEST_F(QuillonFullRun, ConsoleListsHeadersInCaseInsensitiveOrder)
 {
     const std::string refusal = " - skipped: a header name must be letters and digits followed by .h\n";
-    EXPECT_EQ(run.console,
-              "aLower.h\n"
-              "Bad-Name.h" + refusal +
-              "Foo.h.h" + refusal +
-              "Ghost.h\n"
-              "Inject&del.h" + refusal +
-              "quote\"d.h" + refusal +
-              "skvstring.h\n"
-              "skvstring - failed to find class\n"
-              "StrovaBlock.h\n"
-              "StrovaCrlf.h\n"
-              "StrovaLoneCr.h\n"
-              "two words.h" + refusal +
-              "Zeta.h\n"
-              "zeta.h\n"
-              "zeta - failed to find class\n"
-              "_Under.h" + refusal +
-              "Looking for base classes on " + (work / "base/*.java") + "\n" +
-              "Transfering " + (work / "out/org/Strova/sjni/A.java") + "\n" +
-              "Transfering " + (work / "out/org/Strova/sjni/SjniBaseClass.java") + "\n");
+    EXPECT_EQ(run.console, "aLower.h\n"
+                           "Bad-Name.h" +
+                               refusal + "Foo.h.h" + refusal +
+                               "Ghost.h\n"
+                               "Inject&del.h" +
+                               refusal + "quote\"d.h" + refusal +
+                               "skvstring.h\n"
+                               "skvstring - failed to find class\n"
+                               "StrovaBlock.h\n"
+                               "StrovaCrlf.h\n"
+                               "StrovaLoneCr.h\n"
+                               "two words.h" +
+                               refusal +
+                               "Zeta.h\n"
+                               "zeta.h\n"
+                               "zeta - failed to find class\n"
+                               "_Under.h" +
+                               refusal + "Looking for base classes on " + (work / "base/*.java") + "\n" +
+                               "Transfering " + (work / "out/org/Strova/sjni/A.java") + "\n" + "Transfering " +
+                               (work / "out/org/Strova/sjni/SjniBaseClass.java") + "\n");
 }
 
 TEST_F(QuillonFullRun, WrapperSourceHasHeadAndTwoIncludesPerHeader)
 {
     std::string expected = WrapperHead();
-    for (const char *cls : {"aLower", "Ghost", "skvstring", "StrovaBlock", "StrovaCrlf",
-                            "StrovaLoneCr", "Zeta", "zeta"})
-        expected += std::string("#include \"org_Strova_sjni_") + cls + ".h\"\n" +
-                    "#include \"" + cls + ".h\"\n";
+    for (const char *cls :
+         {"aLower", "Ghost", "skvstring", "StrovaBlock", "StrovaCrlf", "StrovaLoneCr", "Zeta", "zeta"})
+        expected += std::string("#include \"org_Strova_sjni_") + cls + ".h\"\n" + "#include \"" + cls + ".h\"\n";
     // Then the support functions, then the classes' native functions.
     expected += SupportFunctionsText();
     const std::string wrapper = ReadFile(work / "out/sjniStrova.cpp");
@@ -319,25 +314,24 @@ TEST_F(QuillonFullRun, WrapperSourceHasHeadAndTwoIncludesPerHeader)
 TEST_F(QuillonFullRun, BatchHasJavacThenOneJavahPerClass)
 {
     std::string expected = "C:\\jdk\\bin\\javac -classpath . org\\Strova\\sjni\\*.java\n";
-    for (const char *cls : {"aLower", "Ghost", "skvstring", "StrovaBlock", "StrovaCrlf",
-                            "StrovaLoneCr", "Zeta", "zeta"})
+    for (const char *cls :
+         {"aLower", "Ghost", "skvstring", "StrovaBlock", "StrovaCrlf", "StrovaLoneCr", "Zeta", "zeta"})
         expected += std::string("C:\\jdk\\bin\\javah -classpath . org.Strova.sjni.") + cls + "\n";
     EXPECT_EQ(ReadFile(work / "out/jhClasses.bat"), expected);
 }
 
 TEST_F(QuillonFullRun, LogHoldsTheParseDumpAndCrLfParsesLikeLf)
 {
-    EXPECT_EQ(ReadFile(work / "quillon.log"),
-              "class aLower\n  method A\n    return type int\n    args:0\n" +
-                  BlockDump("StrovaBlock") + BlockDump("StrovaCrlf") + BlockDump("StrovaLoneCr") +
-                  "class Zeta\n  method A\n    return type int\n    args:0\n");
+    EXPECT_EQ(ReadFile(work / "quillon.log"), "class aLower\n  method A\n    return type int\n    args:0\n" +
+                                                  BlockDump("StrovaBlock") + BlockDump("StrovaCrlf") +
+                                                  BlockDump("StrovaLoneCr") +
+                                                  "class Zeta\n  method A\n    return type int\n    args:0\n");
 }
 
 TEST_F(QuillonFullRun, BaseClassesCopiedBehindPackageImportAndComment)
 {
     EXPECT_EQ(ReadFile(work / "out/org/Strova/sjni/SjniBaseClass.java"),
-              "package org.Strova.sjni;\nimport java.lang.*;\n" + JavaComment("SjniBaseClass.java") +
-                  baseClassBytes);
+              "package org.Strova.sjni;\nimport java.lang.*;\n" + JavaComment("SjniBaseClass.java") + baseClassBytes);
     EXPECT_EQ(ReadFile(work / "out/org/Strova/sjni/A.java"),
               "package org.Strova.sjni;\nimport java.lang.*;\n" + JavaComment("A.java") + "x");
     EXPECT_FALSE(FileExists(work / "out/org/Strova/sjni/readme.txt"));
@@ -380,26 +374,24 @@ TEST(HeaderNames, ClassNameAndSkips)
         EXPECT_EQ(ClassNameForHeader(c.file, cls), c.accepted) << c.file;
         EXPECT_EQ(cls, c.cls) << c.file;
     }
-    for (const char *skipped : {"SKVString.h", "boolSupport.h", "StrovaGeometryObject.h",
-                                "StrovaListNode.h", "StrovaTree.h", "StrovaTreeNode.h"})
+    for (const char *skipped : {"SKVString.h", "boolSupport.h", "StrovaGeometryObject.h", "StrovaListNode.h",
+                                "StrovaTree.h", "StrovaTreeNode.h"})
         EXPECT_TRUE(IsSkippedHeader(skipped)) << skipped;
-    for (const char *kept : {"skvstring.h", "BoolSupport.h", "StrovaTree", "StrovaTree.hpp",
-                             "StrovaTreeNodes.h", "StrovaGeometry.h"})
+    for (const char *kept :
+         {"skvstring.h", "BoolSupport.h", "StrovaTree", "StrovaTree.hpp", "StrovaTreeNodes.h", "StrovaGeometry.h"})
         EXPECT_FALSE(IsSkippedHeader(kept)) << kept;
 }
 
 TEST(HeaderNames, ListingOrder)
 {
     TempDir dir;
-    for (const char *name : {"StrovaArray.h", "cSetStrovaBlock.h", "SKV2DArray.h", "cBagInt.h",
-                             "cNameValuePair.h", "StrovaTreeNode.h", "StrovaTree.h", "b.h", "B.h",
-                             "other.cpp"})
+    for (const char *name : {"StrovaArray.h", "cSetStrovaBlock.h", "SKV2DArray.h", "cBagInt.h", "cNameValuePair.h",
+                             "StrovaTreeNode.h", "StrovaTree.h", "b.h", "B.h", "other.cpp"})
         ASSERT_TRUE(WriteFile(dir / name, ""));
     // Case-insensitive, and byte order between names that differ only in case.
     EXPECT_EQ(ListDirectory(dir.Path(), ".h"),
-              (std::vector<std::string>{"B.h", "b.h", "cBagInt.h", "cNameValuePair.h",
-                                        "cSetStrovaBlock.h", "SKV2DArray.h", "StrovaArray.h",
-                                        "StrovaTree.h", "StrovaTreeNode.h"}));
+              (std::vector<std::string>{"B.h", "b.h", "cBagInt.h", "cNameValuePair.h", "cSetStrovaBlock.h",
+                                        "SKV2DArray.h", "StrovaArray.h", "StrovaTree.h", "StrovaTreeNode.h"}));
     EXPECT_TRUE(ListDirectory(dir / "missing", ".h").empty());
 }
 

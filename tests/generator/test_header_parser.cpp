@@ -79,11 +79,10 @@ TEST(NextToken, LongTokenIsKeptWhole)
 }
 
 // A header with the given declarations as the first public section of class cls.
-std::string Header(const std::string &cls, const std::string &publicBody,
-                   const std::string &base = "StrovaObject")
+std::string Header(const std::string &cls, const std::string &publicBody, const std::string &base = "StrovaObject")
 {
-    return "#ifndef H\n#define H\n\nclass " + cls + " : public " + base + "\n{\npublic:\n" +
-           publicBody + "\n\nprivate:\n    int count;\n};\n\n#endif\n";
+    return "#ifndef H\n#define H\n\nclass " + cls + " : public " + base + "\n{\npublic:\n" + publicBody +
+           "\n\nprivate:\n    int count;\n};\n\n#endif\n";
 }
 
 struct DeclarationCase
@@ -97,73 +96,89 @@ struct DeclarationCase
 TEST(ParseHeader, DeclarationShapes)
 {
     const DeclarationCase cases[] = {
-        {"pure virtual", "StrovaBlock",
+        {"pure virtual",
+         "StrovaBlock",
          "    virtual void Relink(StrovaObject *parent) = 0;",
          {"void|Relink(StrovaObject *:parent)"}},
-        {"constructor", "StrovaBlock",
+        {"constructor",
+         "StrovaBlock",
          "    StrovaBlock(StrovaModel *model, char *name);",
          {"constructor|StrovaBlock(StrovaModel *:model,char *:name)"}},
-        {"destructor", "StrovaBlock",
-         "    virtual ~StrovaBlock();",
-         {"destructor|~StrovaBlock()"}},
-        {"static member", "StrovaModel",
+        {"destructor", "StrovaBlock", "    virtual ~StrovaBlock();", {"destructor|~StrovaBlock()"}},
+        {"static member",
+         "StrovaModel",
          "    static StrovaModel *UnarchiveModel(StrovaContext *context, char *path);",
          {"static StrovaModel *|UnarchiveModel(StrovaContext *:context,char *:path)"}},
-        {"inline body", "StrovaBlock",
+        {"inline body",
+         "StrovaBlock",
          "    int Count();\n    int Count() { return count; }\n    int After();",
          {"int|Count()", "int|Count()", "int|After()"}},
-        {"default values", "StrovaBlock",
+        {"default values",
+         "StrovaBlock",
          "    void Set(int a = 0, float b = 1.5);\n    void One(int a = -1);",
          {"void|Set(int:a,float:b)", "void|One(int:a)"}},
-        {"void argument list", "StrovaBlock",
+        {"void argument list",
+         "StrovaBlock",
          "    void Clear(void);\n    void Take(void *data);",
          {"void|Clear()", "void|Take(void *:data)"}},
-        {"two-word and pointer types", "StrovaBlock",
+        {"two-word and pointer types",
+         "StrovaBlock",
          "    unsigned short Value(int i);\n    float **Weights();\n    unsigned char *Bytes(unsigned short *codes);",
-         {"unsigned short|Value(int:i)", "float **|Weights()",
-          "unsigned char *|Bytes(unsigned short *:codes)"}},
-        {"argument types", "StrovaBlock",
+         {"unsigned short|Value(int:i)", "float **|Weights()", "unsigned char *|Bytes(unsigned short *:codes)"}},
+        {"argument types",
+         "StrovaBlock",
          "    void Take(const char *name, const StrovaIJSurface &surf, StrovaIJSurface &other,\n"
          "              StrovaGeometry::StrovaVertexType kind, float * values, double **rows);",
          {"void|Take(const char *:name,const StrovaIJSurface &:surf,StrovaIJSurface &:other,"
           "StrovaGeometry::StrovaVertexType:kind,float *:values,double **:rows)"}},
-        {"unnamed arguments", "StrovaBlock",
-         "    void Take(int, float *);",
-         {"void|Take(int:,float *:)"}},
-        {"operators", "cSetStrovaBlock",
+        {"unnamed arguments", "StrovaBlock", "    void Take(int, float *);", {"void|Take(int:,float *:)"}},
+        {"operators",
+         "cSetStrovaBlock",
          "    void operator+=(StrovaBlock *newObject);\n    STROVABOOL operator-=(int ndx);",
          {"void|operator+=(StrovaBlock *:newObject)", "STROVABOOL|operator-=(int:ndx)"}},
-        {"members returning the class", "StrovaBlock",
+        {"members returning the class",
+         "StrovaBlock",
          "    StrovaBlock *Next();\n    StrovaBlock Copy();",
          {"StrovaBlock *|Next()", "StrovaBlock|Copy()"}},
-        {"reference and multi-word returns take no number", "StrovaBlock",
+        {"reference and multi-word returns take no number",
+         "StrovaBlock",
          "    StrovaColor &Color();\n    const char *Name();\n    inline int Size();\n    int Next();",
          {"int|Next()"}},
-        {"data members and friends take no number", "StrovaBlock",
+        {"data members and friends take no number",
+         "StrovaBlock",
          "    int count;\n    friend class StrovaModel;\n    int Count();",
          {"int|Count()"}},
-        {"const before an inline body swallows the next declaration", "StrovaBlock",
+        {"const before an inline body swallows the next declaration",
+         "StrovaBlock",
          "    int Count() const { return count; }\n    int Size();\n    int Third();",
          {"int|Count()", "int|Third()"}},
-        {"initialiser list skipped", "StrovaBlock",
+        {"initialiser list skipped",
+         "StrovaBlock",
          "    StrovaBlock() : StrovaObject(0) { }\n    int Count();",
          {"constructor|StrovaBlock()", "int|Count()"}},
-        {"binding-free region takes no number", "StrovaBlock",
-         "    int A();\n    //<--\n    StrovaBlock(StrovaContext *context, FILE *file);\n    void Archive(FILE *file);\n    //-->\n    int C();",
+        {"binding-free region takes no number",
+         "StrovaBlock",
+         "    int A();\n    //<--\n    StrovaBlock(StrovaContext *context, FILE *file);\n    void Archive(FILE "
+         "*file);\n    //-->\n    int C();",
          {"int|A()", "int|C()"}},
-        {"comments", "StrovaBlock",
+        {"comments",
+         "StrovaBlock",
          "    // int Hidden();\n    int A(); // int B();\n    /* int C(); */\n    int D();",
          {"int|A()", "int|D()"}},
-        {"a later public section is never read", "StrovaBlock",
+        {"a later public section is never read",
+         "StrovaBlock",
          "    int A();\nprotected:\n    int B();\npublic:\n    int C();",
          {"int|A()"}},
-        {"public: and ; between declarations", "StrovaBlock",
+        {"public: and ; between declarations",
+         "StrovaBlock",
          "    int A();;\npublic:\n    int B();",
          {"int|A()", "int|B()"}},
-        {"static data member leaves no mark on the next declaration", "StrovaBlock",
+        {"static data member leaves no mark on the next declaration",
+         "StrovaBlock",
          "    static int instances;\n    StrovaBlock(StrovaModel *model);\n    int Count();",
          {"constructor|StrovaBlock(StrovaModel *:model)", "int|Count()"}},
-        {"static constant with a value leaves no mark", "StrovaBlock",
+        {"static constant with a value leaves no mark",
+         "StrovaBlock",
          "    static const int limit = 5;\n    int Count();\n    static int Shared();",
          {"int|Count()", "static int|Shared()"}},
     };
@@ -185,10 +200,10 @@ TEST(ParseHeader, LongTextsAndManyArgumentsAreKeptWhole)
         arguments += (i ? ", " : "") + longType + " *a" + std::to_string(i);
         expected.push_back({longType + " *", "a" + std::to_string(i)});
     }
-    auto parsed = Parse("StrovaBlock",
-                        Header("StrovaBlock", "    " + longType + " *" + longName + "(" + arguments +
-                                                  ");\n    int After();",
-                               longType));
+    auto parsed =
+        Parse("StrovaBlock",
+              Header("StrovaBlock", "    " + longType + " *" + longName + "(" + arguments + ");\n    int After();",
+                     longType));
     ASSERT_EQ(parsed.descriptor.MethodCount(), 2);
     const MethodRecord &record = *parsed.descriptor.NthMethod(0);
     EXPECT_EQ(record.returnType, longType + " *");
@@ -207,8 +222,7 @@ TEST(ParseHeader, ClassWithoutLaterPrivateSectionTakesFollowingFunction)
     const std::string text =
         "// no private section\nclass StrovaBlock\n{\npublic:\n    int Count();\n};\n\nint FreeFunction(int x);\n";
     auto parsed = Parse("StrovaBlock", text);
-    EXPECT_EQ(DescribeAll(parsed.descriptor),
-              (std::vector<std::string>{"int|Count()", "int|FreeFunction(int:x)"}));
+    EXPECT_EQ(DescribeAll(parsed.descriptor), (std::vector<std::string>{"int|Count()", "int|FreeFunction(int:x)"}));
 }
 
 TEST(ParseHeader, ClassHeadSearchSkipsLongerClassNames)
@@ -246,7 +260,8 @@ TEST(ParseHeader, BaseClassFromTheHeadLine)
 
 TEST(ParseHeader, MissingClassHeadOrPublicSection)
 {
-    auto noClass = Parse("StrovaBlock", "\nclass StrovaBlockUnit : public StrovaObject\n{\npublic:\n    int A();\n};\n");
+    auto noClass =
+        Parse("StrovaBlock", "\nclass StrovaBlockUnit : public StrovaObject\n{\npublic:\n    int A();\n};\n");
     EXPECT_EQ(noClass.outcome, ParseOutcome::NoClass);
     EXPECT_EQ(noClass.console, "StrovaBlock - failed to find class\n");
     EXPECT_EQ(noClass.descriptor.Base(), "SjniBaseClass");
@@ -256,9 +271,8 @@ TEST(ParseHeader, MissingClassHeadOrPublicSection)
     EXPECT_EQ(empty.console, "StrovaBlock - failed to find class\n");
 
     // "public:" must begin its line, without a blank before the colon.
-    auto noPublic = Parse("StrovaBlock",
-                          "\ntypedef enum { A, B } Kind;\nclass StrovaBlock : public StrovaObject\n{\n"
-                          "  public:\n    int A();\npublic :\n    int B();\n};\n");
+    auto noPublic = Parse("StrovaBlock", "\ntypedef enum { A, B } Kind;\nclass StrovaBlock : public StrovaObject\n{\n"
+                                         "  public:\n    int A();\npublic :\n    int B();\n};\n");
     EXPECT_EQ(noPublic.outcome, ParseOutcome::NoPublic);
     EXPECT_EQ(noPublic.console, "StrovaBlock - failed to find public\n");
     EXPECT_EQ(noPublic.descriptor.Base(), "StrovaObject");
@@ -277,23 +291,22 @@ std::vector<std::string> Constants(const ClassDescriptor &descriptor)
 
 TEST(ParseHeader, FileLevelAndSectionEnumerations)
 {
-    const std::string text =
-        "// type codes\ntypedef enum {\n    S_TOMBSTONE,\n    S_StrovaObject,\n    S_StrovaModel\n} _StrovaObjectType;\n\n"
-        "class StrovaObject\n{\npublic:\n"
-        "    enum { FIRST, SECOND };\n"
-        "    int A();\n"
-        "    enum Named { IGNORED, ALSO };\n"
-        "    int B();\n"
-        "    typedef enum { THIRD } Inner;\n"
-        "    typedef int Number;\n"
-        "    int C();\n"
-        "private:\n    int count;\n};\n";
+    const std::string text = "// type codes\ntypedef enum {\n    S_TOMBSTONE,\n    S_StrovaObject,\n    "
+                             "S_StrovaModel\n} _StrovaObjectType;\n\n"
+                             "class StrovaObject\n{\npublic:\n"
+                             "    enum { FIRST, SECOND };\n"
+                             "    int A();\n"
+                             "    enum Named { IGNORED, ALSO };\n"
+                             "    int B();\n"
+                             "    typedef enum { THIRD } Inner;\n"
+                             "    typedef int Number;\n"
+                             "    int C();\n"
+                             "private:\n    int count;\n};\n";
     auto parsed = Parse("StrovaObject", text);
     EXPECT_EQ(Constants(parsed.descriptor),
-              (std::vector<std::string>{"S_TOMBSTONE=0", "S_StrovaObject=1", "S_StrovaModel=2",
-                                        "FIRST=0", "SECOND=1", "THIRD=0"}));
-    EXPECT_EQ(DescribeAll(parsed.descriptor),
-              (std::vector<std::string>{"int|A()", "int|B()", "int|C()"}));
+              (std::vector<std::string>{"S_TOMBSTONE=0", "S_StrovaObject=1", "S_StrovaModel=2", "FIRST=0", "SECOND=1",
+                                        "THIRD=0"}));
+    EXPECT_EQ(DescribeAll(parsed.descriptor), (std::vector<std::string>{"int|A()", "int|B()", "int|C()"}));
 }
 
 // Java constants get the values the compiler gives: counted on from the last "=".
@@ -309,10 +322,10 @@ TEST(ParseHeader, EnumeratorValuesAreTheCompilersValues)
         "    int B();\n"
         "private:\n};\n";
     auto parsed = Parse("StrovaObject", text);
-    EXPECT_EQ(Constants(parsed.descriptor),
-              (std::vector<std::string>{"A=0", "B=7", "C=8", "D=16", "E=-2", "F=-1", "G=8", "H=3", "I=8",
-                                        "J=9", "K=2147483647", "L=-2147483648", "FIRST=5", "SECOND=6",
-                                        "THIRD=0", "FOURTH=9"}));
+    EXPECT_EQ(
+        Constants(parsed.descriptor),
+        (std::vector<std::string>{"A=0", "B=7", "C=8", "D=16", "E=-2", "F=-1", "G=8", "H=3", "I=8", "J=9",
+                                  "K=2147483647", "L=-2147483648", "FIRST=5", "SECOND=6", "THIRD=0", "FOURTH=9"}));
     EXPECT_EQ(DescribeAll(parsed.descriptor), (std::vector<std::string>{"int|A()", "int|B()"}));
 }
 
@@ -330,8 +343,7 @@ TEST(ParseHeader, UnreadableEnumeratorValuesLeaveTheirConstantsOut)
         "    int Y();\n"
         "private:\n};\n";
     auto parsed = Parse("StrovaObject", text);
-    EXPECT_EQ(Constants(parsed.descriptor),
-              (std::vector<std::string>{"C=4", "J=2147483647", "N=6", "S=1"}));
+    EXPECT_EQ(Constants(parsed.descriptor), (std::vector<std::string>{"C=4", "J=2147483647", "N=6", "S=1"}));
     EXPECT_EQ(DescribeAll(parsed.descriptor), (std::vector<std::string>{"int|X()", "int|Y()"}));
 }
 
@@ -347,38 +359,38 @@ TEST(ParseHeader, TextEndsInsideAnEnumeratorValue)
 TEST(ParseHeader, FileLevelEnumerationOnlyBeforeThePublicSection)
 {
     // A named typedef enumeration is not read; one after "public:" is not file-level.
-    auto named = Parse("StrovaObject", "\ntypedef enum Kind { A, B } Kind;\nclass StrovaObject\n{\npublic:\n    int X();\nprivate:\n};\n");
+    auto named =
+        Parse("StrovaObject",
+              "\ntypedef enum Kind { A, B } Kind;\nclass StrovaObject\n{\npublic:\n    int X();\nprivate:\n};\n");
     EXPECT_TRUE(named.descriptor.EnumConstants().empty());
 
-    auto after = Parse("StrovaObject", "\nclass StrovaObject\n{\npublic:\n    int X();\nprivate:\n};\ntypedef enum { A, B } Kind;\n");
+    auto after = Parse("StrovaObject",
+                       "\nclass StrovaObject\n{\npublic:\n    int X();\nprivate:\n};\ntypedef enum { A, B } Kind;\n");
     EXPECT_TRUE(after.descriptor.EnumConstants().empty());
     EXPECT_EQ(after.descriptor.MethodCount(), 1);
 }
 
 TEST(ParseHeader, LogDumpsEveryCompletedRecord)
 {
-    auto parsed = Parse("StrovaBlock",
-                        Header("StrovaBlock",
-                               "    StrovaBlock(StrovaModel *model, char *name);\n"
-                               "    int count;\n"
-                               "    void Clear(void);\n"
-                               "    static StrovaBlock *Find(int id);"));
-    EXPECT_EQ(parsed.log,
-              "class StrovaBlock\n"
-              "  method StrovaBlock\n"
-              "    return type constructor\n"
-              "    args:2\n"
-              "      Type:StrovaModel * name:model\n"
-              "      Type:char * name:name\n"
-              "class StrovaBlock\n"
-              "  method Clear\n"
-              "    return type void\n"
-              "    args:0\n"
-              "class StrovaBlock\n"
-              "  method Find\n"
-              "    return type StrovaBlock *\n"
-              "    args:1\n"
-              "      Type:int name:id\n");
+    auto parsed = Parse("StrovaBlock", Header("StrovaBlock", "    StrovaBlock(StrovaModel *model, char *name);\n"
+                                                             "    int count;\n"
+                                                             "    void Clear(void);\n"
+                                                             "    static StrovaBlock *Find(int id);"));
+    EXPECT_EQ(parsed.log, "class StrovaBlock\n"
+                          "  method StrovaBlock\n"
+                          "    return type constructor\n"
+                          "    args:2\n"
+                          "      Type:StrovaModel * name:model\n"
+                          "      Type:char * name:name\n"
+                          "class StrovaBlock\n"
+                          "  method Clear\n"
+                          "    return type void\n"
+                          "    args:0\n"
+                          "class StrovaBlock\n"
+                          "  method Find\n"
+                          "    return type StrovaBlock *\n"
+                          "    args:1\n"
+                          "      Type:int name:id\n");
 }
 
 TEST(ParseHeader, TextEndsTheParseAnywhere)
@@ -433,7 +445,6 @@ TEST(ParseHeader, SetOfBlocksNumbersItsMembers)
     EXPECT_EQ(parsed.descriptor.Base(), "SjniBaseClass");
 }
 
-
 // The Java constants of the type codes and line directions are the values the compiler gives
 // the library's own enumerations: they are what users' files hold.
 TEST(ParseHeader, LibraryTypeCodesKeepTheirValues)
@@ -444,37 +455,97 @@ TEST(ParseHeader, LibraryTypeCodesKeepTheirValues)
         const char *className;
         std::vector<std::pair<std::string, int>> constants;
     };
-#define CONSTANT(name) {#name, name}
+#define CONSTANT(name)                                                                                                 \
+    {                                                                                                                  \
+#name, name                                                                                                    \
+    }
     const Expected expected[] = {
-        {"StrovaObject.h", "StrovaObject", {
-            CONSTANT(S_TOMBSTONE), CONSTANT(S_StrovaObject), CONSTANT(S_StrovaModel), CONSTANT(S_StrovaBlock),
-            CONSTANT(S_StrovaUnit), CONSTANT(S_StrovaHorizon), CONSTANT(S_StrovaSection), CONSTANT(S_StrovaBlockUnit),
-            CONSTANT(S_StrovaBlockUnitSide), CONSTANT(S_StrovaProperty), CONSTANT(S_StrovaPropertyGroup),
-            CONSTANT(S_StrovaBlockUnitHorizonSurface), CONSTANT(S_StrovaWellbore), CONSTANT(S_StrovaWellboreProperty),
-            CONSTANT(S_StrovaGrid), CONSTANT(S_StrovaGridAxis), CONSTANT(S_StrovaArray),
-            CONSTANT(S_StrovaTripletArray), CONSTANT(S_StrovaCoordinateSystemAxis), CONSTANT(S_StrovaVertex),
-            CONSTANT(S_StrovaCoordinateSystem), CONSTANT(S_StrovaSurface), CONSTANT(S_StrovaDoubletArray),
-            CONSTANT(S_StrovaTrimVertex), CONSTANT(S_StrovaEdgeSet), CONSTANT(S_StrovaTrimEdge),
-            CONSTANT(S_StrovaPolyLine), CONSTANT(S_StrovaPolyLineNode), CONSTANT(S_StrovaPolyLineNodeUV),
-            CONSTANT(S_StrovaGeometry), CONSTANT(S_StrovaSurfaceCell), CONSTANT(S_StrovaWellboreSampling),
-            CONSTANT(S_StrovaWellboreSurface), CONSTANT(S_StrovaWellboreCell), CONSTANT(S_StrovaReferenceSurface),
-            CONSTANT(S_StrovaLookup), CONSTANT(S_StrovaLookupItem), CONSTANT(S_StrovaLookupString),
-            CONSTANT(S_StrovaLookupTable), CONSTANT(S_StrovaArrayDouble), CONSTANT(S_StrovaArrayByte),
-            CONSTANT(S_StrovaArrayShort), CONSTANT(S_StrovaTrimLoop), CONSTANT(S_StrovaArrayFloat),
-            CONSTANT(S_StrovaMacroVolume), CONSTANT(S_StrovaModelPropertyGroup), CONSTANT(S_StrovaTimeStepGroup),
-            CONSTANT(S_StrovaBitArray), CONSTANT(S_StrovaColor), CONSTANT(S_StrovaHistory),
-            CONSTANT(S_StrovaHistoryObject), CONSTANT(S_StrovaArray2dVector), CONSTANT(S_StrovaArray3dVector),
-            CONSTANT(S_StrovaColorTable), CONSTANT(S_StrovaColorTableList), CONSTANT(S_StrovaGeobody),
-            CONSTANT(S_StrovaGeobodyPart), CONSTANT(S_StrovaGeobodySurface), CONSTANT(S_StrovaGeobodyVolume),
-            CONSTANT(S_StrovaSurfaceToGrid), CONSTANT(S_StrovaPolyLineNodeBUG), CONSTANT(S_StrovaIJSurface),
-            CONSTANT(S_StrovaCellShape), CONSTANT(S_StrovaEventDescr), CONSTANT(S_StrovaLogicalOrder),
-            CONSTANT(S_StrovaFaultIntersection), CONSTANT(S_StrovaPolyLineNodeAvatar), CONSTANT(S_StrovaWireframeStub),
-            CONSTANT(S_StrovaPolyLineStub), CONSTANT(S_StrovaPolyLineNodeAvatarStub), CONSTANT(S_StrovaTrimVertexStub),
-            CONSTANT(S_StrovaEdgeSetStub), CONSTANT(S_StrovaTrimLoopStub), CONSTANT(S_StrovaWireframe),
-            CONSTANT(S_StrovaWireframeOwner), CONSTANT(S_StrovaArrayInt), CONSTANT(S_StrovaGeometryUnit),
-            CONSTANT(S_StrovaReservoir), CONSTANT(S_StrovaQuadrupletArray), CONSTANT(S_StrovaPolyLineNodeUVT),
-            CONSTANT(S_StrovaStairSteppedFault), CONSTANT(S_StrovaLogicalOrderEntry),
-        }},
+        {"StrovaObject.h",
+         "StrovaObject",
+         {
+             CONSTANT(S_TOMBSTONE),
+             CONSTANT(S_StrovaObject),
+             CONSTANT(S_StrovaModel),
+             CONSTANT(S_StrovaBlock),
+             CONSTANT(S_StrovaUnit),
+             CONSTANT(S_StrovaHorizon),
+             CONSTANT(S_StrovaSection),
+             CONSTANT(S_StrovaBlockUnit),
+             CONSTANT(S_StrovaBlockUnitSide),
+             CONSTANT(S_StrovaProperty),
+             CONSTANT(S_StrovaPropertyGroup),
+             CONSTANT(S_StrovaBlockUnitHorizonSurface),
+             CONSTANT(S_StrovaWellbore),
+             CONSTANT(S_StrovaWellboreProperty),
+             CONSTANT(S_StrovaGrid),
+             CONSTANT(S_StrovaGridAxis),
+             CONSTANT(S_StrovaArray),
+             CONSTANT(S_StrovaTripletArray),
+             CONSTANT(S_StrovaCoordinateSystemAxis),
+             CONSTANT(S_StrovaVertex),
+             CONSTANT(S_StrovaCoordinateSystem),
+             CONSTANT(S_StrovaSurface),
+             CONSTANT(S_StrovaDoubletArray),
+             CONSTANT(S_StrovaTrimVertex),
+             CONSTANT(S_StrovaEdgeSet),
+             CONSTANT(S_StrovaTrimEdge),
+             CONSTANT(S_StrovaPolyLine),
+             CONSTANT(S_StrovaPolyLineNode),
+             CONSTANT(S_StrovaPolyLineNodeUV),
+             CONSTANT(S_StrovaGeometry),
+             CONSTANT(S_StrovaSurfaceCell),
+             CONSTANT(S_StrovaWellboreSampling),
+             CONSTANT(S_StrovaWellboreSurface),
+             CONSTANT(S_StrovaWellboreCell),
+             CONSTANT(S_StrovaReferenceSurface),
+             CONSTANT(S_StrovaLookup),
+             CONSTANT(S_StrovaLookupItem),
+             CONSTANT(S_StrovaLookupString),
+             CONSTANT(S_StrovaLookupTable),
+             CONSTANT(S_StrovaArrayDouble),
+             CONSTANT(S_StrovaArrayByte),
+             CONSTANT(S_StrovaArrayShort),
+             CONSTANT(S_StrovaTrimLoop),
+             CONSTANT(S_StrovaArrayFloat),
+             CONSTANT(S_StrovaMacroVolume),
+             CONSTANT(S_StrovaModelPropertyGroup),
+             CONSTANT(S_StrovaTimeStepGroup),
+             CONSTANT(S_StrovaBitArray),
+             CONSTANT(S_StrovaColor),
+             CONSTANT(S_StrovaHistory),
+             CONSTANT(S_StrovaHistoryObject),
+             CONSTANT(S_StrovaArray2dVector),
+             CONSTANT(S_StrovaArray3dVector),
+             CONSTANT(S_StrovaColorTable),
+             CONSTANT(S_StrovaColorTableList),
+             CONSTANT(S_StrovaGeobody),
+             CONSTANT(S_StrovaGeobodyPart),
+             CONSTANT(S_StrovaGeobodySurface),
+             CONSTANT(S_StrovaGeobodyVolume),
+             CONSTANT(S_StrovaSurfaceToGrid),
+             CONSTANT(S_StrovaPolyLineNodeBUG),
+             CONSTANT(S_StrovaIJSurface),
+             CONSTANT(S_StrovaCellShape),
+             CONSTANT(S_StrovaEventDescr),
+             CONSTANT(S_StrovaLogicalOrder),
+             CONSTANT(S_StrovaFaultIntersection),
+             CONSTANT(S_StrovaPolyLineNodeAvatar),
+             CONSTANT(S_StrovaWireframeStub),
+             CONSTANT(S_StrovaPolyLineStub),
+             CONSTANT(S_StrovaPolyLineNodeAvatarStub),
+             CONSTANT(S_StrovaTrimVertexStub),
+             CONSTANT(S_StrovaEdgeSetStub),
+             CONSTANT(S_StrovaTrimLoopStub),
+             CONSTANT(S_StrovaWireframe),
+             CONSTANT(S_StrovaWireframeOwner),
+             CONSTANT(S_StrovaArrayInt),
+             CONSTANT(S_StrovaGeometryUnit),
+             CONSTANT(S_StrovaReservoir),
+             CONSTANT(S_StrovaQuadrupletArray),
+             CONSTANT(S_StrovaPolyLineNodeUVT),
+             CONSTANT(S_StrovaStairSteppedFault),
+             CONSTANT(S_StrovaLogicalOrderEntry),
+         }},
         {"StrovaTrimEdge.h", "StrovaTrimEdge", {CONSTANT(S_RIGHT_TO_LEFT), CONSTANT(S_LEFT_TO_RIGHT)}},
     };
 #undef CONSTANT

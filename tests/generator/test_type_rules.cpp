@@ -12,8 +12,8 @@
 
 namespace {
 
-MethodRecord Record(const std::string &returnType, const std::string &name,
-                    std::vector<MethodArgument> arguments = {}, bool isStatic = false)
+MethodRecord Record(const std::string &returnType, const std::string &name, std::vector<MethodArgument> arguments = {},
+                    bool isStatic = false)
 {
     MethodRecord record;
     record.returnType = returnType;
@@ -39,54 +39,54 @@ ClassDescriptor Class(const std::string &name, std::vector<MethodRecord> records
 struct PredicateCase
 {
     const char *type;
-    bool charPointer, skvStringPointer, primitivePointerPointer, primitivePointer,
-        libraryObject, valueStruct, valueStructPointer, enumType;
+    bool charPointer, skvStringPointer, primitivePointerPointer, primitivePointer, libraryObject, valueStruct,
+        valueStructPointer, enumType;
 };
 
 TEST(TypePredicates, Table)
 {
     //                 type                               char   skv    pp     p      obj    vs     vsp    enum
     const PredicateCase cases[] = {
-        {"char *",                               true,  false, false, false, false, false, false, false},
-        {"const char *",                         true,  false, false, false, false, false, false, false},
-        {"char **",                              true,  false, false, false, false, false, false, false},
-        {"char",                                 false, false, false, false, false, false, false, false},
-        {"SKVString *",                          false, true,  false, false, false, false, false, false},
-        {"SKVString &",                          false, false, false, false, false, false, false, false},
-        {"float *",                              false, false, false, true,  false, false, false, false},
-        {"float **",                             false, false, true,  true,  false, false, false, false},
-        {"int *",                                false, false, false, true,  false, false, false, false},
-        {"double **",                            false, false, true,  true,  false, false, false, false},
-        {"unsigned short *",                     false, false, false, true,  false, false, false, false},
-        {"unsigned char *",                      false, false, false, true,  false, false, false, false},
-        {"unsigned short",                       false, false, false, false, false, false, false, false},
-        {"short *",                              false, false, false, false, false, false, false, false},
-        {"StrovaBlock *",                        false, false, false, false, true,  false, false, false},
-        {"StrovaIJSurface &",                    false, false, false, false, true,  false, false, false},
-        {"StrovaBlock",                          false, false, false, false, false, false, false, false},
-        {"cSetStrovaBlock *",                    false, false, false, false, true,  false, false, false},
-        {"cBagStrovaBlock *",                    false, false, false, false, true,  false, false, false},
-        {"cNameValuePair *",                     false, false, false, false, true,  false, false, false},
-        {"cBagInt *",                            false, false, false, false, false, false, false, false},
-        {"cSetString *",                         false, false, false, false, false, false, false, false},
-        {"const StrovaColor &",                  false, false, false, false, false, false, false, false},
-        {"StrovaArray2dVector *",                false, false, false, false, true,  false, false, false},
-        {"Strova2dVector",                       false, false, false, false, false, true,  false, false},
-        {"Strova2dVector *",                     false, false, false, false, false, false, true,  false},
-        {"Strova3dVector *",                     false, false, false, false, false, false, true,  false},
-        {"StrovaIJKCellPair",                    false, false, false, false, false, true,  false, false},
-        {"StrovaIJKCellPair *",                  false, false, false, false, false, false, true,  false},
-        {"StrovaGeometry::StrovaVertexType",     false, false, false, false, false, false, false, true},
-        {"_StrovaObjectType",                    false, false, false, false, false, false, false, true},
-        {"Role",                                 false, false, false, false, false, false, false, true},
-        {"STROVAUINT",                           false, false, false, false, false, false, false, true},
-        {"GridNdx",                              false, false, false, false, false, false, false, true},
-        {"StrovaLayerType",                      false, false, false, false, false, false, false, true},
-        {"OctTreeBranches",                      false, false, false, false, false, false, false, true},
-        {"Orientations",                         false, false, false, false, false, false, false, false},
-        {"Other::Role",                          false, false, false, false, false, false, false, false},
-        {"STROVABOOL",                           false, false, false, false, false, false, false, false},
-        {"int",                                  false, false, false, false, false, false, false, false},
+        {"char *", true, false, false, false, false, false, false, false},
+        {"const char *", true, false, false, false, false, false, false, false},
+        {"char **", true, false, false, false, false, false, false, false},
+        {"char", false, false, false, false, false, false, false, false},
+        {"SKVString *", false, true, false, false, false, false, false, false},
+        {"SKVString &", false, false, false, false, false, false, false, false},
+        {"float *", false, false, false, true, false, false, false, false},
+        {"float **", false, false, true, true, false, false, false, false},
+        {"int *", false, false, false, true, false, false, false, false},
+        {"double **", false, false, true, true, false, false, false, false},
+        {"unsigned short *", false, false, false, true, false, false, false, false},
+        {"unsigned char *", false, false, false, true, false, false, false, false},
+        {"unsigned short", false, false, false, false, false, false, false, false},
+        {"short *", false, false, false, false, false, false, false, false},
+        {"StrovaBlock *", false, false, false, false, true, false, false, false},
+        {"StrovaIJSurface &", false, false, false, false, true, false, false, false},
+        {"StrovaBlock", false, false, false, false, false, false, false, false},
+        {"cSetStrovaBlock *", false, false, false, false, true, false, false, false},
+        {"cBagStrovaBlock *", false, false, false, false, true, false, false, false},
+        {"cNameValuePair *", false, false, false, false, true, false, false, false},
+        {"cBagInt *", false, false, false, false, false, false, false, false},
+        {"cSetString *", false, false, false, false, false, false, false, false},
+        {"const StrovaColor &", false, false, false, false, false, false, false, false},
+        {"StrovaArray2dVector *", false, false, false, false, true, false, false, false},
+        {"Strova2dVector", false, false, false, false, false, true, false, false},
+        {"Strova2dVector *", false, false, false, false, false, false, true, false},
+        {"Strova3dVector *", false, false, false, false, false, false, true, false},
+        {"StrovaIJKCellPair", false, false, false, false, false, true, false, false},
+        {"StrovaIJKCellPair *", false, false, false, false, false, false, true, false},
+        {"StrovaGeometry::StrovaVertexType", false, false, false, false, false, false, false, true},
+        {"_StrovaObjectType", false, false, false, false, false, false, false, true},
+        {"Role", false, false, false, false, false, false, false, true},
+        {"STROVAUINT", false, false, false, false, false, false, false, true},
+        {"GridNdx", false, false, false, false, false, false, false, true},
+        {"StrovaLayerType", false, false, false, false, false, false, false, true},
+        {"OctTreeBranches", false, false, false, false, false, false, false, true},
+        {"Orientations", false, false, false, false, false, false, false, false},
+        {"Other::Role", false, false, false, false, false, false, false, false},
+        {"STROVABOOL", false, false, false, false, false, false, false, false},
+        {"int", false, false, false, false, false, false, false, false},
     };
     for (const PredicateCase &c : cases) {
         EXPECT_EQ(IsCharPointer(c.type), c.charPointer) << c.type;
@@ -102,11 +102,12 @@ TEST(TypePredicates, Table)
 
 TEST(TypePredicates, EveryEnumerationLikeNameIsAnEnumeration)
 {
-    const char *names[] = {"AttachmentPoint", "AppliesToSurface", "StrovaVertexType",
-                           "StrovaLapType", "StrovaGridType", "StrovaLGRType",
+    const char *names[] = {"AttachmentPoint",   "AppliesToSurface",     "StrovaVertexType",
+                           "StrovaLapType",     "StrovaGridType",       "StrovaLGRType",
                            "StrovaLGRGridType", "StrovaPMLGRArrayName", "StrovaISDArrayName",
-                           "StrovaCellStatus", "SurfaceType", "Orientation", "EventType",
-                           "STROVAUINT", "Role", "SurfaceSide", "StrovaLayerType", "GridNdx",
+                           "StrovaCellStatus",  "SurfaceType",          "Orientation",
+                           "EventType",         "STROVAUINT",           "Role",
+                           "SurfaceSide",       "StrovaLayerType",      "GridNdx",
                            "OctTreeBranches"};
     for (const char *name : names) {
         EXPECT_TRUE(IsEnumType(name)) << name;
@@ -236,8 +237,7 @@ TEST(QualifiedEnumType, Table)
         {"StrovaBlock", "Role *", "Role *"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(QualifiedEnumType(ClassDescriptor(c.cls), c.type), c.qualified)
-            << c.cls << " " << c.type;
+        EXPECT_EQ(QualifiedEnumType(ClassDescriptor(c.cls), c.type), c.qualified) << c.cls << " " << c.type;
 }
 
 TEST(ArrayLengthAccessor, Table)
@@ -247,17 +247,28 @@ TEST(ArrayLengthAccessor, Table)
         const char *member, *length;
     };
     const Case cases[] = {
-        {"LGRIndx", "CellToCellMapCount"},   {"LGRJndx", "CellToCellMapCount"},
-        {"LGRKndx", "CellToCellMapCount"},   {"ParentNdx", "CellToCellMapCount"},
-        {"ParentCount", "CellToCellMapCount"}, {"ParentINdx", "ParentMapCount"},
-        {"ParentJNdx", "ParentMapCount"},    {"ParentKNdx", "ParentMapCount"},
-        {"LGRNdx", "ParentMapCount"},        {"FaceIndx", "FaceCount"},
-        {"FaceJndx", "FaceCount"},           {"FaceKndx", "FaceCount"},
-        {"FaceNdx", "FaceCount"},            {"CellNdx", "FaceCount"},
-        {"CellCount", "FaceCount"},          {"CellRef", "CellMapCount"},
-        {"CellIndx", "CellMapCount"},        {"CellJndx", "CellMapCount"},
-        {"CellKndx", "CellMapCount"},        {"FaceRowNdx", "CellMapCount"},
-        {"Value", "ValueLength"},            {"Weights", "WeightsLength"},
+        {"LGRIndx", "CellToCellMapCount"},
+        {"LGRJndx", "CellToCellMapCount"},
+        {"LGRKndx", "CellToCellMapCount"},
+        {"ParentNdx", "CellToCellMapCount"},
+        {"ParentCount", "CellToCellMapCount"},
+        {"ParentINdx", "ParentMapCount"},
+        {"ParentJNdx", "ParentMapCount"},
+        {"ParentKNdx", "ParentMapCount"},
+        {"LGRNdx", "ParentMapCount"},
+        {"FaceIndx", "FaceCount"},
+        {"FaceJndx", "FaceCount"},
+        {"FaceKndx", "FaceCount"},
+        {"FaceNdx", "FaceCount"},
+        {"CellNdx", "FaceCount"},
+        {"CellCount", "FaceCount"},
+        {"CellRef", "CellMapCount"},
+        {"CellIndx", "CellMapCount"},
+        {"CellJndx", "CellMapCount"},
+        {"CellKndx", "CellMapCount"},
+        {"FaceRowNdx", "CellMapCount"},
+        {"Value", "ValueLength"},
+        {"Weights", "WeightsLength"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ArrayLengthAccessor(c.member), c.length) << c.member;
@@ -275,29 +286,29 @@ TEST(ArrayArgumentMode, Table)
     };
     const Case cases[] = {
         {"property constructor with a vector null value",
-         Class("StrovaProperty", {Constructor("StrovaProperty", {{"Strova2dVector", "nullValue"}, {"Strova2dVector *", "values"}})}), 0, 2},
+         Class("StrovaProperty",
+               {Constructor("StrovaProperty", {{"Strova2dVector", "nullValue"}, {"Strova2dVector *", "values"}})}),
+         0, 2},
         {"wellbore property constructor with a 3-D null value",
-         Class("StrovaWellboreProperty", {Constructor("StrovaWellboreProperty", {{"Strova3dVector", "nullValue"}})}), 0, 2},
+         Class("StrovaWellboreProperty", {Constructor("StrovaWellboreProperty", {{"Strova3dVector", "nullValue"}})}), 0,
+         2},
         {"property constructor with vector values only",
          Class("StrovaProperty", {Constructor("StrovaProperty", {{"Strova2dVector *", "values"}})}), 0, 1},
         {"property constructor with float values",
          Class("StrovaProperty", {Constructor("StrovaProperty", {{"float", "nullValue"}, floats})}), 0, 1},
-        {"wellbore property constructor",
-         Class("StrovaWellboreProperty", {Constructor("StrovaWellboreProperty")}), 0, 1},
-        {"property member",
-         Class("StrovaProperty", {Record("void", "SetValue", {floats})}), 0, 0},
+        {"wellbore property constructor", Class("StrovaWellboreProperty", {Constructor("StrovaWellboreProperty")}), 0,
+         1},
+        {"property member", Class("StrovaProperty", {Record("void", "SetValue", {floats})}), 0, 0},
         {"stair-stepped surface",
          Class("StrovaGeometry", {Record("void", "SetStairSteppedSurface", {{"StrovaIJKCellPair *", "pairs"}})}), 0, 2},
         {"coordinate line",
          Class("StrovaGeometry", {Record("void", "SetZValue"), Record("void", "SetCoordinateLine", {floats})}), 1, 3},
-        {"coordinate polyline",
-         Class("StrovaGeometry", {Record("void", "SetCoordinatePolyLine", {floats})}), 0, 3},
-        {"surface intersection",
-         Class("StrovaGeometry", {Record("void", "SetSurfaceIntersection", {{"int *", "i"}})}), 0, 3},
-        {"other geometry member",
-         Class("StrovaGeometry", {Record("void", "SetZValue", {floats})}), 0, 0},
-        {"same member name in another class",
-         Class("StrovaGrid", {Record("void", "SetCoordinateLine", {floats})}), 0, 0},
+        {"coordinate polyline", Class("StrovaGeometry", {Record("void", "SetCoordinatePolyLine", {floats})}), 0, 3},
+        {"surface intersection", Class("StrovaGeometry", {Record("void", "SetSurfaceIntersection", {{"int *", "i"}})}),
+         0, 3},
+        {"other geometry member", Class("StrovaGeometry", {Record("void", "SetZValue", {floats})}), 0, 0},
+        {"same member name in another class", Class("StrovaGrid", {Record("void", "SetCoordinateLine", {floats})}), 0,
+         0},
         {"triplet assignment of float values",
          Class("StrovaTripletArray", {Record("void", "AssignXValues", {{"int", "n"}, floats})}), 0, 3},
         {"quadruplet assignment of float values",
@@ -306,16 +317,12 @@ TEST(ArrayArgumentMode, Table)
          Class("StrovaTripletArray", {Record("void", "AssignXValues", {{"double *", "v"}})}), 0, 0},
         {"triplet assignment without Value in its name",
          Class("StrovaTripletArray", {Record("void", "AssignNames", {floats})}), 0, 0},
-        {"lookup table constructor",
-         Class("StrovaLookupTable", {Constructor("StrovaLookupTable", {floats})}), 0, 3},
-        {"float grid constructors",
-         Class("SKV2DArray", {Constructor("SKV2DArray", {floats})}), 0, 3},
-        {"3-D float grid constructor",
-         Class("SKV3DArray", {Constructor("SKV3DArray", {floats})}), 0, 3},
+        {"lookup table constructor", Class("StrovaLookupTable", {Constructor("StrovaLookupTable", {floats})}), 0, 3},
+        {"float grid constructors", Class("SKV2DArray", {Constructor("SKV2DArray", {floats})}), 0, 3},
+        {"3-D float grid constructor", Class("SKV3DArray", {Constructor("SKV3DArray", {floats})}), 0, 3},
         {"wellbore sampling constructor",
          Class("StrovaWellboreSampling", {Constructor("StrovaWellboreSampling", {floats})}), 0, 3},
-        {"wellbore sampling member",
-         Class("StrovaWellboreSampling", {Record("void", "SetDepths", {floats})}), 0, 0},
+        {"wellbore sampling member", Class("StrovaWellboreSampling", {Record("void", "SetDepths", {floats})}), 0, 0},
         {"byte array AcceptValue",
          Class("StrovaArrayByte", {Record("void", "AcceptValue", {{"unsigned char *", "v"}})}), 0, 3},
         {"short array AcceptValue", Class("StrovaArrayShort", {Record("void", "AcceptValue")}), 0, 3},
@@ -342,10 +349,10 @@ TEST(ShouldSkipMethod, RulesInOrder)
     };
     const Case cases[] = {
         {"set member with a file",
-         Class("cSetStrovaBlock", {Record("void", "Archive", {{"StrovaContext *", "context"}, {"FILE *", "archiveFile"}})}), 0,
-         SkipRule::ContainerFileArgument},
-        {"bag member with a file",
-         Class("cBagInt", {Record("void", "Archive", {{"FILE *", "archiveFile"}})}), 0,
+         Class("cSetStrovaBlock",
+               {Record("void", "Archive", {{"StrovaContext *", "context"}, {"FILE *", "archiveFile"}})}),
+         0, SkipRule::ContainerFileArgument},
+        {"bag member with a file", Class("cBagInt", {Record("void", "Archive", {{"FILE *", "archiveFile"}})}), 0,
          SkipRule::ContainerFileArgument},
         {"file member of a class that is no container",
          Class("StrovaBlock", {Record("void", "Archive", {{"FILE *", "archiveFile"}})}), 0, SkipRule::None},
@@ -355,8 +362,7 @@ TEST(ShouldSkipMethod, RulesInOrder)
         {"reference to a number",
          Class("StrovaBlock", {Record("void", "Extent", {{"int", "axis"}, {"float &", "low"}})}), 0,
          SkipRule::PlainReferenceArgument},
-        {"reference to a string",
-         Class("StrovaBlock", {Record("void", "Name", {{"SKVString &", "name"}})}), 0,
+        {"reference to a string", Class("StrovaBlock", {Record("void", "Name", {{"SKVString &", "name"}})}), 0,
          SkipRule::PlainReferenceArgument},
         {"reference to a const library object",
          Class("StrovaBlock", {Record("void", "Take", {{"const StrovaColor &", "colour"}})}), 0,
@@ -366,34 +372,30 @@ TEST(ShouldSkipMethod, RulesInOrder)
         {"one-argument SetColor by reference",
          Class("StrovaBlock", {Record("void", "SetColor", {{"StrovaColor &", "colour"}})}), 0,
          SkipRule::SetColorByReference},
-        {"SetColor by pointer",
-         Class("StrovaBlock", {Record("void", "SetColor", {{"StrovaColor *", "colour"}})}), 0, SkipRule::None},
+        {"SetColor by pointer", Class("StrovaBlock", {Record("void", "SetColor", {{"StrovaColor *", "colour"}})}), 0,
+         SkipRule::None},
         {"two-argument SetColor",
          Class("StrovaBlock", {Record("void", "SetColor", {{"StrovaColor &", "colour"}, {"int", "n"}})}), 0,
          SkipRule::None},
         {"StrovaArray constructor",
          Class("StrovaArray", {Constructor("StrovaArray", {{"StrovaContext *", "context"}})}), 0,
          SkipRule::ArrayConstructor},
-        {"other array constructor",
-         Class("StrovaArrayFloat", {Constructor("StrovaArrayFloat")}), 0, SkipRule::None},
-        {"StrovaLookupItem constructor",
-         Class("StrovaLookupItem", {Constructor("StrovaLookupItem")}), 0, SkipRule::LookupItemConstructor},
-        {"geometry Weight",
-         Class("StrovaGeometry", {Record("float", "Weight", {{"int", "i"}})}), 0, SkipRule::GeometryWeight},
-        {"Weight of another class",
-         Class("StrovaGrid", {Record("float", "Weight")}), 0, SkipRule::None},
+        {"other array constructor", Class("StrovaArrayFloat", {Constructor("StrovaArrayFloat")}), 0, SkipRule::None},
+        {"StrovaLookupItem constructor", Class("StrovaLookupItem", {Constructor("StrovaLookupItem")}), 0,
+         SkipRule::LookupItemConstructor},
+        {"geometry Weight", Class("StrovaGeometry", {Record("float", "Weight", {{"int", "i"}})}), 0,
+         SkipRule::GeometryWeight},
+        {"Weight of another class", Class("StrovaGrid", {Record("float", "Weight")}), 0, SkipRule::None},
         {"AcceptValue before its SetValue",
          Class("StrovaArrayFloat", {Record("void", "AcceptValue", {{"float *", "v"}}), Record("int", "Count"),
-                                    Record("void", "SetValue", {{"float *", "v"}})}), 0,
-         SkipRule::AcceptBesideSet},
+                                    Record("void", "SetValue", {{"float *", "v"}})}),
+         0, SkipRule::AcceptBesideSet},
         {"AcceptValue after its SetValue",
          Class("StrovaArrayFloat", {Record("void", "SetValue"), Record("void", "AcceptValue")}), 1,
          SkipRule::AcceptBesideSet},
         {"AcceptValue without SetValue",
-         Class("StrovaArray2dVector", {Record("void", "AcceptValue"), Record("void", "SetValues")}), 0,
-         SkipRule::None},
-        {"ordinary member",
-         Class("StrovaBlock", {Record("int", "Count")}), 0, SkipRule::None},
+         Class("StrovaArray2dVector", {Record("void", "AcceptValue"), Record("void", "SetValues")}), 0, SkipRule::None},
+        {"ordinary member", Class("StrovaBlock", {Record("int", "Count")}), 0, SkipRule::None},
         {"position past the end", Class("StrovaGeometry", {Record("float", "Weight")}), 1, SkipRule::None},
     };
     for (const Case &c : cases) {
@@ -411,12 +413,8 @@ TEST(JniEscape, ShortNameRule)
         const char *name, *escaped;
     };
     const Case cases[] = {
-        {"cBagInt", "cBagInt"},
-        {"AddTo2", "AddTo2"},
-        {"Create_cBagInt0", "Create_1cBagInt0"},
-        {"Set_Value3", "Set_1Value3"},
-        {"a;b[c", "a_2b_3c"},
-        {"operator==7", "operator_0003d_0003d7"},
+        {"cBagInt", "cBagInt"},        {"AddTo2", "AddTo2"}, {"Create_cBagInt0", "Create_1cBagInt0"},
+        {"Set_Value3", "Set_1Value3"}, {"a;b[c", "a_2b_3c"}, {"operator==7", "operator_0003d_0003d7"},
         {"x$y", "x_00024y"},
     };
     for (const Case &c : cases)
@@ -425,8 +423,8 @@ TEST(JniEscape, ShortNameRule)
 
 TEST(ListBindings, SetOfBlocks)
 {
-    const std::string text = gentest::ReadFile(std::string(STROVA_SOURCE_DIR) +
-                                               "/tests/generator/fixtures/cSetStrovaBlock.h");
+    const std::string text =
+        gentest::ReadFile(std::string(STROVA_SOURCE_DIR) + "/tests/generator/fixtures/cSetStrovaBlock.h");
     auto parsed = gentest::Parse("cSetStrovaBlock", text);
     struct Expected
     {
@@ -445,7 +443,8 @@ TEST(ListBindings, SetOfBlocks)
         {"operator-=", BindingKind::Member, false, "RemoveFrom3", "Java_org_Strova_sjni_cSetStrovaBlock_RemoveFrom3"},
         {"operator-=", BindingKind::Member, false, "RemoveFrom4", "Java_org_Strova_sjni_cSetStrovaBlock_RemoveFrom4"},
         {"NthObject", BindingKind::Member, false, "NthObject5", "Java_org_Strova_sjni_cSetStrovaBlock_NthObject5"},
-        {"ObjectNamed", BindingKind::Member, false, "ObjectNamed6", "Java_org_Strova_sjni_cSetStrovaBlock_ObjectNamed6"},
+        {"ObjectNamed", BindingKind::Member, false, "ObjectNamed6",
+         "Java_org_Strova_sjni_cSetStrovaBlock_ObjectNamed6"},
         {"ObjectIdentifiedBy", BindingKind::Member, false, "ObjectIdentifiedBy7",
          "Java_org_Strova_sjni_cSetStrovaBlock_ObjectIdentifiedBy7"},
         {"GeometryIdentifiedBy", BindingKind::Member, false, "GeometryIdentifiedBy8",
@@ -465,8 +464,7 @@ TEST(ListBindings, SetOfBlocks)
         EXPECT_EQ(entries[i].memberName, expected[i].member) << i;
         EXPECT_EQ(entries[i].kind, expected[i].kind) << i;
         EXPECT_EQ(entries[i].skipped, expected[i].skipped) << i;
-        EXPECT_EQ(entries[i].skipRule,
-                  expected[i].skipped ? SkipRule::ContainerFileArgument : SkipRule::None) << i;
+        EXPECT_EQ(entries[i].skipRule, expected[i].skipped ? SkipRule::ContainerFileArgument : SkipRule::None) << i;
         EXPECT_EQ(entries[i].javaNative, expected[i].javaNative) << i;
         EXPECT_EQ(entries[i].exportName, expected[i].exportName) << i;
     }
@@ -474,11 +472,11 @@ TEST(ListBindings, SetOfBlocks)
 
 TEST(ListBindings, StaticMemberAndEscapedNames)
 {
-    ClassDescriptor model = Class("StrovaModel",
-                                  {Constructor("StrovaModel"), Record("destructor", "~StrovaModel"),
-                                   Record("int", "Count"), Record("void", "Set_Name"),
-                                   Record("StrovaModel *", "UnarchiveModel",
-                                          {{"StrovaContext *", "context"}, {"char *", "path"}}, true)});
+    ClassDescriptor model =
+        Class("StrovaModel",
+              {Constructor("StrovaModel"), Record("destructor", "~StrovaModel"), Record("int", "Count"),
+               Record("void", "Set_Name"),
+               Record("StrovaModel *", "UnarchiveModel", {{"StrovaContext *", "context"}, {"char *", "path"}}, true)});
     std::vector<BindingEntry> entries = ListBindings(model);
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[3].exportName, "Java_org_Strova_sjni_StrovaModel_Set_1Name3");

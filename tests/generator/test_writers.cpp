@@ -37,21 +37,29 @@ std::string Head(const std::string &cls, const std::string &base)
 {
     return "package org.Strova.sjni;\n"
            "import java.lang.*;\n"
-           "/" + std::string(65, '*') + "\n"
+           "/" +
+           std::string(65, '*') +
            "\n"
-           "    " + cls + ".java\n"
+           "\n"
+           "    " +
+           cls +
+           ".java\n"
            "\n"
            "    Author: Strova development team, 1 March 2024\n"
            "\n" +
-           std::string(66, '*') + "/\n"
-           "public class " + cls + " extends " + base + "\n"
+           std::string(66, '*') +
+           "/\n"
+           "public class " +
+           cls + " extends " + base +
+           "\n"
            "{\n"
            "\n";
 }
 
 std::string HandleConstructor(const std::string &cls)
 {
-    return "\n  protected " + cls + "(long ndxIn)\n"
+    return "\n  protected " + cls +
+           "(long ndxIn)\n"
            "  {\n"
            "    nativeNdx = ndxIn;\n"
            "  }\n"
@@ -122,62 +130,67 @@ TEST_F(WriterFixture, ClassWithSubclassesConstructorDestructorStaticAndDowncast)
                                      "    }\n"
                                      "  }\n"
                                      "\n";
-    const std::string expected =
-        Head("StrovaThing", "StrovaObject") + HandleConstructor("StrovaThing") +
-        "  protected StrovaThing()\n"
-        "  {\n"
-        "  }\n"
-        "\n"
-        "  public StrovaThing(StrovaContext context,\n" +
-        Blanks(21) + "java.lang.String name)\n"
-        "  {\n"
-        "    nativeNdx = Create_StrovaThing0((context == null) ? 0 : context.nativeNdx,\n" +
-        Blanks(36) + "name);\n"
-        "  }\n"
-        "\n"
-        "  public void dispose()\n"
-        "  {\n"
-        "    if (nativeNdx != 0)\n"
-        "    {\n"
-        "      Delete_StrovaThing(nativeNdx);\n"
-        "      nativeNdx = 0;\n"
-        "    }\n"
-        "  }\n"
-        "\n"
-        "  public StrovaThing Sibling(int n)\n"
-        "  {\n"
-        "    long returnNdx = Sibling2(nativeNdx\n" +
-        Blanks(30) + ",n);\n" + objectResult +
-        "  public static StrovaThing Find(StrovaContext context,\n" +
-        Blanks(28) + "int id)\n"
-        "  {\n"
-        "    long returnNdx = Find3(\n"
-        "(context == null) ? 0 : context.nativeNdx\n" +
-        Blanks(27) + ",id);\n" + objectResult +
-        "  public void Rename(java.lang.String name)\n"
-        "  {\n"
-        "    Rename4(nativeNdx\n" +
-        Blanks(11) + ",name);\n"
-        "  }\n"
-        "\n"
-        "  public float Weight()\n"
-        "  {\n"
-        "    float myReturn = Weight5(nativeNdx);\n"
-        "    return myReturn;\n"
-        "  }\n"
-        "\n"
-        "  private native long Create_StrovaThing0(long context,\n" +
-        Blanks(41) + "java.lang.String name);\n"
-        "  private native void Delete_StrovaThing(long ndx);\n"
-        "  private native long Sibling2(long refNdx\n" +
-        Blanks(31) + ",int n);\n"
-        "  private static native long Find3(\n" +
-        Blanks(28) + "long context\n" +
-        Blanks(28) + ",int id);\n"
-        "  private native void Rename4(long refNdx\n" +
-        Blanks(29) + ",java.lang.String name);\n"
-        "  private native float Weight5(long refNdx);\n"
-        "}\n";
+    const std::string expected = Head("StrovaThing", "StrovaObject") + HandleConstructor("StrovaThing") +
+                                 "  protected StrovaThing()\n"
+                                 "  {\n"
+                                 "  }\n"
+                                 "\n"
+                                 "  public StrovaThing(StrovaContext context,\n" +
+                                 Blanks(21) +
+                                 "java.lang.String name)\n"
+                                 "  {\n"
+                                 "    nativeNdx = Create_StrovaThing0((context == null) ? 0 : context.nativeNdx,\n" +
+                                 Blanks(36) +
+                                 "name);\n"
+                                 "  }\n"
+                                 "\n"
+                                 "  public void dispose()\n"
+                                 "  {\n"
+                                 "    if (nativeNdx != 0)\n"
+                                 "    {\n"
+                                 "      Delete_StrovaThing(nativeNdx);\n"
+                                 "      nativeNdx = 0;\n"
+                                 "    }\n"
+                                 "  }\n"
+                                 "\n"
+                                 "  public StrovaThing Sibling(int n)\n"
+                                 "  {\n"
+                                 "    long returnNdx = Sibling2(nativeNdx\n" +
+                                 Blanks(30) + ",n);\n" + objectResult +
+                                 "  public static StrovaThing Find(StrovaContext context,\n" + Blanks(28) +
+                                 "int id)\n"
+                                 "  {\n"
+                                 "    long returnNdx = Find3(\n"
+                                 "(context == null) ? 0 : context.nativeNdx\n" +
+                                 Blanks(27) + ",id);\n" + objectResult +
+                                 "  public void Rename(java.lang.String name)\n"
+                                 "  {\n"
+                                 "    Rename4(nativeNdx\n" +
+                                 Blanks(11) +
+                                 ",name);\n"
+                                 "  }\n"
+                                 "\n"
+                                 "  public float Weight()\n"
+                                 "  {\n"
+                                 "    float myReturn = Weight5(nativeNdx);\n"
+                                 "    return myReturn;\n"
+                                 "  }\n"
+                                 "\n"
+                                 "  private native long Create_StrovaThing0(long context,\n" +
+                                 Blanks(41) +
+                                 "java.lang.String name);\n"
+                                 "  private native void Delete_StrovaThing(long ndx);\n"
+                                 "  private native long Sibling2(long refNdx\n" +
+                                 Blanks(31) +
+                                 ",int n);\n"
+                                 "  private static native long Find3(\n" +
+                                 Blanks(28) + "long context\n" + Blanks(28) +
+                                 ",int id);\n"
+                                 "  private native void Rename4(long refNdx\n" +
+                                 Blanks(29) +
+                                 ",java.lang.String name);\n"
+                                 "  private native float Weight5(long refNdx);\n"
+                                 "}\n";
     Written written = Write("StrovaThing");
     EXPECT_EQ(written.java, expected);
     EXPECT_EQ(written.log, "");
@@ -200,26 +213,25 @@ TEST_F(WriterFixture, ClassWithSubclassesConstructorDestructorStaticAndDowncast)
 
 TEST_F(WriterFixture, RootClassHasConstantsAndIsNotSwitched)
 {
-    EXPECT_EQ(Write("StrovaObject").java,
-              Head("StrovaObject", "SjniBaseClass") +
-                  "  public static final int S_TOMBSTONE = 0;\n"
-                  "  public static final int S_StrovaObject = 1;\n"
-                  "  public static final int S_StrovaThing = 2;\n"
-                  "  public static final int S_StrovaLeaf = 3;\n"
-                  "  public static final int S_StrovaBranch = 4;\n" +
-                  HandleConstructor("StrovaObject") +
-                  "  protected StrovaObject()\n"
-                  "  {\n"
-                  "  }\n"
-                  "\n"
-                  "  public int IsA()\n"
-                  "  {\n"
-                  "    int myReturn = IsA0(nativeNdx);\n"
-                  "    return myReturn;\n"
-                  "  }\n"
-                  "\n"
-                  "  private native int IsA0(long refNdx);\n"
-                  "}\n");
+    EXPECT_EQ(Write("StrovaObject").java, Head("StrovaObject", "SjniBaseClass") +
+                                              "  public static final int S_TOMBSTONE = 0;\n"
+                                              "  public static final int S_StrovaObject = 1;\n"
+                                              "  public static final int S_StrovaThing = 2;\n"
+                                              "  public static final int S_StrovaLeaf = 3;\n"
+                                              "  public static final int S_StrovaBranch = 4;\n" +
+                                              HandleConstructor("StrovaObject") +
+                                              "  protected StrovaObject()\n"
+                                              "  {\n"
+                                              "  }\n"
+                                              "\n"
+                                              "  public int IsA()\n"
+                                              "  {\n"
+                                              "    int myReturn = IsA0(nativeNdx);\n"
+                                              "    return myReturn;\n"
+                                              "  }\n"
+                                              "\n"
+                                              "  private native int IsA0(long refNdx);\n"
+                                              "}\n");
 
     // A returned StrovaObject keeps its class: its class derives from no library class.
     const std::string branch = Write("StrovaBranch").java;
@@ -236,28 +248,27 @@ TEST_F(WriterFixture, RootClassHasConstantsAndIsNotSwitched)
 
 TEST_F(WriterFixture, ContextAloneLoadsTheLibrary)
 {
-    EXPECT_EQ(Write("StrovaContext").java,
-              Head("StrovaContext", "SjniBaseClass") +
-                  "  static\n"
-                  "  {\n"
-                  "    System.loadLibrary(\"sjni\");\n"
-                  "  }\n"
-                  "\n" +
-                  HandleConstructor("StrovaContext") +
-                  "  public StrovaContext()\n"
-                  "  {\n"
-                  "    nativeNdx = Create_StrovaContext0();\n"
-                  "  }\n"
-                  "\n"
-                  "  public int NextId()\n"
-                  "  {\n"
-                  "    int myReturn = NextId1(nativeNdx);\n"
-                  "    return myReturn;\n"
-                  "  }\n"
-                  "\n"
-                  "  private native long Create_StrovaContext0();\n"
-                  "  private native int NextId1(long refNdx);\n"
-                  "}\n");
+    EXPECT_EQ(Write("StrovaContext").java, Head("StrovaContext", "SjniBaseClass") +
+                                               "  static\n"
+                                               "  {\n"
+                                               "    System.loadLibrary(\"sjni\");\n"
+                                               "  }\n"
+                                               "\n" +
+                                               HandleConstructor("StrovaContext") +
+                                               "  public StrovaContext()\n"
+                                               "  {\n"
+                                               "    nativeNdx = Create_StrovaContext0();\n"
+                                               "  }\n"
+                                               "\n"
+                                               "  public int NextId()\n"
+                                               "  {\n"
+                                               "    int myReturn = NextId1(nativeNdx);\n"
+                                               "    return myReturn;\n"
+                                               "  }\n"
+                                               "\n"
+                                               "  private native long Create_StrovaContext0();\n"
+                                               "  private native int NextId1(long refNdx);\n"
+                                               "}\n");
     for (const char *other : {"StrovaObject", "StrovaThing", "cSetStrovaThing"})
         EXPECT_EQ(Write(other).java.find("loadLibrary"), std::string::npos) << other;
 }
@@ -265,32 +276,32 @@ TEST_F(WriterFixture, ContextAloneLoadsTheLibrary)
 TEST_F(WriterFixture, OperatorBecomesAddToAndSkippedDeclarationKeepsItsNumber)
 {
     Written written = Write("cSetStrovaThing");
-    EXPECT_EQ(written.log,
-              "Skipping void cSetStrovaThing::Archive(StrovaContext * context, FILE * archiveFile)\n");
-    EXPECT_EQ(written.java,
-              Head("cSetStrovaThing", "SjniBaseClass") + HandleConstructor("cSetStrovaThing") +
-                  "  public cSetStrovaThing()\n"
-                  "  {\n"
-                  "    nativeNdx = Create_cSetStrovaThing0();\n"
-                  "  }\n"
-                  "\n"
-                  "  public void AddTo(StrovaThing newObject)\n"
-                  "  {\n"
-                  "    AddTo1(nativeNdx\n" +
-                  Blanks(15) + ",(newObject == null) ? 0 : newObject.nativeNdx);\n"
-                  "  }\n"
-                  "\n"
-                  "  public int Count()\n"
-                  "  {\n"
-                  "    int myReturn = Count3(nativeNdx);\n"
-                  "    return myReturn;\n"
-                  "  }\n"
-                  "\n"
-                  "  private native long Create_cSetStrovaThing0();\n"
-                  "  private native void AddTo1(long refNdx\n" +
-                  Blanks(33) + ",long newObject);\n"
-                  "  private native int Count3(long refNdx);\n"
-                  "}\n");
+    EXPECT_EQ(written.log, "Skipping void cSetStrovaThing::Archive(StrovaContext * context, FILE * archiveFile)\n");
+    EXPECT_EQ(written.java, Head("cSetStrovaThing", "SjniBaseClass") + HandleConstructor("cSetStrovaThing") +
+                                "  public cSetStrovaThing()\n"
+                                "  {\n"
+                                "    nativeNdx = Create_cSetStrovaThing0();\n"
+                                "  }\n"
+                                "\n"
+                                "  public void AddTo(StrovaThing newObject)\n"
+                                "  {\n"
+                                "    AddTo1(nativeNdx\n" +
+                                Blanks(15) +
+                                ",(newObject == null) ? 0 : newObject.nativeNdx);\n"
+                                "  }\n"
+                                "\n"
+                                "  public int Count()\n"
+                                "  {\n"
+                                "    int myReturn = Count3(nativeNdx);\n"
+                                "    return myReturn;\n"
+                                "  }\n"
+                                "\n"
+                                "  private native long Create_cSetStrovaThing0();\n"
+                                "  private native void AddTo1(long refNdx\n" +
+                                Blanks(33) +
+                                ",long newObject);\n"
+                                "  private native int Count3(long refNdx);\n"
+                                "}\n");
     // The native side names the Java method, calls the operator and reports the declared name.
     EXPECT_NE(written.wrapper.find("Java_org_Strova_sjni_cSetStrovaThing_AddTo1(JNIEnv *env, jobject obj, "
                                    "jlong nativeNdx\n  , jlong newObjectNdx)\n"),
@@ -513,8 +524,7 @@ TEST(NativeWrapper, ResultKinds)
         {"int *FaceNdx();", "jintArray", "jint *myReturnCpp = (jint *)myObject->FaceNdx();",
          "        jint howMany = myObject->FaceCount();\n"},
         {"unsigned short Code();", "jchar", "unsigned short myReturn = myObject->Code();", "return (jchar)myReturn;"},
-        {"unsigned int FileSize();", "jint", "unsigned int myReturn = myObject->FileSize();",
-         "return (jint)myReturn;"},
+        {"unsigned int FileSize();", "jint", "unsigned int myReturn = myObject->FileSize();", "return (jint)myReturn;"},
         {"double Scale();", "jdouble", "double myReturn = myObject->Scale();", "return (jdouble)myReturn;"},
         {"short Level();", "jshort", "short myReturn = myObject->Level();", "return (jshort)myReturn;"},
         {"void Clear();", "void", "        myObject->Clear();\n        critical.ReleaseAll();\n    }\n", ""},
@@ -553,8 +563,8 @@ TEST(NativeWrapper, StaticMemberTakesTheClassAndNoHandle)
 // the first pin or after the releases, and strings are released only after the arrays.
 TEST(NativeWrapper, NoJniCallInsideTheCriticalSection)
 {
-    const std::string text = NativeOf(
-        "StrovaArrayFloat", "    void AllValues(float *buffer, int offset, int valueCount);");
+    const std::string text =
+        NativeOf("StrovaArrayFloat", "    void AllValues(float *buffer, int offset, int valueCount);");
     const size_t firstPin = text.find("critical.Pin(");
     const size_t release = text.find("critical.ReleaseAll();\n    }");
     ASSERT_NE(firstPin, std::string::npos);
@@ -564,8 +574,8 @@ TEST(NativeWrapper, NoJniCallInsideTheCriticalSection)
     const std::string critical = text.substr(firstPin, release - firstPin);
     EXPECT_FALSE(Has(critical.substr(0, critical.find("if (critical.Failed())")), "env->")) << critical;
 
-    const std::string strings = NativeOf(
-        "StrovaKinds", "    char *Join(char *first, float *values, const char *second);");
+    const std::string strings =
+        NativeOf("StrovaKinds", "    char *Join(char *first, float *values, const char *second);");
     const size_t arraysReleased = strings.rfind("critical.ReleaseAll();");
     EXPECT_LT(arraysReleased, strings.find("firstText.Release();"));
     EXPECT_LT(strings.find("firstText.Release();"), strings.find("secondText.Release();"));
@@ -576,12 +586,12 @@ TEST(NativeWrapper, NoJniCallInsideTheCriticalSection)
 // argument is refused when 0, and so is the object's own 0 handle.
 TEST(NativeWrapper, NullableAndRequiredArguments)
 {
-    const std::string nullable = NativeOf(
-        "StrovaModel", "    StrovaWireframeCallBack *RegisterWireframeCallBack(StrovaWireframeCallBack *newCallBackObject);");
+    const std::string nullable =
+        NativeOf("StrovaModel",
+                 "    StrovaWireframeCallBack *RegisterWireframeCallBack(StrovaWireframeCallBack *newCallBackObject);");
     EXPECT_FALSE(Has(nullable, "if (newCallBackObjectNdx == 0)")) << nullable;
     EXPECT_TRUE(Has(nullable, "if (nativeNdx == 0)"));
-    const std::string required =
-        NativeOf("cSetStrovaBlock", "    STROVABOOL operator-=(StrovaBlock *existingObject);");
+    const std::string required = NativeOf("cSetStrovaBlock", "    STROVABOOL operator-=(StrovaBlock *existingObject);");
     EXPECT_TRUE(Has(required, "if (existingObjectNdx == 0)\n        {\n            sjniFail(env, failureText);\n"
                               "            return (jboolean)0;\n"))
         << required;
@@ -597,8 +607,8 @@ TEST(NativeWrapper, NullableArgumentsAreExactlyTheListed)
     ASSERT_TRUE(listed.good());
     std::set<std::string> expected;
     for (std::string cls, member, argument; listed >> cls >> member >> argument;)
-        EXPECT_TRUE(expected.insert(cls + " " + member + " " + argument).second) << "listed twice: " << cls << " "
-                                                                                  << member << " " << argument;
+        EXPECT_TRUE(expected.insert(cls + " " + member + " " + argument).second)
+            << "listed twice: " << cls << " " << member << " " << argument;
     std::set<std::string> table;
     for (const NullableArgument &row : NullableArguments()) {
         const std::string entry = std::string(row.className) + " " + row.member + " " + row.argument;
@@ -640,7 +650,8 @@ TEST(NativeWrapper, RequiredLengthsAndUniqueNames)
                           "(int)valuesInLength)))"))
         << grid;
     const size_t made = grid.find("new SjniExtents<SKV3DArray, 3>(");
-    const size_t kept = grid.find("static_cast<SjniExtents<SKV3DArray, 3> *>(myReturn)->heldValues = valuesInCopy.Release();");
+    const size_t kept =
+        grid.find("static_cast<SjniExtents<SKV3DArray, 3> *>(myReturn)->heldValues = valuesInCopy.Release();");
     ASSERT_NE(kept, std::string::npos) << grid;
     EXPECT_LT(made, kept) << grid;
     EXPECT_FALSE(Has(grid, "valuesInCopy.HandOver();")) << grid;
@@ -743,12 +754,14 @@ TEST(NativeWrapper, GeometryLengthsAndRows)
          "!sjniFits(0, (jlong)(3 * sjniAxisNodes(myObject->Grid(), 2)), valuesLength)"},
         {"    void SetSurfaceIntersection(StrovaIJSurface *surface, int *iList, int *jList, int listLength);",
          "if (iListArray == 0 && (listLength > 0))"},
-        {"    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,\n"
+        {"    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int "
+         "parentICountin,\n"
          "                   int *refinedICountArrayin, int parentJLowBoundin, int parentJCountin,\n"
          "                   int *refinedJCountArrayin, int parentKLowBoundin, int parentKCountin,\n"
          "                   int *refinedKCountArrayin);",
          "!sjniFits(0, (jlong)((parentKCountin > 0 ? (jlong)parentKCountin : (jlong)0)), refinedKCountArrayinLength)"},
-        {"    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int parentICountin,\n"
+        {"    StrovaGeometry(StrovaGeometry *parentGrid, int referenceIDin, int parentILowBoundin, int "
+         "parentICountin,\n"
          "                   int *xWeightLengthin, double **xWeightsin, int parentJLowBoundin, int parentJCountin,\n"
          "                   int *yWeightLengthin, double **yWeightsin, int parentKLowBoundin, int parentKCountin,\n"
          "                   int *zWeightLengthin, double **zWeightsin);",
@@ -767,8 +780,8 @@ TEST(NativeWrapper, GeometryLengthsAndRows)
 // from Java.
 TEST(NativeWrapper, OwnedResultsAndOwnedOnlyObjects)
 {
-    const std::string lock =
-        NativeOf("StrovaContext", "    char *GetLock(char *strovaFileName, STROVABOOL needWrite, STROVABOOL forceLock);");
+    const std::string lock = NativeOf(
+        "StrovaContext", "    char *GetLock(char *strovaFileName, STROVABOOL needWrite, STROVABOOL forceLock);");
     EXPECT_TRUE(Has(lock, "        jstring myText = env->NewStringUTF(myReturn);\n        free(myReturn);\n"
                           "        return myText;\n"))
         << lock;
@@ -851,13 +864,12 @@ TEST(NativeWrapper, IndexRangesAndKeptExtents)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.declaration);
         const std::string text = NativeOf(c.cls, c.declaration);
-        EXPECT_TRUE(Has(text, std::string(c.check) + "\n        {\n            sjniFail(env, failureText);\n"))
-            << text;
+        EXPECT_TRUE(Has(text, std::string(c.check) + "\n        {\n            sjniFail(env, failureText);\n")) << text;
         EXPECT_LT(text.find(c.check), text.find("SjniCritical critical(env);")) << text;
     }
     // The one-stack form takes no direction.
-    EXPECT_FALSE(Has(NativeOf("StrovaPillar", "    void ZStack(StrovaGeometry *geometry, float *newZValues);"),
-                     "(jlong)(8)"));
+    EXPECT_FALSE(
+        Has(NativeOf("StrovaPillar", "    void ZStack(StrovaGeometry *geometry, float *newZValues);"), "(jlong)(8)"));
 
     const std::string made = NativeOf("SKV2DArray", "    SKV2DArray(int maxIin, int maxJin, float *valuesIn);");
     EXPECT_TRUE(Has(made, "SKV2DArray *myReturn = new SjniExtents<SKV2DArray, 2>({(jlong)maxIin, (jlong)maxJin},"))
@@ -890,10 +902,10 @@ TEST(NativeWrapper, ZeroAnswersRefusedMembersAndOwnedBitArrays)
                                       1);
     EXPECT_TRUE(Has(face, "    (void)vNdx;\n    sjniFail(env, failureText);\n    return (jlong)0;\n}\n")) << face;
     EXPECT_FALSE(Has(face, "new StrovaTriangleFace")) << face;
-    EXPECT_TRUE(Has(NativeOf("StrovaTriangleFace",
-                             "    StrovaTriangleFace(StrovaTriangleVertex *v1, StrovaTriangleVertex *v2, "
-                             "StrovaTriangleVertex *v3);"),
-                    "new StrovaTriangleFace("));
+    EXPECT_TRUE(
+        Has(NativeOf("StrovaTriangleFace", "    StrovaTriangleFace(StrovaTriangleVertex *v1, StrovaTriangleVertex *v2, "
+                                           "StrovaTriangleVertex *v3);"),
+            "new StrovaTriangleFace("));
 
     // Where the library itself takes 0 as none, 0 passes on.
     const std::string unit = NativeOf("StrovaReservoir", "    void AddUnit(StrovaUnit *toAdd);");
@@ -908,12 +920,12 @@ TEST(NativeWrapper, ZeroAnswersRefusedMembersAndOwnedBitArrays)
 // Surfaces over a new grid read its Z values unless an axis computes them, or three blocks.
 TEST(NativeWrapper, SurfaceValuesFollowTheNewGrid)
 {
-    const std::string z = NativeOf(
-        "StrovaSurface",
-        "    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, "
-        "StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, "
-        "StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, "
-        "float missingValue, float *values, SurfaceType typeIn);");
+    const std::string z =
+        NativeOf("StrovaSurface",
+                 "    StrovaSurface(StrovaModel *modelIn, StrovaCoordinateSystem::Orientation orientation, "
+                 "StrovaCoordinateSystemAxis *i_axis, float i_origin, float i_step, int i_lowbound, int i_count, "
+                 "StrovaCoordinateSystemAxis *j_axis, float j_origin, float j_step, int j_lowbound, int j_count, "
+                 "float missingValue, float *values, SurfaceType typeIn);");
     EXPECT_TRUE(Has(z, "if (valuesArray != 0 && !sjniFits(0, (jlong)((sjniComputesZ(i_axis, j_axis) ? (jlong)0 : "
                        "(i_count > 0 && j_count > 0 ? sjniTimes(i_count, j_count) : (jlong)0))), valuesLength))"))
         << z;
@@ -949,8 +961,7 @@ TEST(NativeWrapper, PropertyConstructorTakesItsValuesAfterwards)
         "                   unsigned short nullValue, unsigned short *valueArray, AttachmentPoint attachedToIn);");
     EXPECT_TRUE(Has(text, "StrovaProperty *myReturn = new StrovaProperty((StrovaGeometry *)geometryIn,")) << text;
     EXPECT_TRUE(Has(text, "                (unsigned short *)(0),\n")) << text;
-    EXPECT_TRUE(Has(text, "((StrovaArrayShort *)myData)->SetValue(nullValue, (unsigned short *)valueArray);"))
-        << text;
+    EXPECT_TRUE(Has(text, "((StrovaArrayShort *)myData)->SetValue(nullValue, (unsigned short *)valueArray);")) << text;
     EXPECT_FALSE(Has(text, "if (lookupTableInNdx == 0)")) << text;
     EXPECT_LT(text.find("SetValue"), text.find("critical.ReleaseAll();\n        if (!valuesFit)")) << text;
     // The count is asked of the parent before the property is made; a property whose values
@@ -970,7 +981,8 @@ TEST(NativeWrapper, PropertyConstructorTakesItsValuesAfterwards)
     EXPECT_TRUE(Has(vectors, "Strova2dVector *valueArray = valueArrayRecords.Values();")) << vectors;
     EXPECT_TRUE(Has(vectors, "                (Strova2dVector *)(0));\n")) << vectors;
     EXPECT_TRUE(Has(vectors, "if (valueArray != 0 && (jlong)valueArrayRecords.Length() < "
-                             "StrovaNewPropertyValueCount(geometryIn))")) << vectors;
+                             "StrovaNewPropertyValueCount(geometryIn))"))
+        << vectors;
     EXPECT_TRUE(Has(vectors, "if ((jlong)valueArrayRecords.Length() < (myData->Grid() != 0 ?")) << vectors;
     EXPECT_TRUE(Has(vectors, "((StrovaArray2dVector *)myData)->SetValue(nullValue, valueArray);")) << vectors;
     EXPECT_FALSE(Has(vectors, "WriteBack")) << vectors;
@@ -997,18 +1009,17 @@ TEST(NativeWrapper, StairStepCellPairIsOneRecordOrNull)
 // that a program outside the package reaches their values; other results keep their class.
 TEST(JavaClass, TypedArrayGivesItsBoxesTheirTypedClass)
 {
-    const std::string declarations = "    StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);\n"
-                                     "    StrovaGrid *Grid();";
-    const std::string box = "  public StrovaArrayFragment Load(int iLowBound,\n" +
-                            Blanks(36) + "int iCount,\n" +
-                            Blanks(36) + "int jLowBound,\n" +
-                            Blanks(36) + "int jCount)\n"
+    const std::string declarations =
+        "    StrovaArrayFragment *Load(int iLowBound, int iCount, int jLowBound, int jCount);\n"
+        "    StrovaGrid *Grid();";
+    const std::string box = "  public StrovaArrayFragment Load(int iLowBound,\n" + Blanks(36) + "int iCount,\n" +
+                            Blanks(36) + "int jLowBound,\n" + Blanks(36) +
+                            "int jCount)\n"
                             "  {\n"
                             "    long returnNdx = Load0(nativeNdx\n" +
-                            Blanks(27) + ",iLowBound\n" +
-                            Blanks(27) + ",iCount\n" +
-                            Blanks(27) + ",jLowBound\n" +
-                            Blanks(27) + ",jCount);\n"
+                            Blanks(27) + ",iLowBound\n" + Blanks(27) + ",iCount\n" + Blanks(27) + ",jLowBound\n" +
+                            Blanks(27) +
+                            ",jCount);\n"
                             "    if (returnNdx == 0)\n"
                             "    {\n"
                             "      return null;\n"
@@ -1034,15 +1045,13 @@ TEST(JavaClass, TypedArrayGivesItsBoxesTheirTypedClass)
                              "    }\n"
                              "  }\n"
                              "\n";
-    const std::string natives = "  private native long Load0(long refNdx\n" +
-                                Blanks(28) + ",int iLowBound\n" +
-                                Blanks(28) + ",int iCount\n" +
-                                Blanks(28) + ",int jLowBound\n" +
-                                Blanks(28) + ",int jCount);\n"
+    const std::string natives = "  private native long Load0(long refNdx\n" + Blanks(28) + ",int iLowBound\n" +
+                                Blanks(28) + ",int iCount\n" + Blanks(28) + ",int jLowBound\n" + Blanks(28) +
+                                ",int jCount);\n"
                                 "  private native long Grid1(long refNdx);\n";
-    EXPECT_EQ(JavaOf("StrovaArrayFloat", declarations),
-              Head("StrovaArrayFloat", "SjniBaseClass") + HandleConstructor("StrovaArrayFloat") + box + grid +
-                  natives + "}\n");
+    EXPECT_EQ(JavaOf("StrovaArrayFloat", declarations), Head("StrovaArrayFloat", "SjniBaseClass") +
+                                                            HandleConstructor("StrovaArrayFloat") + box + grid +
+                                                            natives + "}\n");
 
     struct Case
     {
@@ -1062,10 +1071,10 @@ TEST(JavaClass, TypedArrayGivesItsBoxesTheirTypedClass)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arrayClass);
-        const std::string java =
-            JavaOf(c.arrayClass, "    StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount,\n"
-                                 "                                int kLowBound, int kCount);\n" +
-                                     std::string("    StrovaGrid *Grid();"));
+        const std::string java = JavaOf(
+            c.arrayClass, "    StrovaArrayFragment *Create(int iLowBound, int iCount, int jLowBound, int jCount,\n"
+                          "                                int kLowBound, int kCount);\n" +
+                              std::string("    StrovaGrid *Grid();"));
         EXPECT_TRUE(Has(java, "      StrovaArrayFragment myReturn = new " + std::string(c.made) + "(returnNdx);\n"))
             << java;
         EXPECT_TRUE(Has(java, "      StrovaGrid myReturn = new StrovaGrid(returnNdx);\n")) << java;
@@ -1082,8 +1091,8 @@ TEST(LibraryRun, EveryBoundDeclarationCompiles)
     TempDir work;
     ASSERT_TRUE(gentest::MakeDirs(work / "out/org/Strova/sjni"));
     const std::string command = std::string("\"") + QUILLON_EXE + "\" \"" + STROVA_SOURCE_DIR + "/Strova3\" \"" +
-                                (work / "out") + "\" \"" + kFixtures + "/base\" T \"" + (work / "log") +
-                                "\" > \"" + (work / "console") + "\"";
+                                (work / "out") + "\" \"" + kFixtures + "/base\" T \"" + (work / "log") + "\" > \"" +
+                                (work / "console") + "\"";
     ASSERT_EQ(system(command.c_str()), 0);
 
     std::set<std::string> manifestClasses;
@@ -1125,10 +1134,10 @@ TEST(LibraryRun, EveryBoundDeclarationCompiles)
         const char *made;
     };
     const Boxes boxes[] = {
-        {"StrovaArrayFloat", "StrovaArrayFragmentFloat"},     {"StrovaArrayInt", "StrovaArrayFragmentInt"},
-        {"StrovaArrayShort", "StrovaArrayFragmentShort"},     {"StrovaArrayByte", "StrovaArrayFragmentByte"},
+        {"StrovaArrayFloat", "StrovaArrayFragmentFloat"},       {"StrovaArrayInt", "StrovaArrayFragmentInt"},
+        {"StrovaArrayShort", "StrovaArrayFragmentShort"},       {"StrovaArrayByte", "StrovaArrayFragmentByte"},
         {"StrovaArray2dVector", "StrovaArrayFragment2dVector"}, {"StrovaArray3dVector", "StrovaArrayFragment3dVector"},
-        {"StrovaArrayDouble", "StrovaArrayFragment"},         {"StrovaArray", "StrovaArrayFragment"},
+        {"StrovaArrayDouble", "StrovaArrayFragment"},           {"StrovaArray", "StrovaArrayFragment"},
     };
     auto occurrences = [](const std::string &text, const std::string &part) {
         int count = 0;

@@ -34,8 +34,8 @@ protected:
     StrovaGrid *RegularGrid(int i, int j, int k, float origin = 0.0f, float step = 1.0f,
                             StrovaCoordinateSystem::Orientation orientation = StrovaCoordinateSystem::LUF)
     {
-        return new StrovaGrid(&context, orientation, nullptr, origin, step, 0, i, nullptr, origin, step, 0, j,
-                              origin, step, 0, k);
+        return new StrovaGrid(&context, orientation, nullptr, origin, step, 0, i, nullptr, origin, step, 0, j, origin,
+                              step, 0, k);
     }
     // A root geometry; the test owns it.
     std::unique_ptr<StrovaGeometry> Root(StrovaGrid *grid, float missing = -999.0f)

@@ -31,7 +31,8 @@ inline std::string Lines(std::initializer_list<std::string> lines)
 }
 
 // The first count values of array; none for a missing one.
-template <class T> std::vector<T> Row(const T *array, int count)
+template <class T>
+std::vector<T> Row(const T *array, int count)
 {
     return array != nullptr ? std::vector<T>(array, array + count) : std::vector<T>();
 }
@@ -51,23 +52,22 @@ protected:
         myfresetfailure(&context);
     }
 
-    template <class T> std::string Written(T &object, short binary)
+    template <class T>
+    std::string Written(T &object, short binary)
     {
         StrovaTestAccess::SetBinary(context, binary);
-        return WrittenBy(dir.NewFile(), [&](FILE *out) {
-            StrovaTestAccess::ArchiveRecord(object, context, out);
-        });
+        return WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::ArchiveRecord(object, context, out); });
     }
 
     // The record read from bytes, the caller's to free; consumed gets how
     // far the reader went.
-    template <class T> T *ReadRecord(const std::string &bytes, short binary, long *consumed)
+    template <class T>
+    T *ReadRecord(const std::string &bytes, short binary, long *consumed)
     {
         StrovaTestAccess::SetBinary(context, binary);
         T *object = nullptr;
-        long used = ReadFrom(dir.NewFile(), bytes, [&](FILE *in) {
-            object = StrovaTestAccess::ReadRecord<T>(context, in);
-        });
+        long used =
+            ReadFrom(dir.NewFile(), bytes, [&](FILE *in) { object = StrovaTestAccess::ReadRecord<T>(context, in); });
         if (consumed != nullptr)
             *consumed = used;
         return object;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const float kNoPosition = std::numeric_limits<float>::min();
 
-struct XYZ {
+struct XYZ
+{
     float x, y, z;
 };
 
@@ -64,9 +64,12 @@ TEST_F(ColumnTest, EmptyColumnsTakeTheirPositionsFromTheAxes)
 
 TEST_F(ColumnTest, CornersGoRoundTheCellOnEachNodeLayer)
 {
-    struct { int corner; int di, dj, dk; } corners[] = {
-        {0, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 1, 0}, {3, 0, 1, 0},
-        {4, 0, 0, 1}, {5, 1, 0, 1}, {6, 1, 1, 1}, {7, 0, 1, 1},
+    struct
+    {
+        int corner;
+        int di, dj, dk;
+    } corners[] = {
+        {0, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 1, 0}, {3, 0, 1, 0}, {4, 0, 0, 1}, {5, 1, 0, 1}, {6, 1, 1, 1}, {7, 0, 1, 1},
     };
     for (auto &c : corners) {
         int i2 = -1, j2 = -1, k2 = -1;
@@ -141,7 +144,11 @@ TEST_F(ColumnTest, ACoordinateLinePlacesItsMiddleNodesOnTheLine)
     geometry->SetCoordinateLine(1, 0, 0, 0, 1000, 100, 0, 1100, middle);
     middle[0] = -5;
     EXPECT_EQ(geometry->VertexIs(), StrovaGeometry::S_COORDINATE_LINE);
-    struct { int k; float x, z; } nodes[] = {{0, 0, 1000}, {1, 25, 1025}, {2, 50, 1050}, {3, 100, 1100}};
+    struct
+    {
+        int k;
+        float x, z;
+    } nodes[] = {{0, 0, 1000}, {1, 25, 1025}, {2, 50, 1050}, {3, 100, 1100}};
     for (auto &c : nodes) {
         float x = -1, y = -1, z = -1;
         EXPECT_EQ(geometry->Values(1, 0, c.k, x, y, z), 1);
@@ -193,8 +200,8 @@ TEST_F(ColumnTest, ACornerSetterTurnsAZStackIntoASplitLine)
 
 TEST_F(ColumnTest, ACornerSetterOnAnEmptyColumnStartsFromTheAxes)
 {
-    std::unique_ptr<StrovaGeometry> deep = Root(new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0, 1, 0,
-                                                               3, nullptr, 0, 1, 0, 3, 2000, 5, 0, 4));
+    std::unique_ptr<StrovaGeometry> deep = Root(
+        new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0, 1, 0, 3, nullptr, 0, 1, 0, 3, 2000, 5, 0, 4));
     deep->SetZValue(1, 1, 2, 6, 1.0f);
     EXPECT_EQ(deep->VertexIs(2, 2), StrovaGeometry::S_SPLIT_LINE);
     for (int k = 0; k < 4; k++)
@@ -248,17 +255,38 @@ TEST_F(ColumnTest, PillarsAreDemandedAndGiveWayToSplitLines)
 TEST_F(GeometryTest, TheSummaryKindRisesByTheObjectsMade)
 {
     using G = StrovaGeometry;
-    enum Step { ZStack, Line, Poly, Corner, Pillar };
+    enum Step
+    {
+        ZStack,
+        Line,
+        Poly,
+        Corner,
+        Pillar
+    };
     auto apply = [](StrovaGeometry &g, Step step, int column) {
         switch (step) {
-        case ZStack: g.SetZValue(column, 0, 0, 1.0f); break;
-        case Line: g.SetCoordinateLine(column, 0, 0, 0, 0, 1, 1, 1, nullptr); break;
-        case Poly: g.SetCoordinatePolyLine(column, 0, new float[6]()); break;
-        case Corner: g.SetCornerNode(column, 0, 0, 0, 1, 2, 3); break;
-        case Pillar: g.DemandPillar(column, 0); break;
+        case ZStack:
+            g.SetZValue(column, 0, 0, 1.0f);
+            break;
+        case Line:
+            g.SetCoordinateLine(column, 0, 0, 0, 0, 1, 1, 1, nullptr);
+            break;
+        case Poly:
+            g.SetCoordinatePolyLine(column, 0, new float[6]());
+            break;
+        case Corner:
+            g.SetCornerNode(column, 0, 0, 0, 1, 2, 3);
+            break;
+        case Pillar:
+            g.DemandPillar(column, 0);
+            break;
         }
     };
-    struct { std::vector<Step> steps; G::StrovaVertexType kind; } cases[] = {
+    struct
+    {
+        std::vector<Step> steps;
+        G::StrovaVertexType kind;
+    } cases[] = {
         {{}, G::S_EQUAL_AXIS},
         {{ZStack}, G::S_UNEQUAL_AXIS},
         {{ZStack, Line}, G::S_COORDINATE_LINE},
@@ -289,7 +317,8 @@ TEST_F(GeometryTest, TheSummaryKindRisesByTheObjectsMade)
 TEST_F(GeometryTest, GeometryTypeLooksForStraightRunsOfLines)
 {
     using G = StrovaGeometry;
-    struct Case {
+    struct Case
+    {
         const char *what;
         int I, J;
         std::vector<std::pair<int, int>> lines;
@@ -303,11 +332,20 @@ TEST_F(GeometryTest, GeometryTypeLooksForStraightRunsOfLines)
         {"a line blocked on every side", 4, 4, {{1, 1}, {2, 2}}, G::S_CONFORMABLE},
         {"a run up to the low I edge", 10, 10, {{0, 1}, {1, 1}}, G::S_SQUASHED_ORTHOGONAL},
         {"a run up to the low J edge", 10, 10, {{1, 1}, {1, 0}}, G::S_SQUASHED_ORTHOGONAL},
-        {"a run to the last interior row", 10, 10, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}},
+        {"a run to the last interior row",
+         10,
+         10,
+         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}},
          G::S_SQUASHED_ORTHOGONAL},
-        {"a run to the last interior column", 10, 10,
-         {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}, G::S_SQUASHED_ORTHOGONAL},
-        {"a run short of the last interior row", 10, 10, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}},
+        {"a run to the last interior column",
+         10,
+         10,
+         {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}},
+         G::S_SQUASHED_ORTHOGONAL},
+        {"a run short of the last interior row",
+         10,
+         10,
+         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}},
          G::S_CONFORMABLE},
         {"too few plain columns", 5, 5, {{0, 1}, {1, 1}}, G::S_CONFORMABLE},
     };
@@ -364,7 +402,10 @@ TEST_F(ColumnTest, CornerBufferLengthsCountCellsTimesTwentyFour)
 // that node, from the axes and from a column object alike.
 TEST_F(ColumnTest, CornerBuffersCoverTheFlatCellOfAOneNodeAxis)
 {
-    struct Shape { int i, j, k; } shapes[] = {{3, 3, 1}, {1, 3, 3}, {3, 1, 3}, {1, 1, 1}};
+    struct Shape
+    {
+        int i, j, k;
+    } shapes[] = {{3, 3, 1}, {1, 3, 3}, {3, 1, 3}, {1, 1, 1}};
     struct Column
     {
         const char *what;
@@ -377,8 +418,8 @@ TEST_F(ColumnTest, CornerBuffersCoverTheFlatCellOfAOneNodeAxis)
     };
     for (auto &s : shapes) {
         for (auto &c : columns) {
-            std::string what = std::to_string(s.i) + " x " + std::to_string(s.j) + " x " + std::to_string(s.k) + ", " +
-                               c.what;
+            std::string what =
+                std::to_string(s.i) + " x " + std::to_string(s.j) + " x " + std::to_string(s.k) + ", " + c.what;
             SCOPED_TRACE(what);
             auto g = Root(RegularGrid(s.i, s.j, s.k));
             c.set(g.get());
@@ -399,8 +440,7 @@ TEST_F(ColumnTest, CornerBuffersCoverTheFlatCellOfAOneNodeAxis)
                             i2 = std::min(i2, s.i - 1);
                             j2 = std::min(j2, s.j - 1);
                             k2 = std::min(k2, s.k - 1);
-                            XYZ at = i2 == 0 && j2 == 0 && k2 == 0 ? c.atOrigin
-                                                                   : XYZ{float(i2), float(j2), float(k2)};
+                            XYZ at = i2 == 0 && j2 == 0 && k2 == 0 ? c.atOrigin : XYZ{float(i2), float(j2), float(k2)};
                             std::string place = "cell " + std::to_string(i) + " " + std::to_string(j) + " " +
                                                 std::to_string(k) + " corner " + std::to_string(corner);
                             ExpectAt({all[n], all[n + 1], all[n + 2]}, at.x, at.y, at.z, place);
@@ -458,7 +498,10 @@ TEST_F(ColumnTest, ALayerBufferWritesExactlyItsCount)
 // Positions outside the grid throw; a depth alone has none there.
 TEST_F(ColumnTest, NodesOutsideTheGridHaveNoPosition)
 {
-    struct { int i, j, k; } outside[] = {{3, 0, 0}, {0, 3, 0}, {0, 0, 4}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    struct
+    {
+        int i, j, k;
+    } outside[] = {{3, 0, 0}, {0, 3, 0}, {0, 0, 4}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
     for (auto &c : outside) {
         std::string at = std::to_string(c.i) + " " + std::to_string(c.j) + " " + std::to_string(c.k);
         float x = -1, y = -1, z = -1;
@@ -469,8 +512,10 @@ TEST_F(ColumnTest, NodesOutsideTheGridHaveNoPosition)
         EXPECT_THROW(delete[] geometry->NodeValues(c.i, c.j, c.k), const char *) << at;
         EXPECT_EQ(geometry->VertexIs(c.i, c.j), StrovaGeometry::S_EQUAL_AXIS) << at;
     }
-    struct { int i, j, k, corner; } corners[] = {
-        {2, 0, 0, 1}, {0, 2, 0, 3}, {2, 2, 0, 2}, {0, 0, 3, 4}, {0, 0, 0, 8}, {0, 0, 0, -1}, {-1, 0, 0, 1}};
+    struct
+    {
+        int i, j, k, corner;
+    } corners[] = {{2, 0, 0, 1}, {0, 2, 0, 3}, {2, 2, 0, 2}, {0, 0, 3, 4}, {0, 0, 0, 8}, {0, 0, 0, -1}, {-1, 0, 0, 1}};
     for (auto &c : corners) {
         EXPECT_THROW(Corner(c.i, c.j, c.k, c.corner), const char *) << "corner " << c.corner;
         EXPECT_THROW(delete[] geometry->CornerValues(c.i, c.j, c.k, c.corner), const char *);
@@ -543,7 +588,12 @@ std::string ThrownBy(const std::function<void()> &read)
 class OutOfRangeTest : public GeometryTest
 {
 protected:
-    enum Kind { PLAIN, PILLARS, UNLOADED };
+    enum Kind
+    {
+        PLAIN,
+        PILLARS,
+        UNLOADED
+    };
     static const char *Name(Kind kind) { return kind == PLAIN ? "plain" : kind == PILLARS ? "pillars" : "unloaded"; }
 
     std::unique_ptr<StrovaGeometry> Make(Kind kind)
@@ -573,7 +623,11 @@ protected:
 TEST_F(OutOfRangeTest, CornersAndNodesOutsideTheGridThrowOnEveryColumnKind)
 {
     const int big = std::numeric_limits<int>::max();
-    struct { int i, j, k, corner; const char *what; } corners[] = {
+    struct
+    {
+        int i, j, k, corner;
+        const char *what;
+    } corners[] = {
         {-1, 0, 0, 0, "i below 0"},
         {0, -1, 0, 0, "j below 0"},
         {0, 0, -1, 0, "k below 0"},
@@ -587,7 +641,10 @@ TEST_F(OutOfRangeTest, CornersAndNodesOutsideTheGridThrowOnEveryColumnKind)
         {0, 0, 0, 8, "corner 8"},
         {big, big, big, 6, "largest indices"},
     };
-    struct { int i, j, k; } nodes[] = {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {3, 0, 0}, {0, 3, 0}, {0, 0, 4}, {big, 0, 0}};
+    struct
+    {
+        int i, j, k;
+    } nodes[] = {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {3, 0, 0}, {0, 3, 0}, {0, 0, 4}, {big, 0, 0}};
     for (Kind kind : {PLAIN, PILLARS, UNLOADED}) {
         SCOPED_TRACE(Name(kind));
         auto g = Make(kind);
@@ -619,7 +676,10 @@ TEST_F(OutOfRangeTest, CornersAndNodesOutsideTheGridThrowOnEveryColumnKind)
 TEST_F(OutOfRangeTest, ReadsAtTheEdgesOfTheGridStillAnswer)
 {
     // Each corner and the node it lies on.
-    struct { int i, j, k, corner, i2, j2, k2; } corners[] = {
+    struct
+    {
+        int i, j, k, corner, i2, j2, k2;
+    } corners[] = {
         {0, 0, 0, 0, 0, 0, 0}, {1, 1, 2, 6, 2, 2, 3}, {2, 2, 3, 0, 2, 2, 3},
         {2, 0, 0, 3, 2, 1, 0}, {0, 0, 3, 3, 0, 1, 3}, {0, 2, 0, 1, 1, 2, 0},
     };
@@ -680,8 +740,7 @@ TEST_F(OutOfRangeTest, APillarStackShorterThanItsColumnThrowsThroughTheGeometry)
     std::vector<float> all(g->AllCornerValuesLength());
     EXPECT_EQ(ThrownBy([&] { g->AllCornerValues(all.data(), 0, static_cast<int>(all.size())); }), kOutOfRange);
     std::vector<float> layer(g->LayerCornerValuesLength());
-    EXPECT_EQ(ThrownBy([&] { g->LayerCornerValues(2, layer.data(), 0, static_cast<int>(layer.size())); }),
-              kOutOfRange);
+    EXPECT_EQ(ThrownBy([&] { g->LayerCornerValues(2, layer.data(), 0, static_cast<int>(layer.size())); }), kOutOfRange);
 
     // The nodes the stack holds answer from the pillar.
     g->Values(0, 0, 2, 2, x, y, z);
@@ -778,8 +837,11 @@ TEST_F(ColumnDataTest, EveryColumnKindComesBackInBothForms)
 // Files before version 34 have no pillars: a pillar column is written empty.
 TEST_F(ColumnDataTest, PillarsComeBackFromVersion34On)
 {
-    struct { int version; StrovaGeometry::StrovaVertexType kind; } cases[] = {
-        {33, StrovaGeometry::S_EQUAL_AXIS}, {34, StrovaGeometry::S_SPLINE_LINE}};
+    struct
+    {
+        int version;
+        StrovaGeometry::StrovaVertexType kind;
+    } cases[] = {{33, StrovaGeometry::S_EQUAL_AXIS}, {34, StrovaGeometry::S_SPLINE_LINE}};
     for (auto &c : cases) {
         SCOPED_TRACE(c.version);
         Form(1, c.version);
@@ -800,13 +862,14 @@ TEST_F(ColumnDataTest, ImpossibleColumnCountsFailTheReadCleanly)
 {
     Form(1, 36);
     auto geometry = Root(RegularGrid(2, 2, 2));
-    for (auto counts : {std::vector<int>{100000, 100000, 2}, std::vector<int>{2, 2, 1000000000},
-                        std::vector<int>{-1, 2, 2}}) {
+    for (auto counts :
+         {std::vector<int>{100000, 100000, 2}, std::vector<int>{2, 2, 1000000000}, std::vector<int>{-1, 2, 2}}) {
         std::string bytes = BE32(0);
         for (int n : counts)
             bytes += BE32(static_cast<std::uint32_t>(n));
         bytes += std::string(64, '\0');
-        ReadFrom(dir.NewFile(), bytes, [&](FILE *in) { StrovaTestAccess::ReadGeometryData(*geometry, context, in, 3); });
+        ReadFrom(dir.NewFile(), bytes,
+                 [&](FILE *in) { StrovaTestAccess::ReadGeometryData(*geometry, context, in, 3); });
         EXPECT_TRUE(myfreadfailed(&context));
         myfresetfailure(&context);
         EXPECT_EQ(StrovaTestAccess::VertexColumns(*geometry), 4);

@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // ---------------------------------------------------------------------------
 // A new geometry
@@ -63,9 +62,9 @@ TEST_F(GeometryTest, ANewRootGeometryHasEmptyColumnsLayersAndActiveNodes)
     EXPECT_EQ(geometry->RadialGrid(), nullptr);
     EXPECT_EQ(geometry->IsProportional(), 0);
     EXPECT_EQ(geometry->IsReferenced(), 0);
-    for (int count : {geometry->LGRCount(), geometry->PropertyCount(), geometry->GeometryUnitCount(),
-                      geometry->SurfaceToGridCount(), geometry->StairStepCount(),
-                      geometry->InterfaceSurfaceDescCount()})
+    for (int count :
+         {geometry->LGRCount(), geometry->PropertyCount(), geometry->GeometryUnitCount(),
+          geometry->SurfaceToGridCount(), geometry->StairStepCount(), geometry->InterfaceSurfaceDescCount()})
         EXPECT_EQ(count, 0);
     EXPECT_EQ(geometry->NthSurfaceCell(0), nullptr);
     EXPECT_EQ(geometry->NthWellboreCell(0), nullptr);
@@ -88,12 +87,21 @@ TEST_F(GeometryTest, ChangesAreMarkedOnlyOnRequest)
 TEST_F(GeometryTest, OnlyLayersBelowTheLastKNodeTakeIdentifiers)
 {
     auto geometry = Root(PlainGrid(4, 3, 5));
-    struct { int layer; int id; short stored; } sets[] = {
+    struct
+    {
+        int layer;
+        int id;
+        short stored;
+    } sets[] = {
         {3, 7, 1}, {0, 11, 1}, {4, 7, 0}, {5, 7, 0}, {-1, 7, 0},
     };
     for (auto &c : sets)
         EXPECT_EQ(geometry->SetKLayerID(c.layer, c.id), c.stored) << c.layer;
-    struct { int layer; int id; } reads[] = {{0, 11}, {1, 0}, {2, 0}, {3, 7}, {4, -1}, {-1, -1}, {99, -1}};
+    struct
+    {
+        int layer;
+        int id;
+    } reads[] = {{0, 11}, {1, 0}, {2, 0}, {3, 7}, {4, -1}, {-1, -1}, {99, -1}};
     for (auto &c : reads)
         EXPECT_EQ(geometry->KLayerID(c.layer), c.id) << c.layer;
     // The refused layer 4 never reached the last entry.
@@ -115,7 +123,12 @@ TEST_F(GeometryTest, CellStatusIsStoredKFastest)
             for (int k = 0; k < 5; k++)
                 EXPECT_EQ(geometry->CellStatus(i, j, k),
                           i == 1 && j == 2 && k == 3 ? StrovaGeometry::S_TRUNCATED : StrovaGeometry::S_ACTIVE);
-    struct { int i, j, k; StrovaGeometry::StrovaCellStatus status; int field; } more[] = {
+    struct
+    {
+        int i, j, k;
+        StrovaGeometry::StrovaCellStatus status;
+        int field;
+    } more[] = {
         {0, 0, 1, StrovaGeometry::S_INACTIVE, 1},
         {0, 1, 0, StrovaGeometry::S_INACTIVATED_BY_PILLAR, 5},
         {3, 2, 4, StrovaGeometry::S_INACTIVE, 59},
@@ -131,7 +144,10 @@ TEST_F(GeometryTest, CellStatusIsStoredKFastest)
 TEST_F(GeometryTest, CellStatusOutsideTheGridChangesNothing)
 {
     auto geometry = Root(PlainGrid(4, 3, 5));
-    struct { int i, j, k; } outside[] = {{0, 3, 0}, {0, 0, 5}, {4, 0, 0}, {-1, 0, 0}, {0, -1, 4}, {1, 0, -1}};
+    struct
+    {
+        int i, j, k;
+    } outside[] = {{0, 3, 0}, {0, 0, 5}, {4, 0, 0}, {-1, 0, 0}, {0, -1, 4}, {1, 0, -1}};
     for (auto &c : outside) {
         geometry->SetCellStatus(c.i, c.j, c.k, StrovaGeometry::S_INACTIVE);
         EXPECT_EQ(geometry->CellStatus(c.i, c.j, c.k), StrovaGeometry::S_ACTIVE);
@@ -145,8 +161,8 @@ TEST_F(GeometryTest, RadialAndUnstructuredRefinementsMakeTheirStatusOnFirstUse)
 {
     auto parent = Root(PlainGrid(4, 3, 5));
     StrovaGeometry *radial = new StrovaGeometry(parent.get(), 1);
-    StrovaGeometry *unstructured = new StrovaGeometry(parent.get(), 2, StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL, 4,
-                                                      4, 12, 3, 12, 1, 1, 1, 1, 1);
+    StrovaGeometry *unstructured =
+        new StrovaGeometry(parent.get(), 2, StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL, 4, 4, 12, 3, 12, 1, 1, 1, 1, 1);
     for (StrovaGeometry *g : {radial, unstructured}) {
         EXPECT_EQ(StrovaTestAccess::VertexTable(*g), nullptr);
         EXPECT_EQ(StrovaTestAccess::KLayerIds(*g), nullptr);
@@ -175,8 +191,8 @@ TEST_F(GeometryTest, ReferenceSurfaceConstructorsSetTheirFieldsAndKinds)
     auto *top = reinterpret_cast<StrovaReferenceSurface *>(topBytes);
     auto *bottom = reinterpret_cast<StrovaReferenceSurface *>(bottomBytes);
 
-    std::unique_ptr<StrovaGeometry> proportional(new StrovaGeometry(model, PlainGrid(2, 2, 3), 0.0f, top, 1.5f,
-                                                                    bottom, 2.5f));
+    std::unique_ptr<StrovaGeometry> proportional(
+        new StrovaGeometry(model, PlainGrid(2, 2, 3), 0.0f, top, 1.5f, bottom, 2.5f));
     EXPECT_EQ(proportional->IsProportional(), 1);
     EXPECT_EQ(proportional->IsReferenced(), 0);
     EXPECT_EQ(proportional->TopReferenceSurface(), top);
@@ -186,8 +202,8 @@ TEST_F(GeometryTest, ReferenceSurfaceConstructorsSetTheirFieldsAndKinds)
     EXPECT_EQ(proportional->KLayerThickness(), 0.0f);
     EXPECT_EQ(proportional->LapType(), StrovaGeometry::S_ONLAP);
 
-    std::unique_ptr<StrovaGeometry> referenced(new StrovaGeometry(model, PlainGrid(2, 2, 3), 0.0f, top, 10.0f, 5.0f,
-                                                                  StrovaGeometry::S_OFFLAP));
+    std::unique_ptr<StrovaGeometry> referenced(
+        new StrovaGeometry(model, PlainGrid(2, 2, 3), 0.0f, top, 10.0f, 5.0f, StrovaGeometry::S_OFFLAP));
     EXPECT_EQ(referenced->IsProportional(), 0);
     EXPECT_EQ(referenced->IsReferenced(), 1);
     EXPECT_EQ(referenced->ReferenceSurface(), top);
@@ -200,7 +216,11 @@ TEST_F(GeometryTest, ReferenceSurfaceConstructorsSetTheirFieldsAndKinds)
 
 TEST_F(GeometryTest, ReferencedLayersHangFromTheSurfaceOrStackOnIt)
 {
-    struct { StrovaGeometry::StrovaLapType lap; float z[4]; } cases[] = {
+    struct
+    {
+        StrovaGeometry::StrovaLapType lap;
+        float z[4];
+    } cases[] = {
         {StrovaGeometry::S_ONLAP, {95, 100, 105, 110}},
         {StrovaGeometry::S_OFFLAP, {110, 115, 120, 125}},
     };
@@ -213,7 +233,11 @@ TEST_F(GeometryTest, ReferencedLayersHangFromTheSurfaceOrStackOnIt)
 // K node 0 lies at the surface of smaller z, moved inward by that surface's offset.
 TEST_F(GeometryTest, ProportionalLayersSpanTheSurfacesInwardOfTheirOffsets)
 {
-    struct { float top, bottom; float z[5]; } cases[] = {
+    struct
+    {
+        float top, bottom;
+        float z[5];
+    } cases[] = {
         {1000, 1100, {1010, 1027.5f, 1045, 1062.5f, 1080}},
         {1100, 1000, {1020, 1037.5f, 1055, 1072.5f, 1090}},
         {1000, 1000, {1010, 1002.5f, 995, 987.5f, 980}},
@@ -297,11 +321,16 @@ TEST_F(GeometryTest, OnlyTheirOwnKindsTakeUnstructuredOrRadialGrids)
 {
     auto root = Root(PlainGrid(3, 3, 3));
     StrovaGeometry *radial = new StrovaGeometry(root.get(), 1);
-    StrovaGeometry *unstructured = new StrovaGeometry(root.get(), 2, StrovaGeometry::S_UNSTRUCTURED_3D_POLYHEDRAL, 1,
-                                                      1, 1, 1, 1, 1, 1, 1, 1, 1);
+    StrovaGeometry *unstructured =
+        new StrovaGeometry(root.get(), 2, StrovaGeometry::S_UNSTRUCTURED_3D_POLYHEDRAL, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
     const std::string toStructured = "Illegal attempt to assign an unstructured grid to a structured geometry.";
     const std::string toNonRadial = "Illegal attempt to assign a radial grid to a non radial geometry.";
-    struct { const char *what; std::function<void()> call; std::string message; } cases[] = {
+    struct
+    {
+        const char *what;
+        std::function<void()> call;
+        std::string message;
+    } cases[] = {
         {"unstructured on root", [&] { StrovaTestAccess::SetUnstructuredGrid(*root, nullptr); }, toStructured},
         {"unstructured on radial", [&] { StrovaTestAccess::SetUnstructuredGrid(*radial, nullptr); }, toStructured},
         {"radial on root", [&] { StrovaTestAccess::SetRadialGrid(*root, nullptr); }, toNonRadial},
@@ -333,7 +362,8 @@ TEST_F(GeometryTest, OnlyTheirOwnKindsTakeUnstructuredOrRadialGrids)
 // ---------------------------------------------------------------------------
 // The guards of the node-position members
 
-struct GuardedCall {
+struct GuardedCall
+{
     const char *name;
     bool setter;
     std::function<void(StrovaGeometry &)> call;
@@ -342,7 +372,11 @@ struct GuardedCall {
 std::vector<GuardedCall> GuardedCalls()
 {
     return {
-        {"SetZValue(all)", true, [](StrovaGeometry &g) { std::vector<float> v(27, 1.0f); g.SetZValue(v.data()); }},
+        {"SetZValue(all)", true,
+         [](StrovaGeometry &g) {
+             std::vector<float> v(27, 1.0f);
+             g.SetZValue(v.data());
+         }},
         {"SetZValue(column)", true,
          [](StrovaGeometry &g) {
              float *v = new float[3]{1, 2, 3};
@@ -370,14 +404,34 @@ std::vector<GuardedCall> GuardedCalls()
         {"SetYValue", true, [](StrovaGeometry &g) { g.SetYValue(0, 0, 0, 0, 1); }},
         {"SetZValue(corner)", true, [](StrovaGeometry &g) { g.SetZValue(0, 0, 0, 0, 1.0f); }},
         {"DemandPillar", true, [](StrovaGeometry &g) { g.DemandPillar(0, 0); }},
-        {"Values(corner)", false, [](StrovaGeometry &g) { float x, y, z; g.Values(0, 0, 0, 0, x, y, z); }},
-        {"Values(node)", false, [](StrovaGeometry &g) { float x, y, z; g.Values(0, 0, 0, x, y, z); }},
-        {"Values(z)", false, [](StrovaGeometry &g) { float z; g.Values(0, 0, 0, z); }},
+        {"Values(corner)", false,
+         [](StrovaGeometry &g) {
+             float x, y, z;
+             g.Values(0, 0, 0, 0, x, y, z);
+         }},
+        {"Values(node)", false,
+         [](StrovaGeometry &g) {
+             float x, y, z;
+             g.Values(0, 0, 0, x, y, z);
+         }},
+        {"Values(z)", false,
+         [](StrovaGeometry &g) {
+             float z;
+             g.Values(0, 0, 0, z);
+         }},
         {"NodeValues", false, [](StrovaGeometry &g) { delete[] g.NodeValues(0, 0, 0); }},
         {"CornerValues", false, [](StrovaGeometry &g) { delete[] g.CornerValues(0, 0, 0, 0); }},
         {"ZValue", false, [](StrovaGeometry &g) { g.ZValue(0, 0, 0); }},
-        {"AllCornerValues", false, [](StrovaGeometry &g) { float b[24]; g.AllCornerValues(b, 0, 24); }},
-        {"LayerCornerValues", false, [](StrovaGeometry &g) { float b[24]; g.LayerCornerValues(0, b, 0, 24); }},
+        {"AllCornerValues", false,
+         [](StrovaGeometry &g) {
+             float b[24];
+             g.AllCornerValues(b, 0, 24);
+         }},
+        {"LayerCornerValues", false,
+         [](StrovaGeometry &g) {
+             float b[24];
+             g.LayerCornerValues(0, b, 0, 24);
+         }},
         {"LayerCornerValuesLength", false, [](StrovaGeometry &g) { g.LayerCornerValuesLength(); }},
     };
 }
@@ -388,7 +442,10 @@ std::vector<std::function<void(StrovaGeometry &)>> UnguardedCalls()
     return {
         [](StrovaGeometry &g) { g.VertexIs(0, 0); },
         [](StrovaGeometry &g) { g.GeometryType(); },
-        [](StrovaGeometry &g) { int i, j, k; g.CellToNode(0, 0, 0, 6, i, j, k); },
+        [](StrovaGeometry &g) {
+            int i, j, k;
+            g.CellToNode(0, 0, 0, 6, i, j, k);
+        },
         [](StrovaGeometry &g) { g.AllCornerValuesLength(); },
         [](StrovaGeometry &g) { delete[] g.ObjectCounts(); },
     };
@@ -411,7 +468,8 @@ TEST_F(GeometryTest, ImplicitAndNonCornerPointRefinementsRefuseNodePositions)
     double w[3] = {0, 0.5, 1};
     double *f[2] = {w, w};
     int n[2] = {2, 2};
-    struct Kind {
+    struct Kind
+    {
         const char *name;
         StrovaGeometry *geometry;
         std::string set, read;
@@ -421,15 +479,16 @@ TEST_F(GeometryTest, ImplicitAndNonCornerPointRefinementsRefuseNodePositions)
     const std::string setNonCPG = "Illegal attempt to set geometry of non-CPG LGR";
     const std::string readNonCPG = "Illegal attempt to read geometry of non-CPG LGR";
     Kind kinds[] = {
-        {"rule based", new StrovaGeometry(root.get(), 1, 0, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 2), setImplicit, readImplicit},
+        {"rule based", new StrovaGeometry(root.get(), 1, 0, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 2), setImplicit,
+         readImplicit},
         {"rule based no span", new StrovaGeometry(root.get(), 2, 0, 2, counts, 0, 2, counts, 0, 2, counts), setImplicit,
          readImplicit},
         {"weight based", new StrovaGeometry(root.get(), 3, 0, w, 3, 0, w, 3, 0, w, 3), setImplicit, readImplicit},
         {"weight based no span", new StrovaGeometry(root.get(), 4, 0, 2, n, f, 0, 2, n, f, 0, 2, n, f), setImplicit,
          readImplicit},
         {"radial", new StrovaGeometry(root.get(), 5), setNonCPG, readNonCPG},
-        {"unstructured", new StrovaGeometry(root.get(), 6, StrovaGeometry::S_UNSTRUCTURED_2D_POLYHEDRAL, 1, 1, 1, 1, 1, 1,
-                                            1, 1, 1, 1),
+        {"unstructured",
+         new StrovaGeometry(root.get(), 6, StrovaGeometry::S_UNSTRUCTURED_2D_POLYHEDRAL, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
          setNonCPG, readNonCPG},
     };
     for (Kind &kind : kinds) {
@@ -465,16 +524,15 @@ TEST_F(GeometryTest, AnImplicitRefinementReadFromAFileThrowsTheImplicitTextWhate
     record += Int(0) + Int(0) + Int(0) + Int(0);
     TempDir dir;
     std::unique_ptr<StrovaGeometry> read;
-    long consumed = ReadFrom(dir.NewFile(), record, [&](FILE *in) {
-        read.reset(StrovaTestAccess::ReadRecord<StrovaGeometry>(context, in));
-    });
+    long consumed = ReadFrom(dir.NewFile(), record,
+                             [&](FILE *in) { read.reset(StrovaTestAccess::ReadRecord<StrovaGeometry>(context, in)); });
     EXPECT_EQ(consumed, static_cast<long>(record.size()));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->LGRType(), StrovaGeometry::S_RULE_BASED);
     EXPECT_EQ(read->LGRGridType(), StrovaGeometry::S_STRUCTURED_RADIAL);
     for (const GuardedCall &call : GuardedCalls())
         EXPECT_EQ(ThrownBy(call.call, *read), call.setter ? "Illegal attempt to set geometry of implicit LGR"
-                                                           : "Illegal attempt to read geometry of implicit LGR")
+                                                          : "Illegal attempt to read geometry of implicit LGR")
             << call.name;
 }
 

@@ -35,8 +35,8 @@ protected:
     void SetUp() override
     {
         model = new StrovaModel(&context, Text("Units"));
-        geometry = new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 4, 0, 3, 0, 5),
-                                      -999.0f);
+        geometry =
+            new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 4, 0, 3, 0, 5), -999.0f);
         RecordFileTest::SetUp();
     }
 
@@ -46,14 +46,16 @@ protected:
         delete model;
     }
 
-    template <class T> std::string Written(T &object, short binary, int version = 36)
+    template <class T>
+    std::string Written(T &object, short binary, int version = 36)
     {
         StrovaTestAccess::SetBinary(context, binary);
         StrovaTestAccess::SetFileVersion(context, version);
         return WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::ArchiveObject(object, out); });
     }
 
-    template <class T> T *Read(const std::string &bytes, short binary, long *consumed = nullptr)
+    template <class T>
+    T *Read(const std::string &bytes, short binary, long *consumed = nullptr)
     {
         return ReadRecord<T>(bytes, binary, consumed);
     }
@@ -98,8 +100,7 @@ TEST_F(GeometryUnitTest, RecordInBothForms)
     const int id = gu->Identifier();
     const int unitId = unit->Identifier();
     EXPECT_EQ(Hex(Written(*gu, 1)), Hex(Ints({id, unitId, 2, 4})));
-    EXPECT_EQ(Written(*gu, 0),
-              Lines({"; GeometryUnit", std::to_string(id), std::to_string(unitId), "2", "4"}));
+    EXPECT_EQ(Written(*gu, 0), Lines({"; GeometryUnit", std::to_string(id), std::to_string(unitId), "2", "4"}));
     // A unit-less geometry unit writes 0 for its unit.
     EXPECT_EQ(Hex(Written(*bare, 1)), Hex(Ints({bare->Identifier(), 0, 0, 1})));
 }

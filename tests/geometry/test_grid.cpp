@@ -19,8 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 char *Txt(const char *text)
 {
@@ -57,16 +56,16 @@ protected:
     // Reads a grid from bytes; gives how many bytes it took.
     long Read(const std::string &bytes, std::unique_ptr<StrovaGrid> &grid)
     {
-        return ReadFrom(dir.NewFile(), bytes, [&](FILE *in) {
-            grid.reset(StrovaTestAccess::ReadRecord<StrovaGrid>(context, in));
-        });
+        return ReadFrom(dir.NewFile(), bytes,
+                        [&](FILE *in) { grid.reset(StrovaTestAccess::ReadRecord<StrovaGrid>(context, in)); });
     }
 
     StrovaContext context;
     TempDir dir;
 };
 
-struct CountCase {
+struct CountCase
+{
     std::vector<int> counts;
     int nodes;
     int cellNodes;
@@ -74,12 +73,8 @@ struct CountCase {
 };
 
 const CountCase kCountCases[] = {
-    {{5, 4, 3}, 60, 24, 20},
-    {{1, 4, 3}, 12, 6, 4},
-    {{5, 4}, 20, 12, 20},
-    {{5}, 5, 4, 0},
-    {{1}, 1, 1, 0},
-    {{2, 1, 1}, 2, 1, 2},
+    {{5, 4, 3}, 60, 24, 20}, {{1, 4, 3}, 12, 6, 4}, {{5, 4}, 20, 12, 20},
+    {{5}, 5, 4, 0},          {{1}, 1, 1, 0},        {{2, 1, 1}, 2, 1, 2},
 };
 
 StrovaGrid *GridOf(StrovaContext &context, const std::vector<int> &c)
@@ -108,7 +103,11 @@ TEST_F(GridTest, AxisValuesCountFromTheLowBoundAndExtrapolate)
 {
     StrovaGrid grid(&context, StrovaCoordinateSystem::LUF, 100.0f, 25.0f, 3, 4);
     StrovaGridAxis *axis = grid.Axis(0);
-    struct { int ndx; float value; } cases[] = {{3, 100.0f}, {5, 150.0f}, {2, 75.0f}, {10, 275.0f}, {-1, 0.0f}};
+    struct
+    {
+        int ndx;
+        float value;
+    } cases[] = {{3, 100.0f}, {5, 150.0f}, {2, 75.0f}, {10, 275.0f}, {-1, 0.0f}};
     for (auto &c : cases)
         EXPECT_EQ(axis->ValueAt(c.ndx), c.value) << c.ndx;
     EXPECT_EQ(axis->IsRegular(), 1);
@@ -128,8 +127,11 @@ TEST_F(GridTest, AxisValuesAreComputedInDoublePrecision)
 
 TEST_F(GridTest, AnAxisIsRegularUnlessItsStepIsZero)
 {
-    struct { float step; short regular; } cases[] = {
-        {0.0f, 0}, {-0.0f, 0}, {1.0f, 1}, {-2.5f, 1}, {std::numeric_limits<float>::quiet_NaN(), 1}};
+    struct
+    {
+        float step;
+        short regular;
+    } cases[] = {{0.0f, 0}, {-0.0f, 0}, {1.0f, 1}, {-2.5f, 1}, {std::numeric_limits<float>::quiet_NaN(), 1}};
     for (auto &c : cases) {
         StrovaGrid grid(&context, StrovaCoordinateSystem::LUF, 7.0f, c.step, 0, 3);
         EXPECT_EQ(grid.Axis(0)->IsRegular(), c.regular) << c.step;
@@ -155,14 +157,15 @@ TEST_F(GridTest, EveryConstructorGivesItsAxesOrientationAndRelatedAxes)
 {
     StrovaCoordinateSystem *system = nullptr;
     {
-        system = new StrovaCoordinateSystem(&context, Txt("Local"), StrovaCoordinateSystem::RDF, nullptr, Txt("x"),
-                                            Txt("m"), Txt("y"), Txt("m"), Txt("z"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0,
-                                            0, 0, 0, 0);
+        system =
+            new StrovaCoordinateSystem(&context, Txt("Local"), StrovaCoordinateSystem::RDF, nullptr, Txt("x"), Txt("m"),
+                                       Txt("y"), Txt("m"), Txt("z"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     }
     StrovaCoordinateSystemAxis *cx = system->Axis(0);
     StrovaCoordinateSystemAxis *cy = system->Axis(1);
     auto o = StrovaCoordinateSystem::RUB;
-    struct Expect {
+    struct Expect
+    {
         std::unique_ptr<StrovaGrid> grid;
         int dims;
         std::vector<short> regular;
@@ -171,16 +174,27 @@ TEST_F(GridTest, EveryConstructorGivesItsAxesOrientationAndRelatedAxes)
     std::vector<Expect> cases;
     cases.push_back({std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, 0, 3)), 1, {0}, {nullptr}});
     cases.push_back({std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, 1.0f, 2.0f, 0, 3)), 1, {1}, {nullptr}});
-    cases.push_back({std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, 0, 3, 0, 4)), 2, {0, 0}, {nullptr, nullptr}});
-    cases.push_back({std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, cx, 1.0f, 2.0f, 0, 3, cy, 3.0f, 4.0f, 0, 4)),
-                     2, {1, 1}, {cx, cy}});
-    cases.push_back({std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, 0, 3, 0, 4, 0, 5)), 3, {0, 0, 0},
+    cases.push_back(
+        {std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, 0, 3, 0, 4)), 2, {0, 0}, {nullptr, nullptr}});
+    cases.push_back(
+        {std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, cx, 1.0f, 2.0f, 0, 3, cy, 3.0f, 4.0f, 0, 4)),
+         2,
+         {1, 1},
+         {cx, cy}});
+    cases.push_back({std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, 0, 3, 0, 4, 0, 5)),
+                     3,
+                     {0, 0, 0},
                      {nullptr, nullptr, nullptr}});
-    cases.push_back({std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, cx, 1.0f, 2.0f, 0, 3, cy, 3.0f, 4.0f, 0, 4, 0, 5)),
-                     3, {1, 1, 0}, {cx, cy, nullptr}});
-    cases.push_back({std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, cx, 1.0f, 2.0f, 0, 3, cy, 3.0f, 4.0f, 0, 4,
-                                                                5.0f, 6.0f, 0, 5)),
-                     3, {1, 1, 1}, {cx, cy, nullptr}});
+    cases.push_back(
+        {std::unique_ptr<StrovaGrid>(new StrovaGrid(&context, o, cx, 1.0f, 2.0f, 0, 3, cy, 3.0f, 4.0f, 0, 4, 0, 5)),
+         3,
+         {1, 1, 0},
+         {cx, cy, nullptr}});
+    cases.push_back({std::unique_ptr<StrovaGrid>(
+                         new StrovaGrid(&context, o, cx, 1.0f, 2.0f, 0, 3, cy, 3.0f, 4.0f, 0, 4, 5.0f, 6.0f, 0, 5)),
+                     3,
+                     {1, 1, 1},
+                     {cx, cy, nullptr}});
     for (size_t n = 0; n < cases.size(); n++) {
         SCOPED_TRACE(testing::Message() << "constructor " << n);
         StrovaGrid &grid = *cases[n].grid;
@@ -256,13 +270,13 @@ TEST_F(GridTest, BinaryRecordBeforeVersion32KeepsTheLegacyFloatAndFlag)
 TEST_F(GridTest, BinaryRecordWritesEveryAxisWithItsRelatedAxisIdentifier)
 {
     Binary(36);
-    std::unique_ptr<StrovaCoordinateSystem> system(new StrovaCoordinateSystem(
-        &context, Txt("Local"), StrovaCoordinateSystem::RDF, nullptr, Txt("x"), Txt("m"), Txt("y"), Txt("m"),
-        Txt("z"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    std::unique_ptr<StrovaCoordinateSystem> system(
+        new StrovaCoordinateSystem(&context, Txt("Local"), StrovaCoordinateSystem::RDF, nullptr, Txt("x"), Txt("m"),
+                                   Txt("y"), Txt("m"), Txt("z"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     int jRelated = system->Axis(1)->Identifier();
     StrovaTestAccess::IdCounter(context) = 40;
-    StrovaGrid grid(&context, StrovaCoordinateSystem::RDB, nullptr, 100.0f, 25.0f, -2, 3, system->Axis(1), 0.5f,
-                    -1.0f, 1, 4, 6, 8);
+    StrovaGrid grid(&context, StrovaCoordinateSystem::RDB, nullptr, 100.0f, 25.0f, -2, 3, system->Axis(1), 0.5f, -1.0f,
+                    1, 4, 6, 8);
     std::string expected = BE32(40) + BE32(7) + BE32(3) + AxisBytes(0, -2, 3, 100.0f, 25.0f) +
                            AxisBytes(jRelated, 1, 4, 0.5f, -1.0f) + AxisBytes(0, 6, 8, 0.0f, 0.0f);
     EXPECT_EQ(Hex(Written(grid)), Hex(expected));
@@ -311,7 +325,11 @@ TEST_F(GridTest, ReadingOldRecordsSkipsTheLegacyFieldsByVersion)
 {
     std::string axes = BE32(1) + AxisBytes(0, 0, 3, 0, 0);
     std::string tail = BE32(0x12345678);
-    struct { int version; std::string record; } cases[] = {
+    struct
+    {
+        int version;
+        std::string record;
+    } cases[] = {
         {4, BE32(9) + Double64(1.5) + BE32(1) + BE32(1) + AxisBytes(0, 0, 3, 0, 0, true)},
         {9, BE32(9) + Float32(1.5f) + BE32(1) + axes + BE32(0)},
         {31, BE32(9) + Float32(1.5f) + BE32(1) + axes + BE32(7)},
@@ -334,9 +352,9 @@ TEST_F(GridTest, ReadingAnOldRecordReadsPastItsVertex)
 {
     Binary(20);
     // The vertex record, with a nested coordinate system, as the vertex writes it.
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        &context, Txt("Local"), StrovaCoordinateSystem::RDF, nullptr, Txt("x"), Txt("m"), Txt("y"), Txt("m"),
-        Txt("z"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(&context, Txt("Local"), StrovaCoordinateSystem::RDF, nullptr, Txt("x"), Txt("m"),
+                                   Txt("y"), Txt("m"), Txt("z"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     StrovaVertex *vertex = new StrovaVertex(Txt("origin"), system, 1.0, 2.0, 3.0);
     std::string vertexBytes =
         WrittenBy(dir.NewFile(), [&](FILE *out) { StrovaTestAccess::ArchiveVertex(*vertex, context, out); });
@@ -356,8 +374,8 @@ TEST_F(GridTest, RecordsRoundTripInBothForms)
         for (int version : {20, 36}) {
             SCOPED_TRACE(testing::Message() << "binary " << binary << " version " << version);
             binary ? Binary(version) : Text(version);
-            StrovaGrid grid(&context, StrovaCoordinateSystem::RDF, nullptr, 0.25f, -1.5f, 2, 3, nullptr, 1e6f,
-                            1e-3f, -4, 5, 7.125f, 0.0f, 1, 9);
+            StrovaGrid grid(&context, StrovaCoordinateSystem::RDF, nullptr, 0.25f, -1.5f, 2, 3, nullptr, 1e6f, 1e-3f,
+                            -4, 5, 7.125f, 0.0f, 1, 9);
             std::string bytes = Written(grid);
             std::unique_ptr<StrovaGrid> back;
             EXPECT_EQ(Read(bytes, back), static_cast<long>(bytes.size()));
@@ -411,9 +429,9 @@ protected:
     void SetUp() override
     {
         Binary(36);
-        system = new StrovaCoordinateSystem(&context, Txt("Local"), StrovaCoordinateSystem::RDF, nullptr, Txt("x"),
-                                            Txt("m"), Txt("y"), Txt("m"), Txt("z"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0,
-                                            0, 0, 0, 0);
+        system =
+            new StrovaCoordinateSystem(&context, Txt("Local"), StrovaCoordinateSystem::RDF, nullptr, Txt("x"), Txt("m"),
+                                       Txt("y"), Txt("m"), Txt("z"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         model = new StrovaModel(Txt("North"), system);
     }
     void TearDown() override { delete model; }

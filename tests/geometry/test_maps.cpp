@@ -29,7 +29,8 @@ class RecordTest : public RecordFileTest
 protected:
     RecordTest() : RecordFileTest("strova_maps_") {}
 
-    template <class T> std::unique_ptr<T> Read(const std::string &bytes, short binary, long *consumed = nullptr)
+    template <class T>
+    std::unique_ptr<T> Read(const std::string &bytes, short binary, long *consumed = nullptr)
     {
         return std::unique_ptr<T>(ReadRecord<T>(bytes, binary, consumed));
     }
@@ -80,7 +81,10 @@ TEST_F(InterfaceSurfaceDescTest, EntriesGrowWhenTheTotalReachesTheRoom)
 
 TEST_F(InterfaceSurfaceDescTest, StepsBelowOneAreRefusedWithTheirText)
 {
-    struct Case { int facesRealloc, cellsRealloc; } cases[] = {{0, 1}, {1, 0}, {-1, 5}, {3, -7}};
+    struct Case
+    {
+        int facesRealloc, cellsRealloc;
+    } cases[] = {{0, 1}, {1, 0}, {-1, 5}, {3, -7}};
     for (const Case &c : cases) {
         try {
             Isd d(nullptr, 0, 4, 4, c.facesRealloc, c.cellsRealloc);
@@ -112,7 +116,10 @@ TEST_F(InterfaceSurfaceDescTest, ReadFaceToCellCopiesTheFirstMatchingRow)
     EXPECT_EQ(ref[0], 11);
 
     std::fill(ref, ref + 4, -9);
-    struct Miss { int i, j, k, face; } misses[] = {{5, 6, 7, 2}, {5, 8, 7, 1}, {5, -1, 8, 1}, {2, 2, 3, 4}};
+    struct Miss
+    {
+        int i, j, k, face;
+    } misses[] = {{5, 6, 7, 2}, {5, 8, 7, 1}, {5, -1, 8, 1}, {2, 2, 3, 4}};
     for (const Miss &m : misses) {
         EXPECT_EQ(d.ReadFaceToCell(m.i, m.j, m.k, m.face, 4, ref, ci, cj, ck), -1);
         EXPECT_EQ(ref[0], -9);
@@ -157,7 +164,8 @@ TEST_F(InterfaceSurfaceDescTest, CopyArrayStopsAtTheEndOfItsList)
 {
     Isd d(nullptr, 0, 2, 2, 1, 1);
     AddThreeFaces(d);
-    struct Case {
+    struct Case
+    {
         Isd::StrovaISDArrayName which;
         int low, count, offset;
         std::vector<int> expected;
@@ -219,8 +227,8 @@ TEST_F(InterfaceSurfaceDescTest, AcceptTakesTheArraysOver)
 {
     Isd d(nullptr, 1, 2, 2, 1, 1);
     AddThreeFaces(d);
-    d.Accept(1, new int[1]{3}, nullptr, new int[1]{4}, new int[1]{5}, new int[1]{0}, new int[1]{2}, 2,
-             new int[2]{6, 7}, new int[2]{8, 9}, nullptr, nullptr, new int[2]{0, 0});
+    d.Accept(1, new int[1]{3}, nullptr, new int[1]{4}, new int[1]{5}, new int[1]{0}, new int[1]{2}, 2, new int[2]{6, 7},
+             new int[2]{8, 9}, nullptr, nullptr, new int[2]{0, 0});
     EXPECT_EQ(StrovaTestAccess::ListState(d), (State{1, 1, 2, 1}));
     EXPECT_EQ(d.FaceJndx(), nullptr);
     int ref[2] = {};
@@ -248,8 +256,8 @@ TEST_F(InterfaceSurfaceDescTest, MissingCallerArraysAndNegativeCountsStayInBound
     EXPECT_EQ(d.FaceCount(), 0);
     EXPECT_EQ(Row(d.CellIndx(), 3), (std::vector<int>{0, 0, 0}));
     // A row taken over whole whose entries lie past the list copies what exists.
-    d.Accept(1, new int[1]{1}, nullptr, nullptr, new int[1]{1}, new int[1]{2}, new int[1]{5}, 3,
-             new int[3]{7, 8, 9}, new int[3]{1, 1, 1}, nullptr, nullptr, new int[3]{0, 0, 0});
+    d.Accept(1, new int[1]{1}, nullptr, nullptr, new int[1]{1}, new int[1]{2}, new int[1]{5}, 3, new int[3]{7, 8, 9},
+             new int[3]{1, 1, 1}, nullptr, nullptr, new int[3]{0, 0, 0});
     int ref[5] = {-1, -1, -1, -1, -1};
     EXPECT_EQ(d.ReadFaceToCell(1, -1, -1, 1, 5, ref, nullptr, nullptr, nullptr), 5);
     EXPECT_EQ((std::vector<int>(ref, ref + 5)), (std::vector<int>{9, -1, -1, -1, -1}));
@@ -266,9 +274,9 @@ TEST_F(InterfaceSurfaceDescTest, RecordHoldsEveryArrayInBothForms)
     const std::string binary = Bytes({0, 1}) + Ints({2, 1, 9, 1, 2, 10, 1, 3, 11, 4, 2, 0, 1, 1, 2}) +
                                Ints({3, 7, 20, 21, 5, 22, 23, 1, 6, 24, 25, 1, 8, 26, 27, 0, 1, 1});
     EXPECT_EQ(Hex(Written(d, 1)), Hex(binary));
-    const std::string text = Lines({"1", "2", "1", "9", "1", "2", "10", "1", "3", "11", "4", "2", "0", "1", "1",
-                                    "2", "3", "7", "20", "21", "5", "22", "23", "1", "6", "24", "25", "1", "8",
-                                    "26", "27", "0", "1", "1"});
+    const std::string text =
+        Lines({"1", "2",  "1",  "9", "1",  "2",  "10", "1", "3",  "11", "4", "2", "0",  "1",  "1", "2", "3",
+               "7", "20", "21", "5", "22", "23", "1",  "6", "24", "25", "1", "8", "26", "27", "0", "1", "1"});
     EXPECT_EQ(Written(d, 0), text);
 
     for (short form : {1, 0}) {
@@ -291,8 +299,7 @@ TEST_F(InterfaceSurfaceDescTest, RecordMarksAbsentArraysWithFlagZero)
     int one[] = {4};
     d.Set(1, one, one, nullptr, one, one, one, 1, one, one, nullptr, one, one);
     // Flags: face J 1, face K 0, cell J 0, cell K 1.
-    const std::string binary =
-        Bytes({0, 0}) + Ints({1, 4, 1, 4, 0, 4, 4, 4, 1, 4, 4, 0, 1, 4, 4});
+    const std::string binary = Bytes({0, 0}) + Ints({1, 4, 1, 4, 0, 4, 4, 4, 1, 4, 4, 0, 1, 4, 4});
     EXPECT_EQ(Hex(Written(d, 1)), Hex(binary));
     auto back = Read<Isd>(binary, 1);
     EXPECT_EQ(back->FaceKndx(), nullptr);
@@ -347,7 +354,10 @@ using ParametricMapTest = RecordTest;
 
 TEST_F(ParametricMapTest, StepsBelowOneAreRefusedWithTheirText)
 {
-    struct Case { int refinedRealloc, parentRealloc; } cases[] = {{0, 1}, {1, 0}, {1, -1}, {-4, 2}};
+    struct Case
+    {
+        int refinedRealloc, parentRealloc;
+    } cases[] = {{0, 1}, {1, 0}, {1, -1}, {-4, 2}};
     for (const Case &c : cases) {
         try {
             Map m(nullptr, 2, 2, c.refinedRealloc, c.parentRealloc);
@@ -383,8 +393,7 @@ TEST_F(ParametricMapTest, LookupsInBothDirections)
     // Parent (10, 20, 30) is mapped from both rows.
     int ci[2] = {-9, -9}, cj[2] = {-9, -9}, ck[2] = {-9, -9};
     EXPECT_EQ(m.ReadParentCellToCell(10, 20, 30, 2, ci, cj, ck), 2);
-    EXPECT_EQ((std::vector<int>{ci[0], cj[0], ck[0], ci[1], cj[1], ck[1]}),
-              (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ((std::vector<int>{ci[0], cj[0], ck[0], ci[1], cj[1], ck[1]}), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     std::fill(ci, ci + 2, -9);
     EXPECT_EQ(m.ReadParentCellToCell(10, -1, -1, 1, ci, nullptr, nullptr), 2);
     EXPECT_EQ((std::vector<int>(ci, ci + 2)), (std::vector<int>{1, -9}));
@@ -414,7 +423,8 @@ TEST_F(ParametricMapTest, CopyArrayStopsAtTheEndOfItsList)
     AddTwoRows(m);
     int p[] = {13};
     m.SetCellToCell(7, 8, 9, 1, p, p, p);
-    struct Case {
+    struct Case
+    {
         Map::StrovaPMLGRArrayName which;
         int low, count, offset;
         std::vector<int> expected;
@@ -478,8 +488,8 @@ TEST_F(ParametricMapTest, AcceptTakesTheArraysOver)
 {
     Map m(nullptr, 2, 2, 1, 1);
     AddTwoRows(m);
-    m.Accept(1, new int[1]{5}, nullptr, nullptr, new int[1]{0}, new int[1]{1}, 1, new int[1]{6}, nullptr,
-             nullptr, nullptr);
+    m.Accept(1, new int[1]{5}, nullptr, nullptr, new int[1]{0}, new int[1]{1}, 1, new int[1]{6}, nullptr, nullptr,
+             nullptr);
     EXPECT_EQ(StrovaTestAccess::ListState(m), (State{1, 1, 1, 1}));
     int pi[1] = {};
     EXPECT_EQ(m.ReadLGRCellToCell(5, 123, 456, 1, pi, nullptr, nullptr), 1);
@@ -512,9 +522,9 @@ TEST_F(ParametricMapTest, RecordHoldsEveryArrayInBothForms)
     const std::string binary = Ints({2, 1, 4, 1, 2, 5, 1, 3, 6, 0, 1, 1, 3}) +
                                Ints({4, 10, 11, 10, 12, 1, 20, 21, 20, 22, 1, 30, 31, 30, 32, 1, 0, 1, 1, 1});
     EXPECT_EQ(Hex(Written(m, 1)), Hex(binary));
-    const std::string text = Lines({"2", "1", "4", "1", "2", "5", "1", "3", "6", "0", "1", "1", "3", "4", "10",
-                                    "11", "10", "12", "1", "20", "21", "20", "22", "1", "30", "31", "30", "32", "1",
-                                    "0", "1", "1", "1"});
+    const std::string text =
+        Lines({"2",  "1", "4",  "1",  "2",  "5",  "1", "3",  "6",  "0",  "1",  "1", "3", "4", "10", "11", "10",
+               "12", "1", "20", "21", "20", "22", "1", "30", "31", "30", "32", "1", "0", "1", "1",  "1"});
     EXPECT_EQ(Written(m, 0), text);
     for (short form : {1, 0}) {
         long consumed = 0;
@@ -567,8 +577,8 @@ protected:
     void SetUp() override
     {
         model = new StrovaModel(&context, const_cast<char *>("Maps"));
-        root = new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 4, 0, 3, 0, 5),
-                                  -999.0f);
+        root =
+            new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 4, 0, 3, 0, 5), -999.0f);
         refinement = new StrovaGeometry(root, 1, 0, 2, 0, 4, 0, 2, 0, 4, 0, 2, 0, 4);
     }
     void TearDown() override

@@ -35,11 +35,11 @@ namespace {
 
 using Access = StrovaTestAccess;
 
-#define EXPECT_POINT(p, ex, ey, ez)  \
-    do {                             \
-        EXPECT_FLOAT_EQ((p).x, ex);  \
-        EXPECT_FLOAT_EQ((p).y, ey);  \
-        EXPECT_FLOAT_EQ((p).z, ez);  \
+#define EXPECT_POINT(p, ex, ey, ez)                                                                                    \
+    do {                                                                                                               \
+        EXPECT_FLOAT_EQ((p).x, ex);                                                                                    \
+        EXPECT_FLOAT_EQ((p).y, ey);                                                                                    \
+        EXPECT_FLOAT_EQ((p).z, ez);                                                                                    \
     } while (0)
 
 struct Point3
@@ -235,8 +235,7 @@ TEST(StrovaPillarSpline, StraightControlPointsGiveAStraightSpline)
 // share their z gets zero coefficients.
 TEST(StrovaPillarSpline, BarriersSplitTheSpline)
 {
-    std::unique_ptr<StrovaPillar> pillar(
-        PillarThrough({{0, 0, 1000}, {10, 5, 1100}, {30, 7, 1100}, {20, 9, 1200}}));
+    std::unique_ptr<StrovaPillar> pillar(PillarThrough({{0, 0, 1000}, {10, 5, 1100}, {30, 7, 1100}, {20, 9, 1200}}));
     ExpectCoef(pillar->getXSplineCoefAt(0), 10.0f, 0.0f, 0.0f);
     ExpectCoef(pillar->getXSplineCoefAt(1), 0.0f, 0.0f, 0.0f);
     ExpectCoef(pillar->getXSplineCoefAt(2), -10.0f, 0.0f, 0.0f);
@@ -839,7 +838,7 @@ TEST_F(TruncationTest, BasePillarWinsOverTopPillar)
     StrovaPillar *other = geometry->DemandPillar(1, 2);
     other->AddControlPoint(-70, 0, 0);
     other->AddControlPoint(-70, 0, 2000);
-    pillar->SetTopTruncation(By(4, 5, 1400.0f)); // depth: above 1400 goes to (4, 5)
+    pillar->SetTopTruncation(By(4, 5, 1400.0f));  // depth: above 1400 goes to (4, 5)
     pillar->SetBaseTruncation(By(1, 2, 1200.0f)); // below 1200 goes to (1, 2)
     EXPECT_FLOAT_EQ(CornerX(0), 40.0f);
     EXPECT_FLOAT_EQ(CornerX(1), -70.0f);
@@ -894,9 +893,9 @@ protected:
     static std::string Head()
     {
         const std::string unset = BE32(0x7F7FFFFF);
-        return BE32(2) + Floats({0, 0, 1000}) + Floats({10, 20, 1100}) + BE32(2) + Floats({10, 0, 0}) +
-               unset + unset + unset + Floats({20, 0, 0}) + unset + unset + unset + BE32(1) + BE32(4) + BE32(5) +
-               BE32(65535) + unset + BE32(0);
+        return BE32(2) + Floats({0, 0, 1000}) + Floats({10, 20, 1100}) + BE32(2) + Floats({10, 0, 0}) + unset + unset +
+               unset + Floats({20, 0, 0}) + unset + unset + unset + BE32(1) + BE32(4) + BE32(5) + BE32(65535) + unset +
+               BE32(0);
     }
     // The stack 1000, 1000, 1000, 1100 run-length coded: three and one.
     static std::string Stack() { return Bytes({3}) + Float32(1000) + Bytes({1}) + Float32(1100); }
@@ -932,8 +931,7 @@ TEST_F(PillarRecordTest, TextAtEachVersion)
 TEST_F(PillarRecordTest, EmptyPillar)
 {
     std::unique_ptr<StrovaPillar> empty(new StrovaPillar());
-    EXPECT_EQ(Hex(Record(empty.get(), 36)),
-              Hex(BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE16(0) + BE32(0) + BE32(0)));
+    EXPECT_EQ(Hex(Record(empty.get(), 36)), Hex(BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE16(0) + BE32(0) + BE32(0)));
     EXPECT_EQ(Hex(Record(empty.get(), 34)), Hex(BE32(0) + BE32(0) + BE32(0) + BE32(0) + BE16(0) + BE32(0)));
     std::unique_ptr<StrovaPillar> read(Read(Record(empty.get(), 36), 36));
     EXPECT_FALSE(myfreadfailed(&context));

@@ -137,12 +137,9 @@ TEST_F(ReferenceDepthTest, AMissingSurfaceZGivesNoPosition)
         STROVABOOL valid;
     };
     const Case cases[] = {
-        {"referenced, missing", referenced.get(), 1, 0, 0},
-        {"referenced, present", referenced.get(), 0, 1, 1},
-        {"top missing", proportional.get(), 1, 0, 0},
-        {"bottom missing", proportional.get(), 0, 1, 0},
-        {"both present", proportional.get(), 1, 1, 1},
-        {"reversed, bottom missing", reversed.get(), 1, 0, 0},
+        {"referenced, missing", referenced.get(), 1, 0, 0}, {"referenced, present", referenced.get(), 0, 1, 1},
+        {"top missing", proportional.get(), 1, 0, 0},       {"bottom missing", proportional.get(), 0, 1, 0},
+        {"both present", proportional.get(), 1, 1, 1},      {"reversed, bottom missing", reversed.get(), 1, 0, 0},
         {"reversed, top missing", reversed.get(), 0, 1, 0},
     };
     for (const Case &c : cases) {
@@ -209,4 +206,4 @@ TEST_F(ReferenceDepthTest, LoadRefSurfaceOfNothingOrOfAModelWithoutFileDoesNothi
     EXPECT_EQ(surface->NthIJSurface(0)->ZValueAt(1, 1), 0.0f);
 }
 
-}  // namespace
+} // namespace

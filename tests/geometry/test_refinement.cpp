@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using Axis = StrovaGridAxis::GridNdx;
 const Axis kI = StrovaGridAxis::I_AXIS;
@@ -78,7 +77,11 @@ TEST_F(RefinementTest, CountsPerParentCellGiveEqualFractionsAndKeepEmptyCellsWho
     int refined[5] = {-7, -7, -7, -7, -7};
     lgr->RefinedCountArray(kI, refined, 1, 5);
     EXPECT_EQ(std::vector<int>(refined, refined + 5), (std::vector<int>{-7, 2, 1, 3, -7}));
-    struct { int cell; int nodes; } inCell[] = {{0, 2}, {1, 1}, {2, 3}, {3, 0}, {-1, 1}, {-2, 0}};
+    struct
+    {
+        int cell;
+        int nodes;
+    } inCell[] = {{0, 2}, {1, 1}, {2, 3}, {3, 0}, {-1, 1}, {-2, 0}};
     for (auto &c : inCell)
         EXPECT_EQ(lgr->WeightBasedNodesFor(kI, c.cell), c.nodes) << c.cell;
 
@@ -110,7 +113,11 @@ TEST_F(RefinementTest, FractionsAccumulateAndTheLastNodeFallsOnTheNextParentNode
     int counts[1] = {3};
     int zero[2] = {0, 0};
     double *none[2] = {nullptr, nullptr};
-    struct { int low; std::vector<double> weights; } cases[] = {
+    struct
+    {
+        int low;
+        std::vector<double> weights;
+    } cases[] = {
         {0, {0, 0.2, 0.5, 1}},
         {5, {5, 5.2, 5.5, 6}},
     };
@@ -170,7 +177,11 @@ TEST_F(RefinementTest, GivenWeightsAreCopiedAndHaveNoWindow)
     int buffer[2] = {-7, -7};
     lgr->RefinedCountArray(kI, buffer, 0, 2);
     EXPECT_EQ(buffer[0], -7);
-    struct { int cell; int nodes; } inCell[] = {{0, 1}, {1, 2}, {2, 0}, {3, 1}};
+    struct
+    {
+        int cell;
+        int nodes;
+    } inCell[] = {{0, 1}, {1, 2}, {2, 0}, {3, 1}};
     for (auto &c : inCell)
         EXPECT_EQ(lgr->WeightBasedNodesFor(kI, c.cell), c.nodes) << c.cell;
     EXPECT_EQ(lgr->WeightBasedNodesFor(kK, 4), 2);
@@ -182,8 +193,11 @@ TEST_F(RefinementTest, RuleBasedRefinementsHaveAWindowAndNoWeights)
     EXPECT_EQ(lgr->LGRType(), StrovaGeometry::S_RULE_BASED);
     EXPECT_EQ(lgr->ReferenceID(), 8);
     EXPECT_EQ(lgr->MissingValue(), -99.0f);
-    struct { Axis axis; int low, count, refinedLow, refinedCount; } axes[] = {
-        {kI, 1, 2, 0, 6}, {kJ, 3, 1, 10, 4}, {kK, 5, 3, 0, 7}};
+    struct
+    {
+        Axis axis;
+        int low, count, refinedLow, refinedCount;
+    } axes[] = {{kI, 1, 2, 0, 6}, {kJ, 3, 1, 10, 4}, {kK, 5, 3, 0, 7}};
     for (auto &c : axes) {
         EXPECT_EQ(lgr->ParentLowBound(c.axis), c.low);
         EXPECT_EQ(lgr->ParentCount(c.axis), c.count);
@@ -205,7 +219,11 @@ TEST_F(RefinementTest, WeightCopiesStopAtTheBufferCountOrTheLastWeight)
 {
     int counts[3] = {2, 0, 3};
     StrovaGeometry *lgr = new StrovaGeometry(root.get(), 1, 2, 3, counts, 2, 3, counts, 2, 3, counts);
-    struct { int offset, length; std::vector<double> buffer; } cases[] = {
+    struct
+    {
+        int offset, length;
+        std::vector<double> buffer;
+    } cases[] = {
         {0, 2, {2, 2.5, -1, -1, -1, -1, -1, -1, -1, -1}},
         {3, 2, {-1, -1, -1, 2, 2.5, -1, -1, -1, -1, -1}},
         {0, 10, {2, 2.5, 3, 4, 4 + 1.0 / 3, 4 + 2.0 / 3, 5, -1, -1, -1}},
@@ -217,12 +235,19 @@ TEST_F(RefinementTest, WeightCopiesStopAtTheBufferCountOrTheLastWeight)
         for (Axis axis : {kI, kJ, kK}) {
             std::vector<double> buffer(10, -1);
             switch (axis) {
-            case StrovaGridAxis::I_AXIS: lgr->XWeight(buffer.data(), c.offset, c.length); break;
-            case StrovaGridAxis::J_AXIS: lgr->YWeight(buffer.data(), c.offset, c.length); break;
-            default: lgr->ZWeight(buffer.data(), c.offset, c.length); break;
+            case StrovaGridAxis::I_AXIS:
+                lgr->XWeight(buffer.data(), c.offset, c.length);
+                break;
+            case StrovaGridAxis::J_AXIS:
+                lgr->YWeight(buffer.data(), c.offset, c.length);
+                break;
+            default:
+                lgr->ZWeight(buffer.data(), c.offset, c.length);
+                break;
             }
             for (size_t m = 0; m < buffer.size(); m++)
-                EXPECT_DOUBLE_EQ(buffer[m], c.buffer[m]) << c.offset << "/" << c.length << " axis " << axis << " at " << m;
+                EXPECT_DOUBLE_EQ(buffer[m], c.buffer[m])
+                    << c.offset << "/" << c.length << " axis " << axis << " at " << m;
         }
     }
     EXPECT_EQ(lgr->XWeightLength(), 7);
@@ -268,8 +293,8 @@ TEST_F(RefinementTest, UnconstrainedRefinementsCarryTheirOwnGrids)
     EXPECT_EQ(cpg->Values(1, 1, 3, z), 1);
     EXPECT_EQ(z, 3.0f);
 
-    StrovaGeometry *unstructured = new StrovaGeometry(root.get(), 22, StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL, 8, 6,
-                                                      24, 5, 20, 1, 1, 1, 1, 1);
+    StrovaGeometry *unstructured =
+        new StrovaGeometry(root.get(), 22, StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL, 8, 6, 24, 5, 20, 1, 1, 1, 1, 1);
     EXPECT_EQ(unstructured->LGRGridType(), StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL);
     EXPECT_EQ(unstructured->MissingValue(), 0.0f);
     ASSERT_NE(unstructured->UnstructuredGrid(), nullptr);
@@ -297,7 +322,8 @@ TEST_F(RefinementTest, UnconstrainedRefinementsCarryTheirOwnGrids)
 // Refused before anything is attached: no freed geometry stays among the refinements.
 TEST_F(RefinementTest, AnUnstructuredRefinementOfAStructuredKindIsRefusedBeforeItIsAttached)
 {
-    for (StrovaGeometry::StrovaLGRGridType type : {StrovaGeometry::S_STRUCTURED_CPG, StrovaGeometry::S_STRUCTURED_RADIAL}) {
+    for (StrovaGeometry::StrovaLGRGridType type :
+         {StrovaGeometry::S_STRUCTURED_CPG, StrovaGeometry::S_STRUCTURED_RADIAL}) {
         try {
             new StrovaGeometry(root.get(), 1, type, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
             ADD_FAILURE() << "type " << type << " accepted";
@@ -345,8 +371,11 @@ protected:
 
 TEST_F(RefinementTreeTest, ReferenceIdentifiersAreFoundDepthFirst)
 {
-    struct { int id; StrovaGeometry *found; } cases[] = {
-        {0, root.get()}, {1, child}, {2, sibling}, {3, grandchild}, {4, greatGrandchild}, {5, nullptr}};
+    struct
+    {
+        int id;
+        StrovaGeometry *found;
+    } cases[] = {{0, root.get()}, {1, child}, {2, sibling}, {3, grandchild}, {4, greatGrandchild}, {5, nullptr}};
     for (auto &c : cases)
         EXPECT_EQ(root->ProgenyHavingID(c.id), c.found) << c.id;
     EXPECT_EQ(child->ProgenyHavingID(2), nullptr);
@@ -389,8 +418,7 @@ TEST_F(RefinementTreeTest, DroppingReachesDownTheTreeAndDeletesTheBranch)
 // ---------------------------------------------------------------------------
 // The model-file record: refinements nest inside their parent's record
 
-namespace
-{
+namespace {
 
 // Weights that all differ: one literal block of a 1-byte count.
 std::string WeightBytes(const std::vector<double> &w, bool asDouble)
@@ -443,9 +471,9 @@ TEST_F(GeometryRecordTest, ARecordHoldsItsRefinementsWithTheirWeights)
         std::unique_ptr<StrovaGeometry> parent = Root(PlainGrid(2, 3, 4));
         int counts[3][1] = {{1}, {2}, {3}};
         StrovaGeometry *lgr = new StrovaGeometry(parent.get(), 5, 0, 1, counts[0], 1, 1, counts[1], 2, 1, counts[2]);
-        std::string expected = Int32(parent->Identifier()) + GridBytes(parent->Grid()->Identifier(), {2, 3, 4}) + Int32(0) +
-                               Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) +
-                               Int32(0) + Int32(0) + Int32(0) + Int32(1);
+        std::string expected = Int32(parent->Identifier()) + GridBytes(parent->Grid()->Identifier(), {2, 3, 4}) +
+                               Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) +
+                               Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(1);
         expected += Int32(lgr->Identifier()) + GridBytes(lgr->Grid()->Identifier(), {2, 3, 4}) + Int32(0) + Int32(0);
         expected += Int32(5) + Int32(4) + Int32(0) + Int32(0) + Int32(1) + Int32(1) + Int32(1) + Int32(2) + Int32(1);
         bool doubles = version >= 36;
@@ -481,8 +509,7 @@ TEST_F(GeometryRecordTest, ARecordHoldsItsRefinementsWithTheirWeights)
         if (doubles) {
             ExpectWeights(*child, kK, {2, 2 + 1.0 / 3, 2 + 2.0 / 3, 3});
         } else {
-            ExpectWeights(*child, kK,
-                          {2, static_cast<float>(2 + 1.0 / 3), static_cast<float>(2 + 2.0 / 3), 3});
+            ExpectWeights(*child, kK, {2, static_cast<float>(2 + 1.0 / 3), static_cast<float>(2 + 2.0 / 3), 3});
         }
         EXPECT_EQ(child->Grid()->Axis(2)->AxisIndex(), StrovaGridAxis::K_AXIS);
         EXPECT_EQ(Written(*read), bytes);
@@ -511,7 +538,8 @@ TEST_F(GeometryRecordTest, ImpossibleWeightLengthsFailTheReadCleanly)
         std::string bytes = Int32(40) + GridBytes(41, {2, 2, 2}) + Int32(0) + Int32(0);
         for (int n = 0; n < 9; n++)
             bytes += Int32(n == 1 ? 4 : 0);
-        bytes += Int32(length) + Bytes({253, 3}) + Double64(0) + Double64(0.5) + Double64(1) + Int32(0) + Int32(0) + Int32(0);
+        bytes += Int32(length) + Bytes({253, 3}) + Double64(0) + Double64(0.5) + Double64(1) + Int32(0) + Int32(0) +
+                 Int32(0);
         long consumed = 0;
         std::unique_ptr<StrovaGeometry> read = ReadBack(bytes, consumed);
         EXPECT_TRUE(myfreadfailed(&context));
@@ -525,7 +553,10 @@ TEST_F(GeometryRecordTest, ImpossibleWeightLengthsFailTheReadCleanly)
 TEST_F(GeometryRecordTest, AKindNoGeometryHasFailsTheRead)
 {
     Binary(36);
-    struct { int type, gridType; } cases[] = {{6, 0}, {-1, 0}, {0, 5}, {3, -2}};
+    struct
+    {
+        int type, gridType;
+    } cases[] = {{6, 0}, {-1, 0}, {0, 5}, {3, -2}};
     for (auto &c : cases) {
         std::string bytes = Int32(40) + GridBytes(41, {2, 2, 2}) + Int32(0) + Int32(0) + Int32(0) + Int32(c.type) +
                             Int32(c.gridType) + std::string(4 * 6 + 4 * 4, '\0');

@@ -16,8 +16,7 @@
 #include <sstream>
 #include <string>
 
-namespace
-{
+namespace {
 
 char *T(const char *text)
 {
@@ -78,7 +77,8 @@ std::string WithAxisCount(const std::string &text, int axis, const std::string &
     return edited;
 }
 
-struct AxisCountCase {
+struct AxisCountCase
+{
     const char *what;
     int axis;
     const char *count;

@@ -31,7 +31,8 @@ struct GridDeleter
     void operator()(Unstructured *grid) const { delete grid; }
     void operator()(Radial *grid) const { delete grid; }
 };
-template <class T> using Owned = std::unique_ptr<T, GridDeleter>;
+template <class T>
+using Owned = std::unique_ptr<T, GridDeleter>;
 
 // Expected 4 vertices, 2 faces, 6 face vertex indices, 1 cell, 2 cell face
 // indices; every step 0.
@@ -45,7 +46,8 @@ class GridRecordTest : public RecordFileTest
 protected:
     GridRecordTest() : RecordFileTest("strova_grids_") {}
 
-    template <class T> Owned<T> Read(const std::string &bytes, short binary, long *consumed = nullptr)
+    template <class T>
+    Owned<T> Read(const std::string &bytes, short binary, long *consumed = nullptr)
     {
         return Owned<T>(ReadRecord<T>(bytes, binary, consumed));
     }
@@ -174,7 +176,8 @@ TEST_F(UnstructuredGridTest, CopiesStopAtTheEndOfTheirLists)
     const Copy cellLayers = [](Unstructured &g, std::vector<int> &out, int low, int count, int offset) {
         g.CopyCells(low, count, nullptr, nullptr, nullptr, out.data(), offset);
     };
-    struct Case {
+    struct Case
+    {
         const char *list;
         Copy copy;
         int low, count, offset;
@@ -245,7 +248,8 @@ TEST_F(UnstructuredGridTest, SetAndAcceptReplaceWholeLists)
 
 TEST_F(UnstructuredGridTest, MissingCallerArraysAndNegativeCountsStayInBounds)
 {
-    auto grid = Owned<Unstructured>(StrovaTestAccess::NewUnstructuredGrid(nullptr, {-1, -2, -3, -4, -5, 0, 0, 0, 0, 0}));
+    auto grid =
+        Owned<Unstructured>(StrovaTestAccess::NewUnstructuredGrid(nullptr, {-1, -2, -3, -4, -5, 0, 0, 0, 0, 0}));
     EXPECT_EQ(StrovaTestAccess::ListState(*grid), (GridState{0, 1, 0, 1, 0, 1, 0, 1, 0, 1}));
     grid->AddVertices(-1, nullptr, nullptr, nullptr);
     grid->AddVertices(2, nullptr, nullptr, nullptr);
@@ -288,9 +292,9 @@ TEST_F(UnstructuredGridTest, RecordStoresPerFaceArraysWithTheVertexCount)
                                Ints({0, 3, 0, 3, 2, 0}) + Ints({5, 4, 0, 1, 2, 2, 0}) + Ints({1, 5}) +
                                Ints({0, 2, 1, 4}) + Ints({2, 6, 0, 1});
     EXPECT_EQ(Hex(Written(*grid, 1)), Hex(binary));
-    const std::string text = Lines({"3", "2", "1", "2", "3", "4", "5", "6", "7", "8", "9", "2", "3", "0", "3",
-                                    "0", "3", "2", "0", "5", "4", "0", "1", "2", "2", "0", "1", "5", "0", "2",
-                                    "1", "4", "2", "6", "0", "1"});
+    const std::string text =
+        Lines({"3", "2", "1", "2", "3", "4", "5", "6", "7", "8", "9", "2", "3", "0", "3", "0", "3", "2",
+               "0", "5", "4", "0", "1", "2", "2", "0", "1", "5", "0", "2", "1", "4", "2", "6", "0", "1"});
     EXPECT_EQ(Written(*grid, 0), text);
 
     for (short form : {1, 0}) {
@@ -317,8 +321,7 @@ TEST_F(UnstructuredGridTest, RecordOfTenVerticesAndFourFacesHoldsTenStartsAndCou
     const std::string bytes = Written(*grid, 1);
     // vertexCount, step, 30 floats, faceCount, step, then 10 starts and 10 counts.
     const size_t perFace = 4 * (2 + 30 + 2);
-    EXPECT_EQ(Hex(bytes.substr(perFace, 80)),
-              Hex(Ints({0, 2, 4, 6, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0})));
+    EXPECT_EQ(Hex(bytes.substr(perFace, 80)), Hex(Ints({0, 2, 4, 6, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0})));
     auto back = Read<Unstructured>(bytes, 1);
     EXPECT_EQ(back->FaceCount(), 4);
     EXPECT_EQ(Row(back->FaceVertexNdx(), 4), (std::vector<int>{0, 2, 4, 6}));
@@ -404,7 +407,8 @@ using RadialGridTest = GridRecordTest;
 
 TEST_F(RadialGridTest, NodeCountsFollowTheCellCounts)
 {
-    struct Case {
+    struct Case
+    {
         int radial, angular;
         STROVABOOL closed;
         int layers, maxI, maxJ, maxK, nodes;
@@ -486,8 +490,8 @@ TEST_F(RadialGridTest, CopiesOfAGridWithoutArraysGiveZero)
 TEST_F(RadialGridTest, AcceptTakesArraysOverAndCentresOnlyAllTogether)
 {
     Owned<Radial> grid(StrovaTestAccess::NewRadialGrid(nullptr));
-    grid->Accept(0, 1, 0, 0, new float[2]{1, 2}, new float[2]{3, 4}, new float[2]{5, 6}, new float[1]{7},
-                 nullptr, new float[1]{8}, new float[1]{9});
+    grid->Accept(0, 1, 0, 0, new float[2]{1, 2}, new float[2]{3, 4}, new float[2]{5, 6}, new float[1]{7}, nullptr,
+                 new float[1]{8}, new float[1]{9});
     EXPECT_EQ(grid->Nodes(), 2);
     EXPECT_EQ(Row(grid->VertexZ(), 2), (std::vector<float>{5, 6}));
     EXPECT_EQ(grid->CenterX(), nullptr);
@@ -507,13 +511,13 @@ TEST_F(RadialGridTest, RecordCompressesItsArraysInBothForms)
     // One radial and one angular cell, open, no layers: 2 x 2 x 1 nodes.
     float x[] = {1, 1, 1, 2}, y[] = {0, 0, 0, 0}, z[] = {5, 6, 7, 8}, c[] = {3}, md[] = {4};
     grid->Set(1, 1, 0, 0, x, y, z, c, c, c, md);
-    const std::string binary = Ints({0, 1, 1}) + Bytes({0, 0}) + Bytes({3}) + Floats({1}) + Bytes({1}) +
-                               Floats({2}) + Bytes({4}) + Floats({0}) + Bytes({253, 4}) +
-                               Floats({5, 6, 7, 8}) + Ints({1}) + Bytes({1}) + Floats({3}) + Bytes({1}) +
-                               Floats({3}) + Bytes({1}) + Floats({3}) + Bytes({1}) + Floats({4});
+    const std::string binary = Ints({0, 1, 1}) + Bytes({0, 0}) + Bytes({3}) + Floats({1}) + Bytes({1}) + Floats({2}) +
+                               Bytes({4}) + Floats({0}) + Bytes({253, 4}) + Floats({5, 6, 7, 8}) + Ints({1}) +
+                               Bytes({1}) + Floats({3}) + Bytes({1}) + Floats({3}) + Bytes({1}) + Floats({3}) +
+                               Bytes({1}) + Floats({4});
     EXPECT_EQ(Hex(Written(*grid, 1)), Hex(binary));
-    const std::string text = Lines({"0", "1", "1", "0", "3", "1", "1", "2", "4", "0", "253", "4", "5", "6",
-                                    "7", "8", "1", "1", "3", "1", "3", "1", "3", "1", "4"});
+    const std::string text = Lines({"0", "1", "1", "0", "3", "1", "1", "2", "4", "0", "253", "4", "5",
+                                    "6", "7", "8", "1", "1", "3", "1", "3", "1", "3", "1",   "4"});
     EXPECT_EQ(Written(*grid, 0), text);
     for (short form : {1, 0}) {
         long consumed = 0;
@@ -567,10 +571,10 @@ protected:
     void SetUp() override
     {
         model = new StrovaModel(&context, const_cast<char *>("Companions"));
-        root = new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 4, 0, 3, 0, 5),
-                                  -999.0f);
-        unstructured = new StrovaGeometry(root, 1, StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL, 4, 2, 6, 3, 2, 0, 0,
-                                          0, 0, 0);
+        root =
+            new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 4, 0, 3, 0, 5), -999.0f);
+        unstructured =
+            new StrovaGeometry(root, 1, StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL, 4, 2, 6, 3, 2, 0, 0, 0, 0, 0);
         radial = new StrovaGeometry(root, 2);
         StrovaTestAccess::SetBinary(context, 1);
     }
@@ -661,8 +665,8 @@ TEST_F(CompanionTest, ARadialGridNeedsARadialGeometry)
 TEST_F(CompanionTest, AReadGridWorksOnTheGeometryItIsRelinkedTo)
 {
     // Two layers of one closed ring of two cells around one radial cell: 2 x 2 x 3 nodes.
-    const std::string bytes = Ints({2, 2, 1}) + Bytes({0, 1}) + Bytes({12}) + Floats({0}) + Bytes({12}) +
-                              Floats({0}) + Bytes({12}) + Floats({0}) + Ints({0});
+    const std::string bytes = Ints({2, 2, 1}) + Bytes({0, 1}) + Bytes({12}) + Floats({0}) + Bytes({12}) + Floats({0}) +
+                              Bytes({12}) + Floats({0}) + Ints({0});
     Radial *grid = nullptr;
     ReadFrom(dir.NewFile(), bytes, [&](FILE *in) { grid = StrovaTestAccess::ReadRecord<Radial>(context, in); });
     Owned<Radial> read(grid);

@@ -38,8 +38,8 @@ protected:
     StrovaGeometry *Geometry(int kNodes, float kOrigin = 1000.0f, float kStep = 10.0f)
     {
         delete geometry;
-        StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 100.0f, 10.0f, 0, 4,
-                                          nullptr, 200.0f, 20.0f, 0, 3, kOrigin, kStep, 0, kNodes);
+        StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 100.0f, 10.0f, 0, 4, nullptr,
+                                          200.0f, 20.0f, 0, 3, kOrigin, kStep, 0, kNodes);
         geometry = new StrovaGeometry(model, grid, -999.0f);
         return geometry;
     }
@@ -49,7 +49,8 @@ protected:
         return WrittenBy(dir.NewFile(), [&](FILE *out) { object->Archive(&context, kNodes, out, compress); });
     }
     // Builds an object with read from a file holding bytes; gives how far it read.
-    template <class Reader> long Read(const std::string &bytes, Reader read)
+    template <class Reader>
+    long Read(const std::string &bytes, Reader read)
     {
         myfresetfailure(&context);
         return ReadFrom(dir.NewFile(), bytes, read);
@@ -57,7 +58,8 @@ protected:
 };
 
 // The geometry reaches the objects through their base, where these are public.
-template <class T> StrovaGeometryObject *Obj(const std::unique_ptr<T> &object)
+template <class T>
+StrovaGeometryObject *Obj(const std::unique_ptr<T> &object)
 {
     return object.get();
 }
@@ -88,11 +90,11 @@ float ZOf(StrovaGeometryObject *object, int k)
     return z;
 }
 
-#define EXPECT_POSITION(p, ex, ey, ez) \
-    do {                               \
-        EXPECT_FLOAT_EQ((p).x, ex);    \
-        EXPECT_FLOAT_EQ((p).y, ey);    \
-        EXPECT_FLOAT_EQ((p).z, ez);    \
+#define EXPECT_POSITION(p, ex, ey, ez)                                                                                 \
+    do {                                                                                                               \
+        EXPECT_FLOAT_EQ((p).x, ex);                                                                                    \
+        EXPECT_FLOAT_EQ((p).y, ey);                                                                                    \
+        EXPECT_FLOAT_EQ((p).z, ez);                                                                                    \
     } while (0)
 
 // ---------------------------------------------------------------------------
@@ -109,8 +111,9 @@ TEST_F(VertexObjectTest, EachKindAnswersItsVertexType)
         std::unique_ptr<StrovaGeometryObject>(
             Access::NewColumnObject<StrovaSplitLine>(g, 0.f, 0.f, 1.f, 0.f, (float *)nullptr)),
     };
-    const StrovaGeometry::StrovaVertexType expected[] = {StrovaGeometry::S_UNEQUAL_AXIS, StrovaGeometry::S_COORDINATE_LINE,
-                                                         StrovaGeometry::S_COORDINATE_POLYLINE, StrovaGeometry::S_SPLIT_LINE};
+    const StrovaGeometry::StrovaVertexType expected[] = {
+        StrovaGeometry::S_UNEQUAL_AXIS, StrovaGeometry::S_COORDINATE_LINE, StrovaGeometry::S_COORDINATE_POLYLINE,
+        StrovaGeometry::S_SPLIT_LINE};
     for (int n = 0; n < 4; n++)
         EXPECT_EQ(objects[n]->VertexIs(), expected[n]) << n;
 }
@@ -300,7 +303,11 @@ TEST_F(VertexObjectTest, CoordinateLineOfOneNodeRestacksBothEndsFromItsValue)
     // The whole geometry, I fastest: the caller keeps its array.
     float all[4 * 3] = {1600.0f, 1700.0f};
     g->SetZValue(all);
-    struct { int i; float z; } columns[] = {{0, 1600.0f}, {1, 1700.0f}};
+    struct
+    {
+        int i;
+        float z;
+    } columns[] = {{0, 1600.0f}, {1, 1700.0f}};
     for (auto &c : columns) {
         SCOPED_TRACE(c.i);
         StrovaGeometryObject *line = Access::VertexTable(*g)[c.i * 3];
@@ -308,7 +315,8 @@ TEST_F(VertexObjectTest, CoordinateLineOfOneNodeRestacksBothEndsFromItsValue)
         ASSERT_EQ(line->VertexIs(), StrovaGeometry::S_COORDINATE_LINE);
         EXPECT_FLOAT_EQ(ZOf(line, 0), c.z);
         EXPECT_POSITION(NodeOf(line, g, c.i, 0, 0), 1.0f, 2.0f, c.z);
-        EXPECT_EQ(Hex(Record(line, 1, 1)), Hex(Float32(1) + Float32(2) + Float32(c.z) + Float32(3) + Float32(4) + Float32(c.z) + BE32(0)));
+        EXPECT_EQ(Hex(Record(line, 1, 1)),
+                  Hex(Float32(1) + Float32(2) + Float32(c.z) + Float32(3) + Float32(4) + Float32(c.z) + BE32(0)));
     }
 }
 
@@ -366,12 +374,12 @@ TEST_F(VertexObjectTest, SplitLineAddresses)
         int cell[3], node[3];
         int address;
     } cases[] = {
-        {{3, 4, 5}, {3, 4, 5}, 120},     // slot 0
-        {{3, 3, 5}, {3, 4, 5}, 123},     // J differs: slot 1
-        {{2, 4, 5}, {3, 4, 5}, 126},     // I differs: slot 2
-        {{2, 3, 5}, {3, 4, 5}, 129},     // both: slot 3
-        {{3, 4, 4}, {3, 4, 5}, 132},     // K differs: slot 4
-        {{2, 3, 4}, {3, 4, 5}, 141},     // all three: slot 7
+        {{3, 4, 5}, {3, 4, 5}, 120}, // slot 0
+        {{3, 3, 5}, {3, 4, 5}, 123}, // J differs: slot 1
+        {{2, 4, 5}, {3, 4, 5}, 126}, // I differs: slot 2
+        {{2, 3, 5}, {3, 4, 5}, 129}, // both: slot 3
+        {{3, 4, 4}, {3, 4, 5}, 132}, // K differs: slot 4
+        {{2, 3, 4}, {3, 4, 5}, 141}, // all three: slot 7
         {{0, 0, 0}, {0, 0, 0}, 0},
     };
     for (const Case &c : cases)
@@ -384,8 +392,7 @@ TEST_F(VertexObjectTest, SplitLineAddresses)
 TEST_F(VertexObjectTest, SplitLineFromAZStackThenOneCornerMoves)
 {
     StrovaGeometry *g = Geometry(3);
-    std::unique_ptr<StrovaZStack> stack(
-        Access::NewColumnObject<StrovaZStack>(g, new float[3]{500.0f, 600.0f, 700.0f}));
+    std::unique_ptr<StrovaZStack> stack(Access::NewColumnObject<StrovaZStack>(g, new float[3]{500.0f, 600.0f, 700.0f}));
     // Column (2, 1): x 120, y 220.
     std::unique_ptr<StrovaSplitLine> line(
         Access::NewColumnObject<StrovaSplitLine>(g, 2, 1, static_cast<StrovaGeometryObject *>(stack.get())));
@@ -423,7 +430,8 @@ TEST_F(VertexObjectTest, SplitLineSettersOfOneCoordinate)
         SCOPED_TRACE(which);
         Access::SetSplitCorner(*line, g, 0, 0, 0, 4, 10.f, 20.f, 1.f);
         Access::SetSplitValue(*line, which, g, 0, 0, 0, 4, -5.0f);
-        EXPECT_POSITION(CornerOf(line.get(), g, 0, 0, 0, 4), expected[which][0], expected[which][1], expected[which][2]);
+        EXPECT_POSITION(CornerOf(line.get(), g, 0, 0, 0, 4), expected[which][0], expected[which][1],
+                        expected[which][2]);
         // The cell above the node (its corner 0) keeps slot 0.
         EXPECT_POSITION(CornerOf(line.get(), g, 0, 0, 1, 0), 10.0f, 20.0f, 1.0f);
     }
@@ -541,7 +549,8 @@ TEST_F(VertexObjectTest, SplitLineAndPolyLineRecordBytes)
     std::unique_ptr<StrovaCoordinatePolyLine> poly(
         Access::NewColumnObject<StrovaCoordinatePolyLine>(g3, new float[9]{1, 2, 3, 4, 5, 6, 9, 9, 9}));
     // 1 to 6 differ (a block of six), then three 9s.
-    EXPECT_EQ(Hex(Record(poly.get(), 3, 1)), Hex(Bytes({253, 6}) + Floats({1, 2, 3, 4, 5, 6}) + Bytes({3}) + Float32(9)));
+    EXPECT_EQ(Hex(Record(poly.get(), 3, 1)),
+              Hex(Bytes({253, 6}) + Floats({1, 2, 3, 4, 5, 6}) + Bytes({3}) + Float32(9)));
     Access::SetBinary(context, 0);
     EXPECT_EQ(Record(poly.get(), 3, 1), "253\n6\n1\n2\n3\n4\n5\n6\n3\n9\n");
 }
@@ -565,8 +574,8 @@ TEST_F(VertexObjectTest, RecordsReadBack)
         for (short compress : {1, 0}) {
             Access::SetBinary(context, binary);
             for (auto &object : objects) {
-                SCOPED_TRACE(testing::Message() << "binary " << binary << " compress " << compress << " kind "
-                                                << object->VertexIs());
+                SCOPED_TRACE(testing::Message()
+                             << "binary " << binary << " compress " << compress << " kind " << object->VertexIs());
                 std::string bytes = Record(object.get(), 4, compress);
                 StrovaGeometryObject *read = nullptr;
                 long consumed = Read(bytes, [&](FILE *in) {

@@ -25,8 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // 4 x 3 x 3 nodes, 3 x 2 x 2 cells.
 const int kCells = 12;
@@ -63,11 +62,11 @@ Strova3dVector Dip(int n)
 
 int failures = 0;
 
-template <typename T, typename U> void Expect(const char *what, int n, T got, U want)
+template <typename T, typename U>
+void Expect(const char *what, int n, T got, U want)
 {
     if (!(got == static_cast<T>(want))) {
-        std::fprintf(stderr, "%s[%d]: got %g, want %g\n", what, n, static_cast<double>(got),
-                     static_cast<double>(want));
+        std::fprintf(stderr, "%s[%d]: got %g, want %g\n", what, n, static_cast<double>(got), static_cast<double>(want));
         failures++;
     }
 }
@@ -79,8 +78,8 @@ int Write(const std::string &dir, short binary, int version)
         context, Text("Field"), StrovaCoordinateSystem::LUF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
         Text("z"), Text("m"), 1, 2, 3, 4, 6378137.0, 0.5, 45.0, 0.0, -3.5, 0.0, 500000.0, 0.0);
     StrovaModel *model = new StrovaModel(Text("Cross"), system);
-    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 4, nullptr,
-                                      0.0f, 10.0f, 0, 3, 1000.0f, 5.0f, 0, 3);
+    StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 4, nullptr, 0.0f,
+                                      10.0f, 0, 3, 1000.0f, 5.0f, 0, 3);
     StrovaGeometry *geometry = new StrovaGeometry(model, grid, -999.0f);
     model->AddGeometry(geometry);
     geometry->SetZValue(2, 1, new float[3]{1001.0f, 1006.5f, 1012.25f});
@@ -108,8 +107,8 @@ int Write(const std::string &dir, short binary, int version)
         new StrovaProperty(geometry, Text("facies"), Text("code"), Text(""), -2, facies, cell),
         new StrovaProperty(geometry, Text("zone"), Text("code"), Text(""), nullptr, static_cast<unsigned char>(255),
                            zone, cell),
-        new StrovaProperty(geometry, Text("rank"), Text("code"), Text(""), nullptr,
-                           static_cast<unsigned short>(65535), rank, cell),
+        new StrovaProperty(geometry, Text("rank"), Text("code"), Text(""), nullptr, static_cast<unsigned short>(65535),
+                           rank, cell),
         new StrovaProperty(geometry, Text("flow"), Text("direction"), Text("m/d"), Strova2dVector{0, 0}, flow, cell),
         new StrovaProperty(geometry, Text("dip"), Text("direction"), Text("deg"), Strova3dVector{0, 0, 0}, dip, cell),
     };
@@ -127,7 +126,8 @@ int Write(const std::string &dir, short binary, int version)
     return 0;
 }
 
-template <typename Typed> Typed *Loaded(StrovaGeometry *geometry, const char *name)
+template <typename Typed>
+Typed *Loaded(StrovaGeometry *geometry, const char *name)
 {
     StrovaProperty *property = geometry->PropertyNamed(Text(name));
     if (property == nullptr || property->Data() == nullptr) {

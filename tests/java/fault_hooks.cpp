@@ -11,8 +11,7 @@
 #include <cstddef>
 #include <new>
 
-namespace
-{
+namespace {
 
 using Allocator = void *(*)(std::size_t);
 

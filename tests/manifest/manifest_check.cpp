@@ -227,12 +227,12 @@ int main(int argc, char **argv)
                 // parser's view: the generated classes are the same either way.
                 if (m.native == "none" && m.number == descriptor->MethodCount() &&
                     byNumber.rbegin()->first == m.number) {
-                    printf("%s %d: %s is kept from the parser (no native method either way)\n",
-                           className.c_str(), m.number, m.member.c_str());
+                    printf("%s %d: %s is kept from the parser (no native method either way)\n", className.c_str(),
+                           m.number, m.member.c_str());
                     continue;
                 }
-                printf("%s %d: %s is not declared (the class has %d numbered declarations)\n",
-                       className.c_str(), m.number, m.member.c_str(), descriptor->MethodCount());
+                printf("%s %d: %s is not declared (the class has %d numbered declarations)\n", className.c_str(),
+                       m.number, m.member.c_str(), descriptor->MethodCount());
                 ++faults;
                 continue;
             }
@@ -240,22 +240,21 @@ int main(int argc, char **argv)
             const BindingEntry &binding = bindings[static_cast<size_t>(m.number)];
             const std::string declared = MemberText(record);
             if (NormalMember(declared) != NormalMember(m.member)) {
-                printf("%s %d: declared %s, expected %s\n", className.c_str(), m.number,
-                       declared.c_str(), m.member.c_str());
+                printf("%s %d: declared %s, expected %s\n", className.c_str(), m.number, declared.c_str(),
+                       m.member.c_str());
                 ++faults;
                 continue;
             }
             if (m.native == "none") {
                 if (!binding.skipped || !RuleMatches(m.rule, binding.skipRule)) {
-                    printf("%s %d: %s gets %s, expected none (%s)\n", className.c_str(), m.number,
-                           m.member.c_str(),
+                    printf("%s %d: %s gets %s, expected none (%s)\n", className.c_str(), m.number, m.member.c_str(),
                            binding.skipped ? SkipRuleText(binding.skipRule) : binding.exportName.c_str(),
                            m.rule.c_str());
                     ++faults;
                 }
             } else if (binding.skipped) {
-                printf("%s %d: %s gets no native method (%s), expected %s\n", className.c_str(),
-                       m.number, m.member.c_str(), SkipRuleText(binding.skipRule), m.native.c_str());
+                printf("%s %d: %s gets no native method (%s), expected %s\n", className.c_str(), m.number,
+                       m.member.c_str(), SkipRuleText(binding.skipRule), m.native.c_str());
                 ++faults;
             } else if (binding.exportName != prefix + m.native) {
                 printf("%s %d: exported as %s, expected %s%s\n", className.c_str(), m.number,

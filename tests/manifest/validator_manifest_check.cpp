@@ -177,10 +177,11 @@ bool ReadManifest(const std::string &path, std::vector<Row> &rows)
         classes.insert(row.className);
         natives += row.native != "none";
     }
-    const std::map<std::string, int> counted = {{"classes", static_cast<int>(classes.size())},
-                                                {"numbered declarations", static_cast<int>(rows.size())},
-                                                {"native methods", natives},
-                                                {"numbers without a native method", static_cast<int>(rows.size()) - natives}};
+    const std::map<std::string, int> counted = {
+        {"classes", static_cast<int>(classes.size())},
+        {"numbered declarations", static_cast<int>(rows.size())},
+        {"native methods", natives},
+        {"numbers without a native method", static_cast<int>(rows.size()) - natives}};
     for (const auto &total : counted) {
         auto stated = totals.find(total.first);
         if (stated == totals.end())
@@ -320,8 +321,8 @@ int CheckExports(const std::string &nm, const std::string &library, const std::s
 
     // The set template and the standard factories are no Java classes: nothing of theirs is
     // exported or declared.
-    for (const char *cls : {"cMySet", "cSet", "cBag", "StrovaFlavourAFactory", "StrovaFlavourBFactory",
-                            "StrovaFlavourCFactory"}) {
+    for (const char *cls :
+         {"cMySet", "cSet", "cBag", "StrovaFlavourAFactory", "StrovaFlavourBFactory", "StrovaFlavourCFactory"}) {
         if (std::ifstream(jniDir + "/org_Strova_sjni_" + cls + ".h"))
             Fail(std::string(cls) + ": a JNI header for a class that has none");
         watched.insert(cls);
@@ -398,8 +399,9 @@ int main(int argc, char **argv)
     }
     if (mode == "exports" && argc == 6)
         return CheckExports(argv[2], argv[3], argv[4], argv[5]);
-    fprintf(stderr, "usage: %s parse HEADER_DIR MANIFEST [--all | CLASS ...]\n"
-                    "       %s exports NM LIBRARY JNI_DIR MANIFEST\n",
+    fprintf(stderr,
+            "usage: %s parse HEADER_DIR MANIFEST [--all | CLASS ...]\n"
+            "       %s exports NM LIBRARY JNI_DIR MANIFEST\n",
             argv[0], argv[0]);
     return 2;
 }

@@ -59,8 +59,8 @@ TEST_F(BackupTest, TwoSavesKeepOneBackupOfTheStateBeforeTheFirst)
     std::string after = ReadFileBytes(path);
     EXPECT_NE(after, before);
 
-    EXPECT_EQ(Entries(), (std::set<std::string>{"North.bin", "North.bin.bak", "North.bin.wireframe",
-                                                "North.bin.wireframe.bak"}));
+    EXPECT_EQ(Entries(),
+              (std::set<std::string>{"North.bin", "North.bin.bak", "North.bin.wireframe", "North.bin.wireframe.bak"}));
     EXPECT_EQ(ReadFileBytes(path + ".bak"), before);
     EXPECT_EQ(ReadFileBytes(wireframe + ".bak"), wireframeBefore);
 
@@ -181,11 +181,11 @@ TEST_F(BackupTest, BackupsOnlyWhileTheSwitchIsOne)
 TEST_F(BackupTest, OnlyThisModelsBackupsAreListed)
 {
     StrovaModel *model = SavedNorth();
-    const char *own[] = {"North.bin.bak", "North.bin.wireframe.bak", "North.bin.12.bak",
-                         "North.bin.12.wireframe.bak", "North.bin.BAK"};
-    const char *others[] = {"North.binary.bak", "North.bin.old.bak", "North.bin2.bak", "North.bin.12x.bak",
-                            "North.bin..bak", "North.bin.bak.bak", "North.bin.wireframe.12.bak",
-                            "North.bin.x.wireframe.bak"};
+    const char *own[] = {"North.bin.bak", "North.bin.wireframe.bak", "North.bin.12.bak", "North.bin.12.wireframe.bak",
+                         "North.bin.BAK"};
+    const char *others[] = {"North.binary.bak",           "North.bin.old.bak",        "North.bin2.bak",
+                            "North.bin.12x.bak",          "North.bin..bak",           "North.bin.bak.bak",
+                            "North.bin.wireframe.12.bak", "North.bin.x.wireframe.bak"};
     std::set<std::string> expected;
     for (const char *name : own) {
         WriteFileBytes(Path(name), name);
@@ -338,13 +338,18 @@ TEST_F(BackupTest, SaveCutShortByTheFileSizeLimitKeepsTheOldFile)
 // files of other names are not the model's and stay.
 TEST_F(BackupTest, LeftoversOfAKilledSaveAreRemovedByTheNextSaveCommitAndRollback)
 {
-    enum Step { kSave, kCommit, kRollback };
+    enum Step
+    {
+        kSave,
+        kCommit,
+        kRollback
+    };
     for (Step step : {kSave, kCommit, kRollback}) {
         SCOPED_TRACE(step);
         StrovaModel *model = SavedNorth();
         std::string name = std::filesystem::path(path).filename().string();
-        const std::vector<std::string> ours = {".saving", ".wireframe.saving", ".12.saving", ".12.wireframe.saving",
-                                               ".12.replaced", ".replaced"};
+        const std::vector<std::string> ours = {
+            ".saving", ".wireframe.saving", ".12.saving", ".12.wireframe.saving", ".12.replaced", ".replaced"};
         const std::vector<std::string> others = {"x.saving", ".12x.saving", ".abc.saving", ".12.saving.keep"};
         for (const std::string &ending : ours)
             WriteFileBytes(path + ending, "left");

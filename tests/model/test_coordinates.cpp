@@ -215,7 +215,8 @@ protected:
     {
         Access::IdCounter(context) = 40;
         return Keep(new CS(&context, Txt("Field"), CS::RDF, origin, Txt("easting"), Txt("m"), Txt("northing"), Txt("m"),
-                           Txt("depth"), Txt("ft"), 1, 31, 2, 8, 6378137.0, 0.5, 45.0, -1.0, 3.0, 0.0, 500000.0, 100.0));
+                           Txt("depth"), Txt("ft"), 1, 31, 2, 8, 6378137.0, 0.5, 45.0, -1.0, 3.0, 0.0, 500000.0,
+                           100.0));
     }
 
     // "Local": the next four identifiers (44 to 47 after Field), all zeros.
@@ -225,15 +226,9 @@ protected:
                            Txt("m"), Txt("w"), Txt("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     }
 
-    StrovaVertex *Origin(CS *in)
-    {
-        return Keep(new StrovaVertex(Txt("origin"), in, 1.5, -2.0, 0.25));
-    }
+    StrovaVertex *Origin(CS *in) { return Keep(new StrovaVertex(Txt("origin"), in, 1.5, -2.0, 0.25)); }
 
-    std::string Written(const std::function<void(FILE *)> &write)
-    {
-        return WrittenBy(dir.NewFile(), write);
-    }
+    std::string Written(const std::function<void(FILE *)> &write) { return WrittenBy(dir.NewFile(), write); }
 
     // Reads a system from bytes; `after` is what the test expects to read
     // next (an int the bytes end with), so that a record that takes too
@@ -271,9 +266,8 @@ TEST(ColorForms, IntegerComponentsGoThroughTheirFloatForm)
     // n is stored as (n + 1) / 256 and read back as trunc(c * 256) - 1; no
     // form clamps.
     const Case cases[] = {
-        {0, 0.00390625f, 0}, {1, 0.0078125f, 1}, {127, 0.5f, 127}, {254, 0.99609375f, 254},
-        {255, 1.0f, 255},    {300, 301.0f / 256.0f, 300},            {-1, 0.0f, -1},
-        {-5, -4.0f / 256.0f, -5},
+        {0, 0.00390625f, 0}, {1, 0.0078125f, 1},          {127, 0.5f, 127}, {254, 0.99609375f, 254},
+        {255, 1.0f, 255},    {300, 301.0f / 256.0f, 300}, {-1, 0.0f, -1},   {-5, -4.0f / 256.0f, -5},
     };
     StrovaContext context;
     for (const Case &c : cases) {
@@ -300,11 +294,20 @@ TEST(ColorForms, FloatComponentsGiveTruncatedIntegers)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {0.0f, -1},  {0.5f, 127}, {1.0f, 255}, {0.001f, -1}, {0.004f, 0},
+        {0.0f, -1},
+        {0.5f, 127},
+        {1.0f, 255},
+        {0.001f, -1},
+        {0.004f, 0},
         // Truncation toward zero, then less 1.
-        {-0.5f, -129}, {-0.001f, -1}, {-0.01f, -3}, {2.0f, 511},
+        {-0.5f, -129},
+        {-0.001f, -1},
+        {-0.01f, -3},
+        {2.0f, 511},
         // Far outside the int range the result ends at its limits; a NaN is taken as 0.
-        {1e30f, INT_MAX}, {-1e30f, INT_MIN}, {nan, -1},
+        {1e30f, INT_MAX},
+        {-1e30f, INT_MIN},
+        {nan, -1},
     };
     StrovaContext context;
     for (const Case &c : cases) {
@@ -493,8 +496,8 @@ TEST_F(CoordinateTest, SystemAccessors)
 
 TEST_F(CoordinateTest, NullTextsHoldEmptyTexts)
 {
-    CS *unnamed = Keep(new CS(&context, nullptr, CS::LUF, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    CS *unnamed = Keep(new CS(&context, nullptr, CS::LUF, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ("", Text(unnamed->Name()));
     for (int i = 0; i < 3; i++) {
         EXPECT_EQ("", Text(unnamed->Axis(i)->AxisName()));
@@ -509,8 +512,8 @@ TEST_F(CoordinateTest, NullTextsHoldEmptyTexts)
 
     Form(1, 36);
     Access::IdCounter(context) = 5;
-    CS *empty = Keep(new CS(&context, nullptr, CS::LUF, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    CS *empty = Keep(new CS(&context, nullptr, CS::LUF, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     std::string expected = BE32(5) + StringValue("") + BE32(0);
     for (int i = 6; i <= 8; i++)
         expected += BE32(std::uint32_t(i)) + StringValue("") + StringValue("");
@@ -708,8 +711,8 @@ struct ReadCase
 
 // Identifier stored above version 19, projection parameters above 5.
 const ReadCase kReadVersions[] = {
-    {36, 1, true, true},  {36, 0, true, true},  {20, 1, true, true},  {20, 0, true, true}, {19, 1, false, true},
-    {19, 0, false, true}, {6, 1, false, true},  {5, 1, false, false}, {5, 0, false, false}, {4, 0, false, false},
+    {36, 1, true, true},  {36, 0, true, true}, {20, 1, true, true},  {20, 0, true, true},  {19, 1, false, true},
+    {19, 0, false, true}, {6, 1, false, true}, {5, 1, false, false}, {5, 0, false, false}, {4, 0, false, false},
 };
 
 TEST_F(CoordinateTest, ReadingAtEachVersion)
@@ -719,8 +722,8 @@ TEST_F(CoordinateTest, ReadingAtEachVersion)
         Form(c.binary, c.version);
         myfresetfailure(&context);
         Access::IdCounter(context) = 3;
-        const std::string bytes = c.binary ? FieldBinary(c.identifier, BE32(0), c.projection)
-                                           : FieldText(c.identifier, "0\n", c.projection);
+        const std::string bytes =
+            c.binary ? FieldBinary(c.identifier, BE32(0), c.projection) : FieldText(c.identifier, "0\n", c.projection);
         CS *read = Keep(ReadSystem(bytes));
         ASSERT_NE(nullptr, read);
         EXPECT_FALSE(myfreadfailed(&context));
@@ -763,8 +766,9 @@ TEST_F(CoordinateTest, ReadingBuildsTheNestedVertexAndSystem)
         Form(c.binary, c.version);
         myfresetfailure(&context);
         Access::IdCounter(context) = 3;
-        const std::string bytes = c.binary ? FieldBinary(c.identifier, OriginBinary(BE32(1) + LocalBinary(c.identifier)))
-                                           : FieldText(c.identifier, OriginText("1\n" + LocalText(c.identifier)));
+        const std::string bytes = c.binary
+                                      ? FieldBinary(c.identifier, OriginBinary(BE32(1) + LocalBinary(c.identifier)))
+                                      : FieldText(c.identifier, OriginText("1\n" + LocalText(c.identifier)));
         CS *read = ReadSystem(bytes);
         ASSERT_NE(nullptr, read);
         EXPECT_FALSE(myfreadfailed(&context));
@@ -911,8 +915,8 @@ TEST_F(CoordinateTest, TruncatedRecordsFailCleanly)
             CS *read = nullptr;
             ReadFrom(path, whole.substr(0, cut), [&](FILE *in) { read = Access::ReadCoordinateSystem(context, in); });
             ASSERT_NE(nullptr, read);
-            EXPECT_TRUE(myfreadfailed(&context)) << (binary ? "binary" : "text") << " cut at " << cut << " of "
-                                                 << whole.size();
+            EXPECT_TRUE(myfreadfailed(&context))
+                << (binary ? "binary" : "text") << " cut at " << cut << " of " << whole.size();
             for (int i = 0; i < 3; i++) {
                 ASSERT_NE(nullptr, read->Axis(i));
                 EXPECT_EQ(read, read->Axis(i)->ParentCoordinateSystem());
@@ -971,7 +975,8 @@ TEST_F(CoordinateTest, NestingDepthIsBounded)
     for (const Case &c : cases) {
         myfresetfailure(&context);
         CS *read = nullptr;
-        ReadFrom(dir.NewFile(), NestedBinary(c.levels), [&](FILE *in) { read = Access::ReadCoordinateSystem(context, in); });
+        ReadFrom(dir.NewFile(), NestedBinary(c.levels),
+                 [&](FILE *in) { read = Access::ReadCoordinateSystem(context, in); });
         ASSERT_NE(nullptr, read);
         EXPECT_EQ(c.fails, bool(myfreadfailed(&context))) << c.levels;
         EXPECT_EQ(std::min(c.levels, 65), ChainLength(read)) << c.levels;

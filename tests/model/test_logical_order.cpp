@@ -161,8 +161,7 @@ TEST_F(LogicalOrderTest, PlacesEachEntryNextToTheOneNamed)
         {"remove", "-", "U1", 1, "H3 U2 H2"},
     };
     StrovaLogicalOrder &order = Order();
-    for (const Step &step : steps)
-    {
+    for (const Step &step : steps) {
         std::string op = step.op;
         int result = -1;
         if (op == "base")
@@ -178,8 +177,7 @@ TEST_F(LogicalOrderTest, PlacesEachEntryNextToTheOneNamed)
         SCOPED_TRACE(std::string(step.op) + " " + step.existing + " " + step.entry);
         EXPECT_EQ(result, step.result);
         EXPECT_EQ(Names(order), step.layout);
-        for (auto &named : entries)
-        {
+        for (auto &named : entries) {
             std::vector<std::string> layout = Words(step.layout);
             auto at = std::find(layout.begin(), layout.end(), named.first);
             int expected = at == layout.end() ? -1 : static_cast<int>(at - layout.begin());
@@ -193,8 +191,7 @@ TEST_F(LogicalOrderTest, GrowsTwentySlotsAtATime)
     StrovaLogicalOrder &order = Order();
     EXPECT_EQ(StrovaTestAccess::OrderAllocated(order), 0);
     std::vector<StrovaUnit *> units;
-    for (int i = 0; i < 41; i++)
-    {
+    for (int i = 0; i < 41; i++) {
         units.push_back(new StrovaUnit(Name("G" + std::to_string(i)), model));
         order.InsertAtTop(units.back());
         int expected = i < 20 ? 20 : i < 40 ? 40 : 60;
@@ -254,8 +251,7 @@ TEST_F(LogicalOrderTest, NeighbourScansStopAtAnEntryOfTheSameKind)
         {"H1 E1 H2", "UnconformityEventAbove", "E2", "null"},
         {"H1", "HorizonAbove", "null", "null"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.layout) + ": " + c.query + "(" + c.of + ")");
         StrovaLogicalOrder &order = Layout(c.layout);
         ASSERT_EQ(Names(order), c.layout);
@@ -336,12 +332,10 @@ TEST_F(LogicalOrderTest, AnswersAsAPlainListDoesUnderRandomMoves)
     auto take = [&](StrovaLogicalOrderEntry *entry) {
         expected.erase(std::remove(expected.begin(), expected.end(), entry), expected.end());
     };
-    for (int step = 0; step < 4000; step++)
-    {
+    for (int step = 0; step < 4000; step++) {
         StrovaLogicalOrderEntry *entry = pool[random() % pool.size()];
         StrovaLogicalOrderEntry *existing = pool[random() % pool.size()];
-        switch (random() % 6)
-        {
+        switch (random() % 6) {
         case 0:
             order.InsertAtBase(entry);
             take(entry);
@@ -353,8 +347,7 @@ TEST_F(LogicalOrderTest, AnswersAsAPlainListDoesUnderRandomMoves)
             take(entry);
             expected.push_back(entry);
             break;
-        case 3:
-        {
+        case 3: {
             STROVABOOL placed = order.InsertAbove(existing, entry);
             take(entry);
             auto at = std::find(expected.begin(), expected.end(), existing);
@@ -363,8 +356,7 @@ TEST_F(LogicalOrderTest, AnswersAsAPlainListDoesUnderRandomMoves)
                 expected.insert(at + 1, entry);
             break;
         }
-        case 4:
-        {
+        case 4: {
             STROVABOOL placed = order.InsertBelow(existing, entry);
             take(entry);
             auto at = std::find(expected.begin(), expected.end(), existing);
@@ -373,8 +365,7 @@ TEST_F(LogicalOrderTest, AnswersAsAPlainListDoesUnderRandomMoves)
                 expected.insert(at, entry);
             break;
         }
-        default:
-        {
+        default: {
             bool held = std::find(expected.begin(), expected.end(), entry) != expected.end();
             ASSERT_EQ(order.Remove(entry), held ? 1 : 0);
             take(entry);
@@ -384,8 +375,7 @@ TEST_F(LogicalOrderTest, AnswersAsAPlainListDoesUnderRandomMoves)
         ASSERT_EQ(order.Count(), static_cast<int>(expected.size())) << "step " << step;
         for (size_t i = 0; i < expected.size(); i++)
             ASSERT_EQ(order.NthObject(static_cast<int>(i)), expected[i]) << "step " << step;
-        for (StrovaLogicalOrderEntry *probe : pool)
-        {
+        for (StrovaLogicalOrderEntry *probe : pool) {
             auto at = std::find(expected.begin(), expected.end(), probe);
             ASSERT_EQ(order.NdxOf(probe), at == expected.end() ? -1 : static_cast<int>(at - expected.begin()))
                 << "step " << step;
@@ -394,12 +384,9 @@ TEST_F(LogicalOrderTest, AnswersAsAPlainListDoesUnderRandomMoves)
         StrovaHorizon *above = order.HorizonAbove(entry);
         auto at = std::find(expected.begin(), expected.end(), entry);
         StrovaLogicalOrderEntry *walked = nullptr;
-        if (at != expected.end())
-        {
-            for (auto it = at + 1; it != expected.end(); ++it)
-            {
-                if ((*it)->IsOfType(S_StrovaHorizon))
-                {
+        if (at != expected.end()) {
+            for (auto it = at + 1; it != expected.end(); ++it) {
+                if ((*it)->IsOfType(S_StrovaHorizon)) {
                     walked = *it;
                     break;
                 }
@@ -461,8 +448,7 @@ TEST_F(LogicalOrderRecordTest, WritesTypeCodeAndIdentifierOfEachEntryFromTheBase
 TEST_F(LogicalOrderRecordTest, ReadsBackThroughTheModelInBothForms)
 {
     StrovaLogicalOrder &order = Layout("H3 U2 H2 E1 U1 H1");
-    for (short binary : {0, 1})
-    {
+    for (short binary : {0, 1}) {
         SCOPED_TRACE(binary ? "binary" : "text");
         std::string bytes = Written(order, binary);
         long consumed = 0;
@@ -483,12 +469,21 @@ TEST_F(LogicalOrderRecordTest, ReadsBackThroughTheModelInBothForms)
 TEST_F(LogicalOrderRecordTest, LeavesOutEntriesTheModelDoesNotKnow)
 {
     std::string text = "; StrovaLogicalOrder\n6\n"
-                       "5\n" + Id("H3") + "\n"
-                       "4\n999\n"            // no unit has this identifier
-                       "7\n" + Id("U2") + "\n" // not a code of the order's kinds
-                       "4\n" + Id("H3") + "\n" // a horizon's identifier under the unit code
-                       "63\n" + Id("E2") + "\n"
-                       "4\n" + Id("U2") + "\n";
+                       "5\n" +
+                       Id("H3") +
+                       "\n"
+                       "4\n999\n" // no unit has this identifier
+                       "7\n" +
+                       Id("U2") +
+                       "\n" // not a code of the order's kinds
+                       "4\n" +
+                       Id("H3") +
+                       "\n" // a horizon's identifier under the unit code
+                       "63\n" +
+                       Id("E2") +
+                       "\n"
+                       "4\n" +
+                       Id("U2") + "\n";
     StrovaLogicalOrder *read = Read(text, 0);
     ASSERT_NE(read, nullptr);
     EXPECT_FALSE(myfreadfailed(&context));
@@ -537,23 +532,13 @@ TEST_F(LogicalOrderRecordTest, AnOrderJustReadAnswersAsOnePlacedEntryByEntry)
         {"InsertAtTop", [this](StrovaLogicalOrder &o) { o.InsertAtTop(E("H3")); }},
         {"InsertAtTop held", [this](StrovaLogicalOrder &o) { o.InsertAtTop(E("H4")); }},
         {"InsertAtBase", [this](StrovaLogicalOrder &o) { o.InsertAtBase(E("U4")); }},
-        {"InsertAbove", [this](StrovaLogicalOrder &o) {
-             EXPECT_EQ(o.InsertAbove(E("U3"), E("E2")), 1);
-         }},
-        {"InsertBelow", [this](StrovaLogicalOrder &o) {
-             EXPECT_EQ(o.InsertBelow(E("H4"), E("H5")), 1);
-         }},
-        {"HorizonAbove", [this](StrovaLogicalOrder &o) {
-             EXPECT_EQ(NameOf(o.HorizonAbove(E("U3"))), "H4");
-         }},
-        {"UnitBelow", [this](StrovaLogicalOrder &o) {
-             EXPECT_EQ(NameOf(o.UnitBelow(E("H4"))), "U3");
-         }},
+        {"InsertAbove", [this](StrovaLogicalOrder &o) { EXPECT_EQ(o.InsertAbove(E("U3"), E("E2")), 1); }},
+        {"InsertBelow", [this](StrovaLogicalOrder &o) { EXPECT_EQ(o.InsertBelow(E("H4"), E("H5")), 1); }},
+        {"HorizonAbove", [this](StrovaLogicalOrder &o) { EXPECT_EQ(NameOf(o.HorizonAbove(E("U3"))), "H4"); }},
+        {"UnitBelow", [this](StrovaLogicalOrder &o) { EXPECT_EQ(NameOf(o.UnitBelow(E("H4"))), "U3"); }},
     };
-    for (short binary : {0, 1})
-    {
-        for (const Case &c : cases)
-        {
+    for (short binary : {0, 1}) {
+        for (const Case &c : cases) {
             SCOPED_TRACE(std::string(binary ? "binary, " : "text, ") + c.name);
             // Placed entry by entry: a repeated entry is only readable, so
             // the placed order gets it through its own record too.
@@ -596,8 +581,7 @@ TEST_F(LogicalOrderRecordTest, RefusesACountTheFileCannotHold)
         {"text, huge", 0, "; StrovaLogicalOrder\n2000000000\n4\n1\n"},
         {"text, negative", 0, "-3\n4\n1\n"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         StrovaLogicalOrder *read = Read(c.bytes, c.binary);
         ASSERT_NE(read, nullptr);
@@ -611,13 +595,11 @@ TEST_F(LogicalOrderRecordTest, RefusesACountTheFileCannotHold)
 TEST_F(LogicalOrderRecordTest, MarksARecordCutShort)
 {
     StrovaLogicalOrder &order = Layout("H3 U2 E1");
-    for (short binary : {0, 1})
-    {
+    for (short binary : {0, 1}) {
         std::string bytes = Written(order, binary);
         // Every cut before the last value's end, in either form: a text
         // line the cut leaves without its line end is cut short too.
-        for (size_t cut = 0; cut < bytes.size(); cut++)
-        {
+        for (size_t cut = 0; cut < bytes.size(); cut++) {
             SCOPED_TRACE((binary ? "binary cut at " : "text cut at ") + std::to_string(cut));
             StrovaLogicalOrder *read = Read(bytes.substr(0, cut), binary);
             ASSERT_NE(read, nullptr);
@@ -654,18 +636,13 @@ protected:
         std::string id;
         while (std::getline(rest, id, '/'))
             ids.push_back(id);
-        if (owner[0] == 'U')
-        {
+        if (owner[0] == 'U') {
             StrovaTestAccess::UnitHorizonAboveId(*U(owner)) = IdOf(ids.at(0));
             StrovaTestAccess::UnitHorizonBelowId(*U(owner)) = IdOf(ids.at(1));
-        }
-        else if (owner[0] == 'H')
-        {
+        } else if (owner[0] == 'H') {
             StrovaTestAccess::HorizonUnitAboveId(*H(owner)) = IdOf(ids.at(0));
             StrovaTestAccess::HorizonUnitBelowId(*H(owner)) = IdOf(ids.at(1));
-        }
-        else
-        {
+        } else {
             StrovaTestAccess::EventHorizonAboveId(*Ev(owner)) = IdOf(ids.at(0));
             StrovaTestAccess::EventHorizonBelowId(*Ev(owner)) = IdOf(ids.at(1));
             StrovaTestAccess::EventEventAboveId(*Ev(owner)) = IdOf(ids.at(2));
@@ -685,39 +662,34 @@ TEST_F(RebuildTest, PlacesUnitsHorizonsAndEventsByTheirStoredNeighbours)
         const char *expected;
     };
     const Case cases[] = {
-        {"a consistent column, top unit first", "U1 U2", "",
-         "U1:H1/H2 U2:H2/H3 H1:-/U1 H2:U1/U2 H3:U2/-", "H3 U2 H2 U1 H1"},
-        {"a consistent column, base unit first", "U2 U1", "",
-         "U1:H1/H2 U2:H2/H3 H1:-/U1 H2:U1/U2 H3:U2/-", "H3 U2 H2 U1 H1"},
-        {"units without horizons: the first at the base, the next at the top", "U1 U2", "",
-         "U1:-/- U2:-/-", "U1 U2"},
-        {"a unit without horizons after a placed one goes to the top", "U1 U2", "",
-         "U1:H1/H2 U2:-/-", "H2 U1 H1 U2"},
-        {"horizons that exist but connect to nothing: the unit stays out", "U1 U2", "",
-         "U1:H1/H2 U2:H3/H4", "H2 U1 H1"},
-        {"stored identifiers that name nothing count as none", "U1 U2", "",
-         "U1:?/H2 U2:?/?", "H2 U1 U2"},
+        {"a consistent column, top unit first", "U1 U2", "", "U1:H1/H2 U2:H2/H3 H1:-/U1 H2:U1/U2 H3:U2/-",
+         "H3 U2 H2 U1 H1"},
+        {"a consistent column, base unit first", "U2 U1", "", "U1:H1/H2 U2:H2/H3 H1:-/U1 H2:U1/U2 H3:U2/-",
+         "H3 U2 H2 U1 H1"},
+        {"units without horizons: the first at the base, the next at the top", "U1 U2", "", "U1:-/- U2:-/-", "U1 U2"},
+        {"a unit without horizons after a placed one goes to the top", "U1 U2", "", "U1:H1/H2 U2:-/-", "H2 U1 H1 U2"},
+        {"horizons that exist but connect to nothing: the unit stays out", "U1 U2", "", "U1:H1/H2 U2:H3/H4",
+         "H2 U1 H1"},
+        {"stored identifiers that name nothing count as none", "U1 U2", "", "U1:?/H2 U2:?/?", "H2 U1 U2"},
         {"a unit reached through a unit placed later needs a second pass", "U1 U3 U2", "",
          "U1:H1/H2 U3:H4/H5 U2:H2/H4 H4:U2/U3 H5:U3/- H2:U1/U2 H1:-/U1", "H5 U3 H4 U2 H2 U1 H1"},
-        {"through the unit above the stored horizon above", "U1 U2", "",
-         "U1:H1/H2 U2:H3/H4 H3:U1/-", "H4 U2 H3 H2 U1 H1"},
+        {"through the unit above the stored horizon above", "U1 U2", "", "U1:H1/H2 U2:H3/H4 H3:U1/-",
+         "H4 U2 H3 H2 U1 H1"},
         {"through the unit below the stored horizon below: above that unit's horizon above", "U1 U2", "",
          "U1:H1/H2 U2:H3/H4 H4:-/U1", "H2 U1 H1 H4 U2 H3"},
-        {"through a unit whose horizon below is unknown: the unit stays out", "U1 U2", "",
-         "U1:H1/? U2:H3/H4 H3:U1/-", "U1 H1"},
-        {"an event below its stored horizon above", "U1 U2", "E1",
-         "U1:H1/H2 U2:H2/H3 E1:H2/H3/-/-", "H3 U2 E1 H2 U1 H1"},
-        {"an event above its stored horizon below, with its horizon above", "U1", "E1",
-         "U1:H1/H2 E1:H4/H1/-/-", "H2 U1 H1 E1 H4"},
+        {"through a unit whose horizon below is unknown: the unit stays out", "U1 U2", "", "U1:H1/? U2:H3/H4 H3:U1/-",
+         "U1 H1"},
+        {"an event below its stored horizon above", "U1 U2", "E1", "U1:H1/H2 U2:H2/H3 E1:H2/H3/-/-",
+         "H3 U2 E1 H2 U1 H1"},
+        {"an event above its stored horizon below, with its horizon above", "U1", "E1", "U1:H1/H2 E1:H4/H1/-/-",
+         "H2 U1 H1 E1 H4"},
         {"an event next to an event placed later needs a second pass", "U1", "E2 E1",
          "U1:H1/H2 E2:-/-/E1/- E1:-/H1/-/-", "H2 U1 H1 E2 E1"},
         {"an event above its stored event below, with its event above", "U1", "E1 E2 E3",
          "U1:H1/H2 E1:H1/-/-/- E2:-/-/E3/E1", "H2 U1 E1 E2 E3 H1"},
-        {"events that stored no neighbours never enter", "U1", "E1 E2",
-         "U1:H1/H2", "H2 U1 H1"},
+        {"events that stored no neighbours never enter", "U1", "E1 E2", "U1:H1/H2", "H2 U1 H1"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         delete model;
         entries.clear();
@@ -744,7 +716,6 @@ TEST_F(RebuildTest, PlacesUnitsHorizonsAndEventsByTheirStoredNeighbours)
     }
 }
 
-
 // The rebuild as its rules read, on a plain list: the reference for the
 // faster rebuild, over many random sets of stored neighbours, consistent
 // and contradictory alike.
@@ -755,9 +726,20 @@ public:
     {
         return entry != nullptr && std::find(entries.begin(), entries.end(), entry) != entries.end();
     }
-    void Take(StrovaLogicalOrderEntry *entry) { entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end()); }
-    void AtBase(StrovaLogicalOrderEntry *entry) { Take(entry); entries.insert(entries.begin(), entry); }
-    void AtTop(StrovaLogicalOrderEntry *entry) { Take(entry); entries.push_back(entry); }
+    void Take(StrovaLogicalOrderEntry *entry)
+    {
+        entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
+    }
+    void AtBase(StrovaLogicalOrderEntry *entry)
+    {
+        Take(entry);
+        entries.insert(entries.begin(), entry);
+    }
+    void AtTop(StrovaLogicalOrderEntry *entry)
+    {
+        Take(entry);
+        entries.push_back(entry);
+    }
     bool Above(StrovaLogicalOrderEntry *existing, StrovaLogicalOrderEntry *entry)
     {
         Take(entry);
@@ -786,60 +768,45 @@ std::vector<StrovaLogicalOrderEntry *> LiteralRebuild(StrovaModel *model)
     auto unitById = [&](int id) -> StrovaUnit * { return id == 0 ? nullptr : model->UnitIdentifiedBy(id); };
     auto event = [&](int id) -> StrovaEventDescr * { return id == 0 ? nullptr : model->EventDescrIdentifiedBy(id); };
     int units = model->UnitCount();
-    for (int pass = 0; pass < units; pass++)
-    {
+    for (int pass = 0; pass < units; pass++) {
         bool due = false;
-        for (int u = 0; u < units; u++)
-        {
+        for (int u = 0; u < units; u++) {
             StrovaUnit *unit = model->NthStrovaUnit(u);
             if (column.Has(unit))
                 continue;
             StrovaHorizon *ha = horizon(StrovaTestAccess::UnitHorizonAboveId(*unit));
             StrovaHorizon *hb = horizon(StrovaTestAccess::UnitHorizonBelowId(*unit));
-            if (column.entries.empty())
-            {
+            if (column.entries.empty()) {
                 column.AtBase(unit);
                 if (ha)
                     column.Above(unit, ha);
                 if (hb)
                     column.Below(unit, hb);
-            }
-            else if (!ha && !hb)
+            } else if (!ha && !hb)
                 column.AtTop(unit);
-            else if (column.Has(ha))
-            {
+            else if (column.Has(ha)) {
                 column.Below(ha, unit);
                 if (hb && !column.Has(hb))
                     column.Below(unit, hb);
-            }
-            else if (column.Has(hb))
-            {
+            } else if (column.Has(hb)) {
                 column.Above(hb, unit);
                 if (ha && !column.Has(ha))
                     column.Above(unit, ha);
-            }
-            else
-            {
+            } else {
                 StrovaUnit *ua = ha ? unitById(ha->UnitAboveID()) : nullptr;
                 StrovaUnit *ub = hb ? unitById(hb->UnitBelowID()) : nullptr;
                 bool placed = false;
-                if (column.Has(ua))
-                {
+                if (column.Has(ua)) {
                     StrovaHorizon *h = horizon(StrovaTestAccess::UnitHorizonBelowId(*ua));
                     placed = column.Has(h) && column.Below(h, unit);
-                }
-                else if (column.Has(ub))
-                {
+                } else if (column.Has(ub)) {
                     StrovaHorizon *h = horizon(StrovaTestAccess::UnitHorizonAboveId(*ub));
                     placed = column.Has(h) && column.Above(h, unit);
-                }
-                else
-                {
+                } else {
                     due = true;
                     continue;
                 }
-                if (placed)
-                {
+                if (placed) {
                     if (hb)
                         column.Below(unit, hb);
                     if (ha)
@@ -851,11 +818,9 @@ std::vector<StrovaLogicalOrderEntry *> LiteralRebuild(StrovaModel *model)
             break;
     }
     int events = model->EventDescrCount();
-    for (int pass = 0; pass < events; pass++)
-    {
+    for (int pass = 0; pass < events; pass++) {
         bool due = false;
-        for (int e = 0; e < events; e++)
-        {
+        for (int e = 0; e < events; e++) {
             StrovaEventDescr *ev = model->NthStrovaEventDescr(e);
             if (column.Has(ev))
                 continue;
@@ -863,31 +828,23 @@ std::vector<StrovaLogicalOrderEntry *> LiteralRebuild(StrovaModel *model)
             StrovaHorizon *hb = horizon(StrovaTestAccess::EventHorizonBelowId(*ev));
             StrovaEventDescr *ea = event(StrovaTestAccess::EventEventAboveId(*ev));
             StrovaEventDescr *eb = event(StrovaTestAccess::EventEventBelowId(*ev));
-            if (column.Has(ha))
-            {
+            if (column.Has(ha)) {
                 column.Below(ha, ev);
                 if (hb && !column.Has(hb))
                     column.Below(ev, hb);
-            }
-            else if (column.Has(hb))
-            {
+            } else if (column.Has(hb)) {
                 column.Above(hb, ev);
                 if (ha && !column.Has(ha))
                     column.Above(ev, ha);
-            }
-            else if (column.Has(ea))
-            {
+            } else if (column.Has(ea)) {
                 column.Below(ea, ev);
                 if (eb && !column.Has(eb))
                     column.Below(ev, eb);
-            }
-            else if (column.Has(eb))
-            {
+            } else if (column.Has(eb)) {
                 column.Above(eb, ev);
                 if (ea && !column.Has(ea))
                     column.Above(ev, ea);
-            }
-            else
+            } else
                 due = true;
         }
         if (!due)
@@ -899,8 +856,7 @@ std::vector<StrovaLogicalOrderEntry *> LiteralRebuild(StrovaModel *model)
 TEST(Rebuild, GivesWhatThePlainPassesGiveForAnyStoredNeighbours)
 {
     std::mt19937 random(11);
-    for (int round = 0; round < 3000; round++)
-    {
+    for (int round = 0; round < 3000; round++) {
         StrovaContext context;
         StrovaModel *model = new StrovaModel(&context, Name("Random"));
         int unitCount = 1 + static_cast<int>(random() % 8);
@@ -924,18 +880,15 @@ TEST(Rebuild, GivesWhatThePlainPassesGiveForAnyStoredNeighbours)
                 return 9999;
             return objects[random() % objects.size()]->Identifier();
         };
-        for (StrovaUnit *unit : units)
-        {
+        for (StrovaUnit *unit : units) {
             StrovaTestAccess::UnitHorizonAboveId(*unit) = pick(horizons);
             StrovaTestAccess::UnitHorizonBelowId(*unit) = pick(horizons);
         }
-        for (StrovaHorizon *horizon : horizons)
-        {
+        for (StrovaHorizon *horizon : horizons) {
             StrovaTestAccess::HorizonUnitAboveId(*horizon) = pick(units);
             StrovaTestAccess::HorizonUnitBelowId(*horizon) = pick(units);
         }
-        for (StrovaEventDescr *event : events)
-        {
+        for (StrovaEventDescr *event : events) {
             StrovaTestAccess::EventHorizonAboveId(*event) = random() % 3 ? 0 : pick(horizons);
             StrovaTestAccess::EventHorizonBelowId(*event) = random() % 3 ? 0 : pick(horizons);
             StrovaTestAccess::EventEventAboveId(*event) = random() % 2 ? 0 : pick(events);

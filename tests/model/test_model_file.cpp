@@ -85,16 +85,16 @@ TEST_F(ModelFileTest, EmptyModelBinaryFileAtVersion36IsExact)
     std::string path = Path("North.bin");
     ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
 
-    std::string expected = std::string("\x24Strova Model File", 18) + Int32(1) + StringValue("North") +
-                           LocalSystemBinary(36);
+    std::string expected =
+        std::string("\x24Strova Model File", 18) + Int32(1) + StringValue("North") + LocalSystemBinary(36);
     for (int i = 0; i < 8; i++) // units .. name/value pairs
         expected += Int32(0);
-    expected += Int32(0);                         // model property groups
-    expected += Int32(0) + Int32(0) + Int32(0);   // histories, colour tables, geobodies
-    expected += Int32(0) + Int32(0);              // event descriptions, fault intersections
-    expected += Float32(1.5f);                    // rotation
-    expected += Int32(0) + Int32(0) + Int32(0);   // global geometries, property groups, reservoirs
-    expected += Int32(0);                         // logical order
+    expected += Int32(0);                       // model property groups
+    expected += Int32(0) + Int32(0) + Int32(0); // histories, colour tables, geobodies
+    expected += Int32(0) + Int32(0);            // event descriptions, fault intersections
+    expected += Float32(1.5f);                  // rotation
+    expected += Int32(0) + Int32(0) + Int32(0); // global geometries, property groups, reservoirs
+    expected += Int32(0);                       // logical order
     expected += kBinaryTrailer;
     EXPECT_EQ(ReadFileBytes(path), expected);
     delete model;
@@ -169,7 +169,7 @@ TEST_F(ModelFileTest, OnlyReadableVersionsAreWritten)
         int version;
         STROVABOOL accepted;
     };
-    const Case cases[] = {{-1, 0}, {0, 0}, {4, 0}, {8, 0}, {9, 1},  {10, 0}, {13, 0},
+    const Case cases[] = {{-1, 0}, {0, 0},  {4, 0},  {8, 0},  {9, 1},  {10, 0},  {13, 0},
                           {18, 0}, {19, 1}, {30, 1}, {36, 1}, {37, 0}, {100, 0}, {265, 0}};
     for (const Case &c : cases) {
         for (short binary = 0; binary <= 1; binary++) {
@@ -390,7 +390,7 @@ TEST_F(ModelFileTest, TruncatedFilesOpenOnlyWhileTheirRecordsAreWhole)
         size_t trailer;
     };
     const Case cases[] = {
-        {1, 36, kBinaryTrailer.size()}, {0, 36, kTextTrailer.size()}, {1, 19, kBinaryTrailer.size()},
+        {1, 36, kBinaryTrailer.size()}, {0, 36, kTextTrailer.size()},  {1, 19, kBinaryTrailer.size()},
         {0, 25, kTextTrailer.size()},   {1, 9, kBinaryTrailer.size()}, {0, 9, kTextTrailer.size()},
     };
     for (const Case &c : cases) {
@@ -626,14 +626,32 @@ TEST_F(ModelFileTest, SavingAndOpeningReportTheirSectionsInOrder)
     recorder.texts.clear();
     StrovaModel *opened = StrovaModel::UnarchiveModel(&context, Text(path));
     ASSERT_NE(opened, nullptr);
-    const std::vector<std::string> expected = {
-        "Coordinate System", "Lookup Tables", "Name/Value Pairs", "Property Model Groups", "Histories",
-        "Color Tables", "GeoBodies", "Event Descriptions", "Fault Intersections", "Global Geometries",
-        "Global Geometry Property Groups", "Relinking units", "Relinking blocks", "Relinking horizons",
-        "Relinking sections", "Relinking wellbores", "Relinking reference surfaces", "Relinking lookup tables",
-        "Relinking property model groups", "Relinking fault intersections", "Relinking histories",
-        "Relinking color tables", "Relinking geobodies", "Relinking event descriptions",
-        "Relinking global geometries", "Relinking global geometry property groups"};
+    const std::vector<std::string> expected = {"Coordinate System",
+                                               "Lookup Tables",
+                                               "Name/Value Pairs",
+                                               "Property Model Groups",
+                                               "Histories",
+                                               "Color Tables",
+                                               "GeoBodies",
+                                               "Event Descriptions",
+                                               "Fault Intersections",
+                                               "Global Geometries",
+                                               "Global Geometry Property Groups",
+                                               "Relinking units",
+                                               "Relinking blocks",
+                                               "Relinking horizons",
+                                               "Relinking sections",
+                                               "Relinking wellbores",
+                                               "Relinking reference surfaces",
+                                               "Relinking lookup tables",
+                                               "Relinking property model groups",
+                                               "Relinking fault intersections",
+                                               "Relinking histories",
+                                               "Relinking color tables",
+                                               "Relinking geobodies",
+                                               "Relinking event descriptions",
+                                               "Relinking global geometries",
+                                               "Relinking global geometry property groups"};
     EXPECT_EQ(recorder.texts, expected);
     context.RegisterProgressReporter(nullptr);
     delete opened;

@@ -102,8 +102,8 @@ protected:
         Access::IdCounter(donorContext) = 5000;
         StrovaGeometry *carrier = new StrovaGeometry(&donor, Grid(&donorContext), -999.0f);
         donor.AddGeometry(carrier);
-        StrovaProperty *source = new StrovaProperty(carrier, Text("depth"), Text("depth"), Text("m"), -999.0f,
-                                                    nullptr, StrovaProperty::NODE_CENTERED);
+        StrovaProperty *source = new StrovaProperty(carrier, Text("depth"), Text("depth"), Text("m"), -999.0f, nullptr,
+                                                    StrovaProperty::NODE_CENTERED);
         propertyId = source->Identifier();
         Access::SetBinary(donorContext, binary);
         Access::SetFileVersion(donorContext, 36);

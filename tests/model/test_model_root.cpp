@@ -50,11 +50,21 @@ TEST(ModelRoot, NewModelIsEmptyWithItsDefaults)
     EXPECT_EQ(model.NameValuePairs()->Count(), 0);
     ASSERT_NE(model.ColorTableList(), nullptr);
     EXPECT_EQ(model.ColorTableList()->TypeCount(), 0);
-    const int counts[] = {model.UnitCount(),        model.BlockCount(),        model.HorizonCount(),
-                          model.WellboreCount(),    model.SectionCount(),      model.PropertyGroupCount(),
-                          model.HistoryCount(),     model.GeobodyCount(),      model.ReferenceSurfaceCount(),
-                          model.LookupCount(),      model.EventDescrCount(),   model.FaultIntersectionCount(),
-                          model.ReservoirCount(),   model.WireframeCount(),    model.GeometryCount(),
+    const int counts[] = {model.UnitCount(),
+                          model.BlockCount(),
+                          model.HorizonCount(),
+                          model.WellboreCount(),
+                          model.SectionCount(),
+                          model.PropertyGroupCount(),
+                          model.HistoryCount(),
+                          model.GeobodyCount(),
+                          model.ReferenceSurfaceCount(),
+                          model.LookupCount(),
+                          model.EventDescrCount(),
+                          model.FaultIntersectionCount(),
+                          model.ReservoirCount(),
+                          model.WireframeCount(),
+                          model.GeometryCount(),
                           model.StrovaPropertyGroupCount()};
     for (int count : counts)
         EXPECT_EQ(count, 0);
@@ -172,7 +182,14 @@ TEST(ModelRoot, DropOfAnObjectOfAnotherModelChangesNothing)
 // sanitizer watches).
 TEST_F(ModelFileTest, DropsLeaveNoDanglingLinks)
 {
-    enum Kind { UNIT, HORIZON, EVENT, BLOCK, HISTORY };
+    enum Kind
+    {
+        UNIT,
+        HORIZON,
+        EVENT,
+        BLOCK,
+        HISTORY
+    };
     const Kind kinds[] = {UNIT, HORIZON, EVENT, BLOCK, HISTORY};
     const int versions[] = {36, 29, 25, 9};
     for (Kind kind : kinds) {
@@ -203,11 +220,26 @@ TEST_F(ModelFileTest, DropsLeaveNoDanglingLinks)
             STROVABOOL dropped = 0;
             StrovaHistoryObject *gone = nullptr;
             switch (kind) {
-            case UNIT: gone = upper; dropped = model->DropStrovaUnit(upper); break;
-            case HORIZON: gone = middle; dropped = model->DropStrovaHorizon(middle); break;
-            case EVENT: gone = event; dropped = model->DropStrovaEventDescr(event); break;
-            case BLOCK: gone = block; dropped = model->DropStrovaBlock(block); break;
-            case HISTORY: gone = later; dropped = model->DropStrovaHistory(later); break;
+            case UNIT:
+                gone = upper;
+                dropped = model->DropStrovaUnit(upper);
+                break;
+            case HORIZON:
+                gone = middle;
+                dropped = model->DropStrovaHorizon(middle);
+                break;
+            case EVENT:
+                gone = event;
+                dropped = model->DropStrovaEventDescr(event);
+                break;
+            case BLOCK:
+                gone = block;
+                dropped = model->DropStrovaBlock(block);
+                break;
+            case HISTORY:
+                gone = later;
+                dropped = model->DropStrovaHistory(later);
+                break;
             }
             EXPECT_EQ(dropped, 1);
             EXPECT_EQ(order->Count(), kind == UNIT || kind == HORIZON || kind == EVENT ? 4 : 5);
@@ -217,8 +249,8 @@ TEST_F(ModelFileTest, DropsLeaveNoDanglingLinks)
                 EXPECT_NE(record->NthChangedObject(i), gone);
 
             for (short binary = 0; binary <= 1; binary++) {
-                std::string path = Path("drop" + std::to_string(kind) + "_" + std::to_string(version) +
-                                        (binary ? ".bin" : ".txt"));
+                std::string path =
+                    Path("drop" + std::to_string(kind) + "_" + std::to_string(version) + (binary ? ".bin" : ".txt"));
                 ASSERT_EQ(model->ArchiveModel(Text(path), binary, version), 1);
                 StrovaModel *opened = StrovaModel::UnarchiveModel(&local, Text(path));
                 ASSERT_NE(opened, nullptr);

@@ -33,10 +33,10 @@ StrovaModel *BuildNorth(StrovaContext *context, NorthIds &ids)
     // The coordinate system's identifier must differ from any that opening draws.
     for (int i = 0; i < 40; i++)
         context->NextId();
-    StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-        context, Text("North grid"), StrovaCoordinateSystem::RDB, nullptr, Text("easting"), Text("m"),
-        Text("northing"), Text("m"), Text("depth"), Text("ft"), 3, 31, 1, 7, 6378137.0, 0.0818191908426, 52.5,
-        54.25, -3.0, 49.0, 400000.0, -100000.0);
+    StrovaCoordinateSystem *system =
+        new StrovaCoordinateSystem(context, Text("North grid"), StrovaCoordinateSystem::RDB, nullptr, Text("easting"),
+                                   Text("m"), Text("northing"), Text("m"), Text("depth"), Text("ft"), 3, 31, 1, 7,
+                                   6378137.0, 0.0818191908426, 52.5, 54.25, -3.0, 49.0, 400000.0, -100000.0);
     StrovaModel *model = new StrovaModel(Text("North"), system);
     system->SetVertex(new StrovaVertex(Text("Origin"), system, 440000.5, 6100000.25, -25.0));
 
@@ -70,20 +70,23 @@ StrovaModel *BuildNorth(StrovaContext *context, NorthIds &ids)
     second->AddObjectChanged(unconformity);
     second->AddObjectChanged(diapir);
 
-    ids = NorthIds{upper->Identifier(),        lower->Identifier(),  middle->Identifier(),
-                   top->Identifier(),          block->Identifier(),  unconformity->Identifier(),
-                   diapir->Identifier(),       system->Identifier(), first->Identifier(),
-                   second->Identifier()};
+    ids = NorthIds{upper->Identifier(), lower->Identifier(),        middle->Identifier(), top->Identifier(),
+                   block->Identifier(), unconformity->Identifier(), diapir->Identifier(), system->Identifier(),
+                   first->Identifier(), second->Identifier()};
     return model;
 }
 
 std::string EntryName(StrovaLogicalOrderEntry *entry)
 {
     switch (entry->IsA()) {
-    case S_StrovaUnit: return static_cast<StrovaUnit *>(entry)->UnitName()->String();
-    case S_StrovaHorizon: return static_cast<StrovaHorizon *>(entry)->HorizonName()->String();
-    case S_StrovaEventDescr: return static_cast<StrovaEventDescr *>(entry)->EventDescrName()->NonNullString();
-    default: return "?";
+    case S_StrovaUnit:
+        return static_cast<StrovaUnit *>(entry)->UnitName()->String();
+    case S_StrovaHorizon:
+        return static_cast<StrovaHorizon *>(entry)->HorizonName()->String();
+    case S_StrovaEventDescr:
+        return static_cast<StrovaEventDescr *>(entry)->EventDescrName()->NonNullString();
+    default:
+        return "?";
     }
 }
 

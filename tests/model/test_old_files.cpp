@@ -66,10 +66,10 @@ struct OldCase
     int version;
 };
 
-const OldCase kOldCases[] = {{false, 5}, {false, 4},  {true, 12}, {true, 17},  {true, 5},   {true, 4},
-                             {false, 12}, {false, 17}, {true, 22}, {false, 22}, {true, 24}, {false, 24},
-                             {true, 27},  {false, 27}, {true, 29},  {false, 29}, {false, 10}, {true, 11},
-                             {true, 13},  {false, 13}, {true, 15},  {false, 15}, {true, 10}};
+const OldCase kOldCases[] = {{false, 5},  {false, 4},  {true, 12}, {true, 17},  {true, 5},   {true, 4},
+                             {false, 12}, {false, 17}, {true, 22}, {false, 22}, {true, 24},  {false, 24},
+                             {true, 27},  {false, 27}, {true, 29}, {false, 29}, {false, 10}, {true, 11},
+                             {true, 13},  {false, 13}, {true, 15}, {false, 15}, {true, 10}};
 
 // Built like the others, but no text file of version 11 is a model file.
 const OldCase kUnreadableCases[] = {{false, 11}};
@@ -131,7 +131,8 @@ protected:
     // Side data are in memory at once when delayed loading is off, and
     // after Load when it is on; files before filesFrom (geometry data and
     // coordinates 14, property values 12) hold them in the model file.
-    template <typename Data> void Loaded(Data *data, int v, bool delayed, int filesFrom = 14)
+    template <typename Data>
+    void Loaded(Data *data, int v, bool delayed, int filesFrom = 14)
     {
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->IsLoaded(), v >= filesFrom && delayed ? 0 : 1);
@@ -324,8 +325,7 @@ protected:
         if (v >= 23) {
             EXPECT_EQ(surface->NthIJSurface(0)->Identifier(), North::kHorizonIJSurface);
             EXPECT_EQ(section->NthIJSurface(0)->Identifier(), North::kSectionIJSurface);
-            EXPECT_EQ(model->NthStrovaReferenceSurface(0)->NthIJSurface(0)->Identifier(),
-                      North::kReferenceIJSurface);
+            EXPECT_EQ(model->NthStrovaReferenceSurface(0)->NthIJSurface(0)->Identifier(), North::kReferenceIJSurface);
         }
         // The block unit's colour: its own from 22 on; at 15 its geometry's
         // data hold it; none in the other older files.
@@ -759,8 +759,8 @@ bool LoadsEverySideFile(StrovaModel *model, int v)
         loaded = wellbore->WellboreGeometry()->Load() == 1 && loaded;
     }
     if (v >= 28) {
-        for (StrovaWireframeOwner *owner : {static_cast<StrovaWireframeOwner *>(blockUnit),
-                                            static_cast<StrovaWireframeOwner *>(section)}) {
+        for (StrovaWireframeOwner *owner :
+             {static_cast<StrovaWireframeOwner *>(blockUnit), static_cast<StrovaWireframeOwner *>(section)}) {
             StrovaWireframe *wireframe = owner->Wireframe();
             loaded = wireframe != nullptr && wireframe->LoadWireframe() == 1 && loaded;
         }

@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 class OlderVersionSaveTest : public ModelFileTest
 {
@@ -105,9 +104,9 @@ TEST_F(OlderVersionSaveTest, GeometriesAVersionCannotHoldSurviveAnUnloadBeforeTh
             for (int j = 0; j < 2; j++)
                 geometry->SetZValue(i, j, new float[2]{1000.0f + i + 2 * j, 1010.0f + i + 2 * j});
         const std::vector<float> values = {0.25f, 0.5f, 0.75f, 1, 1.25f, 1.5f, 1.75f, 2};
-        StrovaProperty *property =
-            new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), -999.0f,
-                               new float[8]{0.25f, 0.5f, 0.75f, 1, 1.25f, 1.5f, 1.75f, 2}, StrovaProperty::NODE_CENTERED);
+        StrovaProperty *property = new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), -999.0f,
+                                                      new float[8]{0.25f, 0.5f, 0.75f, 1, 1.25f, 1.5f, 1.75f, 2},
+                                                      StrovaProperty::NODE_CENTERED);
         int geometryId = geometry->Identifier(), propertyId = property->Identifier();
         std::string first = Path(delayed ? "delayed36.bin" : "immediate36.bin");
         std::string older = Path(delayed ? "delayed26.bin" : "immediate26.bin");

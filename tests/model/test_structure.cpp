@@ -63,7 +63,8 @@ protected:
         erosion = model->MakeUnconformity(Name("Erosion"));
         block = new StrovaBlock(Name("North"), model);
         StrovaLogicalOrder *order = model->LogicalOrder();
-        for (StrovaLogicalOrderEntry *entry : std::vector<StrovaLogicalOrderEntry *>{base, lower, middle, erosion, upper, top})
+        for (StrovaLogicalOrderEntry *entry :
+             std::vector<StrovaLogicalOrderEntry *>{base, lower, middle, erosion, upper, top})
             order->InsertAtTop(entry);
     }
     ~StructureTest() override { delete model; }
@@ -175,18 +176,22 @@ TEST_F(StructureTest, TypeCodesAndTheirBases)
     const Case cases[] = {
         {"block", block, S_StrovaBlock, {S_StrovaBlock, S_StrovaHistoryObject, S_StrovaObject}},
         {"unit", upper, S_StrovaUnit, {S_StrovaUnit, S_StrovaLogicalOrderEntry, S_StrovaHistoryObject, S_StrovaObject}},
-        {"horizon", top, S_StrovaHorizon, {S_StrovaHorizon, S_StrovaLogicalOrderEntry, S_StrovaHistoryObject, S_StrovaObject}},
-        {"event", erosion, S_StrovaEventDescr, {S_StrovaEventDescr, S_StrovaLogicalOrderEntry, S_StrovaHistoryObject, S_StrovaObject}},
+        {"horizon",
+         top,
+         S_StrovaHorizon,
+         {S_StrovaHorizon, S_StrovaLogicalOrderEntry, S_StrovaHistoryObject, S_StrovaObject}},
+        {"event",
+         erosion,
+         S_StrovaEventDescr,
+         {S_StrovaEventDescr, S_StrovaLogicalOrderEntry, S_StrovaHistoryObject, S_StrovaObject}},
         {"bare entry", &bare, S_StrovaObject, {S_StrovaLogicalOrderEntry, S_StrovaHistoryObject, S_StrovaObject}},
     };
-    const _StrovaObjectType asked[] = {S_StrovaObject, S_StrovaModel, S_StrovaBlock, S_StrovaUnit, S_StrovaHorizon,
-                                       S_StrovaHistoryObject, S_StrovaEventDescr, S_StrovaLogicalOrder,
-                                       S_StrovaLogicalOrderEntry};
-    for (const Case &c : cases)
-    {
+    const _StrovaObjectType asked[] = {S_StrovaObject,     S_StrovaModel,        S_StrovaBlock,
+                                       S_StrovaUnit,       S_StrovaHorizon,      S_StrovaHistoryObject,
+                                       S_StrovaEventDescr, S_StrovaLogicalOrder, S_StrovaLogicalOrderEntry};
+    for (const Case &c : cases) {
         EXPECT_EQ(c.object->IsA(), c.isA) << c.what;
-        for (_StrovaObjectType type : asked)
-        {
+        for (_StrovaObjectType type : asked) {
             bool expected = std::find(c.answers.begin(), c.answers.end(), type) != c.answers.end();
             EXPECT_EQ(c.object->IsOfType(type), expected ? 1 : 0) << c.what << " asked " << type;
         }
@@ -265,8 +270,7 @@ TEST_F(StructureTest, RecordsInTextAtEachVersionGate)
         {"Erosion", 25, "; EventDescr\n15\n7\nErosion\n0\n"},
         {"Erosion", 24, "; EventDescr\n15\n0\n"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         StrovaTestAccess::IdCounter(context) = 50;
         EXPECT_EQ(WrittenNamed(c.name, c.version, 0), c.text) << c.name << " at version " << c.version;
     }
@@ -289,11 +293,11 @@ TEST_F(StructureTest, RecordsInBinaryAtEachVersionGate)
         {"Middle", 27, BE32(13) + StringValue("Middle") + BE32(10) + BE32(11) + BE32(0)},
         {"North", 36, BE32(16) + StringValue("North") + BE32(0)},
         {"Erosion", 36, BE32(15) + BE32(7) + StringValue("Erosion") + BE32(0)},
-        {"Erosion", 27, BE32(15) + BE32(7) + StringValue("Erosion") + BE32(0) + BE32(1) + BE32(50) + BE32(13) + BE32(0) + BE32(0)},
+        {"Erosion", 27,
+         BE32(15) + BE32(7) + StringValue("Erosion") + BE32(0) + BE32(1) + BE32(50) + BE32(13) + BE32(0) + BE32(0)},
         {"Erosion", 24, BE32(15) + BE32(0)},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         StrovaTestAccess::IdCounter(context) = 50;
         EXPECT_EQ(Hex(WrittenNamed(c.name, c.version, 1)), Hex(c.bytes)) << c.name << " at version " << c.version;
     }
@@ -338,11 +342,16 @@ TEST_F(StructureTest, Version25NamesOnlyFullEventsOfAUnit)
         std::string fields26;
     };
     const Case cases[] = {
-        {"full event above, event below not full", {low, lower, middle, high, top}, highId + "\n0\n", highId + "\n" + lowId + "\n"},
-        {"event above not full, full event below", {top, low, middle, lower, high}, "0\n" + lowId + "\n", highId + "\n" + lowId + "\n"},
+        {"full event above, event below not full",
+         {low, lower, middle, high, top},
+         highId + "\n0\n",
+         highId + "\n" + lowId + "\n"},
+        {"event above not full, full event below",
+         {top, low, middle, lower, high},
+         "0\n" + lowId + "\n",
+         highId + "\n" + lowId + "\n"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Layout(c.layout);
         std::string above = c.layout[0] == low ? "13\n0\n" : "0\n13\n";
@@ -397,10 +406,8 @@ TEST_F(StructureTest, RecordsReadBackWhatTheirVersionKeeps)
         {30, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, true},
         {36, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, true},
     };
-    for (const Case &c : cases)
-    {
-        for (short binary : {0, 1})
-        {
+    for (const Case &c : cases) {
+        for (short binary : {0, 1}) {
             SCOPED_TRACE((binary ? "binary, version " : "text, version ") + std::to_string(c.version));
             std::string unitBytes = WrittenNamed("Lower", c.version, binary);
             std::string horizonBytes = WrittenNamed("Middle", c.version, binary);
@@ -409,8 +416,9 @@ TEST_F(StructureTest, RecordsReadBackWhatTheirVersionKeeps)
 
             StrovaUnit *unit = nullptr;
             StrovaTestAccess::IdCounter(context) = 1;
-            EXPECT_EQ(Read(c.version, binary, unitBytes, [&](FILE *in) { unit = StrovaTestAccess::ReadUnit(context, in); }),
-                      static_cast<long>(unitBytes.size()));
+            EXPECT_EQ(
+                Read(c.version, binary, unitBytes, [&](FILE *in) { unit = StrovaTestAccess::ReadUnit(context, in); }),
+                static_cast<long>(unitBytes.size()));
             ASSERT_NE(unit, nullptr);
             EXPECT_FALSE(myfreadfailed(&context));
             EXPECT_EQ(unit->Identifier(), 11);
@@ -426,7 +434,8 @@ TEST_F(StructureTest, RecordsReadBackWhatTheirVersionKeeps)
             delete unit;
 
             StrovaHorizon *horizon = nullptr;
-            EXPECT_EQ(Read(c.version, binary, horizonBytes, [&](FILE *in) { horizon = StrovaTestAccess::ReadHorizon(context, in); }),
+            EXPECT_EQ(Read(c.version, binary, horizonBytes,
+                           [&](FILE *in) { horizon = StrovaTestAccess::ReadHorizon(context, in); }),
                       static_cast<long>(horizonBytes.size()));
             ASSERT_NE(horizon, nullptr);
             EXPECT_FALSE(myfreadfailed(&context));
@@ -439,8 +448,9 @@ TEST_F(StructureTest, RecordsReadBackWhatTheirVersionKeeps)
             delete horizon;
 
             StrovaBlock *read = nullptr;
-            EXPECT_EQ(Read(c.version, binary, blockBytes, [&](FILE *in) { read = StrovaTestAccess::ReadBlock(context, in); }),
-                      static_cast<long>(blockBytes.size()));
+            EXPECT_EQ(
+                Read(c.version, binary, blockBytes, [&](FILE *in) { read = StrovaTestAccess::ReadBlock(context, in); }),
+                static_cast<long>(blockBytes.size()));
             ASSERT_NE(read, nullptr);
             EXPECT_FALSE(myfreadfailed(&context));
             EXPECT_EQ(read->Identifier(), 16);
@@ -451,7 +461,8 @@ TEST_F(StructureTest, RecordsReadBackWhatTheirVersionKeeps)
             if (c.version < 24)
                 continue; // a file below version 24 holds no events
             StrovaEventDescr *event = nullptr;
-            EXPECT_EQ(Read(c.version, binary, eventBytes, [&](FILE *in) { event = StrovaTestAccess::ReadEvent(context, in); }),
+            EXPECT_EQ(Read(c.version, binary, eventBytes,
+                           [&](FILE *in) { event = StrovaTestAccess::ReadEvent(context, in); }),
                       static_cast<long>(eventBytes.size()));
             ASSERT_NE(event, nullptr);
             EXPECT_FALSE(myfreadfailed(&context));
@@ -472,9 +483,9 @@ TEST_F(StructureTest, EveryEventReadsBackAsAnUnconformity)
     StrovaEventDescr *dome = StrovaTestAccess::NewEvent(context, "Dome", StrovaEventDescr::DIAPIR);
     EXPECT_EQ(dome->Type(), StrovaEventDescr::DIAPIR);
     EXPECT_EQ(dome->IsA(), S_StrovaEventDescr);
-    for (short binary : {0, 1})
-    {
-        std::string bytes = Written(36, binary, [&](FILE *out) { StrovaTestAccess::ArchiveEvent(*dome, model, context, out); });
+    for (short binary : {0, 1}) {
+        std::string bytes =
+            Written(36, binary, [&](FILE *out) { StrovaTestAccess::ArchiveEvent(*dome, model, context, out); });
         StrovaEventDescr *read = nullptr;
         Read(36, binary, bytes, [&](FILE *in) { read = StrovaTestAccess::ReadEvent(context, in); });
         ASSERT_NE(read, nullptr);
@@ -490,7 +501,8 @@ TEST_F(StructureTest, EveryEventReadsBackAsAnUnconformity)
 TEST_F(StructureTest, EventKeepsSectionIdentifiersUntilRelink)
 {
     StrovaEventDescr *event = nullptr;
-    Read(30, 0, "; EventDescr\n40\n4\nSalt\n3\n301\n302\n301\n", [&](FILE *in) { event = StrovaTestAccess::ReadEvent(context, in); });
+    Read(30, 0, "; EventDescr\n40\n4\nSalt\n3\n301\n302\n301\n",
+         [&](FILE *in) { event = StrovaTestAccess::ReadEvent(context, in); });
     ASSERT_NE(event, nullptr);
     EXPECT_FALSE(myfreadfailed(&context));
     cBagInt *ids = StrovaTestAccess::EventSectionIds(*event);
@@ -532,8 +544,7 @@ TEST_F(StructureTest, LongNamesDoNotShiftTheFieldsAfterThem)
     upper->SetUnitName(Name(longName));
     middle->SetHorizonName(Name(longName));
     block->SetBlockName(Name(longName));
-    for (short binary : {0, 1})
-    {
+    for (short binary : {0, 1}) {
         SCOPED_TRACE(binary ? "binary" : "text");
         // Each long-named record is followed by a short-named one in the same file.
         std::string unitBytes = Written(27, binary, [&](FILE *out) {
@@ -551,10 +562,11 @@ TEST_F(StructureTest, LongNamesDoNotShiftTheFieldsAfterThem)
 
         StrovaUnit *first = nullptr;
         StrovaUnit *second = nullptr;
-        EXPECT_EQ(Read(27, binary, unitBytes, [&](FILE *in) {
-                      first = StrovaTestAccess::ReadUnit(context, in);
-                      second = StrovaTestAccess::ReadUnit(context, in);
-                  }),
+        EXPECT_EQ(Read(27, binary, unitBytes,
+                       [&](FILE *in) {
+                           first = StrovaTestAccess::ReadUnit(context, in);
+                           second = StrovaTestAccess::ReadUnit(context, in);
+                       }),
                   static_cast<long>(unitBytes.size()));
         EXPECT_FALSE(myfreadfailed(&context));
         EXPECT_EQ(TextOf(first->UnitName()), longName.substr(0, 254));
@@ -569,10 +581,11 @@ TEST_F(StructureTest, LongNamesDoNotShiftTheFieldsAfterThem)
 
         StrovaHorizon *horizon = nullptr;
         StrovaHorizon *next = nullptr;
-        EXPECT_EQ(Read(28, binary, horizonBytes, [&](FILE *in) {
-                      horizon = StrovaTestAccess::ReadHorizon(context, in);
-                      next = StrovaTestAccess::ReadHorizon(context, in);
-                  }),
+        EXPECT_EQ(Read(28, binary, horizonBytes,
+                       [&](FILE *in) {
+                           horizon = StrovaTestAccess::ReadHorizon(context, in);
+                           next = StrovaTestAccess::ReadHorizon(context, in);
+                       }),
                   static_cast<long>(horizonBytes.size()));
         EXPECT_FALSE(myfreadfailed(&context));
         EXPECT_EQ(TextOf(horizon->HorizonName()), longName.substr(0, 254));
@@ -586,10 +599,11 @@ TEST_F(StructureTest, LongNamesDoNotShiftTheFieldsAfterThem)
 
         StrovaBlock *blockRead = nullptr;
         StrovaBlock *blockNext = nullptr;
-        EXPECT_EQ(Read(36, binary, blockBytes, [&](FILE *in) {
-                      blockRead = StrovaTestAccess::ReadBlock(context, in);
-                      blockNext = StrovaTestAccess::ReadBlock(context, in);
-                  }),
+        EXPECT_EQ(Read(36, binary, blockBytes,
+                       [&](FILE *in) {
+                           blockRead = StrovaTestAccess::ReadBlock(context, in);
+                           blockNext = StrovaTestAccess::ReadBlock(context, in);
+                       }),
                   static_cast<long>(blockBytes.size()));
         EXPECT_FALSE(myfreadfailed(&context));
         EXPECT_EQ(TextOf(blockRead->BlockName()), longName.substr(0, 254));
@@ -600,8 +614,7 @@ TEST_F(StructureTest, LongNamesDoNotShiftTheFieldsAfterThem)
 
     // 254 characters come back whole.
     upper->SetUnitName(Name(longName.substr(0, 254)));
-    for (short binary : {0, 1})
-    {
+    for (short binary : {0, 1}) {
         std::string bytes = WrittenNamed("Upper", 36, binary);
         StrovaUnit *unit = nullptr;
         Read(36, binary, bytes, [&](FILE *in) { unit = StrovaTestAccess::ReadUnit(context, in); });
@@ -615,8 +628,7 @@ TEST_F(StructureTest, LongNamesDoNotShiftTheFieldsAfterThem)
 TEST_F(StructureTest, NamesThatLookLikeCommentsKeepTheFieldsInPlace)
 {
     upper->SetUnitName(Name("; not a comment"));
-    for (short binary : {0, 1})
-    {
+    for (short binary : {0, 1}) {
         std::string bytes = WrittenNamed("Upper", 27, binary);
         StrovaUnit *unit = nullptr;
         EXPECT_EQ(Read(27, binary, bytes, [&](FILE *in) { unit = StrovaTestAccess::ReadUnit(context, in); }),
@@ -624,8 +636,7 @@ TEST_F(StructureTest, NamesThatLookLikeCommentsKeepTheFieldsInPlace)
         ASSERT_NE(unit, nullptr);
         std::string name = TextOf(unit->UnitName());
         EXPECT_NE(name.find("; not a comment"), std::string::npos) << name;
-        if (binary)
-        {
+        if (binary) {
             EXPECT_EQ(name, "; not a comment");
         }
         EXPECT_EQ(StrovaTestAccess::UnitHorizonAboveId(*unit), 12);
@@ -643,15 +654,13 @@ TEST_F(StructureTest, RecordsCutShortMarkTheReadFailed)
         const char *name;
         int version;
     };
-    const Case cases[] = {{"Lower", 27}, {"Middle", 28}, {"North", 36}, {"Erosion", 27}, {"Erosion", 36}, {"Erosion", 24}};
-    for (const Case &c : cases)
-    {
-        for (short binary : {0, 1})
-        {
+    const Case cases[] = {{"Lower", 27},   {"Middle", 28},  {"North", 36},
+                          {"Erosion", 27}, {"Erosion", 36}, {"Erosion", 24}};
+    for (const Case &c : cases) {
+        for (short binary : {0, 1}) {
             std::string bytes = WrittenNamed(c.name, c.version, binary);
             size_t last = binary ? bytes.size() : bytes.rfind('\n', bytes.size() - 2) + 1;
-            for (size_t cut = 0; cut < last; cut++)
-            {
+            for (size_t cut = 0; cut < last; cut++) {
                 SCOPED_TRACE(std::string(c.name) + (binary ? " binary" : " text") + " version " +
                              std::to_string(c.version) + " cut at " + std::to_string(cut));
                 std::string head = bytes.substr(0, cut);
@@ -689,8 +698,7 @@ TEST_F(StructureTest, RefusesASectionCountTheFileCannotHold)
         {"binary, huge", 1, BE32(15) + BE32(7) + StringValue("Erosion") + BE32(0x7FFFFFFF) + BE32(1)},
         {"binary, two short", 1, BE32(15) + BE32(7) + StringValue("Erosion") + BE32(3) + BE32(1)},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         StrovaEventDescr *event = nullptr;
         Read(36, c.binary, c.bytes, [&](FILE *in) { event = StrovaTestAccess::ReadEvent(context, in); });
@@ -716,8 +724,7 @@ TEST_F(StructureTest, ChildrenThatCannotBeBuiltFailTheRead)
         {"property groups", "; Unit\n11\nLower\n2\n"},
         {"horizon surfaces", "; Horizon\n13\nMiddle\n1\n"},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         StrovaObject *read = nullptr;
         Read(36, 0, c.text, [&](FILE *in) {

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace {
 
 const std::string kBinaryMarker = std::string("\x00\x16", 2) + "abracadabra jump jump" + std::string(1, '\0');
@@ -222,8 +221,8 @@ TEST_F(ModelFileTest, UnloadAfterAWireframeChangedWritesTheWireframeFile)
         StrovaContext local;
         StrovaModel *model = NewNorthIn(&local);
         float xyz[12] = {0, 10, 0, 10, 0, 0, 10, 10, 1000, 1001, 1002, 1003};
-        StrovaSection *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), model,
-                                                   StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f, xyz);
+        StrovaSection *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), model, StrovaSurface::FAULT,
+                                                   0, 2, 0, 2, -999.0f, xyz);
         std::vector<int> vertices;
         if (c.wireframeSavedBefore)
             vertices.push_back((new StrovaTrimVertex(section, 1.0, 2.0, 1000.5))->Identifier());
@@ -267,8 +266,8 @@ TEST_F(ModelFileTest, ObjectsMadeBeforeTheWireframeDataAreLoadedTakeNoWireframes
         StrovaContext local;
         StrovaModel *model = NewNorthIn(&local);
         float xyz[12] = {0, 10, 0, 10, 0, 0, 10, 10, 1000, 1001, 1002, 1003};
-        StrovaSection *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), model,
-                                                   StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f, xyz);
+        StrovaSection *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S"), model, StrovaSurface::FAULT,
+                                                   0, 2, 0, 2, -999.0f, xyz);
         new StrovaTrimVertex(section, 3.0, 4.0, 1001.5);
         int sectionId = section->Identifier();
         std::string old = Path("N" + std::to_string(older) + ".txt");

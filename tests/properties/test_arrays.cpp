@@ -34,30 +34,37 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 // The array classes keep their record, data file and writer members for
 // their owners; the tests reach them through a subclass of the real class.
-template <class A> class Probe : public A
+template <class A>
+class Probe : public A
 {
 public:
-    template <class... Args> explicit Probe(Args... args) : A(args...) {}
+    template <class... Args>
+    explicit Probe(Args... args) : A(args...)
+    {
+    }
     using A::Archive;
     using A::ArchiveData;
+    using A::arrayVersion;
     using A::DropMemory;
+    using A::hasChanged;
     using A::ReadData;
     using A::Relink;
     using A::SetGrid;
     using A::StrovaDeleteFile;
     using A::WriteData;
-    using A::arrayVersion;
-    using A::hasChanged;
 };
 
-template <class A> class StreamProbe : public Probe<A>
+template <class A>
+class StreamProbe : public Probe<A>
 {
 public:
-    template <class... Args> explicit StreamProbe(Args... args) : Probe<A>(args...) {}
+    template <class... Args>
+    explicit StreamProbe(Args... args) : Probe<A>(args...)
+    {
+    }
     using A::EndWrite;
     using A::FlushWrite;
     using A::PrepareWrite;
@@ -67,13 +74,19 @@ public:
 class FloatArray : public StreamProbe<StrovaArrayFloat>
 {
 public:
-    template <class... Args> explicit FloatArray(Args... args) : StreamProbe<StrovaArrayFloat>(args...) {}
+    template <class... Args>
+    explicit FloatArray(Args... args) : StreamProbe<StrovaArrayFloat>(args...)
+    {
+    }
     void Stream(FILE *file, float v) { WriteFloat(file, 1, v); }
 };
 class IntArray : public StreamProbe<StrovaArrayInt>
 {
 public:
-    template <class... Args> explicit IntArray(Args... args) : StreamProbe<StrovaArrayInt>(args...) {}
+    template <class... Args>
+    explicit IntArray(Args... args) : StreamProbe<StrovaArrayInt>(args...)
+    {
+    }
     void Stream(FILE *file, int v) { WriteInt(file, 1, v); }
 };
 using ByteArray = Probe<StrovaArrayByte>;
@@ -118,12 +131,10 @@ protected:
         modelPath = Path("field.bin");
         ASSERT_EQ(model->ArchiveModel(Text(modelPath), binary, version), 1);
     }
-    std::string DataPath(int id = 42) const
-    {
-        return modelPath + "." + std::to_string(id);
-    }
+    std::string DataPath(int id = 42) const { return modelPath + "." + std::to_string(id); }
 
-    template <class A, class... Args> A *Make(int id, Args... args)
+    template <class A, class... Args>
+    A *Make(int id, Args... args)
     {
         StrovaTestAccess::IdCounter(context) = id;
         A *array = new A(args...);
@@ -157,8 +168,8 @@ TEST_F(ArrayFileTest, FirstDataFileOfAFloatArrayIsExactInBothForms)
         std::string expected;
     };
     const Case cases[] = {
-        {1, BinaryHeader(1) + Int32(6) + Byte(3) + Float32(1) + Byte(1) + Float32(2) + Byte(2) + Float32(3) +
-                kBinaryEnd},
+        {1,
+         BinaryHeader(1) + Int32(6) + Byte(3) + Float32(1) + Byte(1) + Float32(2) + Byte(2) + Float32(3) + kBinaryEnd},
         {0, TextHeader(1) + "6\n3\n1\n1\n2\n2\n3\n" + kTextEnd},
     };
     for (const Case &c : cases) {
@@ -184,7 +195,8 @@ TEST_F(ArrayFileTest, FirstDataFileOfAFloatArrayIsExactInBothForms)
     }
 }
 
-template <class T> std::string Raw(const T *values, int count)
+template <class T>
+std::string Raw(const T *values, int count)
 {
     return values == nullptr ? std::string() : std::string(reinterpret_cast<const char *>(values), sizeof(T) * count);
 }
@@ -208,18 +220,18 @@ TEST_F(ArrayFileTest, EveryTypedBodyIsExactAndReadsBack)
             body3 += Float32(v3[n].coord1) + Float32(v3[n].coord2) + Float32(v3[n].coord3);
         }
 
-        auto *byteArray = Make<ByteArray>(50, Text("facies"), Text("code"), Text(""), grid,
-                                          static_cast<unsigned char>(0), static_cast<StrovaLookup *>(nullptr), model,
-                                          static_cast<short>(0), bytes);
-        auto *shortArray = Make<ShortArray>(51, Text("zone"), Text("code"), Text(""), grid,
-                                            static_cast<unsigned short>(0), static_cast<StrovaLookup *>(nullptr),
-                                            model, static_cast<short>(0), shorts);
-        auto *intArray = Make<IntArray>(52, Text("count"), Text("n"), Text(""), grid, -99, model,
-                                        static_cast<short>(0), ints);
+        auto *byteArray =
+            Make<ByteArray>(50, Text("facies"), Text("code"), Text(""), grid, static_cast<unsigned char>(0),
+                            static_cast<StrovaLookup *>(nullptr), model, static_cast<short>(0), bytes);
+        auto *shortArray =
+            Make<ShortArray>(51, Text("zone"), Text("code"), Text(""), grid, static_cast<unsigned short>(0),
+                             static_cast<StrovaLookup *>(nullptr), model, static_cast<short>(0), shorts);
+        auto *intArray =
+            Make<IntArray>(52, Text("count"), Text("n"), Text(""), grid, -99, model, static_cast<short>(0), ints);
         auto *v2Array = Make<Vector2Array>(53, Text("dip"), Text("v"), Text(""), grid, Strova2dVector{0, 0}, model,
                                            static_cast<short>(0), v2);
-        auto *v3Array = Make<Vector3Array>(54, Text("flow"), Text("v"), Text(""), grid, Strova3dVector{0, 0, 0},
-                                           model, static_cast<short>(0), v3);
+        auto *v3Array = Make<Vector3Array>(54, Text("flow"), Text("v"), Text(""), grid, Strova3dVector{0, 0, 0}, model,
+                                           static_cast<short>(0), v3);
         struct Case
         {
             StrovaArray *array;
@@ -230,8 +242,8 @@ TEST_F(ArrayFileTest, EveryTypedBodyIsExactAndReadsBack)
         const Case cases[] = {
             {byteArray, Byte(7) + Byte(7) + Byte(7) + Byte(0) + Byte(255) + Byte(7), "7\n7\n7\n0\n255\n7\n",
              [&] { return Raw(byteArray->Value(), byteArray->ValueLength()); }},
-            {shortArray, std::string("\x00\x01\x00\x01\xFF\xFF\x00\x02\x00\x02\x00\x02", 12),
-             "1\n1\n65535\n2\n2\n2\n", [&] { return Raw(shortArray->Value(), shortArray->ValueLength()); }},
+            {shortArray, std::string("\x00\x01\x00\x01\xFF\xFF\x00\x02\x00\x02\x00\x02", 12), "1\n1\n65535\n2\n2\n2\n",
+             [&] { return Raw(shortArray->Value(), shortArray->ValueLength()); }},
             {intArray, Byte(2) + Int32(-1) + Byte(253) + Byte(2) + Int32(5) + Int32(6) + Byte(2) + Int32(7),
              "2\n-1\n253\n2\n5\n6\n2\n7\n", [&] { return Raw(intArray->Value(), intArray->ValueLength()); }},
             {v2Array, body2, "1\n2\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n",
@@ -285,7 +297,7 @@ TEST_F(ArrayFileTest, DoubleArrayReadFromItsRecordWritesACodedBody)
     array->MarkChanged();
     ASSERT_EQ(array->Unload(), 1);
     EXPECT_EQ(ReadFileBytes(DataPath(60)), BinaryHeader(0) + Int32(6) + Byte(2) + Double64(0.5) + Byte(1) +
-                                              Double64(1) + Byte(3) + Double64(2) + kBinaryEnd);
+                                               Double64(1) + Byte(3) + Double64(2) + kBinaryEnd);
     ASSERT_EQ(array->Load(), 1);
     EXPECT_EQ(Raw(array->Value(), array->ValueLength()), Raw(values, 6));
 }
@@ -296,8 +308,19 @@ std::vector<std::vector<float>> FloatSequences()
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<std::vector<float>> s = {
-        {}, {5}, {1, 1, 1, 2, 3, 3}, {1, 2, 3, 4}, {1, 2, 2, 3}, {1, 2, 3, 3, 3}, {0.0f, -0.0f}, {-0.0f, 0.0f, 1},
-        {nan, nan}, {nan, 1, 1}, {1, nan, nan, 1}, {2, 2, 1}, {1, 2, 1, 2, 1},
+        {},
+        {5},
+        {1, 1, 1, 2, 3, 3},
+        {1, 2, 3, 4},
+        {1, 2, 2, 3},
+        {1, 2, 3, 3, 3},
+        {0.0f, -0.0f},
+        {-0.0f, 0.0f, 1},
+        {nan, nan},
+        {nan, 1, 1},
+        {1, nan, nan, 1},
+        {2, 2, 1},
+        {1, 2, 1, 2, 1},
     };
     for (int n : {249, 250, 251, 252, 300, 501}) {
         s.push_back(std::vector<float>(n, 7.0f));
@@ -579,8 +602,8 @@ TEST_F(ArrayFileTest, ByteAndShortRecordsCarryTheLookupIdentifier)
         SCOPED_TRACE(stored);
         StrovaLookup *expected = stored == lookupId ? lookup : nullptr;
         int written = expected != nullptr ? lookupId : 0;
-        std::string head = StringValue("f") + StringValue("c") + StringValue("") + std::string("\x00\x01", 2) +
-                           Int32(70);
+        std::string head =
+            StringValue("f") + StringValue("c") + StringValue("") + std::string("\x00\x01", 2) + Int32(70);
         struct Case
         {
             std::string record;
@@ -668,8 +691,8 @@ TEST_F(ArrayFileTest, Version9SaveReadsUnloadedValuesFromThePreviousFile)
 {
     Save(1);
     FloatArray *array = Floats({1, 1, 1, 2, 3, 3});
-    FloatArray *without = Make<FloatArray>(44, Text("x"), Text("x"), Text(""), grid, 0.0f, model,
-                                           static_cast<short>(0), static_cast<float *>(nullptr));
+    FloatArray *without = Make<FloatArray>(44, Text("x"), Text("x"), Text(""), grid, 0.0f, model, static_cast<short>(0),
+                                           static_cast<float *>(nullptr));
     ASSERT_EQ(array->Unload(), 1);
     std::string oldPath = Path("old.bin");
     ASSERT_EQ(model->ArchiveModel(Text(oldPath), 1, 9), 1);
@@ -684,8 +707,8 @@ TEST_F(ArrayFileTest, Version9SaveReadsUnloadedValuesFromThePreviousFile)
     std::string values;
     for (float v : {1, 1, 1, 2, 3, 3})
         values += Float32(v);
-    std::string tail = StringValue("x") + StringValue("x") + StringValue("") + std::string(2, '\0') + Float32(0) +
-                       Int32(0);
+    std::string tail =
+        StringValue("x") + StringValue("x") + StringValue("") + std::string(2, '\0') + Float32(0) + Int32(0);
     EXPECT_EQ(ReadFileBytes(Path("record")), StringValue("poro") + StringValue("porosity") + StringValue("frac") +
                                                  std::string(2, '\0') + Float32(-999) + Int32(6) + values + tail);
     EXPECT_FALSE(FileExists(Path("old.bin.42")));
@@ -699,8 +722,8 @@ TEST_F(ArrayFileTest, SaveToANewPathCarriesTheDataFileOver)
     FloatArray *array = Floats({1, 1, 1, 2, 3, 3});
     ASSERT_EQ(array->Unload(), 1);
     std::string old = ReadFileBytes(DataPath());
-    FloatArray *without = Make<FloatArray>(44, Text("x"), Text("x"), Text(""), grid, 0.0f, model,
-                                           static_cast<short>(0), static_cast<float *>(nullptr));
+    FloatArray *without = Make<FloatArray>(44, Text("x"), Text("x"), Text(""), grid, 0.0f, model, static_cast<short>(0),
+                                           static_cast<float *>(nullptr));
     std::string copyPath = Path("copy.bin");
     ASSERT_EQ(model->ArchiveModel(Text(copyPath), 0, 36), 1);
     StrovaTestAccess::SetImmediateActions(*model, 1);
@@ -951,15 +974,16 @@ TEST_F(ArrayFileTest, EveryTypedArrayAnswersItsCodeAndItsBases)
                           static_cast<StrovaLookup *>(nullptr), model, static_cast<short>(0),
                           static_cast<unsigned short *>(nullptr)),
          S_StrovaArrayShort},
-        {Make<Vector2Array>(64, Text(""), Text(""), Text(""), grid, Strova2dVector{0, 0}, model,
-                            static_cast<short>(0), static_cast<Strova2dVector *>(nullptr)),
+        {Make<Vector2Array>(64, Text(""), Text(""), Text(""), grid, Strova2dVector{0, 0}, model, static_cast<short>(0),
+                            static_cast<Strova2dVector *>(nullptr)),
          S_StrovaArray2dVector},
         {Make<Vector3Array>(65, Text(""), Text(""), Text(""), grid, Strova3dVector{0, 0, 0}, model,
                             static_cast<short>(0), static_cast<Strova3dVector *>(nullptr)),
          S_StrovaArray3dVector},
     };
-    const _StrovaObjectType codes[] = {S_StrovaArrayFloat, S_StrovaArrayInt, S_StrovaArrayByte, S_StrovaArrayShort,
-                                       S_StrovaArray2dVector, S_StrovaArray3dVector, S_StrovaArrayDouble};
+    const _StrovaObjectType codes[] = {S_StrovaArrayFloat, S_StrovaArrayInt,      S_StrovaArrayByte,
+                                       S_StrovaArrayShort, S_StrovaArray2dVector, S_StrovaArray3dVector,
+                                       S_StrovaArrayDouble};
     for (auto &c : cases) {
         SCOPED_TRACE(c.second);
         EXPECT_EQ(c.first->IsA(), c.second);

@@ -124,9 +124,9 @@ std::string ExampleFile(short binary, int counter)
 {
     if (binary)
         return std::string(1, '\x01') + "Strova Color Table File" + Int32(counter) + Int32(2) + Int32(1) +
-               BinaryColor("red", 1, 0, 0) + Int32(0) + BE16(1) + Float32(0.5f) + BE16(1) + Float32(2.0f) +
-               Int32(1) + BinaryColor("blue", 0, 0, 1) + Int32(1) + BinaryColor("green", 0, 1, 0) + BE16(1) +
-               Float32(3.0f) + BE16(0) + Float32(9.0f) + StringValue("abracadabra jump jump");
+               BinaryColor("red", 1, 0, 0) + Int32(0) + BE16(1) + Float32(0.5f) + BE16(1) + Float32(2.0f) + Int32(1) +
+               BinaryColor("blue", 0, 0, 1) + Int32(1) + BinaryColor("green", 0, 1, 0) + BE16(1) + Float32(3.0f) +
+               BE16(0) + Float32(9.0f) + StringValue("abracadabra jump jump");
     return "Strova Color Table File Version 1\n" + std::to_string(counter) +
            "\n2\n"
            "1\nred\n1\n0\n0\n0\n1\n0.5\n1\n2\n"
@@ -173,14 +173,16 @@ TEST_F(ColorTableTest, EachAddFormStoresItsBoundsAndCopiesOfItsColours)
         {"bounded one colour", [](StrovaColorTable &t, StrovaColor *a, StrovaColor *) { t.AddColorRow(0.5f, 2.0f, a); },
          true, false, 1, 1},
         {"bounded two colours",
-         [](StrovaColorTable &t, StrovaColor *a, StrovaColor *b) { t.AddColorRow(0.5f, 2.0f, a, b); }, true, true, 1, 1},
+         [](StrovaColorTable &t, StrovaColor *a, StrovaColor *b) { t.AddColorRow(0.5f, 2.0f, a, b); }, true, true, 1,
+         1},
         {"open below", [](StrovaColorTable &t, StrovaColor *a, StrovaColor *) { t.AddColorRow(1, 0.5f, 0, 2.0f, a); },
          true, false, 0, 1},
         {"open above",
-         [](StrovaColorTable &t, StrovaColor *a, StrovaColor *b) { t.AddColorRow(0, 0.5f, 1, 2.0f, a, b); }, true,
-         true, 1, 0},
-        {"open both", [](StrovaColorTable &t, StrovaColor *a, StrovaColor *b) { t.AddColorRow(1, 0.5f, 1, 2.0f, a, b); },
-         true, true, 0, 0},
+         [](StrovaColorTable &t, StrovaColor *a, StrovaColor *b) { t.AddColorRow(0, 0.5f, 1, 2.0f, a, b); }, true, true,
+         1, 0},
+        {"open both",
+         [](StrovaColorTable &t, StrovaColor *a, StrovaColor *b) { t.AddColorRow(1, 0.5f, 1, 2.0f, a, b); }, true, true,
+         0, 0},
         {"flags other than 1 close the ends",
          [](StrovaColorTable &t, StrovaColor *a, StrovaColor *) { t.AddColorRow(2, 0.5f, -1, 2.0f, a); }, true, false,
          1, 1},
@@ -707,10 +709,10 @@ TEST_F(ColorTableTest, TypeNamesThatTextLinesCannotHoldReadBackInTheirPlace)
             SaveAt(std::string("Odd") + (binary ? ".bin" : ".txt"), binary);
 
             std::string stored = binary ? name : c.asText;
-            std::string record = binary ? Int32(static_cast<int>(stored.size())) + StringValue(stored) +
-                                              Int32(oddId) + Int32(3)
-                                        : std::to_string(stored.size()) + "\n" + stored + "\n; Color Table\n" +
-                                              std::to_string(oddId) + "\n3\n";
+            std::string record =
+                binary ? Int32(static_cast<int>(stored.size())) + StringValue(stored) + Int32(oddId) + Int32(3)
+                       : std::to_string(stored.size()) + "\n" + stored + "\n; Color Table\n" + std::to_string(oddId) +
+                             "\n3\n";
             EXPECT_NE(ReadFileBytes(path).find((binary ? Int32(2) : std::string("2\n")) + record), std::string::npos);
 
             StrovaContext other;

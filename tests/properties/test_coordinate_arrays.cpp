@@ -54,7 +54,6 @@ std::string Hex(const char *digits)
 const std::string kHeader = std::string("\x03") + "Strova Triplet File";
 const std::string kEndMarker = Hex("0016") + "abracadabra jump jump" + Hex("00");
 
-
 float FloatBits(unsigned int bits)
 {
     float f;
@@ -88,7 +87,8 @@ protected:
         grids.emplace_back(grid);
         return grid;
     }
-    template <class A> A *Keep(A *array)
+    template <class A>
+    A *Keep(A *array)
     {
         arrays.emplace_back(array);
         return array;
@@ -98,14 +98,8 @@ protected:
     {
         return Keep(new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, i, 0, j));
     }
-    StrovaGrid *LineGrid(int count)
-    {
-        return Keep(new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, count));
-    }
-    StrovaCoordinateSystemAxis *SystemAxis(int n)
-    {
-        return model->CoordinateSystem()->Axis(n);
-    }
+    StrovaGrid *LineGrid(int count) { return Keep(new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, count)); }
+    StrovaCoordinateSystemAxis *SystemAxis(int n) { return model->CoordinateSystem()->Axis(n); }
     // Axis 0 along x from 100 by 10, axis 1 along y from 200 by 5.
     StrovaGrid *MapGrid(int i, int j)
     {
@@ -204,14 +198,32 @@ TEST_F(CoordinateArrayTest, FilesOfEveryFormatVersionAreRead)
     };
     const std::vector<Case> cases = {
         // Plain floats, no split block (the end marker follows Z).
-        {"version 1", std::string("\x01") + "Strova Triplet File" + Hex("00000005 00000002 3F800000 40000000 00000000 00000000") + kEndMarker,
-         5, {1, 2}, false},
+        {"version 1",
+         std::string("\x01") + "Strova Triplet File" + Hex("00000005 00000002 3F800000 40000000 00000000 00000000") +
+             kEndMarker,
+         5,
+         {1, 2},
+         false},
         // Run-length coded, still no split block.
-        {"version 2", std::string("\x02") + "Strova Triplet File" + Hex("00000006 00000002 FD 02 3F800000 40000000 00000000 00000000") + kEndMarker,
-         6, {1, 2}, false},
-        {"version 3", kHeader + Hex("00000007 00000002 02 40000000 00000000 00000000 00000002 00000001 00000000 00000001 01 3F800000 0B 40000000") + kEndMarker,
-         7, {2, 2}, true},
-        {"text", std::string("Strova Triplet File Version 3\n9\n2\n2\n1\n0\n0\n0\nabracadabra jump jump\n"), 9, {1, 1}, false},
+        {"version 2",
+         std::string("\x02") + "Strova Triplet File" +
+             Hex("00000006 00000002 FD 02 3F800000 40000000 00000000 00000000") + kEndMarker,
+         6,
+         {1, 2},
+         false},
+        {"version 3",
+         kHeader +
+             Hex("00000007 00000002 02 40000000 00000000 00000000 00000002 00000001 00000000 00000001 01 3F800000 0B "
+                 "40000000") +
+             kEndMarker,
+         7,
+         {2, 2},
+         true},
+        {"text",
+         std::string("Strova Triplet File Version 3\n9\n2\n2\n1\n0\n0\n0\nabracadabra jump jump\n"),
+         9,
+         {1, 1},
+         false},
     };
     std::string path = Save("field.bin", 1);
     for (const Case &c : cases) {
@@ -248,12 +260,16 @@ TEST_F(CoordinateArrayTest, FilesThatCannotBeRightFailTheLoad)
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"count above the node count", kHeader + Hex("00000001 00000007 07 3F800000 00000000 00000000 00000000") + kEndMarker},
-        {"count below the node count", kHeader + Hex("00000001 00000001 01 3F800000 00000000 00000000 00000000") + kEndMarker},
+        {"count above the node count",
+         kHeader + Hex("00000001 00000007 07 3F800000 00000000 00000000 00000000") + kEndMarker},
+        {"count below the node count",
+         kHeader + Hex("00000001 00000001 01 3F800000 00000000 00000000 00000000") + kEndMarker},
         {"negative count", kHeader + Hex("00000001 FFFFFFFF 00000000 00000000 00000000") + kEndMarker},
-        {"split table larger than the file", kHeader + Hex("00000001 00000000 00000000 00000000 000003E8 000003E8 00000000") + kEndMarker},
+        {"split table larger than the file",
+         kHeader + Hex("00000001 00000000 00000000 00000000 000003E8 000003E8 00000000") + kEndMarker},
         {"negative split rows", kHeader + Hex("00000001 00000000 00000000 00000000 00000002 FFFFFFFF") + kEndMarker},
-        {"unknown format version", std::string("\x04") + "Strova Triplet File" + Hex("00000001 00000000 00000000 00000000 00000000") + kEndMarker},
+        {"unknown format version", std::string("\x04") + "Strova Triplet File" +
+                                       Hex("00000001 00000000 00000000 00000000 00000000") + kEndMarker},
         {"another kind of file", std::string("\x02") + "Strova Property File" + Hex("00000001") + kEndMarker},
         {"text header of another kind", std::string("Strova Property File Version 2\n1\n")},
         {"empty file", std::string()},
@@ -329,7 +345,7 @@ TEST_F(CoordinateArrayTest, FailedWriteKeepsValuesAndCounter)
     struct Case
     {
         const char *name;
-        bool full;  // the temporary file opens but its writes fail
+        bool full; // the temporary file opens but its writes fail
     };
     const Case cases[] = {{"cannot be created", false}, {"device full", true}};
     for (const Case &c : cases) {
@@ -591,8 +607,9 @@ TEST(SplitPointTest, CornersAndTheirRecord)
         std::string bytes;
     };
     const Case cases[] = {
-        {1, Hex("FD 0C 3F800000 40000000 40400000 3F800000 40000000 40400000 3F800000 40000000 40400000 40800000 40A00000"
-                "40C00000")},
+        {1,
+         Hex("FD 0C 3F800000 40000000 40400000 3F800000 40000000 40400000 3F800000 40000000 40400000 40800000 40A00000"
+             "40C00000")},
         {0, Hex("3F800000 40000000 40400000 3F800000 40000000 40400000 3F800000 40000000 40400000 40800000 40A00000"
                 "40C00000")},
     };
@@ -623,7 +640,7 @@ TEST_F(CoordinateArrayTest, WhichCoordinatesAreCalculated)
     struct Case
     {
         const char *name;
-        int iAxis, jAxis;  // coordinate-system axis, -1 for none
+        int iAxis, jAxis; // coordinate-system axis, -1 for none
         float iStep, jStep;
         STROVABOOL x, y, z;
     };
@@ -847,7 +864,7 @@ TEST_F(CoordinateArrayTest, MeasuredDepthsFollowTheModelFileVersion)
     struct Case
     {
         int modelVersion;
-        int contextVersion;  // what the context last wrote: ignored outside a save
+        int contextVersion; // what the context last wrote: ignored outside a save
         std::string bytes;
         float md;
     };
@@ -1049,7 +1066,8 @@ TEST_F(CoordinateArrayTest, SaveToANewPathCarriesTheFileOver)
     fclose(file);
     EXPECT_EQ(array->IsLoaded(), 0);
     EXPECT_EQ(ReadFileBytes(SideFile(newPath, array)),
-              kHeader + Hex("00000002 00000002 02 3F800000 00000002 02 40000000 00000002 FD 02 40400000 40800000 00000000") +
+              kHeader +
+                  Hex("00000002 00000002 02 3F800000 00000002 02 40000000 00000002 FD 02 40400000 40800000 00000000") +
                   kEndMarker);
 
     // At version 9 the values come from the old file into the record itself.
@@ -1104,4 +1122,4 @@ TEST_F(CoordinateArrayTest, TypeCodes)
     EXPECT_EQ(well->IsA(), S_StrovaQuadrupletArray);
 }
 
-}  // namespace
+} // namespace

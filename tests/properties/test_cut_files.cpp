@@ -54,8 +54,7 @@
 
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 std::string EndMarker(short binary)
 {
@@ -74,7 +73,8 @@ const char *FormName(short binary)
     return binary ? "binary" : "text";
 }
 
-template <class T> std::string Raw(const T *values, int count)
+template <class T>
+std::string Raw(const T *values, int count)
 {
     if (values == nullptr || count <= 0)
         return std::string();
@@ -87,7 +87,8 @@ template <class T> std::string Raw(const T *values, int count)
 // load; every shorter one must not. The whole file is put back after. The
 // file is cut down in place, longest first: a file rewritten from empty each
 // time is flushed to the disk each time.
-template <class Load> void ExpectEveryCut(const std::string &path, const std::string &unread, Load load)
+template <class Load>
+void ExpectEveryCut(const std::string &path, const std::string &unread, Load load)
 {
     std::string bytes = ReadFileBytes(path);
     ASSERT_GT(bytes.size(), unread.size()) << path;
@@ -170,14 +171,12 @@ public:
         StrovaProperty::AttachmentPoint cell = StrovaProperty::CELL_CENTERED;
         new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), -1.0f, poro, cell);
         new StrovaProperty(geometry, Text("facies"), Text("code"), Text(""), -2, facies, cell);
-        new StrovaProperty(geometry, Text("zone"), Text("code"), Text(""), zones, static_cast<unsigned char>(255),
-                           zone, cell);
+        new StrovaProperty(geometry, Text("zone"), Text("code"), Text(""), zones, static_cast<unsigned char>(255), zone,
+                           cell);
         new StrovaProperty(geometry, Text("code"), Text("code"), Text(""), static_cast<StrovaLookup *>(nullptr),
                            static_cast<unsigned short>(9), code, cell);
-        new StrovaProperty(geometry, Text("flow"), Text("direction"), Text("m/d"), Strova2dVector{0, 0}, flow,
-                           cell);
-        new StrovaProperty(geometry, Text("dip"), Text("direction"), Text("deg"), Strova3dVector{0, 0, 0}, dip,
-                           cell);
+        new StrovaProperty(geometry, Text("flow"), Text("direction"), Text("m/d"), Strova2dVector{0, 0}, flow, cell);
+        new StrovaProperty(geometry, Text("dip"), Text("direction"), Text("deg"), Strova3dVector{0, 0, 0}, dip, cell);
 
         float triplets[12] = {0, 1, 0, 1, 0, 0, 1, 1, 100, 110, 120, 130};
         surface = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, triplets,
@@ -193,8 +192,8 @@ public:
 
         // A double array is read from its record only.
         std::string record = Path("double.record");
-        WriteFileBytes(record, StringValue("depth") + StringValue("length") + StringValue("m") +
-                                   std::string(2, '\0') + Int32(900) + Double64(-1.5));
+        WriteFileBytes(record, StringValue("depth") + StringValue("length") + StringValue("m") + std::string(2, '\0') +
+                                   Int32(900) + Double64(-1.5));
         StrovaTestAccess::SetBinary(context, 1);
         StrovaTestAccess::SetReadVersion(context, 36);
         FILE *in = fopen(record.c_str(), "rb");
@@ -231,14 +230,8 @@ public:
     SmallModel(const SmallModel &) = delete;
     SmallModel &operator=(const SmallModel &) = delete;
 
-    std::string Path(const std::string &name) const
-    {
-        return path.substr(0, path.rfind('/') + 1) + name;
-    }
-    std::string SideFile(StrovaObject *owner) const
-    {
-        return path + "." + std::to_string(owner->Identifier());
-    }
+    std::string Path(const std::string &name) const { return path.substr(0, path.rfind('/') + 1) + name; }
+    std::string SideFile(StrovaObject *owner) const { return path + "." + std::to_string(owner->Identifier()); }
 
     StrovaContext &context;
     std::string path;
@@ -448,7 +441,8 @@ std::string ValuesOf(StrovaArray *array)
     }
 }
 
-template <class F> std::string BoxOf(StrovaArrayFragment *box)
+template <class F>
+std::string BoxOf(StrovaArrayFragment *box)
 {
     F *typed = static_cast<F *>(box);
     return box != nullptr ? Raw(typed->Value(), typed->ValueLength()) : std::string();

@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // 4 x 3 x 3 nodes: 3 x 2 x 2 cells, I fastest.
 const int kCells = 12;
@@ -63,10 +62,7 @@ protected:
         StrovaProperty *p = g != nullptr ? g->PropertyIdentifiedBy(propertyId) : nullptr;
         return p != nullptr ? static_cast<StrovaArrayFloat *>(p->Data()) : nullptr;
     }
-    StrovaArrayFloat *Poro(StrovaModel *from)
-    {
-        return Poro(from, geometryId, propertyId);
-    }
+    StrovaArrayFloat *Poro(StrovaModel *from) { return Poro(from, geometryId, propertyId); }
     std::unique_ptr<StrovaModel> Reopen(const std::string &path)
     {
         std::string source = path;

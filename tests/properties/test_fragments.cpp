@@ -37,12 +37,15 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-template <class A> class Probe : public A
+namespace {
+template <class A>
+class Probe : public A
 {
 public:
-    template <class... Args> explicit Probe(Args... args) : A(args...) {}
+    template <class... Args>
+    explicit Probe(Args... args) : A(args...)
+    {
+    }
     using A::Archive;
 };
 using FloatArray = Probe<StrovaArrayFloat>;
@@ -104,10 +107,7 @@ protected:
         modelPath = Path("field.bin");
         ASSERT_EQ(model->ArchiveModel(Text(modelPath), binary, 36), 1);
     }
-    std::string DataPath() const
-    {
-        return modelPath + ".42";
-    }
+    std::string DataPath() const { return modelPath + ".42"; }
     void WriteData(const std::string &bytes, short binary)
     {
         FILE *file = fopen(DataPath().c_str(), binary ? "wb" : "w");
@@ -279,15 +279,22 @@ TEST_F(FragmentTest, UnloadMergesBoxesWithoutADataFile)
         std::string textBody;
     };
     const Case cases[] = {
-        {"one box", {{0, 2, 0, 1}}, {{5, 6}},
+        {"one box",
+         {{0, 2, 0, 1}},
+         {{5, 6}},
          Int32(6) + Byte(253) + Byte(2) + Float32(5) + Float32(6) + Byte(4) + Float32(-999),
          "6\n253\n2\n5\n6\n4\n-999\n"},
-        {"overlap past the grid", {{0, 2, 0, 2}, {1, 3, 1, 1}}, {{1, 2, 3, 4}, {7, 8, 9}},
+        {"overlap past the grid",
+         {{0, 2, 0, 2}, {1, 3, 1, 1}},
+         {{1, 2, 3, 4}, {7, 8, 9}},
          Int32(6) + Byte(253) + Byte(6) + Float32(1) + Float32(2) + Float32(-999) + Float32(3) + Float32(7) +
              Float32(8),
          "6\n253\n6\n1\n2\n-999\n3\n7\n8\n"},
-        {"k range on a flat grid", {{0, 1, 0, 1, -1, 1}, {1, 1, 0, 1, 0, 1}}, {{4}, {5}},
-         Int32(6) + Byte(1) + Float32(4) + Byte(5) + Float32(-999), "6\n1\n4\n5\n-999\n"},
+        {"k range on a flat grid",
+         {{0, 1, 0, 1, -1, 1}, {1, 1, 0, 1, 0, 1}},
+         {{4}, {5}},
+         Int32(6) + Byte(1) + Float32(4) + Byte(5) + Float32(-999),
+         "6\n1\n4\n5\n-999\n"},
     };
     for (short binary : {short(1), short(0)}) {
         for (const Case &c : cases) {
@@ -297,8 +304,8 @@ TEST_F(FragmentTest, UnloadMergesBoxesWithoutADataFile)
             FloatArray *array = Floats({});
             for (size_t n = 0; n < c.boxes.size(); n++) {
                 const std::vector<int> &b = c.boxes[n];
-                StrovaArrayFragment *box =
-                    b.size() == 4 ? array->Create(b[0], b[1], b[2], b[3]) : array->Create(b[0], b[1], b[2], b[3], b[4], b[5]);
+                StrovaArrayFragment *box = b.size() == 4 ? array->Create(b[0], b[1], b[2], b[3])
+                                                         : array->Create(b[0], b[1], b[2], b[3], b[4], b[5]);
                 Set(box, c.values[n]);
             }
             array->MarkChanged();
@@ -339,8 +346,8 @@ TEST_F(FragmentTest, BoxLoadReadsItsPartAndMergesBack)
         Set(box, {9});
         array->MarkChanged();
         ASSERT_EQ(array->Unload(), 1);
-        std::string body = binary ? Int32(6) + Byte(253) + Byte(6) + Float32(9) + Float32(2) + Float32(3) +
-                                        Float32(4) + Float32(5) + Float32(6)
+        std::string body = binary ? Int32(6) + Byte(253) + Byte(6) + Float32(9) + Float32(2) + Float32(3) + Float32(4) +
+                                        Float32(5) + Float32(6)
                                   : "6\n253\n6\n9\n2\n3\n4\n5\n6\n";
         EXPECT_EQ(ReadFileBytes(DataPath()), Header(binary, 2) + body + End(binary));
         arrays.clear();
@@ -356,9 +363,10 @@ TEST_F(FragmentTest, MergeReadsAnOldDataFileOfTheOtherForm)
         SCOPED_TRACE(binary ? "binary model, text data file" : "text model, binary data file");
         Save(binary);
         FloatArray *array = Floats({});
-        WriteData(Header(!binary, 3) + (binary ? std::string("6\n253\n6\n1\n2\n3\n4\n5\n6\n")
-                                               : Int32(6) + Byte(253) + Byte(6) + Float32(1) + Float32(2) +
-                                                     Float32(3) + Float32(4) + Float32(5) + Float32(6)) +
+        WriteData(Header(!binary, 3) +
+                      (binary ? std::string("6\n253\n6\n1\n2\n3\n4\n5\n6\n")
+                              : Int32(6) + Byte(253) + Byte(6) + Float32(1) + Float32(2) + Float32(3) + Float32(4) +
+                                    Float32(5) + Float32(6)) +
                       End(!binary),
                   !binary);
         EXPECT_EQ(Values(array->Load(1, 2, 0, 2)), (std::vector<float>{2, 3, 5, 6}));
@@ -366,8 +374,8 @@ TEST_F(FragmentTest, MergeReadsAnOldDataFileOfTheOtherForm)
         Set(box, {8});
         array->MarkChanged();
         ASSERT_EQ(array->Unload(), 1);
-        std::string body = binary ? Int32(6) + Byte(253) + Byte(6) + Float32(1) + Float32(2) + Float32(3) +
-                                        Float32(8) + Float32(5) + Float32(6)
+        std::string body = binary ? Int32(6) + Byte(253) + Byte(6) + Float32(1) + Float32(2) + Float32(3) + Float32(8) +
+                                        Float32(5) + Float32(6)
                                   : "6\n253\n6\n1\n2\n3\n8\n5\n6\n";
         EXPECT_EQ(ReadFileBytes(DataPath()), Header(binary, 4) + body + End(binary));
         arrays.clear();
@@ -391,8 +399,7 @@ TEST_F(FragmentTest, ByteBoxesMergeIntoAShortDataFile)
     box->SetValue(edit);
     array->MarkChanged();
     ASSERT_EQ(array->Unload(), 1);
-    EXPECT_EQ(ReadFileBytes(DataPath()),
-              Header(1, 5) + Int32(4) + Byte(1) + Byte(7) + Byte(8) + Byte(4) + kBinaryEnd);
+    EXPECT_EQ(ReadFileBytes(DataPath()), Header(1, 5) + Int32(4) + Byte(1) + Byte(7) + Byte(8) + Byte(4) + kBinaryEnd);
 }
 
 // Items of length 0 are passed over; a file that ends early, or a count the
@@ -406,11 +413,13 @@ TEST_F(FragmentTest, OddDataFilesStopCleanly)
         std::vector<float> expected;
     };
     const Case cases[] = {
-        {"empty items", Int32(6) + Byte(0) + Float32(7) + Byte(253) + Byte(0) + Byte(254) + Int32(0) + Byte(255) +
-                            Int32(0) + Float32(1) + Byte(6) + Float32(4) + kBinaryEnd,
+        {"empty items",
+         Int32(6) + Byte(0) + Float32(7) + Byte(253) + Byte(0) + Byte(254) + Int32(0) + Byte(255) + Int32(0) +
+             Float32(1) + Byte(6) + Float32(4) + kBinaryEnd,
          std::vector<float>(6, 4)},
-        {"long items", Int32(6) + Byte(255) + Int32(2) + Float32(1) + Byte(254) + Int32(4) + Float32(2) +
-                           Float32(3) + Float32(4) + Float32(5) + kBinaryEnd,
+        {"long items",
+         Int32(6) + Byte(255) + Int32(2) + Float32(1) + Byte(254) + Int32(4) + Float32(2) + Float32(3) + Float32(4) +
+             Float32(5) + kBinaryEnd,
          {1, 1, 2, 3, 4, 5}},
         {"count zero", Int32(0) + kBinaryEnd, {}},
         {"cut short", Int32(6) + Byte(3) + Float32(1), {}},
@@ -468,7 +477,8 @@ TEST_F(FragmentTest, BoxEditsOutliveAGeometryLoadAfterASaveFromAnOlderVersion)
         const char *name;
         bool reopen;
     };
-    for (const Case &c : {Case{"save in place from version 27", false}, Case{"opening without delayed loading", true}}) {
+    for (const Case &c :
+         {Case{"save in place from version 27", false}, Case{"opening without delayed loading", true}}) {
         SCOPED_TRACE(c.name);
         delete model;
         model = NewNorth();
@@ -476,8 +486,9 @@ TEST_F(FragmentTest, BoxEditsOutliveAGeometryLoadAfterASaveFromAnOlderVersion)
                                           0.0f, 10.0f, 0, 2, 1000.0f, 5.0f, 0, 2);
         StrovaGeometry *geometry = new StrovaGeometry(model, cube, -999.0f);
         model->AddGeometry(geometry);
-        StrovaProperty *property = new StrovaProperty(geometry, Text("code"), Text("code"), Text(""), -1,
-                                                      new int[8]{1, 2, 3, 4, 5, 6, 7, 8}, StrovaProperty::NODE_CENTERED);
+        StrovaProperty *property =
+            new StrovaProperty(geometry, Text("code"), Text("code"), Text(""), -1, new int[8]{1, 2, 3, 4, 5, 6, 7, 8},
+                               StrovaProperty::NODE_CENTERED);
         int geometryId = geometry->Identifier(), propertyId = property->Identifier();
         std::string path = Path(c.reopen ? "opened.bin" : "older.bin");
         if (c.reopen) {
@@ -537,11 +548,11 @@ TEST_F(FragmentTest, BoxEditsOutliveASaveAtAVersionThatHoldsNoRecordOfThePropert
         int ownerId;
         if (c.onSurface) {
             float xyz[12] = {0, 10, 0, 10, 0, 0, 10, 10, 1000, 1001, 1002, 1003};
-            StrovaReferenceSurface *surface = new StrovaReferenceSurface(
-                model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, xyz, StrovaSurface::HORIZON);
-            property = new StrovaProperty(surface, Text("code"), Text("code"), Text(""), StrovaProperty::FRONT, -1,
-                                          new int[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED,
-                                          surface->NthIJSurface(0));
+            StrovaReferenceSurface *surface = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2,
+                                                                         -999.0f, xyz, StrovaSurface::HORIZON);
+            property =
+                new StrovaProperty(surface, Text("code"), Text("code"), Text(""), StrovaProperty::FRONT, -1,
+                                   new int[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED, surface->NthIJSurface(0));
             ownerId = surface->Identifier();
         } else {
             StrovaGrid *cube = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 10.0f, 0, 2,
@@ -575,8 +586,9 @@ TEST_F(FragmentTest, BoxEditsOutliveASaveAtAVersionThatHoldsNoRecordOfThePropert
         StrovaContext checking;
         std::unique_ptr<StrovaModel> opened(StrovaModel::UnarchiveModel(&checking, Text(older)));
         ASSERT_NE(opened, nullptr);
-        StrovaProperty *read = c.onSurface ? opened->ReferenceSurfaceIdentifiedBy(ownerId)->PropertyIdentifiedBy(propertyId)
-                                           : opened->GridGeometryIdentifiedBy(ownerId)->PropertyIdentifiedBy(propertyId);
+        StrovaProperty *read = c.onSurface
+                                   ? opened->ReferenceSurfaceIdentifiedBy(ownerId)->PropertyIdentifiedBy(propertyId)
+                                   : opened->GridGeometryIdentifiedBy(ownerId)->PropertyIdentifiedBy(propertyId);
         ASSERT_NE(read, nullptr);
         StrovaArrayInt *readArray = static_cast<StrovaArrayInt *>(read->Data());
         ASSERT_EQ(readArray->Load(), 1);
@@ -607,8 +619,10 @@ TEST_F(FragmentTest, SaveToANewPathWritesBoxesWithoutOldValues)
 TEST_F(FragmentTest, BoxesFromTheBottomOfTheIntRangeLieOffTheGrid)
 {
     const int bottom = std::numeric_limits<int>::min();
-    const std::vector<std::vector<int>> boxes = {
-        {bottom, 2, 0, 2, 0, 2}, {0, 2, bottom, 2, 0, 2}, {0, 3, 0, 2, bottom, 2}, {bottom + 1, 3, bottom, 2, bottom, 3}};
+    const std::vector<std::vector<int>> boxes = {{bottom, 2, 0, 2, 0, 2},
+                                                 {0, 2, bottom, 2, 0, 2},
+                                                 {0, 3, 0, 2, bottom, 2},
+                                                 {bottom + 1, 3, bottom, 2, bottom, 3}};
     grid3 = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, 0, 2);
     std::vector<float> values;
     for (int n = 1; n <= 12; n++)
@@ -725,7 +739,9 @@ std::vector<std::vector<double>> Read(StrovaArrayFragment *box, Component compon
 const std::vector<Element> &Elements()
 {
     static const std::vector<Element> elements = [] {
-        auto floatNumber = [](double v, short binary) { return binary ? Float32(static_cast<float>(v)) : TextNumber(v); };
+        auto floatNumber = [](double v, short binary) {
+            return binary ? Float32(static_cast<float>(v)) : TextNumber(v);
+        };
         auto intNumber = [](double v, short binary) { return binary ? Int32(static_cast<int>(v)) : TextNumber(v); };
         auto floatValue = [](int n) { return std::vector<double>{0.25 * n + 1}; };
         auto intValue = [](int n) { return std::vector<double>{1000.0 - 7 * n}; };
@@ -736,7 +752,8 @@ const std::vector<Element> &Elements()
             return Read<StrovaArrayFragmentInt>(box, [](int v) { return std::vector<double>{double(v)}; });
         };
         auto makeFloats = [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
-            return new FloatArray(Text("f"), Text("t"), Text(""), grid, -999.0f, model, cells, static_cast<float *>(nullptr));
+            return new FloatArray(Text("f"), Text("t"), Text(""), grid, -999.0f, model, cells,
+                                  static_cast<float *>(nullptr));
         };
         auto makeInts = [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
             return new IntArray(Text("i"), Text("t"), Text(""), grid, -1, model, cells, static_cast<int *>(nullptr));
@@ -746,45 +763,67 @@ const std::vector<Element> &Elements()
             {"float, plain", 1, false, makeFloats, floatValue, {-999}, floatNumber, readFloats},
             {"int, coded", 2, true, makeInts, intValue, {-1}, intNumber, readInts},
             {"int, plain", 1, false, makeInts, intValue, {-1}, intNumber, readInts},
-            {"unsigned 16-bit", 2, false,
+            {"unsigned 16-bit",
+             2,
+             false,
              [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
                  return new ShortArray(Text("s"), Text("t"), Text(""), grid, static_cast<unsigned short>(7), nullptr,
                                        model, cells, static_cast<unsigned short *>(nullptr));
              },
-             [](int n) { return std::vector<double>{60000.0 + n}; }, {7},
+             [](int n) { return std::vector<double>{60000.0 + n}; },
+             {7},
              [](double v, short binary) { return binary ? BE16(static_cast<int>(v)) : TextNumber(v); },
              [](StrovaArrayFragment *box) {
-                 return Read<StrovaArrayFragmentShort>(box, [](unsigned short v) { return std::vector<double>{double(v)}; });
+                 return Read<StrovaArrayFragmentShort>(box,
+                                                       [](unsigned short v) { return std::vector<double>{double(v)}; });
              }},
-            {"unsigned 8-bit", 2, false,
+            {"unsigned 8-bit",
+             2,
+             false,
              [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
-                 return new ByteArray(Text("b"), Text("t"), Text(""), grid, static_cast<unsigned char>(9), nullptr, model,
-                                      cells, static_cast<unsigned char *>(nullptr));
+                 return new ByteArray(Text("b"), Text("t"), Text(""), grid, static_cast<unsigned char>(9), nullptr,
+                                      model, cells, static_cast<unsigned char *>(nullptr));
              },
-             [](int n) { return std::vector<double>{double((3 * n + 10) & 0xFF)}; }, {9},
+             [](int n) { return std::vector<double>{double((3 * n + 10) & 0xFF)}; },
+             {9},
              [](double v, short binary) { return binary ? Byte(static_cast<int>(v)) : TextNumber(v); },
              [](StrovaArrayFragment *box) {
-                 return Read<StrovaArrayFragmentByte>(box, [](unsigned char v) { return std::vector<double>{double(v)}; });
+                 return Read<StrovaArrayFragmentByte>(box,
+                                                      [](unsigned char v) { return std::vector<double>{double(v)}; });
              }},
-            {"2-D vector", 2, false,
+            {"2-D vector",
+             2,
+             false,
              [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
                  return new Vector2Array(Text("v"), Text("t"), Text(""), grid, Strova2dVector{-5, -6}, model, cells,
                                          static_cast<Strova2dVector *>(nullptr));
              },
-             [](int n) { return std::vector<double>{double(n), n + 0.5}; }, {-5, -6}, floatNumber,
+             [](int n) {
+                 return std::vector<double>{double(n), n + 0.5};
+             },
+             {-5, -6},
+             floatNumber,
              [](StrovaArrayFragment *box) {
-                 return Read<StrovaArrayFragment2dVector>(
-                     box, [](Strova2dVector v) { return std::vector<double>{v.coord1, v.coord2}; });
+                 return Read<StrovaArrayFragment2dVector>(box, [](Strova2dVector v) {
+                     return std::vector<double>{v.coord1, v.coord2};
+                 });
              }},
-            {"3-D vector", 2, false,
+            {"3-D vector",
+             2,
+             false,
              [](StrovaModel *model, StrovaGrid *grid, short cells) -> StrovaArray * {
                  return new Vector3Array(Text("w"), Text("t"), Text(""), grid, Strova3dVector{-1, -2, -3}, model, cells,
                                          static_cast<Strova3dVector *>(nullptr));
              },
-             [](int n) { return std::vector<double>{double(n), -0.75 * n, 2.0 * n + 0.25}; }, {-1, -2, -3}, floatNumber,
+             [](int n) {
+                 return std::vector<double>{double(n), -0.75 * n, 2.0 * n + 0.25};
+             },
+             {-1, -2, -3},
+             floatNumber,
              [](StrovaArrayFragment *box) {
-                 return Read<StrovaArrayFragment3dVector>(
-                     box, [](Strova3dVector v) { return std::vector<double>{v.coord1, v.coord2, v.coord3}; });
+                 return Read<StrovaArrayFragment3dVector>(box, [](Strova3dVector v) {
+                     return std::vector<double>{v.coord1, v.coord2, v.coord3};
+                 });
              }},
         };
     }();
@@ -807,13 +846,14 @@ CodedBody Code(const Element &element, int stored, short binary)
         bool run;
         int length;
     };
-    const Item items[] = {{true, 1},  {false, 9},   {true, 0},  {false, 4}, {true, 13}, {false, 260},
-                          {true, 2},  {false, 0},   {true, 300}, {false, 1}, {true, 5},  {false, 40}};
+    const Item items[] = {{true, 1}, {false, 9}, {true, 0},   {false, 4}, {true, 13}, {false, 260},
+                          {true, 2}, {false, 0}, {true, 300}, {false, 1}, {true, 5},  {false, 40}};
     auto tag = [&](int v) { return binary ? Byte(v) : TextNumber(v); };
     auto count = [&](int v) { return binary ? Int32(v) : TextNumber(v); };
     auto number = [&](int n) { return element.number(element.value(n)[0], binary); };
     CodedBody body;
-    for (size_t next = 0; static_cast<int>(body.position.size()) < stored; next = (next + 1) % (sizeof items / sizeof *items)) {
+    for (size_t next = 0; static_cast<int>(body.position.size()) < stored;
+         next = (next + 1) % (sizeof items / sizeof *items)) {
         const Item &item = items[next];
         int first = static_cast<int>(body.position.size());
         if (item.run) {
@@ -844,7 +884,8 @@ std::string PropertyHeader(short binary, int version)
 {
     if (version >= 2)
         return Header(binary, 1);
-    return binary ? Byte(version) + "Strova Property File" : "Strova Property File Version " + std::to_string(version) + "\n";
+    return binary ? Byte(version) + "Strova Property File"
+                  : "Strova Property File Version " + std::to_string(version) + "\n";
 }
 
 struct GridShape
@@ -880,10 +921,11 @@ TEST_P(BoxReadTest, ReadsWhatTheFileHoldsAtEachPosition)
 {
     const BoxCase &c = GetParam();
     const GridShape &shape = *c.grid;
-    StrovaGrid *on = shape.axes == 3 ? new StrovaGrid(&context, StrovaCoordinateSystem::LUF, shape.low[0], shape.count[0],
-                                                      shape.low[1], shape.count[1], shape.low[2], shape.count[2])
-                                     : new StrovaGrid(&context, StrovaCoordinateSystem::LUF, shape.low[0], shape.count[0],
-                                                      shape.low[1], shape.count[1]);
+    StrovaGrid *on = shape.axes == 3
+                         ? new StrovaGrid(&context, StrovaCoordinateSystem::LUF, shape.low[0], shape.count[0],
+                                          shape.low[1], shape.count[1], shape.low[2], shape.count[2])
+                         : new StrovaGrid(&context, StrovaCoordinateSystem::LUF, shape.low[0], shape.count[0],
+                                          shape.low[1], shape.count[1]);
     grid3 = on;
     int extent[3] = {1, 1, 1};
     for (int axis = 0; axis < shape.axes; axis++)
@@ -914,8 +956,8 @@ TEST_P(BoxReadTest, ReadsWhatTheFileHoldsAtEachPosition)
                           End(binary),
                       binary);
 
-            StrovaArrayFragment *box = b.size() == 4 ? array->Load(b[0], b[1], b[2], b[3])
-                                                     : array->Load(b[0], b[1], b[2], b[3], b[4], b[5]);
+            StrovaArrayFragment *box =
+                b.size() == 4 ? array->Load(b[0], b[1], b[2], b[3]) : array->Load(b[0], b[1], b[2], b[3], b[4], b[5]);
             ASSERT_NE(box, nullptr);
             std::vector<std::vector<double>> expected;
             const int kLow = box->Dimensions() == 3 ? box->KLowBound() : shape.low[2];
@@ -926,7 +968,8 @@ TEST_P(BoxReadTest, ReadsWhatTheFileHoldsAtEachPosition)
                         const int gi = i - shape.low[0], gj = j - shape.low[1];
                         // A flat grid's values all lie in its one layer, whatever K a box asks for.
                         const int gk = shape.axes == 3 ? k - shape.low[2] : (box->Dimensions() == 3 ? k + 1 : 0);
-                        bool inside = gi >= 0 && gi < extent[0] && gj >= 0 && gj < extent[1] && gk >= 0 && gk < extent[2];
+                        bool inside =
+                            gi >= 0 && gi < extent[0] && gj >= 0 && gj < extent[1] && gk >= 0 && gk < extent[2];
                         int n = inside ? gi + extent[0] * (gj + extent[1] * gk) : -1;
                         expected.push_back(n >= 0 && n < stored ? element.value(position[n]) : element.null);
                     }
@@ -942,10 +985,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Grid of 9 x 7 x 6 nodes from (2, -1, 3): the last node is (10, 5, 8).
         BoxCase{"single value inside", &kGrid3, {5, 1, 2, 1, 6, 1}, 0},
-        BoxCase{"first value", &kGrid3, {2, 1, -1, 1, 3, 1}, 0},
-        BoxCase{"last value", &kGrid3, {10, 1, 5, 1, 8, 1}, 0},
-        BoxCase{"part of a row", &kGrid3, {4, 3, 1, 1, 5, 1}, 0},
-        BoxCase{"whole rows", &kGrid3, {2, 9, 0, 3, 4, 2}, 0},
+        BoxCase{"first value", &kGrid3, {2, 1, -1, 1, 3, 1}, 0}, BoxCase{"last value", &kGrid3, {10, 1, 5, 1, 8, 1}, 0},
+        BoxCase{"part of a row", &kGrid3, {4, 3, 1, 1, 5, 1}, 0}, BoxCase{"whole rows", &kGrid3, {2, 9, 0, 3, 4, 2}, 0},
         BoxCase{"one full slab", &kGrid3, {2, 9, -1, 7, 5, 1}, 0},
         BoxCase{"full slabs from the first", &kGrid3, {2, 9, -1, 7, 3, 3}, 0},
         BoxCase{"full slabs to the last", &kGrid3, {2, 9, -1, 7, 6, 3}, 0},
@@ -960,8 +1001,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"cells, four bounds", &kCells3, {8, 3, 3, 2}, 0},
         BoxCase{"cells, file short by a row", &kCells3, {2, 8, 2, 4, 6, 2}, 8},
         // A flat grid of 6 x 3 nodes from (1, 0): two-dimensional boxes, and one with a K range.
-        BoxCase{"flat, one value", &kGrid2, {4, 1, 1, 1}, 0},
-        BoxCase{"flat, whole", &kGrid2, {1, 6, 0, 3}, 0},
+        BoxCase{"flat, one value", &kGrid2, {4, 1, 1, 1}, 0}, BoxCase{"flat, whole", &kGrid2, {1, 6, 0, 3}, 0},
         BoxCase{"flat, inner rows", &kGrid2, {2, 3, 1, 2}, 0},
         BoxCase{"flat, past the edges", &kGrid2, {0, 9, -1, 5}, 0},
         BoxCase{"flat, K range", &kGrid2, {1, 6, 0, 3, -1, 2}, 0},

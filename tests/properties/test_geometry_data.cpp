@@ -20,8 +20,7 @@
 #include <memory>
 #include <string>
 
-namespace
-{
+namespace {
 
 const std::string kBinaryEnd = StringValue("abracadabra jump jump");
 const std::string kTextEnd = "abracadabra jump jump\n";
@@ -186,8 +185,8 @@ TEST_F(GeometryDataTest, SaveToANewPathCarriesUnloadedDataOver)
 // version, the record finds its IJ surface, and the next saves keep the link.
 TEST_F(GeometryDataTest, SurfaceToGridKeepsItsSurfaceThroughAnUnloadAtAnOldVersion)
 {
-    StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0,
-                                             2, 0, 2, -999.0f);
+    StrovaSection *fault =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     StrovaIJSurface *patch = fault->NthIJSurface(0);
     ASSERT_NE(patch, nullptr);
     geometry->SetSurfaceIntersection(patch, new int[2]{0, 1}, new int[2]{1, 0}, 2);
@@ -331,8 +330,7 @@ TEST_F(GeometryDataTest, WireframeFileOnlyAtTheMiddleVersions)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // The truncation test looks at the data file itself: whole after a save in
 // either form, truncated once its end marker is cut off or it is gone.

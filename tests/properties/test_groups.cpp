@@ -30,8 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 std::string FormName(short binary, int version)
 {
@@ -293,9 +292,9 @@ TEST_F(GroupRecordTest, PropertyGroupRecordInBothFormsAndVersions)
         std::string expected;
         if (c.binary) {
             expected = Int32(g) + StringValue("Wells") + (locks ? BE16(1) : "") + Int32(b) + Int32(2) + Int32(s0) +
-                       StringValue("Default Group") + (locks ? BE16(0) : "") + Ints({2, p1->Identifier(),
-                       p2->Identifier()}) + Int32(s1) + StringValue("t1") + (locks ? BE16(1) : "") +
-                       Ints({1, p2->Identifier()});
+                       StringValue("Default Group") + (locks ? BE16(0) : "") +
+                       Ints({2, p1->Identifier(), p2->Identifier()}) + Int32(s1) + StringValue("t1") +
+                       (locks ? BE16(1) : "") + Ints({1, p2->Identifier()});
         } else {
             std::vector<std::string> lines = {"; Block Unit Property Group", N(g), "Wells"};
             if (locks)
@@ -324,9 +323,8 @@ TEST_F(GroupRecordTest, RecordReadsBackAndRelinksOntoTheBlockUnit)
     for (const RecordCase &c : kRecordCases) {
         std::string bytes = Written(c.binary, c.version);
         std::unique_ptr<StrovaPropertyGroup> read;
-        long consumed = ReadFromBytes(bytes, [&](FILE *file) {
-            read.reset(StrovaTestAccess::ReadRecord<StrovaPropertyGroup>(context, file));
-        });
+        long consumed = ReadFromBytes(
+            bytes, [&](FILE *file) { read.reset(StrovaTestAccess::ReadRecord<StrovaPropertyGroup>(context, file)); });
         std::string label = FormName(c.binary, c.version);
         ASSERT_FALSE(myfreadfailed(&context)) << label;
         EXPECT_EQ(consumed, static_cast<long>(bytes.size())) << label;
@@ -359,7 +357,8 @@ TEST_F(GroupRecordTest, StepIdentifierOfAGonePropertyIsDropped)
     std::string bytes = Written(1, 36);
     ASSERT_EQ(geometry->DropStrovaProperty(p1), 1);
     std::unique_ptr<StrovaPropertyGroup> read;
-    ReadFromBytes(bytes, [&](FILE *file) { read.reset(StrovaTestAccess::ReadRecord<StrovaPropertyGroup>(context, file)); });
+    ReadFromBytes(bytes,
+                  [&](FILE *file) { read.reset(StrovaTestAccess::ReadRecord<StrovaPropertyGroup>(context, file)); });
     ASSERT_FALSE(myfreadfailed(&context));
     StrovaTestAccess::RelinkTo(*read, unit);
     EXPECT_EQ(NamesIn(read->NthTimeStepGroup(0)), (std::vector<std::string>{"p2"}));
@@ -376,9 +375,10 @@ TEST_F(GroupRecordTest, OldLayoutWritesEachPropertyOnce)
         once += p2;
         std::string properties = BytesWrittenBy([&](FILE *file) { once.Archive(&context, file); });
         once.RelinquishAll();
-        std::string head = binary ? Int32(group->Identifier()) + StringValue("Wells") + Int32(blockUnit->Identifier())
-                                  : Lines({"; Block Unit Property Group", N(group->Identifier()), "Wells",
-                                           N(blockUnit->Identifier())});
+        std::string head =
+            binary
+                ? Int32(group->Identifier()) + StringValue("Wells") + Int32(blockUnit->Identifier())
+                : Lines({"; Block Unit Property Group", N(group->Identifier()), "Wells", N(blockUnit->Identifier())});
         EXPECT_EQ(Written(binary, 9), head + properties) << FormName(binary, 9);
         EXPECT_EQ(StrovaTestAccess::ReadGroupProperties(*group), nullptr);
         EXPECT_EQ(geometry->PropertyCount(), 2);
@@ -399,8 +399,8 @@ TEST_F(GroupRecordTest, OldRecordHandsItsPropertiesOnOrDeletesThem)
             bool relink;
             bool blockUnitFound;
         };
-        for (const Case &c : {Case{"relinked", true, true}, Case{"no block unit", true, false},
-                              Case{"never relinked", false, true}}) {
+        for (const Case &c :
+             {Case{"relinked", true, true}, Case{"no block unit", true, false}, Case{"never relinked", false, true}}) {
             std::string label = FormName(binary, 9) + " " + c.what;
             std::string stored = bytes;
             if (!c.blockUnitFound) {
@@ -467,7 +467,8 @@ TEST_F(GroupRecordTest, TimeStepAndModelGroupCountsBeyondTheFileFail)
         std::string text;
     };
     const Case cases[] = {
-        {"step", Int32(5) + StringValue("t") + BE16(0) + Int32(1000000) + Int32(1), Lines({"5", "t", "0", "1000000", "1"})},
+        {"step", Int32(5) + StringValue("t") + BE16(0) + Int32(1000000) + Int32(1),
+         Lines({"5", "t", "0", "1000000", "1"})},
         {"step negative", Int32(5) + StringValue("t") + BE16(0) + Int32(-2), Lines({"5", "t", "0", "-2"})},
         {"model group", Int32(6) + StringValue("m") + BE16(0) + Int32(999999) + Int32(3),
          Lines({"6", "m", "0", "999999", "3"})},
@@ -500,7 +501,8 @@ TEST_F(GroupRecordTest, CutRecordsFailCleanly)
         for (size_t length = 0; length < bytes.size(); length++) {
             UseRecordForm(context, c.binary, c.version);
             ReadFromBytes(bytes.substr(0, length), [&](FILE *file) {
-                std::unique_ptr<StrovaPropertyGroup> read(StrovaTestAccess::ReadRecord<StrovaPropertyGroup>(context, file));
+                std::unique_ptr<StrovaPropertyGroup> read(
+                    StrovaTestAccess::ReadRecord<StrovaPropertyGroup>(context, file));
             });
             EXPECT_TRUE(myfreadfailed(&context)) << FormName(c.binary, c.version) << " cut at " << length;
         }
@@ -533,12 +535,15 @@ TEST_F(GroupRecordTest, ModelPropertyGroupRecord)
         EXPECT_EQ(bytes, expected) << FormName(c.binary, c.version);
 
         std::unique_ptr<StrovaModelPropertyGroup> read;
-        ReadFromBytes(bytes, [&](FILE *file) { read.reset(StrovaTestAccess::ReadRecord<StrovaModelPropertyGroup>(context, file)); });
+        ReadFromBytes(bytes, [&](FILE *file) {
+            read.reset(StrovaTestAccess::ReadRecord<StrovaModelPropertyGroup>(context, file));
+        });
         ASSERT_FALSE(myfreadfailed(&context));
         EXPECT_STREQ(read->GroupName()->String(), "All");
         EXPECT_EQ(read->TestLock(), locks ? 1 : 0);
         ASSERT_NE(StrovaTestAccess::StoredModelGroupIds(*read), nullptr);
-        EXPECT_EQ(StrovaTestAccess::StoredModelGroupIds(*read)->Count(), Since(c.version, kModelGroupOwnersFrom) ? 2 : 1);
+        EXPECT_EQ(StrovaTestAccess::StoredModelGroupIds(*read)->Count(),
+                  Since(c.version, kModelGroupOwnersFrom) ? 2 : 1);
         EXPECT_EQ(read->GroupCount(), 0);
     }
 }
@@ -552,7 +557,8 @@ TEST_F(GroupTest, LongNamesComeBackCut)
         UseRecordForm(context, binary, 36);
         std::string bytes = BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveObject(*group, file); });
         std::unique_ptr<StrovaPropertyGroup> read;
-        ReadFromBytes(bytes, [&](FILE *file) { read.reset(StrovaTestAccess::ReadRecord<StrovaPropertyGroup>(context, file)); });
+        ReadFromBytes(
+            bytes, [&](FILE *file) { read.reset(StrovaTestAccess::ReadRecord<StrovaPropertyGroup>(context, file)); });
         ASSERT_FALSE(myfreadfailed(&context));
         EXPECT_EQ(std::string(read->GroupName()->String()), longName.substr(0, 254));
         ASSERT_EQ(read->TimeStepCount(), 1);
@@ -575,13 +581,13 @@ protected:
         StrovaProperty *p1 = OnGeometry("p1");
         StrovaProperty *p2 = OnGeometry("p2");
         StrovaGeobody *body = new StrovaGeobody(Text("G1"), model);
-        StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, body, 0.0f, 1.0f, 0, 2, 0.0f,
-                                                        1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
+        StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, body, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f,
+                                                        0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
         StrovaProperty *q = OnGeometry("q", part->GridGeometry(0));
         StrovaReferenceSurface *surface = NewReference();
         StrovaProperty *s = OnSurface("s", surface);
-        StrovaGeometry *own = new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 2,
-                                                                       0, 2), -999.0f);
+        StrovaGeometry *own =
+            new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, 0, 2), -999.0f);
         model->AddGeometry(own);
         StrovaProperty *m = OnGeometry("m", own);
 
@@ -686,8 +692,8 @@ TEST_F(GroupModelTest, OlderVersionsKeepWhatTheyStore)
         StrovaPropertyGroup *unitGroup = opened->NthStrovaUnit(0)->NthStrovaPropertyGroup(0);
         ASSERT_NE(unitGroup, nullptr) << version;
         // Surface properties are stored from 20 on.
-        EXPECT_EQ(Names(unitGroup, 1),
-                  (Since(version, kPropertyOwnersFrom) ? std::vector<std::string>{"p1", "p2", "s"} : std::vector<std::string>{"p1", "p2"}))
+        EXPECT_EQ(Names(unitGroup, 1), (Since(version, kPropertyOwnersFrom) ? std::vector<std::string>{"p1", "p2", "s"}
+                                                                            : std::vector<std::string>{"p1", "p2"}))
             << version;
         EXPECT_EQ(unitGroup->NthTimeStepGroup(1)->TestLock(), Since(version, kPropertyLockFrom) ? 1 : 0) << version;
     }
@@ -877,7 +883,8 @@ TEST_F(GroupModelTest, CutModelFilesFailCleanly)
         // groups, a step of seven elsewhere.
         size_t groupsFrom = bytes.find(binary ? StringValue("unit group") : std::string("unit group\n"));
         ASSERT_NE(groupsFrom, std::string::npos);
-        for (size_t length = 0; length < trailer; length += (length + 400 > groupsFrom && length < groupsFrom + 400) ? 1 : 7) {
+        for (size_t length = 0; length < trailer;
+             length += (length + 400 > groupsFrom && length < groupsFrom + 400) ? 1 : 7) {
             WriteFileBytes(Path(cutName), bytes.substr(0, length));
             std::unique_ptr<StrovaModel> opened = Reopen(cutName, true, false);
             EXPECT_EQ(opened, nullptr) << FormName(binary, 36) << " cut at " << length;

@@ -53,7 +53,6 @@ float *NewTable(std::initializer_list<float> values)
 class LookupTest : public NorthModelTest
 {
 protected:
-
     std::string Record(StrovaLookup &lookup, short binary)
     {
         UseForm(context, binary);
@@ -81,11 +80,7 @@ protected:
     }
 
     // A new lookup of the model, which owns it.
-    StrovaLookup *NewLookup(const char *name, int size)
-    {
-        return new StrovaLookup(Text(name), size, model);
-    }
-
+    StrovaLookup *NewLookup(const char *name, int size) { return new StrovaLookup(Text(name), size, model); }
 };
 
 // "Facies": a string in slot 0, nothing in slot 1, a table of 3 rows in slot 2.

@@ -25,8 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // 4 x 3 x 3 nodes: 3 x 2 x 2 = 12 cells.
 const int kCells = 12;
@@ -60,9 +59,8 @@ protected:
         expectedZone.assign(zone, zone + kCells);
         expectedDip.assign(dip, dip + kCells);
         StrovaProperty::AttachmentPoint cell = StrovaProperty::CELL_CENTERED;
-        propertyIds[0] =
-            (new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), -1.0f, poro, cell))
-                ->Identifier();
+        propertyIds[0] = (new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), -1.0f, poro, cell))
+                             ->Identifier();
         propertyIds[1] =
             (new StrovaProperty(geometry, Text("facies"), Text("code"), Text(""), -2, facies, cell))->Identifier();
         propertyIds[2] = (new StrovaProperty(geometry, Text("zone"), Text("code"), Text(""), zones,

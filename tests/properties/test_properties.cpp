@@ -26,8 +26,7 @@
 #include <memory>
 #include <string>
 
-namespace
-{
+namespace {
 // The identifiers the tests fix: property 7, its array 8.
 const int kPropertyId = 7;
 const int kArrayId = 8;
@@ -40,8 +39,8 @@ protected:
     {
         ModelFileTest::SetUp();
         model = NewNorth();
-        geometry.reset(new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, 0, 2),
-                                          -999.0f));
+        geometry.reset(new StrovaGeometry(
+            model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, 0, 2), -999.0f));
     }
     void TearDown() override
     {
@@ -97,8 +96,8 @@ protected:
 TEST_F(PropertyTest, RecordOfAGeometryPropertyAtEachVersion)
 {
     const std::string gid = std::to_string(geometry->Identifier());
-    const std::string arrayBinary = StringValue("poro") + StringValue("porosity") + StringValue("frac") +
-                                    BE16(1) + Int32(kArrayId) + Float32(-999);
+    const std::string arrayBinary =
+        StringValue("poro") + StringValue("porosity") + StringValue("frac") + BE16(1) + Int32(kArrayId) + Float32(-999);
     const std::string arrayText = "poro\nporosity\nfrac\n1\n8\n-999\n";
     struct Case
     {
@@ -107,14 +106,18 @@ TEST_F(PropertyTest, RecordOfAGeometryPropertyAtEachVersion)
         std::string record;
     };
     const Case cases[] = {
-        {36, 1, Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(7) + Int32(S_StrovaArrayFloat) +
-                    arrayBinary + Int32(geometry->Identifier()) + Int32(0)},
-        {27, 1, Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(7) + Int32(S_StrovaArrayFloat) +
-                    arrayBinary + Int32(geometry->Identifier()) + Int32(0)},
-        {22, 1, Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary +
-                    Int32(geometry->Identifier()) + Int32(0)},
-        {20, 1, Int32(1) + Int32(kPropertyId) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary +
-                    Int32(geometry->Identifier()) + Int32(0)},
+        {36, 1,
+         Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(7) + Int32(S_StrovaArrayFloat) + arrayBinary +
+             Int32(geometry->Identifier()) + Int32(0)},
+        {27, 1,
+         Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(7) + Int32(S_StrovaArrayFloat) + arrayBinary +
+             Int32(geometry->Identifier()) + Int32(0)},
+        {22, 1,
+         Int32(1) + Int32(kPropertyId) + BE16(1) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary +
+             Int32(geometry->Identifier()) + Int32(0)},
+        {20, 1,
+         Int32(1) + Int32(kPropertyId) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary +
+             Int32(geometry->Identifier()) + Int32(0)},
         {36, 0, "1\n7\n1\n2\n7\n43\n" + arrayText + gid + "\n0\n"},
         {27, 0, "1\n7\n1\n2\n7\n43\n" + arrayText + gid + "\n0\n"},
         {22, 0, "1\n7\n1\n2\n43\n" + arrayText + gid + "\n0\n"},
@@ -142,8 +145,8 @@ TEST_F(PropertyTest, RecordOfAGeometryPropertyAtEachVersion)
 // what it left out; relinking puts it on the geometry's grid.
 TEST_F(PropertyTest, RecordsReadBackWithTheDefaultsOfTheirVersion)
 {
-    const std::string arrayBinary = StringValue("poro") + StringValue("porosity") + StringValue("frac") +
-                                    BE16(1) + Int32(kArrayId) + Float32(-999);
+    const std::string arrayBinary =
+        StringValue("poro") + StringValue("porosity") + StringValue("frac") + BE16(1) + Int32(kArrayId) + Float32(-999);
     struct Case
     {
         int version;
@@ -155,11 +158,9 @@ TEST_F(PropertyTest, RecordsReadBackWithTheDefaultsOfTheirVersion)
         _StrovaObjectType arrayType;
     };
     const Case cases[] = {
-        {36, Int32(31) + BE16(1) + Int32(2) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) +
-                 Int32(0),
+        {36, Int32(31) + BE16(1) + Int32(2) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) + Int32(0),
          31, 1, StrovaProperty::NODE_CENTERED, 5, S_StrovaArrayFloat},
-        {27, Int32(31) + BE16(0) + Int32(1) + Int32(8) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) +
-                 Int32(0),
+        {27, Int32(31) + BE16(0) + Int32(1) + Int32(8) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) + Int32(0),
          31, 0, StrovaProperty::K2_FACE, 5, S_StrovaArrayFloat},
         {22, Int32(31) + BE16(1) + Int32(2) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5) + Int32(0), 31, 1,
          StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
@@ -169,8 +170,7 @@ TEST_F(PropertyTest, RecordsReadBackWithTheDefaultsOfTheirVersion)
         {19, Int32(31) + Int32(S_StrovaArrayFloat) + arrayBinary + Int32(5), 31, 0, StrovaProperty::CELL_CENTERED, 5,
          S_StrovaArrayFloat},
         // Codes outside the table read as float arrays.
-        {36, Int32(31) + BE16(0) + Int32(2) + Int32(0) + Int32(S_StrovaArrayDouble) + arrayBinary + Int32(5) +
-                 Int32(0),
+        {36, Int32(31) + BE16(0) + Int32(2) + Int32(0) + Int32(S_StrovaArrayDouble) + arrayBinary + Int32(5) + Int32(0),
          31, 0, StrovaProperty::CELL_CENTERED, 5, S_StrovaArrayFloat},
         // A colour-table flag other than 1 is no table.
         {36, Int32(31) + BE16(0) + Int32(2) + Int32(0) + Int32(1234) + arrayBinary + Int32(5) + Int32(2), 31, 0,
@@ -294,8 +294,8 @@ TEST_F(PropertyTest, RelinkPlacesAReadPropertyOnItsGeometry)
 // Records of version 9 and below carry no identifier; the values are inline.
 TEST_F(PropertyTest, EarliestRecordsTakeTheirIdentifierFromTheCounter)
 {
-    const std::string inlineArray = StringValue("poro") + StringValue("porosity") + StringValue("frac") +
-                                    BE16(1) + Float32(-999) + Int32(2) + Float32(0.25f) + Float32(0.5f);
+    const std::string inlineArray = StringValue("poro") + StringValue("porosity") + StringValue("frac") + BE16(1) +
+                                    Float32(-999) + Int32(2) + Float32(0.25f) + Float32(0.5f);
     struct Case
     {
         int version;

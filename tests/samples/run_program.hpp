@@ -19,8 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace samples
-{
+namespace samples {
 
 // A fresh directory <root>/run, removed with its root when the object goes. The root is
 // there so that a program's "../name" paths stay inside the scratch area; the stdin and
@@ -34,16 +33,14 @@ public:
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/samples_XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
-        if (mkdtemp(name.data()))
-        {
+        if (mkdtemp(name.data())) {
             root = name.data();
             std::filesystem::create_directory(root + "/run");
         }
     }
     ~ScratchDir()
     {
-        if (!root.empty() && !std::getenv("SAMPLES_KEEP_SCRATCH"))
-        {
+        if (!root.empty() && !std::getenv("SAMPLES_KEEP_SCRATCH")) {
             std::error_code ignored;
             std::filesystem::remove_all(root, ignored);
         }
@@ -89,8 +86,7 @@ inline std::string ReadWholeFile(const std::string &path)
 
 // Runs exe with args in dir, stdin taken from stdinText. A program still running after
 // timeoutSeconds is ended by SIGALRM.
-inline ProgramRun RunProgramIn(const std::string &dir, const std::string &exe,
-                               const std::vector<std::string> &args,
+inline ProgramRun RunProgramIn(const std::string &dir, const std::string &exe, const std::vector<std::string> &args,
                                const std::string &stdinText = "", unsigned timeoutSeconds = 120)
 {
     ProgramRun run;
@@ -104,8 +100,7 @@ inline ProgramRun RunProgramIn(const std::string &dir, const std::string &exe,
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t child = fork();
-    if (child == 0)
-    {
+    if (child == 0) {
         int in = open(inPath.c_str(), O_RDONLY);
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -126,11 +121,9 @@ inline ProgramRun RunProgramIn(const std::string &dir, const std::string &exe,
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
-    if (child > 0)
-    {
+    if (child > 0) {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR)
-        {
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
         if (WIFEXITED(status))
             run.status = WEXITSTATUS(status);
@@ -146,8 +139,7 @@ inline ProgramRun RunProgramIn(const std::string &dir, const std::string &exe,
 }
 
 // Runs exe in the scratch directory.
-inline ProgramRun RunProgram(const ScratchDir &scratch, const std::string &exe,
-                             const std::vector<std::string> &args,
+inline ProgramRun RunProgram(const ScratchDir &scratch, const std::string &exe, const std::vector<std::string> &args,
                              const std::string &stdinText = "", unsigned timeoutSeconds = 120)
 {
     return RunProgramIn(scratch.Path(), exe, args, stdinText, timeoutSeconds);
@@ -159,8 +151,7 @@ inline std::vector<std::string> SplitLines(const std::string &text)
     std::vector<std::string> lines;
     std::istringstream in(text);
     std::string line;
-    while (std::getline(in, line))
-    {
+    while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);

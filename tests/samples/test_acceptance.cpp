@@ -16,8 +16,7 @@
 
 #if defined(TAVISH_EXE) && defined(CORVEL_EXE) && defined(ACCEPTANCE_DIR)
 
-namespace
-{
+namespace {
 
 using samples::ProgramRun;
 using samples::ReadWholeFile;
@@ -35,12 +34,10 @@ struct Expectation
 std::vector<Expectation> ReadExpectations(const std::string &path)
 {
     std::vector<Expectation> all;
-    for (const std::string &line : SplitLines(ReadWholeFile(path)))
-    {
+    for (const std::string &line : SplitLines(ReadWholeFile(path))) {
         if (line.compare(0, 1, "#") == 0)
             continue;
-        if (line.size() > 2 && line[1] == ' ' && std::string("=~/*").find(line[0]) != std::string::npos)
-        {
+        if (line.size() > 2 && line[1] == ' ' && std::string("=~/*").find(line[0]) != std::string::npos) {
             all.push_back({line[0], line.substr(2), {}});
             continue;
         }
@@ -67,8 +64,7 @@ std::vector<std::string> ReadCommands(const std::string &path)
 std::vector<std::vector<std::string>> AnswerBlocks(const std::string &output)
 {
     std::vector<std::vector<std::string>> blocks;
-    for (const std::string &line : SplitLines(output))
-    {
+    for (const std::string &line : SplitLines(output)) {
         if (line == "ready")
             blocks.emplace_back();
         else if (!blocks.empty())
@@ -97,24 +93,23 @@ std::string Shown(const std::vector<std::string> &block)
 
 ::testing::AssertionResult Matches(const Expectation &e, const std::vector<std::string> &block)
 {
-    if (e.kind == '=')
-    {
+    if (e.kind == '=') {
         if (block == e.lines)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "\"" << e.command << "\" answered\n"
-                                             << Shown(block) << "instead of\n" << Joined(e.lines);
+                                             << Shown(block) << "instead of\n"
+                                             << Joined(e.lines);
     }
     // '~' and '/': the lines in order, others between them.
     size_t at = 0;
-    for (const std::string &wanted : e.lines)
-    {
+    for (const std::string &wanted : e.lines) {
         std::regex pattern(e.kind == '/' ? wanted : std::string());
-        while (at < block.size() &&
-               !(e.kind == '/' ? std::regex_match(block[at], pattern) : block[at] == wanted))
+        while (at < block.size() && !(e.kind == '/' ? std::regex_match(block[at], pattern) : block[at] == wanted))
             ++at;
         if (at == block.size())
-            return ::testing::AssertionFailure() << "\"" << e.command << "\": no line \"" << wanted
-                                                 << "\" in its place of\n" << Shown(block);
+            return ::testing::AssertionFailure()
+                   << "\"" << e.command << "\": no line \"" << wanted << "\" in its place of\n"
+                   << Shown(block);
         ++at;
     }
     return ::testing::AssertionSuccess();
@@ -138,12 +133,10 @@ std::vector<PrintedRecord> ExpectedHistory()
     const char *faults = "adding faults to the model";
     const char *boundaries = "boundary creation";
     std::vector<PrintedRecord> records = {
-        {0, nullptr, record1},
-        {0, nullptr, boundaries}, {2, nullptr, record1},
-        {0, faults, nullptr}, {2, nullptr, boundaries}, {4, nullptr, record1},
+        {0, nullptr, record1}, {0, nullptr, boundaries}, {2, nullptr, record1},
+        {0, faults, nullptr},  {2, nullptr, boundaries}, {4, nullptr, record1},
     };
-    for (int block = 0; block < 3; ++block)
-    {
+    for (int block = 0; block < 3; ++block) {
         const char *bottom = "commemorate creation of bottom block unit";
         const char *bottomParsable = "object:StrovaBlockUnit, related StrovaGeometry and StrovaGrid";
         const char *top = "top stuff";
@@ -170,8 +163,7 @@ std::vector<PrintedRecord> ExpectedHistory()
     std::vector<PrintedRecord> wanted = ExpectedHistory();
     size_t n = 0;
     std::vector<size_t> perIndent(3, 0);
-    for (size_t at = 0; at < block.size(); ++at)
-    {
+    for (size_t at = 0; at < block.size(); ++at) {
         std::smatch match;
         if (!std::regex_match(block[at], match, description))
             continue;
@@ -179,15 +171,13 @@ std::vector<PrintedRecord> ExpectedHistory()
         if (indent % 2 == 0 && indent / 2 < perIndent.size())
             ++perIndent[indent / 2];
         if (n >= wanted.size())
-            return ::testing::AssertionFailure() << "more entries than " << wanted.size() << ": "
-                                                 << block[at];
+            return ::testing::AssertionFailure() << "more entries than " << wanted.size() << ": " << block[at];
         const PrintedRecord &w = wanted[n];
         if (indent != w.indent || (w.description && match[2].str() != w.description))
-            return ::testing::AssertionFailure() << "entry " << n + 1 << " printed \"" << block[at]
-                                                 << "\", wanted indent " << w.indent << " and \""
-                                                 << (w.description ? w.description : "*") << "\"";
-        if (w.parsable)
-        {
+            return ::testing::AssertionFailure()
+                   << "entry " << n + 1 << " printed \"" << block[at] << "\", wanted indent " << w.indent << " and \""
+                   << (w.description ? w.description : "*") << "\"";
+        if (w.parsable) {
             // The parsable line follows the description's lines.
             size_t next = at + 1;
             std::smatch p;
@@ -202,8 +192,8 @@ std::vector<PrintedRecord> ExpectedHistory()
     if (n != wanted.size())
         return ::testing::AssertionFailure() << n << " entries printed, wanted " << wanted.size();
     if (perIndent != std::vector<size_t>{43, 5, 1})
-        return ::testing::AssertionFailure() << "records at indent 0, 2, 4: " << perIndent[0] << ", "
-                                             << perIndent[1] << ", " << perIndent[2];
+        return ::testing::AssertionFailure()
+               << "records at indent 0, 2, 4: " << perIndent[0] << ", " << perIndent[1] << ", " << perIndent[2];
     return ::testing::AssertionSuccess();
 }
 
@@ -254,8 +244,7 @@ protected:
         EXPECT_TRUE(blocks.back().empty());
         blocks.erase(blocks.begin());
         blocks.pop_back();
-        for (size_t n = 0; n < commands.size() && n < expected.size(); ++n)
-        {
+        for (size_t n = 0; n < commands.size() && n < expected.size(); ++n) {
             const Expectation &e = expected[n];
             EXPECT_EQ(e.command, commands[n]) << "the expectations and the command file disagree";
             if (e.kind == '*')
@@ -330,19 +319,13 @@ TEST_P(AcceptanceVersions, CorvelModelOpensAndReportsItsVersion)
     ASSERT_EQ(blocks.size(), 5u) << run.output;
     EXPECT_EQ(blocks[0], std::vector<std::string>{"File version " + std::to_string(c.version)});
     EXPECT_EQ(blocks[2], std::vector<std::string>{std::string("Model rotation: ") + c.rotation});
-    std::vector<std::string> order = c.events ? std::vector<std::string>{"1) Horizon: Horizon 3",
-                                                                         "2) Unconformity: Unconformity 3",
-                                                                         "3) Unit: Unit 2",
-                                                                         "4) Horizon: Horizon 2",
-                                                                         "5) Unconformity: Unconformity 2",
-                                                                         "6) Unit: Unit 1",
-                                                                         "7) Horizon: Horizon 1",
-                                                                         "8) Unconformity: Unconformity 1"}
-                                              : std::vector<std::string>{"1) Horizon: Horizon 3",
-                                                                         "2) Unit: Unit 2",
-                                                                         "3) Horizon: Horizon 2",
-                                                                         "4) Unit: Unit 1",
-                                                                         "5) Horizon: Horizon 1"};
+    std::vector<std::string> order =
+        c.events
+            ? std::vector<std::string>{"1) Horizon: Horizon 3", "2) Unconformity: Unconformity 3", "3) Unit: Unit 2",
+                                       "4) Horizon: Horizon 2", "5) Unconformity: Unconformity 2", "6) Unit: Unit 1",
+                                       "7) Horizon: Horizon 1", "8) Unconformity: Unconformity 1"}
+            : std::vector<std::string>{"1) Horizon: Horizon 3", "2) Unit: Unit 2", "3) Horizon: Horizon 2",
+                                       "4) Unit: Unit 1", "5) Horizon: Horizon 1"};
     EXPECT_EQ(blocks[3], order);
 }
 

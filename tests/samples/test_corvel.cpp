@@ -67,8 +67,7 @@
 
 #ifdef CORVEL_EXE
 
-namespace
-{
+namespace {
 
 using samples::ProgramRun;
 using samples::RunProgram;
@@ -112,8 +111,7 @@ TEST_P(CorvelCommandLine, WritesTheNamedVersionAndExitsZeroOnlyWhenSaved)
     ProgramRun run = RunProgram(scratch, CORVEL_EXE, c.args);
     EXPECT_EQ(run.status, c.status) << run.errors;
     EXPECT_EQ(run.output, "");
-    if (c.written == nullptr)
-    {
+    if (c.written == nullptr) {
         EXPECT_TRUE(scratch.Listing().empty());
         return;
     }
@@ -125,18 +123,18 @@ TEST_P(CorvelCommandLine, WritesTheNamedVersionAndExitsZeroOnlyWhenSaved)
     EXPECT_FALSE(context.FileTruncated(T(path.c_str())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CorvelCommandLine,
-    ::testing::Values(CommandLineCase{"NoArgument", {}, "tmodel1.txt", 36, 0},
-                      CommandLineCase{"Version9", {"x.txt", "9"}, "x.txt", 9, 0},
-                      CommandLineCase{"NegativeVersion", {"x.txt", "-5"}, "x.txt", 36, 0},
-                      CommandLineCase{"PathOnly", {"x.txt"}, "x.txt", 36, 0},
-                      CommandLineCase{"LeadingDigits", {"x.txt", "23abc"}, "x.txt", 23, 0},
-                      CommandLineCase{"ExtraArgumentsIgnored", {"x.txt", "20", "-b", "y"}, "x.txt", 20, 0},
-                      CommandLineCase{"NotANumber", {"x.txt", "abc"}, nullptr, 0, 1},
-                      CommandLineCase{"UnsupportedVersion", {"x.txt", "10"}, nullptr, 0, 1},
-                      CommandLineCase{"MissingDirectory", {"no/such/x.txt"}, nullptr, 0, 1}),
-    [](const ::testing::TestParamInfo<CommandLineCase> &info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, CorvelCommandLine,
+                         ::testing::Values(CommandLineCase{"NoArgument", {}, "tmodel1.txt", 36, 0},
+                                           CommandLineCase{"Version9", {"x.txt", "9"}, "x.txt", 9, 0},
+                                           CommandLineCase{"NegativeVersion", {"x.txt", "-5"}, "x.txt", 36, 0},
+                                           CommandLineCase{"PathOnly", {"x.txt"}, "x.txt", 36, 0},
+                                           CommandLineCase{"LeadingDigits", {"x.txt", "23abc"}, "x.txt", 23, 0},
+                                           CommandLineCase{
+                                               "ExtraArgumentsIgnored", {"x.txt", "20", "-b", "y"}, "x.txt", 20, 0},
+                                           CommandLineCase{"NotANumber", {"x.txt", "abc"}, nullptr, 0, 1},
+                                           CommandLineCase{"UnsupportedVersion", {"x.txt", "10"}, nullptr, 0, 1},
+                                           CommandLineCase{"MissingDirectory", {"no/such/x.txt"}, nullptr, 0, 1}),
+                         [](const ::testing::TestParamInfo<CommandLineCase> &info) { return info.param.label; });
 
 TEST(CorvelRuns, SecondRunMovesTheFirstModelToItsBackup)
 {
@@ -245,8 +243,7 @@ TEST_F(CorvelModel, FrameworkHasItsOrderEventsRotationAndCoordinateSystems)
     EXPECT_EQ(Str(cs->Vertex()->CoordinateSystem()->Name()), "Austrailian TM 146 E");
     EXPECT_EQ(cs->Vertex()->CoordinateSystem()->InSpheroid(), 8);
 
-    EXPECT_EQ(samples::ReadWholeFile(scratch->File("tmodel1.txt")).find("rotation vertex"),
-              std::string::npos);
+    EXPECT_EQ(samples::ReadWholeFile(scratch->File("tmodel1.txt")).find("rotation vertex"), std::string::npos);
     ASSERT_EQ(model->ReservoirCount(), 1);
     EXPECT_EQ(model->NthStrovaReservoir(0)->UnitCount(), 2);
 }
@@ -266,16 +263,14 @@ TEST_F(CorvelModel, HistoryHoldsFortyThreeRecordsWithFiveBackLinks)
     EXPECT_EQ(record1->NthRelatedObject(7), model->NthStrovaHorizon(2));
 
     int linked = 0, sides = 0, nodeSets = 0;
-    for (int n = 0; n < model->HistoryCount(); n++)
-    {
+    for (int n = 0; n < model->HistoryCount(); n++) {
         StrovaHistory *record = model->NthStrovaHistory(n);
         for (int f = 0; record->NthForwardRelatedHistory(f); f++)
             linked++;
         std::string change = Str(record->ChangeDescription());
         sides += change == "blockUnitSide and macro volume";
         nodeSets += change == "MakeSurfaceNodePropertySet";
-        if (change == "top stuff")
-        {
+        if (change == "top stuff") {
             EXPECT_EQ(Str(record->NthForwardRelatedHistory(0)->ChangeDescription()),
                       "commemorate creation of bottom block unit");
         }
@@ -290,8 +285,7 @@ TEST_F(CorvelModel, HistoryHoldsFortyThreeRecordsWithFiveBackLinks)
     EXPECT_NE(wellbores->NthRelatedObject(11), nullptr);
     EXPECT_EQ(wellbores->NthRelatedObject(12), nullptr);
 
-    auto count = [](std::function<StrovaHistoryObject *(int)> nth)
-    {
+    auto count = [](std::function<StrovaHistoryObject *(int)> nth) {
         int n = 0;
         while (nth(n))
             n++;
@@ -331,8 +325,7 @@ TEST_F(CorvelModel, FaultLatticeHasTwentyFourVerticesAndFortySixPolyLines)
 
     // Each fault intersection's loop runs up one lattice polyline and back.
     ASSERT_EQ(model->FaultIntersectionCount(), 2);
-    for (int f = 0; f < 2; f++)
-    {
+    for (int f = 0; f < 2; f++) {
         StrovaEdgeSet *edges = model->NthStrovaFaultIntersection(f)->Edges();
         ASSERT_NE(edges, nullptr);
         ASSERT_EQ(edges->CountOfBoundaryLoop(), 1);
@@ -343,12 +336,10 @@ TEST_F(CorvelModel, FaultLatticeHasTwentyFourVerticesAndFortySixPolyLines)
 
 TEST_F(CorvelModel, EveryMacroVolumeHasItsSidesAndEdgeSets)
 {
-    for (int blk = 0; blk < 3; blk++)
-    {
+    for (int blk = 0; blk < 3; blk++) {
         StrovaMacroVolume *upper = BlockUnit(blk, 0)->NthMacroVolume(0);
         StrovaMacroVolume *lower = BlockUnit(blk, 1)->NthMacroVolume(0);
-        for (StrovaMacroVolume *volume : {upper, lower})
-        {
+        for (StrovaMacroVolume *volume : {upper, lower}) {
             SCOPED_TRACE("block " + std::to_string(blk));
             ASSERT_NE(volume, nullptr);
             EXPECT_EQ(volume->CountOfSides(), 4);
@@ -364,8 +355,7 @@ TEST_F(CorvelModel, EveryMacroVolumeHasItsSidesAndEdgeSets)
             EXPECT_EQ(volume->NthILayerEdge(1), nullptr);
             EXPECT_NE(volume->NthJLayerEdge(0), nullptr);
             EXPECT_EQ(volume->NthJLayerEdge(1), nullptr);
-            for (int n = 0; n < 4; n++)
-            {
+            for (int n = 0; n < 4; n++) {
                 StrovaEdgeSet *layer = volume->NthKLayerEdge(n)->EdgeSet(model, 1);
                 ASSERT_NE(layer, nullptr);
                 EXPECT_EQ(layer->CountOfBoundaryLoop(), 1);
@@ -373,8 +363,9 @@ TEST_F(CorvelModel, EveryMacroVolumeHasItsSidesAndEdgeSets)
             }
         }
         EXPECT_EQ(lower->TopEdgesObj()->EdgeSet(model, 1), upper->BottomEdgesObj()->EdgeSet(model, 1));
-        EXPECT_EQ(Str(lower->NthBlockUnitSide(1)->Section()->SectionName()),
-                  blk == 0 ? "boundary blocks 1, 2" : blk == 1 ? "boundary blocks 2, 3" : "eastern boundary");
+        EXPECT_EQ(Str(lower->NthBlockUnitSide(1)->Section()->SectionName()), blk == 0   ? "boundary blocks 1, 2"
+                                                                             : blk == 1 ? "boundary blocks 2, 3"
+                                                                                        : "eastern boundary");
     }
 }
 
@@ -387,16 +378,14 @@ TEST_F(CorvelModel, KLayerLoopsReuseTheLatticeWhereItLies)
     StrovaTrimLoop *baseLoop = base->NthBoundaryLoop(0);
     ASSERT_EQ(baseLoop->CountOfLoopEdge(), 4);
     StrovaWireframe *lattice = Section("boundary blocks 2, 3")->Wireframe();
-    for (int k = 0; k < 4; k++)
-    {
+    for (int k = 0; k < 4; k++) {
         SCOPED_TRACE("layer " + std::to_string(k));
         StrovaEdgeSet *layer = volume->NthKLayerEdge(k)->EdgeSet(model, 1);
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->Owner(), base->Owner());
         StrovaTrimLoop *loop = layer->NthBoundaryLoop(0);
         ASSERT_EQ(loop->CountOfLoopEdge(), 4);
-        for (int e = 0; e < 4; e++)
-        {
+        for (int e = 0; e < 4; e++) {
             StrovaTrimEdge *edge = loop->NthLoopEdge(e);
             StrovaTrimEdge *baseEdge = baseLoop->NthLoopEdge(e);
             EXPECT_EQ(edge->Direction(), baseEdge->Direction());
@@ -419,8 +408,7 @@ TEST_F(CorvelModel, NorthernBoundaryCarriesTheThrowProperties)
 {
     StrovaSection *northern = Section("northern boundary");
     ASSERT_EQ(northern->PropertyCount(), 5);
-    for (int n = 0; n < 5; n++)
-    {
+    for (int n = 0; n < 5; n++) {
         StrovaProperty *property = northern->NthStrovaProperty(n);
         EXPECT_EQ(Str(property->Data()->PropertyName()), n == 4 ? "throws" : "throw");
         EXPECT_EQ(property->TrimLoopCount(), 2) << n;
@@ -433,8 +421,7 @@ TEST_F(CorvelModel, NorthernBoundaryCarriesTheThrowProperties)
         int ci, cj;
         float value;
     } cells[] = {{1, 1, 0.0f}, {2, 1, 1.0f}, {0, 0, 0.0f}, {8, 5, 3.0f * 5}, {5, 2, 3.0f * 2}};
-    for (auto &cell : cells)
-    {
+    for (auto &cell : cells) {
         int n = cell.ci + 9 * cell.cj;
         EXPECT_EQ(p3->Value()[n], cell.value) << "cell " << cell.ci << "," << cell.cj;
     }
@@ -457,11 +444,9 @@ TEST_F(CorvelModel, NorthernBoundaryCarriesTheThrowProperties)
 
 TEST_F(CorvelModel, BlockUnitGeometriesCarryTheirPropertiesAndStatuses)
 {
-    for (int blk = 0; blk < 3; blk++)
-    {
+    for (int blk = 0; blk < 3; blk++) {
         EXPECT_EQ(model->NthStrovaBlock(blk)->NthStrovaBlockUnit(0)->Unit(), model->NthStrovaUnit(0));
-        for (int u = 0; u < 2; u++)
-        {
+        for (int u = 0; u < 2; u++) {
             SCOPED_TRACE("block " + std::to_string(blk) + " unit " + std::to_string(u));
             StrovaGeometry *geometry = BlockUnit(blk, u)->GridGeometry(0);
             StrovaGrid *grid = geometry->Grid();
@@ -497,8 +482,7 @@ TEST_F(CorvelModel, BlockUnitGeometriesCarryTheirPropertiesAndStatuses)
 
 TEST_F(CorvelModel, HorizonTwoSurfacesAreRefinedAndCarryTipLoops)
 {
-    for (int h = 0; h < 3; h++)
-    {
+    for (int h = 0; h < 3; h++) {
         StrovaHorizon *horizon = model->NthStrovaHorizon(h);
         ASSERT_EQ(horizon->BlockUnitHorizonSurfaceCount(), 3);
         for (int s = 0; s < 3; s++)
@@ -518,13 +502,11 @@ TEST_F(CorvelModel, HorizonTwoSurfacesAreRefinedAndCarryTipLoops)
 TEST_F(CorvelModel, WellboresHaveTheirTrajectoriesSamplingsAndLogs)
 {
     ASSERT_EQ(model->WellboreCount(), 3);
-    for (int w = 0; w < 3; w++)
-    {
+    for (int w = 0; w < 3; w++) {
         StrovaWellbore *wellbore = model->NthStrovaWellbore(w);
         EXPECT_EQ(Str(wellbore->WellboreName()), "Wellbore " + std::to_string(w + 1));
         ASSERT_EQ(wellbore->WellboreSamplingCount(), 2);
-        for (int s = 0; s < 2; s++)
-        {
+        for (int s = 0; s < 2; s++) {
             StrovaWellboreSampling *sampling = wellbore->NthStrovaWellboreSampling(s);
             EXPECT_EQ(sampling->Count(), 4954);
             ASSERT_EQ(sampling->WellborePropertyCount(), 2);
@@ -553,8 +535,7 @@ TEST_F(CorvelModel, ModelPropertyGroupsComeInCreationOrder)
         EXPECT_EQ(Str(model->NthStrovaModelPropertyGroup(n)->GroupName()), names[n]);
     EXPECT_EQ(model->NthStrovaModelPropertyGroup(0)->GroupCount(), 3);
     EXPECT_EQ(model->NthStrovaModelPropertyGroup(1)->GroupCount(), 6);
-    for (int n = 3; n < 6; n++)
-    {
+    for (int n = 3; n < 6; n++) {
         StrovaModelPropertyGroup *grouping = model->NthStrovaModelPropertyGroup(n);
         ASSERT_EQ(grouping->GroupCount(), 6);
         StrovaPropertyGroup *group = grouping->NthGroup(0);
@@ -572,8 +553,7 @@ TEST_F(CorvelModel, GeobodyPartsHaveTheirGridsAndBlockUnits)
     StrovaGeobody *geobody = model->NthStrovaGeobody(0);
     EXPECT_EQ(Str(geobody->BodyName()), "Body test 1");
     ASSERT_EQ(geobody->GeobodyPartCount(), 3);
-    for (int p = 0; p < 2; p++)
-    {
+    for (int p = 0; p < 2; p++) {
         StrovaGeobodyPart *part = geobody->NthBodyPart(p);
         ASSERT_EQ(part->GeometryCount(), 2);
         EXPECT_EQ(part->GridGeometry(1)->Grid()->Axis(0)->Count(), 7);
@@ -598,8 +578,7 @@ TEST_F(CorvelModel, ColourTablesAndGlobalGeometryAreRegistered)
         const char *type;
         int rows;
     } expected[3] = {{"type a", 7}, {"type b", 3}, {"type c", 7}};
-    for (auto &table : expected)
-    {
+    for (auto &table : expected) {
         StrovaColorTable *found = tables->TableFor(T(table.type));
         ASSERT_NE(found, nullptr) << table.type;
         if (!found->IsLoaded())

@@ -77,10 +77,7 @@ std::vector<std::string> Repeat(const std::string &line, int times)
 class HalvorTest : public ::testing::Test
 {
 protected:
-    ProgramRun Halvor(const std::vector<std::string> &args)
-    {
-        return samples::RunProgram(scratch, HALVOR_EXE, args);
-    }
+    ProgramRun Halvor(const std::vector<std::string> &args) { return samples::RunProgram(scratch, HALVOR_EXE, args); }
 
     // Runs Halvor under a file-size limit, so that the writes of large files fail.
     ProgramRun HalvorLimited(const std::string &command)
@@ -210,8 +207,8 @@ TEST_F(HalvorTest, BuildReusesValueFilesThatArePresent)
     std::unique_ptr<StrovaModel> model(
         StrovaModel::UnarchiveModel(&context, const_cast<char *>(scratch.File("Halvor.txt").c_str())));
     ASSERT_NE(model, nullptr);
-    StrovaArrayFloat *floats =
-        static_cast<StrovaArrayFloat *>(model->NthStrovaUnit(0)->NthBlockUnit(0)->GridGeometry(0)->NthStrovaProperty(0)->Data());
+    StrovaArrayFloat *floats = static_cast<StrovaArrayFloat *>(
+        model->NthStrovaUnit(0)->NthBlockUnit(0)->GridGeometry(0)->NthStrovaProperty(0)->Data());
     ASSERT_EQ(floats->Load(), 1);
     for (int n = 0; n < 27000; n++)
         ASSERT_EQ(floats->Value()[n], 7.0f) << n;
@@ -408,21 +405,22 @@ TEST_P(HalvorFreshModelTest, CommandFindsEveryElementAsBuilt)
         EXPECT_EQ(name.find(".bak"), std::string::npos) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, HalvorFreshModelTest,
-    ::testing::Values(FreshCase{"test1", Repeat("Successfully compared 375 values", 5)},
-                      FreshCase{"test1_2d", Repeat("Successfully compared 15 values", 5)},
-                      FreshCase{"test2", Repeat("Successfully compared 27000 values", 5)},
-                      FreshCase{"test2_2d", Repeat("Successfully compared 900 values", 5)},
-                      FreshCase{"test3", Repeat("Successfully compared 27000 values", 5)},
-                      FreshCase{"test3_2d", Repeat("Successfully compared 900 values", 5)},
-                      FreshCase{"test4", Repeat("Successfully compared 27000 values", 5)},
-                      FreshCase{"test4_2d", Repeat("Successfully compared 900 values", 5)},
-                      FreshCase{"compare",
-                                {"0 were off by one quarter", "0 were off by one", "0 were off by one",
-                                 "27000 were okay", "27000 were okay"}},
-                      FreshCase{"compare2d", {"0 were off by one quarter"}}),
-    [](const ::testing::TestParamInfo<FreshCase> &info) { return std::string(info.param.command); });
+INSTANTIATE_TEST_SUITE_P(Commands, HalvorFreshModelTest,
+                         ::testing::Values(FreshCase{"test1", Repeat("Successfully compared 375 values", 5)},
+                                           FreshCase{"test1_2d", Repeat("Successfully compared 15 values", 5)},
+                                           FreshCase{"test2", Repeat("Successfully compared 27000 values", 5)},
+                                           FreshCase{"test2_2d", Repeat("Successfully compared 900 values", 5)},
+                                           FreshCase{"test3", Repeat("Successfully compared 27000 values", 5)},
+                                           FreshCase{"test3_2d", Repeat("Successfully compared 900 values", 5)},
+                                           FreshCase{"test4", Repeat("Successfully compared 27000 values", 5)},
+                                           FreshCase{"test4_2d", Repeat("Successfully compared 900 values", 5)},
+                                           FreshCase{"compare",
+                                                     {"0 were off by one quarter", "0 were off by one",
+                                                      "0 were off by one", "27000 were okay", "27000 were okay"}},
+                                           FreshCase{"compare2d", {"0 were off by one quarter"}}),
+                         [](const ::testing::TestParamInfo<FreshCase> &info) {
+                             return std::string(info.param.command);
+                         });
 
 TEST_F(HalvorTest, RebuildReplacesTheChangedModelAndLeavesNoBackup)
 {
@@ -433,9 +431,9 @@ TEST_F(HalvorTest, RebuildReplacesTheChangedModelAndLeavesNoBackup)
         EXPECT_EQ(name.find(".bak"), std::string::npos) << name;
     ProgramRun run = Halvor({"compare"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(SplitLines(run.output), (std::vector<std::string>{"0 were off by one quarter", "0 were off by one",
-                                                                "0 were off by one", "27000 were okay",
-                                                                "27000 were okay"}));
+    EXPECT_EQ(SplitLines(run.output),
+              (std::vector<std::string>{"0 were off by one quarter", "0 were off by one", "0 were off by one",
+                                        "27000 were okay", "27000 were okay"}));
 }
 
 TEST_F(HalvorTest, BinaryModelReadsBackLikeTheTextOne)
@@ -460,8 +458,7 @@ TEST_F(HalvorTest, CompareAfterTest2CountsTheChangedElements)
     EXPECT_NE(run.status, 0);
     std::vector<std::string> lines = SplitLines(run.output);
     EXPECT_EQ(Summaries(lines), (std::vector<std::string>{"96 were off by one quarter", "96 were off by one",
-                                                          "96 were off by one", "26904 were okay",
-                                                          "26904 were okay"}));
+                                                          "96 were off by one", "26904 were okay", "26904 were okay"}));
     // Only the vector blocks print: the 96 changed elements each.
     EXPECT_EQ(lines.size(), 5u + 2 * 96);
     // Element 5650 is cell (10, 8, 6), the first of the first box.
@@ -552,14 +549,22 @@ std::vector<std::string> Test5Lines()
 {
     std::vector<std::string> cross = BoxLines(15, 1, 12, 6, 12, 6);
     cross[0] = "n" + cross[0]; // the heading ends with "\nn"
-    return Joined({{"Middle k layer"}, BoxLines(12, 17, 12, 17, 15, 1), {"Middle cross-line"}, cross,
-                   {"Lower left column"}, BoxLines(0, 1, 0, 1, 0, 30)});
+    return Joined({{"Middle k layer"},
+                   BoxLines(12, 17, 12, 17, 15, 1),
+                   {"Middle cross-line"},
+                   cross,
+                   {"Lower left column"},
+                   BoxLines(0, 1, 0, 1, 0, 30)});
 }
 
 std::vector<std::string> Test6Lines()
 {
-    return Joined({{"Middle k layer"}, BoxLines(12, 6, 12, 6, 15, 1), {"Middle cross-line"},
-                   BoxLines(15, 1, 12, 6, 12, 6), {"Lower left column"}, BoxLines(0, 1, 0, 1, 0, 31)});
+    return Joined({{"Middle k layer"},
+                   BoxLines(12, 6, 12, 6, 15, 1),
+                   {"Middle cross-line"},
+                   BoxLines(15, 1, 12, 6, 12, 6),
+                   {"Lower left column"},
+                   BoxLines(0, 1, 0, 1, 0, 31)});
 }
 
 std::vector<std::string> Test5_2dLines()

@@ -58,10 +58,7 @@ protected:
         return samples::RunProgram(scratch, exe, args);
     }
 
-    std::string Regression(const std::string &name)
-    {
-        return scratch.Root() + "/regression1/" + name;
-    }
+    std::string Regression(const std::string &name) { return scratch.Root() + "/regression1/" + name; }
 
     std::map<std::string, std::string> Snapshot(const std::string &dir)
     {
@@ -78,9 +75,9 @@ protected:
 
 // Node n = i + 5 j of the southern boundary: X = 5 i, Y = 2 j, Z = sqrt(i² + j²).
 const std::vector<std::string> kNodeLines = {
-    "0,0(0,0,0)",         "1,0(5,0,1)",         "2,0(10,0,2)",        "3,0(15,0,3)",  "4,0(20,0,4)",
-    "0,1(0,2,1)",         "1,1(5,2,1.41421)",   "2,1(10,2,2.23607)",  "3,1(15,2,3.16228)", "4,1(20,2,4.12311)",
-    "0,2(0,4,2)",         "1,2(5,4,2.23607)",   "2,2(10,4,2.82843)",  "3,2(15,4,3.60555)", "4,2(20,4,4.47214)"};
+    "0,0(0,0,0)", "1,0(5,0,1)",       "2,0(10,0,2)",       "3,0(15,0,3)",       "4,0(20,0,4)",
+    "0,1(0,2,1)", "1,1(5,2,1.41421)", "2,1(10,2,2.23607)", "3,1(15,2,3.16228)", "4,1(20,2,4.12311)",
+    "0,2(0,4,2)", "1,2(5,4,2.23607)", "2,2(10,4,2.82843)", "3,2(15,4,3.60555)", "4,2(20,4,4.47214)"};
 
 // The corner lines of node 3,1 and of node 2,2 once split.
 const std::vector<std::string> kCorners31 = {"    0 (15,2,3.16228)", "    1 (14,1.2,2.6)", "    2 (16,2.2,2.4)",
@@ -119,8 +116,12 @@ std::map<int, std::vector<std::string>> AllSplit()
 // What the build phase prints after "zValues are null".
 std::vector<std::string> BuildLines()
 {
-    return Joined({{"Original arrays"}, Listing({}), {"Two split nodes"}, Listing({{8, kCorners31}, {12, kCorners22}}),
-                   {"All split nodes"}, Listing(AllSplit())});
+    return Joined({{"Original arrays"},
+                   Listing({}),
+                   {"Two split nodes"},
+                   Listing({{8, kCorners31}, {12, kCorners22}}),
+                   {"All split nodes"},
+                   Listing(AllSplit())});
 }
 
 // The output without its leading "zValues are null", which has no line end.
@@ -146,10 +147,14 @@ TEST_F(SplitNodeProgramTest, MinnetSecondRunChecksTheFirstRunsModel)
     ASSERT_EQ(Run(MINNET_EXE).status, 0);
     ProgramRun run = Run(MINNET_EXE);
     EXPECT_EQ(run.status, 0);
-    std::vector<std::string> checks =
-        Joined({{"Expect 2 split"}, Listing({{8, kCorners31}, {12, kCorners22}}), {"Expect 1 split"},
-                Listing({{8, kCorners31}}), {"Expect none split"}, Listing({}), {"Expect all split."},
-                Listing(AllSplit())});
+    std::vector<std::string> checks = Joined({{"Expect 2 split"},
+                                              Listing({{8, kCorners31}, {12, kCorners22}}),
+                                              {"Expect 1 split"},
+                                              Listing({{8, kCorners31}}),
+                                              {"Expect none split"},
+                                              Listing({}),
+                                              {"Expect all split."},
+                                              Listing(AllSplit())});
     std::string checkText;
     for (const auto &line : checks)
         checkText += line + "\n";

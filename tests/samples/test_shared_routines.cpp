@@ -53,8 +53,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 char *T(const char *text)
 {
@@ -84,14 +83,11 @@ TEST_P(TypedArrayIndex, NdxAddressesTheElementIFastestThenJThenK)
     const IndexCase &c = GetParam();
     int count = c.maxI * c.maxJ * (c.maxK ? c.maxK : 1);
     std::vector<unsigned short> buffer(count);
-    if (c.maxK == 0)
-    {
+    if (c.maxK == 0) {
         TypedArray2D<unsigned short> array(c.maxI, c.maxJ, buffer.data());
         EXPECT_EQ(array.Ndx(c.i, c.j) - buffer.data(), c.element);
         EXPECT_EQ(array.Array(), buffer.data());
-    }
-    else
-    {
+    } else {
         TypedArray3D<unsigned short> array(c.maxI, c.maxJ, c.maxK, buffer.data());
         EXPECT_EQ(array.Ndx(c.i, c.j, c.k) - buffer.data(), c.element);
         EXPECT_EQ(array.Array(), buffer.data());
@@ -99,12 +95,9 @@ TEST_P(TypedArrayIndex, NdxAddressesTheElementIFastestThenJThenK)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypedArrayIndex,
-                         ::testing::Values(IndexCase{10, 7, 0, 3, 2, 0, 23},
-                                           IndexCase{10, 7, 0, 9, 6, 0, 69},
-                                           IndexCase{10, 7, 0, 0, 0, 0, 0},
-                                           IndexCase{4, 5, 6, 1, 2, 3, 69},
-                                           IndexCase{4, 5, 6, 3, 4, 5, 119},
-                                           IndexCase{4, 5, 6, 0, 0, 1, 20}));
+                         ::testing::Values(IndexCase{10, 7, 0, 3, 2, 0, 23}, IndexCase{10, 7, 0, 9, 6, 0, 69},
+                                           IndexCase{10, 7, 0, 0, 0, 0, 0}, IndexCase{4, 5, 6, 1, 2, 3, 69},
+                                           IndexCase{4, 5, 6, 3, 4, 5, 119}, IndexCase{4, 5, 6, 0, 0, 1, 20}));
 
 TEST(TypedArray, BorrowedBufferOutlivesTheArray)
 {
@@ -140,8 +133,7 @@ TEST(TypedArray, VectorComponentWritesTouchOnlyItsBytes)
     TypedArray2D<Strova2dVector> array(10, 7, buffer);
     array.Ndx(3, 2)->coord2 = 0.0f;
     const unsigned char *bytes = reinterpret_cast<const unsigned char *>(buffer);
-    for (size_t n = 0; n < sizeof buffer; n++)
-    {
+    for (size_t n = 0; n < sizeof buffer; n++) {
         bool inCoord2 = n >= 23 * 8 + 4 && n < 23 * 8 + 8;
         EXPECT_EQ(bytes[n], inCoord2 ? 0 : 0xAB) << "byte " << n;
     }
@@ -156,28 +148,27 @@ protected:
     void SetUp() override
     {
         StrovaCoordinateSystem *cs = new StrovaCoordinateSystem(
-            &context, T("test cs"), StrovaCoordinateSystem::LDF, nullptr, T("northing"), T("m"),
-            T("easting"), T("m"), T("elevation"), T("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            &context, T("test cs"), StrovaCoordinateSystem::LDF, nullptr, T("northing"), T("m"), T("easting"), T("m"),
+            T("elevation"), T("m"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         model = new StrovaModel(T("shared routines"), cs);
     }
     void TearDown() override { delete model; }
 
     // A reference surface of ni x nj nodes on axes 0 and 1 (origin (x0, 0), steps 100 and
     // 50) with depth z(i, j).
-    StrovaReferenceSurface *Surface(int ni, int nj, std::function<float(int, int)> z,
-                                    float x0 = 0.0f)
+    StrovaReferenceSurface *Surface(int ni, int nj, std::function<float(int, int)> z, float x0 = 0.0f)
     {
         std::vector<float> depths(ni * nj);
         for (int j = 0; j < nj; j++)
             for (int i = 0; i < ni; i++)
                 depths[i + ni * j] = z(i, j);
-        return new StrovaReferenceSurface(model, StrovaCoordinateSystem::LDF, x0, 100.0f, 0, ni,
-                                          0.0f, 50.0f, 0, nj, -9999.0f, depths.data(),
-                                          StrovaSurface::HORIZON);
+        return new StrovaReferenceSurface(model, StrovaCoordinateSystem::LDF, x0, 100.0f, 0, ni, 0.0f, 50.0f, 0, nj,
+                                          -9999.0f, depths.data(), StrovaSurface::HORIZON);
     }
     StrovaReferenceSurface *FlatSurface(int ni, int nj, float x0 = 0.0f)
     {
-        return Surface(ni, nj, [](int, int) { return 10.0f; }, x0);
+        return Surface(
+            ni, nj, [](int, int) { return 10.0f; }, x0);
     }
 
     StrovaContext context;
@@ -215,8 +206,7 @@ TEST_F(SharedRoutinesTest, SurfaceSetHoldsFivePropertiesOfCellValuesInOrder)
         {"Surface 2dVector property", "2d Vector type", "a/b", StrovaProperty::FRONT},
         {"Surface 3dVector property", "3d Vector type", "a/b", StrovaProperty::BACK},
     };
-    for (int n = 0; n < 5; n++)
-    {
+    for (int n = 0; n < 5; n++) {
         StrovaProperty *property = step->NthStrovaProperty(n);
         SCOPED_TRACE(expected[n].name);
         EXPECT_EQ(property, surface->NthStrovaProperty(n));
@@ -237,8 +227,7 @@ TEST_F(SharedRoutinesTest, SurfaceSetHoldsFivePropertiesOfCellValuesInOrder)
     StrovaArrayShort *shorts = static_cast<StrovaArrayShort *>(step->NthStrovaProperty(2)->Data());
     EXPECT_EQ(shorts->Value()[0], 255);
     EXPECT_EQ(shorts->Value()[2 + 3 * 2], 255);
-    Strova3dVector cell = static_cast<StrovaArray3dVector *>(step->NthStrovaProperty(4)->Data())
-                              ->Value()[2 + 3 * 1];
+    Strova3dVector cell = static_cast<StrovaArray3dVector *>(step->NthStrovaProperty(4)->Data())->Value()[2 + 3 * 1];
     EXPECT_EQ(cell.coord1, 2.0f);
     EXPECT_EQ(cell.coord2, 1.0f);
     EXPECT_EQ(cell.coord3, 2.0f);
@@ -303,15 +292,14 @@ TEST_F(SharedRoutinesTest, NodeSetCodesValuesAboveByteRangeInTheLowBits)
     EXPECT_EQ(floats->Value()[3 + 4 * 3], 3 * 10 + 1 + 3 * 1000);
 
     unsigned char *bytes = static_cast<StrovaArrayByte *>(step->NthStrovaProperty(1)->Data())->Value();
-    unsigned short *shorts =
-        static_cast<StrovaArrayShort *>(step->NthStrovaProperty(2)->Data())->Value();
+    unsigned short *shorts = static_cast<StrovaArrayShort *>(step->NthStrovaProperty(2)->Data())->Value();
     ASSERT_NE(bytes, nullptr);
     ASSERT_NE(shorts, nullptr);
-    EXPECT_EQ(bytes[0], 255);           // v = 1
-    EXPECT_EQ(bytes[3 + 4 * 3], 60);    // v = 316
+    EXPECT_EQ(bytes[0], 255);        // v = 1
+    EXPECT_EQ(bytes[3 + 4 * 3], 60); // v = 316
     EXPECT_EQ(shorts[3 + 4 * 3], 316);
-    EXPECT_EQ(shorts[1 + 4 * 2], 255);  // v = 5 + 200 + 1
-    EXPECT_EQ(shorts[2 + 4 * 3], 311);  // v = 10 + 300 + 1
+    EXPECT_EQ(shorts[1 + 4 * 2], 255); // v = 5 + 200 + 1
+    EXPECT_EQ(shorts[2 + 4 * 3], 311); // v = 10 + 300 + 1
     EXPECT_EQ(bytes[2 + 4 * 3], 55);
 }
 
@@ -324,8 +312,7 @@ TEST_F(SharedRoutinesTest, SurfaceSetsOnOneSurfaceShareTheTipLoopCorners)
     StrovaWireframe *wireframe = surface->Wireframe();
     EXPECT_EQ(wireframe->VertexCount(), 4);
     EXPECT_EQ(wireframe->PolyLineCount(), 4);
-    for (int g = 0; g < 2; g++)
-    {
+    for (int g = 0; g < 2; g++) {
         StrovaProperty *vectors = OnlyStep(surface->NthPropertyGroup(g))->NthStrovaProperty(4);
         ASSERT_EQ(vectors->TrimLoopCount(), 1);
         StrovaTrimLoop *loop = vectors->NthTrimLoop(0)->TrimLoop(model, 1);
@@ -352,9 +339,8 @@ TEST_F(SharedRoutinesTest, SurfaceSetTipLoopTakesTheGivenClassName)
 TEST_F(SharedRoutinesTest, GeobodyPartSetFillsThreeDimensionalValues)
 {
     StrovaGeobody *geobody = new StrovaGeobody(T("body"), model);
-    StrovaGeobodyPart *part =
-        new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 10.0f, 0, 4, 0.0f,
-                              10.0f, 0, 4, 0.0f, 10.0f, 0, 4, -9999.0f);
+    StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 10.0f, 0, 4, 0.0f,
+                                                    10.0f, 0, 4, 0.0f, 10.0f, 0, 4, -9999.0f);
     StrovaGeometry *geometry = part->GridGeometry(0);
     ASSERT_NE(geometry, nullptr);
     MakeGeobodyPartPropertySet(part, geometry);
@@ -363,9 +349,9 @@ TEST_F(SharedRoutinesTest, GeobodyPartSetFillsThreeDimensionalValues)
     EXPECT_EQ(Str(part->NthPropertyGroup(0)->GroupName()), "Test group");
     ASSERT_NE(model->PropertyGroupNamed(T("Geobody group")), nullptr);
     ASSERT_EQ(geometry->PropertyCount(), 5);
-    const StrovaProperty::AttachmentPoint attached[5] = {
-        StrovaProperty::I1_FACE, StrovaProperty::J1_FACE, StrovaProperty::K1_FACE,
-        StrovaProperty::CELL_CENTERED, StrovaProperty::CELL_CENTERED};
+    const StrovaProperty::AttachmentPoint attached[5] = {StrovaProperty::I1_FACE, StrovaProperty::J1_FACE,
+                                                         StrovaProperty::K1_FACE, StrovaProperty::CELL_CENTERED,
+                                                         StrovaProperty::CELL_CENTERED};
     for (int n = 0; n < 5; n++)
         EXPECT_EQ(geometry->NthStrovaProperty(n)->PropertyAttachedTo(), attached[n]) << n;
     EXPECT_EQ(Str(geometry->NthStrovaProperty(0)->Data()->PropertyName()), "GeobodyPart float property");
@@ -402,8 +388,8 @@ class RefineIJSurfaceTest : public SharedRoutinesTest, public ::testing::WithPar
 
 TEST_P(RefineIJSurfaceTest, NodeTakesTheMeanOfTheSourceNodesAroundIt)
 {
-    StrovaReferenceSurface *surface =
-        Surface(3, 3, [](int i, int j) { return static_cast<float>(i + 10 * j); }, 50.0f);
+    StrovaReferenceSurface *surface = Surface(
+        3, 3, [](int i, int j) { return static_cast<float>(i + 10 * j); }, 50.0f);
     RefineIJSurface(surface, surface->NthIJSurface(0));
     ASSERT_EQ(surface->IJSurfaceCount(), 2);
     StrovaIJSurface *refined = surface->NthIJSurface(1);
@@ -411,14 +397,14 @@ TEST_P(RefineIJSurfaceTest, NodeTakesTheMeanOfTheSourceNodesAroundIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, RefineIJSurfaceTest,
-                         ::testing::Values(RefinedNode{0, 0, 0.0f}, RefinedNode{1, 0, 0.5f},
-                                           RefinedNode{0, 1, 5.0f}, RefinedNode{1, 1, 5.5f},
-                                           RefinedNode{2, 2, 11.0f}, RefinedNode{3, 4, 21.5f},
+                         ::testing::Values(RefinedNode{0, 0, 0.0f}, RefinedNode{1, 0, 0.5f}, RefinedNode{0, 1, 5.0f},
+                                           RefinedNode{1, 1, 5.5f}, RefinedNode{2, 2, 11.0f}, RefinedNode{3, 4, 21.5f},
                                            RefinedNode{4, 4, 22.0f}));
 
 TEST_F(SharedRoutinesTest, RefinedSurfaceKeepsTheExtentAtHalfTheSteps)
 {
-    StrovaReferenceSurface *surface = Surface(3, 4, [](int, int) { return 1.0f; }, 50.0f);
+    StrovaReferenceSurface *surface = Surface(
+        3, 4, [](int, int) { return 1.0f; }, 50.0f);
     StrovaIJSurface *source = surface->NthIJSurface(0);
     RefineIJSurface(surface, source);
     StrovaGrid *grid = surface->NthIJSurface(1)->Grid();
@@ -449,13 +435,11 @@ TEST_F(SharedRoutinesTest, TipLoopsAroundOneSurfaceShareVerticesAndPolyLines)
     EXPECT_EQ(wireframe->PolyLineCount(), 4);
     // Corners (0, 0), (3, 0), (3, 2), (0, 2) of the 100 x 50 lattice at depth 10.
     const float corners[4][2] = {{0, 0}, {300, 0}, {300, 100}, {0, 100}};
-    for (StrovaTrimLoop *loop : {first, second})
-    {
+    for (StrovaTrimLoop *loop : {first, second}) {
         EXPECT_EQ(Str(loop->LoopClass()), "tip loop");
         ASSERT_EQ(loop->CountOfLoopEdge(), 4);
         EXPECT_TRUE(loop->IsLoop(model));
-        for (int side = 0; side < 4; side++)
-        {
+        for (int side = 0; side < 4; side++) {
             StrovaTrimEdge *edge = loop->NthLoopEdge(side);
             EXPECT_EQ(edge->Direction(), S_LEFT_TO_RIGHT);
             StrovaTrimVertex *start = edge->StartingPoint(model);
@@ -483,16 +467,14 @@ TEST_F(SharedRoutinesTest, TipLoopReusesCornersOfAnotherSurface)
 TEST_F(SharedRoutinesTest, GeobodyTrimLoopsGoAroundEveryLayerButTheTop)
 {
     StrovaGeobody *geobody = new StrovaGeobody(T("body"), model);
-    StrovaGeobodyPart *part =
-        new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 10.0f, 0, 3, 0.0f,
-                              20.0f, 0, 2, 5.0f, 30.0f, 0, 4, -9999.0f);
+    StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 10.0f, 0, 3, 0.0f,
+                                                    20.0f, 0, 2, 5.0f, 30.0f, 0, 4, -9999.0f);
     StrovaGeobodyVolume *volume = part->NthGeobodyVolume(0);
     ASSERT_NE(volume, nullptr);
     MakeGeobodyTrimLoop(model, volume, part->GridGeometry(0));
 
     ASSERT_EQ(volume->KLayerEdgeCount(), 3);
-    for (int k = 0; k < 3; k++)
-    {
+    for (int k = 0; k < 3; k++) {
         StrovaEdgeSet *edges = volume->NthKLayerEdge(k)->EdgeSet(model, 1);
         ASSERT_NE(edges, nullptr);
         EXPECT_EQ(edges->Owner(), geobody->Wireframe());
@@ -524,14 +506,10 @@ protected:
         SharedRoutinesTest::SetUp();
         owner = FlatSurface(2, 2);
         centre = new StrovaTrimVertex(owner, 10.0, 20.0, 30.0);
-        const double offsets[6][3] = {{5, 0, 0}, {-5, 0, 0}, {0, -5, 0},
-                                      {0, 5, 0}, {0, 0, 5},  {0, 0, -5}};
-        for (int d = 0; d < 6; d++)
-        {
-            ends[d] = new StrovaTrimVertex(owner, 10.0 + offsets[d][0], 20.0 + offsets[d][1],
-                                           30.0 + offsets[d][2]);
-            lines[d] = d % 2 ? new StrovaPolyLine(owner, ends[d], centre)
-                             : new StrovaPolyLine(owner, centre, ends[d]);
+        const double offsets[6][3] = {{5, 0, 0}, {-5, 0, 0}, {0, -5, 0}, {0, 5, 0}, {0, 0, 5}, {0, 0, -5}};
+        for (int d = 0; d < 6; d++) {
+            ends[d] = new StrovaTrimVertex(owner, 10.0 + offsets[d][0], 20.0 + offsets[d][1], 30.0 + offsets[d][2]);
+            lines[d] = d % 2 ? new StrovaPolyLine(owner, ends[d], centre) : new StrovaPolyLine(owner, centre, ends[d]);
         }
     }
     StrovaReferenceSurface *owner = nullptr;
@@ -569,9 +547,9 @@ protected:
     {
         SharedRoutinesTest::SetUp();
         StrovaHorizon *horizon = new StrovaHorizon(T("H"), model);
-        StrovaBlockUnitHorizonSurface *horizonSurface = new StrovaBlockUnitHorizonSurface(
-            StrovaCoordinateSystem::LDF, horizon, 0.0f, 100.0f, 0, 3, 0.0f, 100.0f, 0, 3,
-            -9999.0f, StrovaSurface::HORIZON);
+        StrovaBlockUnitHorizonSurface *horizonSurface =
+            new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LDF, horizon, 0.0f, 100.0f, 0, 3, 0.0f, 100.0f, 0,
+                                              3, -9999.0f, StrovaSurface::HORIZON);
         onHorizon = horizonSurface->NthIJSurface(0);
         onReference = FlatSurface(3, 3)->NthIJSurface(0);
         source = new StrovaPolyLineNode(&context, 0.0, 0.0, 0.0);
@@ -617,16 +595,14 @@ TEST_F(SharedRoutinesTest, PrintersListGroupingsGroupsTimeStepsAndProperties)
 {
     StrovaBlock *block = new StrovaBlock(T("Block 7"), model);
     StrovaUnit *unit = new StrovaUnit(T("Unit 9"), model);
-    StrovaBlockUnit *blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 0.0f,
-                                                     1.0f, 0, 2, 0.0f, 1.0f, 0, 2, 0, 2, -9999.0f);
+    StrovaBlockUnit *blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 0.0f, 1.0f, 0, 2, 0.0f,
+                                                     1.0f, 0, 2, 0, 2, -9999.0f);
     StrovaPropertyGroup *group = new StrovaPropertyGroup(T("Group G"), blockUnit);
     StrovaTimeStepGroup *step = new StrovaTimeStepGroup("step one", group);
-    step->AddProperty(new StrovaProperty(blockUnit->GridGeometry(0), T("perm"), T("permeability"),
-                                         T("mD"), -1.0f, static_cast<float *>(nullptr),
-                                         StrovaProperty::CELL_CENTERED));
-    step->AddProperty(new StrovaProperty(blockUnit->GridGeometry(0), T("poro"), T("porosity"),
-                                         T("fraction"), -1.0f, static_cast<float *>(nullptr),
-                                         StrovaProperty::CELL_CENTERED));
+    step->AddProperty(new StrovaProperty(blockUnit->GridGeometry(0), T("perm"), T("permeability"), T("mD"), -1.0f,
+                                         static_cast<float *>(nullptr), StrovaProperty::CELL_CENTERED));
+    step->AddProperty(new StrovaProperty(blockUnit->GridGeometry(0), T("poro"), T("porosity"), T("fraction"), -1.0f,
+                                         static_cast<float *>(nullptr), StrovaProperty::CELL_CENTERED));
     new StrovaTimeStepGroup("step two", group);
     StrovaModelPropertyGroup *grouping = new StrovaModelPropertyGroup(T("All"), model);
     grouping->AddGroup(group);

@@ -7,8 +7,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 bool armed = false;
 faults::Mode mode = faults::Mode::Fail;
@@ -17,7 +16,8 @@ long counted = 0;
 bool fired = false;
 int failAll = 0;
 
-template <typename F> F Next(const char *name)
+template <typename F>
+F Next(const char *name)
 {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
@@ -40,10 +40,9 @@ bool Faulted()
     return true;
 }
 
-}  // namespace
+} // namespace
 
-namespace faults
-{
+namespace faults {
 
 void Arm(Mode m, long k)
 {
@@ -75,7 +74,7 @@ bool Fired()
     return fired;
 }
 
-}  // namespace faults
+} // namespace faults
 
 extern "C" {
 
@@ -132,5 +131,4 @@ int fclose(FILE *stream)
     }
     return result;
 }
-
 }

@@ -7,8 +7,7 @@
 // fflush and fclose; while armed, the k-th of them (from 1) fails with EIO,
 // or kills the process before it runs.
 
-namespace faults
-{
+namespace faults {
 
 enum class Mode
 {
@@ -25,6 +24,6 @@ long Count();
 // Whether the armed fault was reached.
 bool Fired();
 
-}  // namespace faults
+} // namespace faults
 
 #endif

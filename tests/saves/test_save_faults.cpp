@@ -36,8 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -45,7 +44,8 @@ const int kCells = 12;
 
 // Runs body in a child process, which exits with what it gives; the wait
 // status of the child, or -1 when it could not be started.
-template <typename Body> int InChild(Body body)
+template <typename Body>
+int InChild(Body body)
 {
     fflush(nullptr);
     pid_t child = fork();
@@ -59,7 +59,8 @@ template <typename Body> int InChild(Body body)
 
 // Runs action in a child killed at its k-th counted operation; the wait
 // status, an exit with 3 when action ran to its end.
-template <typename Action> int KilledAt(long k, Action action)
+template <typename Action>
+int KilledAt(long k, Action action)
 {
     return InChild([&] {
         faults::Arm(faults::Mode::Kill, k);
@@ -100,10 +101,7 @@ public:
         context.SetLoadOnDemand(delayed);
         context.SetLoadOnDemand2(delayed);
     }
-    ~Fixture()
-    {
-        delete model;
-    }
+    ~Fixture() { delete model; }
 
     void Build()
     {
@@ -123,8 +121,8 @@ public:
         poroProperty = new StrovaProperty(geometry, Text("poro"), Text("porosity"), Text("frac"), -1.0f, poro, cell);
         faciesProperty = new StrovaProperty(geometry, Text("facies"), Text("code"), Text(""), -2, facies, cell);
         // A wireframe, whose data file is one more file of the save.
-        surface = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
-                                             StrovaSurface::HORIZON);
+        surface =
+            new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
         StrovaTrimVertex *start = new StrovaTrimVertex(surface, 0.0, 0.0, static_cast<double>(values.z));
         new StrovaPolyLine(surface, start, new StrovaTrimVertex(surface, 10.0, 0.0, 1000.0));
         geometryId = geometry->Identifier();
@@ -742,4 +740,4 @@ INSTANTIATE_TEST_SUITE_P(Forms, SaveFaultTest, ::testing::ValuesIn(kForms),
                              return name;
                          });
 
-}  // namespace
+} // namespace

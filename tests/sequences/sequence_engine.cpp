@@ -46,8 +46,7 @@
 
 #include <unistd.h>
 
-namespace seq
-{
+namespace seq {
 
 // ---------------------------------------------------------------------------
 // What each version holds, and the restrictions in force.
@@ -100,8 +99,7 @@ bool Skipped(Skip skip)
     return false;
 }
 
-namespace
-{
+namespace {
 
 char *Text(const std::string &text)
 {
@@ -123,7 +121,7 @@ struct Prop
     int id = 0;
     std::string name;
     bool isInt = false;
-    bool node = false; // attached to the nodes (else to the cells)
+    bool node = false;        // attached to the nodes (else to the cells)
     bool cellCentered = true; // the array's own flag, which decides its value count
     bool locked = false;
     bool known = true;
@@ -269,7 +267,8 @@ public:
     int count = 0;
 };
 
-template <typename T> std::string Join(const std::vector<T> &values)
+template <typename T>
+std::string Join(const std::vector<T> &values)
 {
     std::ostringstream out;
     out << "[";
@@ -279,7 +278,8 @@ template <typename T> std::string Join(const std::vector<T> &values)
     return out.str();
 }
 
-template <typename T> std::vector<int> Ids(const std::vector<T> &list)
+template <typename T>
+std::vector<int> Ids(const std::vector<T> &list)
 {
     std::vector<int> ids;
     for (const T &each : list)
@@ -287,7 +287,8 @@ template <typename T> std::vector<int> Ids(const std::vector<T> &list)
     return ids;
 }
 
-template <typename A, typename B> void Same(Differ &d, const std::string &where, const A &want, const B &got)
+template <typename A, typename B>
+void Same(Differ &d, const std::string &where, const A &want, const B &got)
 {
     if (!(want == got)) {
         std::ostringstream out;
@@ -296,7 +297,8 @@ template <typename A, typename B> void Same(Differ &d, const std::string &where,
     }
 }
 
-template <typename T> bool SameIds(Differ &d, const std::string &where, const std::vector<T> &want, const std::vector<T> &got)
+template <typename T>
+bool SameIds(Differ &d, const std::string &where, const std::vector<T> &want, const std::vector<T> &got)
 {
     std::vector<int> a = Ids(want), b = Ids(got);
     if (a != b) {
@@ -429,8 +431,7 @@ std::string Compare(const Model &want, const Model &got)
         if (!SameIds(d, std::string(l.kind) + "s", *l.a, *l.b))
             continue;
         for (size_t n = 0; n < l.a->size(); n++)
-            Same(d, std::string(l.kind) + " " + std::to_string((*l.a)[n].id) + " name", (*l.a)[n].name,
-                 (*l.b)[n].name);
+            Same(d, std::string(l.kind) + " " + std::to_string((*l.a)[n].id) + " name", (*l.a)[n].name, (*l.b)[n].name);
     }
     bool wires = want.wireKnown && got.wireKnown;
     bool owners = wires && want.wireOwnersKnown;
@@ -715,8 +716,8 @@ private:
     StrovaModel *NewModel()
     {
         StrovaCoordinateSystem *system = new StrovaCoordinateSystem(
-            &context, Text("Local"), StrovaCoordinateSystem::RDF, nullptr, Text("x"), Text("m"), Text("y"),
-            Text("m"), Text("z"), Text("m"), 1, 2, 3, 4, 6378137.0, 0.5, 45.0, 0.0, -3.5, 0.0, 500000.0, 0.0);
+            &context, Text("Local"), StrovaCoordinateSystem::RDF, nullptr, Text("x"), Text("m"), Text("y"), Text("m"),
+            Text("z"), Text("m"), 1, 2, 3, 4, 6378137.0, 0.5, 45.0, 0.0, -3.5, 0.0, 500000.0, 0.0);
         mem = Model();
         hasFile = false;
         curPath.clear();
@@ -1176,7 +1177,8 @@ Result Engine::DoStep(const Step &s)
         int n = r.ni * r.nj;
         for (int c = 0; c < 3; c++)
             for (int i = 0; i < n; i++)
-                r.xyz.push_back(c == 2 ? 1000.0f + Val(s.c, i) : static_cast<float>(10 * (c == 0 ? i % r.ni : i / r.ni)));
+                r.xyz.push_back(c == 2 ? 1000.0f + Val(s.c, i)
+                                       : static_cast<float>(10 * (c == 0 ? i % r.ni : i / r.ni)));
         StrovaSurface *made;
         if (section) {
             r.name = "S" + std::to_string(Mod(s.c, 1000));
@@ -1206,7 +1208,8 @@ Result Engine::DoStep(const Step &s)
         if (section)
             dropped = found != nullptr ? live->DropStrovaSection(static_cast<StrovaSection *>(found)) : 0;
         else
-            dropped = found != nullptr ? live->DropStrovaReferenceSurface(static_cast<StrovaReferenceSurface *>(found)) : 0;
+            dropped =
+                found != nullptr ? live->DropStrovaReferenceSurface(static_cast<StrovaReferenceSurface *>(found)) : 0;
         if (dropped != 1)
             return Fail("dropping surface " + std::to_string(list[n].id) + " gives " + std::to_string(dropped));
         list.erase(list.begin() + static_cast<long>(n));
@@ -1239,8 +1242,8 @@ Result Engine::DoStep(const Step &s)
             float *v = new float[static_cast<size_t>(count)];
             for (int i = 0; i < count; i++)
                 v[i] = static_cast<float>(p.values[static_cast<size_t>(i)]);
-            made = new StrovaProperty(found, Text(p.name), Text("depth"), Text("m"), StrovaProperty::FRONT, -999.0f,
-                                      v, at, found->NthIJSurface(0));
+            made = new StrovaProperty(found, Text(p.name), Text("depth"), Text("m"), StrovaProperty::FRONT, -999.0f, v,
+                                      at, found->NthIJSurface(0));
         }
         p.id = made->Identifier();
         r->props.push_back(p);
@@ -1647,8 +1650,8 @@ Result Engine::DoStep(const Step &s)
         short unloaded = live->UnloadWireframe();
         if (!held) {
             if (unloaded != 0)
-                return Fail("UnloadWireframe of data the version " + std::to_string(curVersion) + " cannot hold gives " +
-                            std::to_string(unloaded));
+                return Fail("UnloadWireframe of data the version " + std::to_string(curVersion) +
+                            " cannot hold gives " + std::to_string(unloaded));
             return Result::Done;
         }
         if (unloaded != 1)
@@ -1800,16 +1803,47 @@ const int kWeights[static_cast<int>(Op::Count)] = {
 
 const char *OpName(Op op)
 {
-    static const char *const names[] = {
-        "AddUnit",         "DropUnit",      "AddHorizon",    "DropHorizon",   "AddBlock",
-        "DropBlock",       "AddSection",    "DropSection",   "AddReference",  "DropReference",
-        "AddSurfaceProperty", "AddGeometry", "DropGeometry", "AddGeometryProperty", "DropProperty",
-        "SetValues",       "EditFragment",  "LoadArray",     "UnloadArray",   "LockProperty",
-        "SetSurfaceZ",     "LoadSurface",   "UnloadSurface", "SetColumn",     "LoadGeometry",
-        "UnloadGeometry",  "AddWellbore",   "DropWellbore",  "AddReservoir",  "DropReservoir",
-        "AddVertex",       "AddPolyLine",   "LoadWireframe", "UnloadWireframe", "SetRotation",
-        "SetPair",         "Save",          "SaveAs",        "Commit",        "Rollback",
-        "Reopen"};
+    static const char *const names[] = {"AddUnit",
+                                        "DropUnit",
+                                        "AddHorizon",
+                                        "DropHorizon",
+                                        "AddBlock",
+                                        "DropBlock",
+                                        "AddSection",
+                                        "DropSection",
+                                        "AddReference",
+                                        "DropReference",
+                                        "AddSurfaceProperty",
+                                        "AddGeometry",
+                                        "DropGeometry",
+                                        "AddGeometryProperty",
+                                        "DropProperty",
+                                        "SetValues",
+                                        "EditFragment",
+                                        "LoadArray",
+                                        "UnloadArray",
+                                        "LockProperty",
+                                        "SetSurfaceZ",
+                                        "LoadSurface",
+                                        "UnloadSurface",
+                                        "SetColumn",
+                                        "LoadGeometry",
+                                        "UnloadGeometry",
+                                        "AddWellbore",
+                                        "DropWellbore",
+                                        "AddReservoir",
+                                        "DropReservoir",
+                                        "AddVertex",
+                                        "AddPolyLine",
+                                        "LoadWireframe",
+                                        "UnloadWireframe",
+                                        "SetRotation",
+                                        "SetPair",
+                                        "Save",
+                                        "SaveAs",
+                                        "Commit",
+                                        "Rollback",
+                                        "Reopen"};
     static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Op::Count), "a name per operation");
     return op < Op::Count ? names[static_cast<int>(op)] : "?";
 }
@@ -1819,8 +1853,8 @@ std::string Describe(const Step &step)
     std::ostringstream out;
     switch (step.op) {
     case Op::SaveAs:
-        out << "save as version " << SaveVersion(step.a)
-            << (Mod(step.b, 2) ? ", binary" : ", text") << (Mod(step.c, 2) ? ", same directory" : ", new directory");
+        out << "save as version " << SaveVersion(step.a) << (Mod(step.b, 2) ? ", binary" : ", text")
+            << (Mod(step.c, 2) ? ", same directory" : ", new directory");
         break;
     case Op::Reopen:
     case Op::Rollback:

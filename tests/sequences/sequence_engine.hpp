@@ -19,8 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace seq
-{
+namespace seq {
 
 enum class Op : uint8_t
 {

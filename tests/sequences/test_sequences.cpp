@@ -11,8 +11,7 @@
 #include <set>
 #include <string>
 
-namespace
-{
+namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -54,8 +53,7 @@ TEST_P(RandomSequences, AgreeWithTheReference)
             continue;
         failures++;
         seq::Sequence shrunk = seq::Shrink(steps);
-        ADD_FAILURE() << "seed " << seed << ": " << outcome.difference << "\nshrunk to " << shrunk.size()
-                      << " steps:\n"
+        ADD_FAILURE() << "seed " << seed << ": " << outcome.difference << "\nshrunk to " << shrunk.size() << " steps:\n"
                       << seq::AsGtest(shrunk, "Seed" + std::to_string(seed));
     }
 }
@@ -101,11 +99,11 @@ TEST(Generator, MakesEveryOperation)
 TEST(SequenceCases, VersionNineSaveKeepsTheCoordinatesItReads)
 {
     const seq::Sequence steps = {
-        {seq::Op::AddSection, 171, 359, 658},    // AddSection a=171 b=359 c=658
-        {seq::Op::SaveAs, 7, 406, 412},          // save as version 25, text, new directory
-        {seq::Op::UnloadSurface, 0, 0, 0},       // UnloadSurface a=0 b=0 c=0
-        {seq::Op::SaveAs, 0, 129, 690},          // save as version 9, binary, new directory
-        {seq::Op::Save, 0, 0, 0},                // save in place
+        {seq::Op::AddSection, 171, 359, 658}, // AddSection a=171 b=359 c=658
+        {seq::Op::SaveAs, 7, 406, 412},       // save as version 25, text, new directory
+        {seq::Op::UnloadSurface, 0, 0, 0},    // UnloadSurface a=0 b=0 c=0
+        {seq::Op::SaveAs, 0, 129, 690},       // save as version 9, binary, new directory
+        {seq::Op::Save, 0, 0, 0},             // save in place
     };
     EXPECT_EQ(seq::RunToDifference(steps), "");
 }
@@ -115,11 +113,11 @@ TEST(SequenceCases, VersionNineSaveKeepsTheCoordinatesItReads)
 TEST(SequenceCases, UnloadWireframeWritesANewWireframesRecord)
 {
     const seq::Sequence steps = {
-        {seq::Op::AddSection, 474, 897, 624},    // AddSection a=474 b=897 c=624
-        {seq::Op::SaveAs, 15, 752, 614},         // save as version 33, text, new directory
-        {seq::Op::AddVertex, 634, 19, 428},      // AddVertex a=634 b=19 c=428
+        {seq::Op::AddSection, 474, 897, 624},      // AddSection a=474 b=897 c=624
+        {seq::Op::SaveAs, 15, 752, 614},           // save as version 33, text, new directory
+        {seq::Op::AddVertex, 634, 19, 428},        // AddVertex a=634 b=19 c=428
         {seq::Op::UnloadWireframe, 333, 923, 304}, // UnloadWireframe a=333 b=923 c=304
-        {seq::Op::Reopen, 1, 0, 0},              // reopen, delayed property loading on, delayed geometry loading off
+        {seq::Op::Reopen, 1, 0, 0},                // reopen, delayed property loading on, delayed geometry loading off
     };
     EXPECT_EQ(seq::RunToDifference(steps), "");
 }
@@ -147,11 +145,11 @@ TEST(SequenceCases, GeometryLoadAfterACarryOverKeepsTheBoxes)
 TEST(SequenceCases, SaveAtAVersionWithoutThePropertyKeepsItsBoxes)
 {
     const seq::Sequence steps = {
-        {seq::Op::AddSection, 312, 230, 660},    // AddSection a=312 b=230 c=660
-        {seq::Op::SaveAs, 49, 867, 287},         // save as version 29, binary, same directory
+        {seq::Op::AddSection, 312, 230, 660},         // AddSection a=312 b=230 c=660
+        {seq::Op::SaveAs, 49, 867, 287},              // save as version 29, binary, same directory
         {seq::Op::AddSurfaceProperty, 849, 276, 274}, // AddSurfaceProperty a=849 b=276 c=274
-        {seq::Op::EditFragment, 341, 123, 49},   // EditFragment a=341 b=123 c=49
-        {seq::Op::SaveAs, 1, 961, 816},          // save as version 19, binary, new directory
+        {seq::Op::EditFragment, 341, 123, 49},        // EditFragment a=341 b=123 c=49
+        {seq::Op::SaveAs, 1, 961, 816},               // save as version 19, binary, new directory
     };
     EXPECT_EQ(seq::RunToDifference(steps), "");
 }
@@ -161,12 +159,12 @@ TEST(SequenceCases, SaveAtAVersionWithoutThePropertyKeepsItsBoxes)
 TEST(SequenceCases, GeometryUnloadedAfterASaveWithoutItIsWritten)
 {
     const seq::Sequence steps = {
-        {seq::Op::AddGeometry, 734, 510, 906},   // AddGeometry a=734 b=510 c=906
-        {seq::Op::SaveAs, 290, 164, 382},        // save as version 34, text, new directory
-        {seq::Op::Reopen, 917, 129, 238},        // reopen, delayed property loading on, delayed geometry loading off
-        {seq::Op::SaveAs, 198, 643, 946},        // save as version 26, binary, new directory
+        {seq::Op::AddGeometry, 734, 510, 906},    // AddGeometry a=734 b=510 c=906
+        {seq::Op::SaveAs, 290, 164, 382},         // save as version 34, text, new directory
+        {seq::Op::Reopen, 917, 129, 238},         // reopen, delayed property loading on, delayed geometry loading off
+        {seq::Op::SaveAs, 198, 643, 946},         // save as version 26, binary, new directory
         {seq::Op::UnloadGeometry, 408, 871, 786}, // UnloadGeometry a=408 b=871 c=786
-        {seq::Op::LoadGeometry, 123, 794, 946},  // LoadGeometry a=123 b=794 c=946
+        {seq::Op::LoadGeometry, 123, 794, 946},   // LoadGeometry a=123 b=794 c=946
     };
     EXPECT_EQ(seq::RunToDifference(steps), "");
 }
@@ -176,11 +174,11 @@ TEST(SequenceCases, GeometryUnloadedAfterASaveWithoutItIsWritten)
 TEST(SequenceCases, MeasuredDepthsOutliveASaveBelowThirty)
 {
     const seq::Sequence steps = {
-        {seq::Op::AddWellbore, 812, 503, 74},    // AddWellbore a=812 b=503 c=74
-        {seq::Op::SaveAs, 474, 363, 477},        // save as version 36, binary, same directory
-        {seq::Op::Reopen, 750, 870, 796},        // reopen, delayed property loading off, delayed geometry loading on
-        {seq::Op::SaveAs, 498, 976, 276},        // save as version 22, text, new directory
-        {seq::Op::Save, 299, 453, 92},           // save in place
+        {seq::Op::AddWellbore, 812, 503, 74}, // AddWellbore a=812 b=503 c=74
+        {seq::Op::SaveAs, 474, 363, 477},     // save as version 36, binary, same directory
+        {seq::Op::Reopen, 750, 870, 796},     // reopen, delayed property loading off, delayed geometry loading on
+        {seq::Op::SaveAs, 498, 976, 276},     // save as version 22, text, new directory
+        {seq::Op::Save, 299, 453, 92},        // save in place
     };
     EXPECT_EQ(seq::RunToDifference(steps), "");
 }
@@ -190,15 +188,15 @@ TEST(SequenceCases, MeasuredDepthsOutliveASaveBelowThirty)
 TEST(SequenceCases, NewObjectsTakeNoWireframesIdentifier)
 {
     const seq::Sequence steps = {
-        {seq::Op::AddSection, 802, 220, 745},    // AddSection a=802 b=220 c=745
-        {seq::Op::AddVertex, 788, 867, 940},     // AddVertex a=788 b=867 c=940
-        {seq::Op::SaveAs, 152, 322, 519},        // save as version 9, text, same directory
-        {seq::Op::Reopen, 569, 323, 255},        // reopen, delayed property loading on, delayed geometry loading off
-        {seq::Op::SaveAs, 947, 14, 126},         // save as version 36, text, new directory
-        {seq::Op::Reopen, 915, 235, 1},          // reopen, delayed property loading on, delayed geometry loading on
-        {seq::Op::AddWellbore, 953, 925, 166},   // AddWellbore a=953 b=925 c=166
-        {seq::Op::Save, 212, 579, 958},          // save in place
-        {seq::Op::SaveAs, 691, 955, 293},        // save as version 25, binary, same directory
+        {seq::Op::AddSection, 802, 220, 745},  // AddSection a=802 b=220 c=745
+        {seq::Op::AddVertex, 788, 867, 940},   // AddVertex a=788 b=867 c=940
+        {seq::Op::SaveAs, 152, 322, 519},      // save as version 9, text, same directory
+        {seq::Op::Reopen, 569, 323, 255},      // reopen, delayed property loading on, delayed geometry loading off
+        {seq::Op::SaveAs, 947, 14, 126},       // save as version 36, text, new directory
+        {seq::Op::Reopen, 915, 235, 1},        // reopen, delayed property loading on, delayed geometry loading on
+        {seq::Op::AddWellbore, 953, 925, 166}, // AddWellbore a=953 b=925 c=166
+        {seq::Op::Save, 212, 579, 958},        // save in place
+        {seq::Op::SaveAs, 691, 955, 293},      // save as version 25, binary, same directory
     };
     EXPECT_EQ(seq::RunToDifference(steps), "");
 }

@@ -29,24 +29,20 @@ namespace {
 class BlockUnitTest : public StructureTest
 {
 protected:
-    void Form(short binary, int version)
-    {
-        UseRecordForm(context, binary, version);
-    }
+    void Form(short binary, int version) { UseRecordForm(context, binary, version); }
 
     // A small grid of two nodes per axis in the model's context.
     StrovaGrid *SmallGrid(int nodes = 2)
     {
-        return new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 1.0f, 0, nodes, nullptr, 0.0f,
-                              1.0f, 0, nodes, 0.0f, 1.0f, 0, nodes);
+        return new StrovaGrid(&context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 1.0f, 0, nodes, nullptr, 0.0f, 1.0f,
+                              0, nodes, 0.0f, 1.0f, 0, nodes);
     }
 
     // A block unit of B1 in U1 with one geometry on a grid of two nodes per axis.
     StrovaBlockUnit *WithGeometry(StrovaBlock *in = nullptr, StrovaUnit *of = nullptr)
     {
-        return new StrovaBlockUnit(StrovaCoordinateSystem::LUF, in != nullptr ? in : block,
-                                   of != nullptr ? of : unit, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2,
-                                   -999.0f);
+        return new StrovaBlockUnit(StrovaCoordinateSystem::LUF, in != nullptr ? in : block, of != nullptr ? of : unit,
+                                   0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
     }
 
     StrovaProperty *NewProperty(StrovaGeometry *on, const char *name)
@@ -61,7 +57,8 @@ protected:
         return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveOwn(blockUnit, file); });
     }
 
-    template <class T> std::string RecordOf(T &object, short binary, int version)
+    template <class T>
+    std::string RecordOf(T &object, short binary, int version)
     {
         Form(binary, version);
         return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveOwn(object, file); });
@@ -85,7 +82,8 @@ protected:
         Form(binary, version);
         StrovaTestAccess::SetUnarchivingModel(context, model);
         StrovaBlockUnit *read = nullptr;
-        long went = ReadFromBytes(bytes, [&](FILE *file) { read = StrovaTestAccess::ReadNew<StrovaBlockUnit>(context, file); });
+        long went =
+            ReadFromBytes(bytes, [&](FILE *file) { read = StrovaTestAccess::ReadNew<StrovaBlockUnit>(context, file); });
         StrovaTestAccess::SetUnarchivingModel(context, nullptr);
         if (consumed != nullptr)
             *consumed = went;
@@ -130,10 +128,7 @@ protected:
         return set;
     }
 
-    static int Id(StrovaObject *object)
-    {
-        return object != nullptr ? object->Identifier() : -1;
-    }
+    static int Id(StrovaObject *object) { return object != nullptr ? object->Identifier() : -1; }
 };
 
 const short kForms[] = {1, 0};
@@ -174,8 +169,7 @@ TEST_F(BlockUnitTest, EveryGridFormBuildsOneGeometryOnTheModelsAxes)
                             StrovaGeometry::S_OFFLAP),
     };
     StrovaCoordinateSystem *system = model->CoordinateSystem();
-    for (int f = 0; f < 4; f++)
-    {
+    for (int f = 0; f < 4; f++) {
         SCOPED_TRACE(f);
         StrovaBlockUnit *made = forms[f];
         EXPECT_EQ(block->NthStrovaBlockUnit(f), made);
@@ -249,10 +243,8 @@ TEST_F(BlockUnitTest, LookupsWalkGeometriesVolumesAndBlockUnitsInOrder)
 // beside the geometries from 11 to 27, the colour flag from 22.
 TEST_F(BlockUnitTest, RecordWithoutGeometryAtEachVersion)
 {
-    for (short binary : kForms)
-    {
-        for (int version : {23, 27, 28, 36})
-        {
+    for (short binary : kForms) {
+        for (int version : {23, 27, 28, 36}) {
             SCOPED_TRACE(std::to_string(binary) + " v" + std::to_string(version));
             StrovaBlockUnit *made = new StrovaBlockUnit(block, unit);
             int volume = made->NthMacroVolume(0)->Identifier();
@@ -265,8 +257,7 @@ TEST_F(BlockUnitTest, RecordWithoutGeometryAtEachVersion)
             EXPECT_EQ(made->GeometryCount(), 0);
             block->DropBlockUnit(made);
         }
-        for (int version : {21, 22})
-        {
+        for (int version : {21, 22}) {
             SCOPED_TRACE(std::to_string(binary) + " v" + std::to_string(version));
             StrovaBlockUnit *made = new StrovaBlockUnit(block, unit);
             int volume = made->NthMacroVolume(0)->Identifier();
@@ -277,8 +268,7 @@ TEST_F(BlockUnitTest, RecordWithoutGeometryAtEachVersion)
             EXPECT_EQ(added->MissingValue(), -9999.0f);
             StrovaGrid *grid = added->Grid();
             EXPECT_EQ(grid->DisplayOrientation(), StrovaCoordinateSystem::LDF);
-            for (int axis = 0; axis < 3; axis++)
-            {
+            for (int axis = 0; axis < 3; axis++) {
                 EXPECT_EQ(grid->Axis(axis)->LowBound(), 0);
                 EXPECT_EQ(grid->Axis(axis)->Count(), 10);
             }
@@ -301,8 +291,7 @@ TEST_F(BlockUnitTest, RecordWithoutGeometryAtEachVersion)
 // properties and no colour.
 TEST_F(BlockUnitTest, OldLayoutWritesTheGridFirstAndOneGeometryWithoutCount)
 {
-    for (short binary : kForms)
-    {
+    for (short binary : kForms) {
         SCOPED_TRACE(binary);
         StrovaBlockUnit *made = WithGeometry();
         StrovaGeometry *second = new StrovaGeometry(model, SmallGrid(3), -1.0f);
@@ -325,10 +314,8 @@ TEST_F(BlockUnitTest, RecordWithGeometriesPropertiesGroupsSurfacesAndColour)
 {
     StrovaBlockUnitHorizonSurface *above =
         new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, horizon, -1.0f, StrovaSurface::HORIZON);
-    for (short binary : kForms)
-    {
-        for (int version : {20, 27, 28, 36})
-        {
+    for (short binary : kForms) {
+        for (int version : {20, 27, 28, 36}) {
             SCOPED_TRACE(std::to_string(binary) + " v" + std::to_string(version));
             StrovaBlockUnit *made = WithGeometry();
             StrovaGeometry *second = new StrovaGeometry(model, SmallGrid(), -1.0f);
@@ -345,8 +332,7 @@ TEST_F(BlockUnitTest, RecordWithGeometriesPropertiesGroupsSurfacesAndColour)
             std::string expected = Comment(binary, "; Block Unit") + Head(binary, *made, above->Identifier()) +
                                    Values(binary, {2}) + RecordOf(*made->GridGeometry(0), binary, version) +
                                    RecordOf(*second, binary, version) + OneEmptyVolume(binary, version, volume);
-            if (version <= 27)
-            {
+            if (version <= 27) {
                 // Geometry by geometry, each geometry's in its order.
                 expected += Values(binary, {3}) + RecordOf(*a, binary, version) + RecordOf(*c, binary, version) +
                             RecordOf(*b, binary, version);
@@ -375,8 +361,7 @@ TEST_F(BlockUnitTest, WritingVersion21PutsTheColourIntoEveryGeometry)
 
     Written(*coloured, 1, 21);
     Written(*plain, 1, 21);
-    for (int g = 0; g < 2; g++)
-    {
+    for (int g = 0; g < 2; g++) {
         StrovaColor *copy = coloured->GridGeometry(g)->GetColor();
         ASSERT_NE(copy, nullptr);
         EXPECT_NE(copy, coloured->Color());
@@ -395,10 +380,8 @@ TEST_F(BlockUnitTest, WritingVersion21PutsTheColourIntoEveryGeometry)
 
 TEST_F(BlockUnitTest, RecordsReadBackWhatTheirVersionKeeps)
 {
-    for (short binary : kForms)
-    {
-        for (int version : {9, 21, 22, 23, 27, 28, 36})
-        {
+    for (short binary : kForms) {
+        for (int version : {9, 21, 22, 23, 27, 28, 36}) {
             SCOPED_TRACE(std::to_string(binary) + " v" + std::to_string(version));
             StrovaBlockUnit *made = WithGeometry();
             NewProperty(made->GridGeometry(0), "a");
@@ -417,19 +400,15 @@ TEST_F(BlockUnitTest, RecordsReadBackWhatTheirVersionKeeps)
             StrovaGeometry *geometry = read->GridGeometry(0);
             EXPECT_EQ(geometry->ParentBlockUnit(), read.get());
             EXPECT_EQ(geometry->Grid()->Axis(0)->Count(), 2);
-            if (version >= 14)
-            {
+            if (version >= 14) {
                 EXPECT_EQ(geometry->Identifier(), geometryId);
             }
             // From version 28 the geometry's own record holds it.
             EXPECT_EQ(read->PropertyCount(), Since(version, kOwnerPropertiesFrom) ? 1 : 0);
-            if (version >= 22)
-            {
+            if (version >= 22) {
                 ASSERT_NE(read->Color(), nullptr);
                 EXPECT_STREQ(read->Color()->ColorName(), "tan");
-            }
-            else
-            {
+            } else {
                 EXPECT_EQ(read->Color(), nullptr);
             }
             EXPECT_EQ(read->CountOfVolumes(), 1);
@@ -443,8 +422,7 @@ TEST_F(BlockUnitTest, RecordsReadBackWhatTheirVersionKeeps)
 // a grid of its own; the block unit's grid is the one the geometry keeps.
 TEST_F(BlockUnitTest, Version17GridComesFirstAndIsTheGeometrysGrid)
 {
-    for (short binary : kForms)
-    {
+    for (short binary : kForms) {
         SCOPED_TRACE(binary);
         std::unique_ptr<StrovaGrid> first(new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 4, 0, 5, 0, 6));
         std::unique_ptr<StrovaGeometry> geometry(new StrovaGeometry(model, SmallGrid(), -1.0f));
@@ -473,8 +451,7 @@ TEST_F(BlockUnitTest, Version17GridComesFirstAndIsTheGeometrysGrid)
 // saved with; one that names no geometry of the block unit is dropped.
 TEST_F(BlockUnitTest, Version20PropertiesFollowTheirGeometryIdentifiers)
 {
-    for (short binary : kForms)
-    {
+    for (short binary : kForms) {
         SCOPED_TRACE(binary);
         StrovaBlockUnit *source = WithGeometry();
         StrovaGeometry *g1 = source->GridGeometry(0);
@@ -488,9 +465,9 @@ TEST_F(BlockUnitTest, Version20PropertiesFollowTheirGeometryIdentifiers)
         StrovaProperty *p3 = NewProperty(g99, "p3");
         int volume = source->NthMacroVolume(0)->Identifier();
         std::string bytes = Comment(binary, "; Block Unit") + Head(binary, *source) + Values(binary, {2}) +
-                            RecordOf(*g1, binary, 20) + RecordOf(*g2, binary, 20) +
-                            OneEmptyVolume(binary, 20, volume) + Values(binary, {3}) + RecordOf(*p1, binary, 20) +
-                            RecordOf(*p2, binary, 20) + RecordOf(*p3, binary, 20);
+                            RecordOf(*g1, binary, 20) + RecordOf(*g2, binary, 20) + OneEmptyVolume(binary, 20, volume) +
+                            Values(binary, {3}) + RecordOf(*p1, binary, 20) + RecordOf(*p2, binary, 20) +
+                            RecordOf(*p3, binary, 20);
         long consumed = 0;
         std::unique_ptr<StrovaBlockUnit> read(Read(bytes, binary, 20, &consumed));
         ASSERT_NE(read, nullptr);
@@ -517,7 +494,7 @@ TEST_F(BlockUnitTest, Version17PropertiesGoToTheOneGeometry)
     StrovaProperty *p = NewProperty(source->GridGeometry(0), "p");
     std::unique_ptr<StrovaGrid> first(SmallGrid());
     std::string bytes = GridRecord(*first, 1, 17) + Head(1, *source) + RecordOf(*source->GridGeometry(0), 1, 17) +
-            OneEmptyVolume(1, 17, 0) + Values(1, {1}) + RecordOf(*p, 1, 17);
+                        OneEmptyVolume(1, 17, 0) + Values(1, {1}) + RecordOf(*p, 1, 17);
     long consumed = 0;
     std::unique_ptr<StrovaBlockUnit> read(Read(bytes, 1, 17, &consumed));
     ASSERT_NE(read, nullptr);
@@ -542,8 +519,7 @@ TEST_F(BlockUnitTest, Version5ReadsOnePartialVolume)
     // One interior section (42), one side (an empty edge set, section 8), no
     // K-layer edge sets.
     std::string volume = Ints({1, 42, 1, 0, 0, 8, 0});
-    std::string bytes =
-        grid + Ints({310, block->Identifier(), unit->Identifier(), 0, 0, 0}) + geometry + volume;
+    std::string bytes = grid + Ints({310, block->Identifier(), unit->Identifier(), 0, 0, 0}) + geometry + volume;
     int next = StrovaTestAccess::IdCounter(context);
     long consumed = 0;
     std::unique_ptr<StrovaBlockUnit> read(Read(bytes, 1, 5, &consumed));
@@ -577,12 +553,10 @@ TEST_F(BlockUnitTest, RecordsCutAtAnyByteFailTheReadCleanly)
     StrovaBlockUnit *made = WithGeometry();
     NewProperty(made->GridGeometry(0), "a");
     made->SetColor(new StrovaColor(&context, 1, 1, 1, Text("c")));
-    for (int version : {9, 20, 27, 36})
-    {
+    for (int version : {9, 20, 27, 36}) {
         SCOPED_TRACE(version);
         std::string bytes = Written(*made, 1, version);
-        for (size_t cut = 0; cut < bytes.size(); cut++)
-        {
+        for (size_t cut = 0; cut < bytes.size(); cut++) {
             std::unique_ptr<StrovaBlockUnit> read(Read(bytes.substr(0, cut), 1, version));
             EXPECT_TRUE(myfreadfailed(&context)) << cut;
         }
@@ -597,8 +571,7 @@ TEST_F(BlockUnitTest, RecordsCutAtAnyByteFailTheReadCleanly)
 // unit), the horizon surfaces; property groups that are not found are skipped.
 TEST_F(BlockUnitTest, UnresolvedIdentifiersAreKeptAndWrittenBack)
 {
-    for (short binary : kForms)
-    {
+    for (short binary : kForms) {
         SCOPED_TRACE(binary);
         std::string bytes = Comment(binary, "; Block Unit") +
                             Values(binary, {330, block->Identifier(), 77, 55, 56, 2, 5, 6, 0}) +
@@ -630,8 +603,7 @@ TEST_F(BlockUnitTest, ReopenedModelLinksBlockUnitsUnitsAndSurfaces)
     surface->SetBlockUnitBelowMe(upper);
     upper->SetSurfaceBelowMe(surface);
     below->SetSurfaceAboveMe(surface);
-    for (short binary : kForms)
-    {
+    for (short binary : kForms) {
         SCOPED_TRACE(binary);
         std::string name = binary ? "north.bin" : "north.txt";
         ASSERT_NO_FATAL_FAILURE(Save(name, binary));
@@ -674,8 +646,7 @@ TEST_F(BlockUnitTest, ColourOfAVersion21FileMovesToTheBlockUnit)
     StrovaBlockUnit *made = WithGeometry();
     made->SetColor(new StrovaColor(&context, 7, 8, 9, Text("olive")));
     ASSERT_NO_FATAL_FAILURE(Save("old.bin", 1, 21));
-    for (bool delayed : {false, true})
-    {
+    for (bool delayed : {false, true}) {
         SCOPED_TRACE(delayed);
         std::unique_ptr<StrovaModel> opened = Reopen("old.bin", delayed);
         ASSERT_NE(opened, nullptr);
@@ -683,8 +654,7 @@ TEST_F(BlockUnitTest, ColourOfAVersion21FileMovesToTheBlockUnit)
         ASSERT_NE(read, nullptr);
         StrovaGeometry *geometry = read->GridGeometry(0);
         ASSERT_NE(geometry, nullptr);
-        if (delayed)
-        {
+        if (delayed) {
             EXPECT_EQ(read->Color(), nullptr);
             ASSERT_EQ(geometry->Load(), 1);
         }
@@ -809,8 +779,7 @@ TEST_F(BlockUnitTest, DroppingHonoursOnlyWhatIsOwn)
     cSetString *deleted = StrovaTestAccess::FilesDeleted(*model);
     auto scheduled = [&](int geometryId) {
         std::string ending = "." + std::to_string(geometryId);
-        for (int i = 0; deleted != nullptr && i < deleted->Count(); i++)
-        {
+        for (int i = 0; deleted != nullptr && i < deleted->Count(); i++) {
             std::string name = deleted->NthObject(i)->String();
             if (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
                 return true;

@@ -14,8 +14,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 
 class DeletedFilesTest : public StructureTest
 {

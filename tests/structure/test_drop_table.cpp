@@ -45,8 +45,7 @@
 #include <ostream>
 #include <string>
 
-namespace
-{
+namespace {
 
 class DropTableTest;
 using Drop = std::function<void()>;
@@ -218,10 +217,10 @@ public:
     StrovaGeometry *ModelGeometry(StrovaReferenceSurface *top = nullptr, StrovaReferenceSurface *bottom = nullptr)
     {
         StrovaGrid *grid = new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, 0, 2);
-        StrovaGeometry *geometry = top == nullptr ? new StrovaGeometry(model, grid, -999.0f)
-                                   : bottom == nullptr
-                                       ? new StrovaGeometry(model, grid, -999.0f, top, 1.0f, 2.0f, StrovaGeometry::S_ONLAP)
-                                       : new StrovaGeometry(model, grid, -999.0f, top, 0.0f, bottom, 0.0f);
+        StrovaGeometry *geometry =
+            top == nullptr      ? new StrovaGeometry(model, grid, -999.0f)
+            : bottom == nullptr ? new StrovaGeometry(model, grid, -999.0f, top, 1.0f, 2.0f, StrovaGeometry::S_ONLAP)
+                                : new StrovaGeometry(model, grid, -999.0f, top, 0.0f, bottom, 0.0f);
         model->AddGeometry(geometry);
         return geometry;
     }
@@ -636,9 +635,7 @@ const DropCase kRows[] = {
          EXPECT_EQ(geometry->IsReferenced(), 0);
      }},
     {"GeobodySurfaceOnDroppedReferenceSurface",
-     [](DropTableTest &t) -> Drop {
-         return [&t] { ASSERT_EQ(t.model->DropStrovaReferenceSurface(t.reference), 1); };
-     },
+     [](DropTableTest &t) -> Drop { return [&t] { ASSERT_EQ(t.model->DropStrovaReferenceSurface(t.reference), 1); }; },
      [](StrovaModel *m) { EXPECT_EQ(Part(m)->NthGeobodyVolume(0)->NthGeobodySurface(1)->Surface(), nullptr); }},
 
     // Units.
@@ -877,9 +874,9 @@ const DropCase kRows[] = {
      [](StrovaModel *m) { EXPECT_EQ(UnitStep(m)->StrovaPropertyCount(), 0); }},
     {"TimeStepOnDroppedSurfaceProperty",
      [](DropTableTest &t) -> Drop {
-         StrovaProperty *property = new StrovaProperty(t.lease, Text("S"), Text("s"), Text("-"), StrovaProperty::BOTH,
-                                                       -1.0f, Floats(4, 1.0f), StrovaProperty::NODE_CENTERED,
-                                                       t.lease->NthIJSurface(0));
+         StrovaProperty *property =
+             new StrovaProperty(t.lease, Text("S"), Text("s"), Text("-"), StrovaProperty::BOTH, -1.0f, Floats(4, 1.0f),
+                                StrovaProperty::NODE_CENTERED, t.lease->NthIJSurface(0));
          t.ModelTimeStep()->AddProperty(property);
          return [&t, property] { ASSERT_EQ(t.lease->DropStrovaProperty(property), 1); };
      },
@@ -1090,4 +1087,3 @@ INSTANTIATE_TEST_SUITE_P(EveryPair, DropTableTest, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<DropCase> &info) { return std::string(info.param.name); });
 
 } // namespace
-

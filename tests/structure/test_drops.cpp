@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 class DropTest : public FullModelTest
 {
@@ -93,8 +92,8 @@ TEST_F(DropTest, DropsOfForeignAndNullObjectsChangeNothing)
     StrovaModel *other = NewNorth("Other");
     std::string otherPath = Path("other.bin");
     ASSERT_EQ(other->ArchiveModel(Text(otherPath), 1, 36), 1);
-    StrovaSection *foreignSection = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F9"), other,
-                                                      StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
+    StrovaSection *foreignSection =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F9"), other, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     StrovaGeobody *foreignBody = new StrovaGeobody(Text("G9"), other);
     StrovaGeobodyPart *foreignPart = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, foreignBody, 0.0f, 1.0f, 0, 2,
                                                            0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f);

@@ -7,8 +7,7 @@
 #include "StrovaBlockUnit.h"
 #include "StrovaSection.h"
 
-namespace
-{
+namespace {
 
 class EmptyMembersTest : public StructureTest
 {

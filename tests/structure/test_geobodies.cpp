@@ -26,8 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Expected record bytes in either form: ints, comment lines (text only) and
 // bytes written by the library itself.
@@ -101,11 +100,12 @@ protected:
     // A part with a 2 x 2 x 2 geometry over the model's axes.
     StrovaGeobodyPart *NewGridPart(StrovaGeobody *owner)
     {
-        return new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, owner, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, 0.0f,
-                                     1.0f, 0, 2, -999.0f);
+        return new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, owner, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f,
+                                     0, 2, -999.0f);
     }
 
-    template <class T> std::string Written(T &object)
+    template <class T>
+    std::string Written(T &object)
     {
         return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveObject(object, file); });
     }
@@ -170,8 +170,7 @@ TEST_F(GeobodyTest, PartsJoinTheirGeobodyWithOneVolumeAndTheGridConstructorsWith
     StrovaReferenceSurface *bottom = NewReferenceSurface();
     std::vector<StrovaGeobodyPart *> built = {
         NewGridPart(geobody),
-        new StrovaGeobodyPart(StrovaCoordinateSystem::LUF, geobody, 5.0f, 2.0f, 1, 3, 7.0f, 3.0f, 2, 4, 0, 5,
-                              -1.0f),
+        new StrovaGeobodyPart(StrovaCoordinateSystem::LUF, geobody, 5.0f, 2.0f, 1, 3, 7.0f, 3.0f, 2, 4, 0, 5, -1.0f),
         new StrovaGeobodyPart(StrovaCoordinateSystem::LUF, geobody, 5.0f, 2.0f, 1, 3, 7.0f, 3.0f, 2, 4, 0, 5, -1.0f,
                               top, 1.0f, bottom, 2.0f),
         new StrovaGeobodyPart(StrovaCoordinateSystem::LUF, geobody, 5.0f, 2.0f, 1, 3, 7.0f, 3.0f, 2, 4, 0, 5, -1.0f,
@@ -340,9 +339,8 @@ TEST_F(GeobodyTest, GeobodySurfaceRecordWithAStoredSection)
         ASSERT_EQ(Written(*bounding), expected);
 
         StrovaGeobodySurface *read = nullptr;
-        ReadFromBytes(expected, [&](FILE *file) {
-            read = StrovaTestAccess::ReadRecord<StrovaGeobodySurface>(context, file);
-        });
+        ReadFromBytes(expected,
+                      [&](FILE *file) { read = StrovaTestAccess::ReadRecord<StrovaGeobodySurface>(context, file); });
         ASSERT_NE(read, nullptr);
         EXPECT_FALSE(myfreadfailed(&context));
         EXPECT_EQ(read->Identifier(), 33);
@@ -372,9 +370,8 @@ TEST_F(GeobodyTest, GeobodySurfaceRecordWithCodesOutOfRange)
 {
     UseRecordForm(context, 1, 36);
     StrovaGeobodySurface *read = nullptr;
-    ReadFromBytes(Ints({40, 9999, 3, 77}), [&](FILE *file) {
-        read = StrovaTestAccess::ReadRecord<StrovaGeobodySurface>(context, file);
-    });
+    ReadFromBytes(Ints({40, 9999, 3, 77}),
+                  [&](FILE *file) { read = StrovaTestAccess::ReadRecord<StrovaGeobodySurface>(context, file); });
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->SurfaceRole(), StrovaGeobodySurface::UNKNOWN);
     EXPECT_EQ(StrovaTestAccess::GeobodySurfaceStoredType(*read), S_TOMBSTONE);
@@ -441,8 +438,8 @@ TEST_P(GeobodyRecordTest, GeobodyRecordWithAColouredPart)
     UseRecordForm(context, binary, version);
     std::string partBytes = Written(*part);
     std::string written = Written(*geobody);
-    std::string color = BytesWrittenBy(
-        [&](FILE *file) { StrovaTestAccess::ArchiveColor(*part->Color(), context, file); });
+    std::string color =
+        BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveColor(*part->Color(), context, file); });
 
     Expected expected(binary);
     expected.Comment("; StrovaGeobody").Int(geobody->Identifier());
@@ -450,7 +447,8 @@ TEST_P(GeobodyRecordTest, GeobodyRecordWithAColouredPart)
     expected.Ints({0, 1}).Raw(partBytes);
     EXPECT_EQ(written, expected.bytes);
     // The colour closes the part record from 22; before, geometry 0's data hold it.
-    std::string tail = Since(version, kOwnerColorsFrom) ? Expected(binary).Int(1).bytes + color : Expected(binary).Int(0).bytes;
+    std::string tail =
+        Since(version, kOwnerColorsFrom) ? Expected(binary).Int(1).bytes + color : Expected(binary).Int(0).bytes;
     ASSERT_GE(partBytes.size(), tail.size());
     EXPECT_EQ(partBytes.substr(partBytes.size() - tail.size()), tail);
     if (Before(version, kOwnerColorsFrom)) {
@@ -473,7 +471,8 @@ TEST_F(GeobodyTest, PartRecordWithAnImpossibleIdentifierCount)
         UseRecordForm(context, binary, 36);
         std::string bytes = Expected(binary).Ints({50, 0x7FFFFFF0, 1, 2}).bytes;
         StrovaGeobodyPart *read = nullptr;
-        ReadFromBytes(bytes, [&](FILE *file) { read = StrovaTestAccess::ReadRecord<StrovaGeobodyPart>(context, file); });
+        ReadFromBytes(bytes,
+                      [&](FILE *file) { read = StrovaTestAccess::ReadRecord<StrovaGeobodyPart>(context, file); });
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(myfreadfailed(&context));
         delete read;
@@ -540,9 +539,8 @@ TEST_P(GeobodyShareTest, At28TheStubs)
 {
     short binary = GetParam();
     UseRecordForm(context, binary, 28);
-    EXPECT_EQ(WrittenShare(*geobody), Expected(binary).Int(1).Ints({geobody->Wireframe()->Identifier(),
-                                                                    layer->Identifier(), 0})
-                                          .bytes);
+    EXPECT_EQ(WrittenShare(*geobody),
+              Expected(binary).Int(1).Ints({geobody->Wireframe()->Identifier(), layer->Identifier(), 0}).bytes);
     StrovaEdgeSet *edges = bounding->Edges();
     ASSERT_NE(edges, nullptr);
     UseRecordForm(context, binary, 36);
@@ -714,8 +712,8 @@ TEST_F(GeobodyTest, ModelSavedAt27KeepsTheGeobodySurfaceEdgeSet)
 TEST_F(GeobodyTest, RelinkingAfterReopen)
 {
     StrovaBlockUnit *blockUnit = new StrovaBlockUnit(block, unit);
-    StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0,
-                                             2, 0, 2, -999.0f);
+    StrovaSection *fault =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     StrovaReferenceSurface *reference = NewReferenceSurface();
     part->AddBlockUnit(blockUnit);
     part->AddBlockUnit(blockUnit);
@@ -803,9 +801,9 @@ TEST_F(GeobodyTest, DropsActOnlyOnTheirOwnObjects)
         {"DropGeometry null", [&] { ownPart->DropGeometry(nullptr); }},
         {"DropGeobodyVolume foreign", [&] { ownPart->DropGeobodyVolume(foreignVolume); }},
         {"DropGeobodyVolume null", [&] { ownPart->DropGeobodyVolume(nullptr); }},
-        {"DropGeobodySurface foreign",
-         [&] { ownVolume->DropGeobodySurface(foreignVolume->NthGeobodySurface(0)); }},
-        {"DropGeobodySurface null", [&] { ownVolume->DropGeobodySurface(static_cast<StrovaGeobodySurface *>(nullptr)); }},
+        {"DropGeobodySurface foreign", [&] { ownVolume->DropGeobodySurface(foreignVolume->NthGeobodySurface(0)); }},
+        {"DropGeobodySurface null",
+         [&] { ownVolume->DropGeobodySurface(static_cast<StrovaGeobodySurface *>(nullptr)); }},
     };
     for (const Case &c : unchanged) {
         SCOPED_TRACE(c.name);
@@ -862,9 +860,8 @@ TEST_F(GeobodyTest, GeobodyRecordCutAnywhereFailsCleanly)
             for (size_t cut = 0; cut <= whole.size(); cut++) {
                 myfresetfailure(&context);
                 StrovaGeobody *read = nullptr;
-                ReadFromBytes(whole.substr(0, cut), [&](FILE *file) {
-                    read = StrovaTestAccess::ReadRecord<StrovaGeobody>(context, file);
-                });
+                ReadFromBytes(whole.substr(0, cut),
+                              [&](FILE *file) { read = StrovaTestAccess::ReadRecord<StrovaGeobody>(context, file); });
                 ASSERT_NE(read, nullptr);
                 if (cut < whole.size())
                     EXPECT_TRUE(myfreadfailed(&context)) << cut;

@@ -23,8 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // The objects are found by their place: a model file of version 9 stores no
 // identifier of a geometry or an array.
@@ -111,7 +110,8 @@ protected:
     }
 
     const std::vector<Kind> kinds = {
-        {"property values", {9},
+        {"property values",
+         {9},
          [](StrovaModel *m) { return PorosityOf(m)->IsLoaded(); },
          [](StrovaModel *m) { return PorosityOf(m)->Load(); },
          [](StrovaModel *m) { return PorosityOf(m)->Unload(); },
@@ -123,7 +123,8 @@ protected:
              EXPECT_FLOAT_EQ(values->Value()[0], 0.1f);
              EXPECT_FLOAT_EQ(values->Value()[7], 0.8f);
          }},
-        {"geometry", {9},
+        {"geometry",
+         {9},
          [](StrovaModel *m) { return GeometryOf(m)->IsLoaded(); },
          [](StrovaModel *m) { return GeometryOf(m)->Load(); },
          [](StrovaModel *m) { return GeometryOf(m)->Unload(); },
@@ -132,7 +133,8 @@ protected:
              EXPECT_EQ(GeometryOf(m)->KLayerID(0), 77);
              EXPECT_FLOAT_EQ(GeometryOf(m)->ZValue(0, 0, 0), 12.5f);
          }},
-        {"coordinates", {9},
+        {"coordinates",
+         {9},
          [](StrovaModel *m) { return CoordinatesOf(m)->IsLoaded(); },
          [](StrovaModel *m) { return CoordinatesOf(m)->Load(); },
          [](StrovaModel *m) { return CoordinatesOf(m)->Unload(); },
@@ -143,7 +145,8 @@ protected:
              EXPECT_FLOAT_EQ(x, 1.0f);
              EXPECT_FLOAT_EQ(z, 13.0f);
          }},
-        {"wireframe", {9, 27},
+        {"wireframe",
+         {9, 27},
          [](StrovaModel *m) { return BlockUnitWireframeOf(m)->IsWireframeLoaded(); },
          [](StrovaModel *m) { return BlockUnitWireframeOf(m)->LoadWireframe(); },
          [](StrovaModel *m) { return BlockUnitWireframeOf(m)->UnloadWireframe(); },

@@ -41,8 +41,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using Access = StrovaTestAccess;
 
@@ -90,21 +89,21 @@ protected:
 
 TEST_F(RelinkTest, GlobalPropertyLookupReachesEveryOwnerBeforeAndAfterReopening)
 {
-    StrovaGeometry *global = new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LDF, 0, 2, 0,
-                                                                      2, 0, 2),
-                                                -999.0f);
+    StrovaGeometry *global =
+        new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LDF, 0, 2, 0, 2, 0, 2), -999.0f);
     model->AddGeometry(global);
     StrovaBlockUnit *blockUnit = NewBlockUnit();
     StrovaGeobody *geobody = new StrovaGeobody(Text("G1"), model);
-    StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 1.0f, 0, 2, 0.0f,
-                                                    1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
+    StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, geobody, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f,
+                                                    0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
     StrovaBlockUnitHorizonSurface *between = new StrovaBlockUnitHorizonSurface(
         StrovaCoordinateSystem::LUF, horizon, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
     StrovaSection *fault =
         new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     StrovaReferenceSurface *reference = NewReference();
 
-    struct Owned {
+    struct Owned
+    {
         const char *name;
         int id;
     };
@@ -325,7 +324,8 @@ TEST_F(RelinkTest, IntersectionSectionsSetToNullStayNullAfterReopening)
     swapped->SetMajorSection(nullptr);
     swapped->SetMajorSection(minor);
     swapped->SetMinorSection(major);
-    struct Expected {
+    struct Expected
+    {
         int id;
         StrovaSection *major;
         StrovaSection *minor;

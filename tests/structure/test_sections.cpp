@@ -35,8 +35,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using Access = StrovaTestAccess;
 
@@ -87,7 +86,8 @@ protected:
 
     void Form(short binary, int version) { UseRecordForm(context, binary, version); }
 
-    template <class Write> std::string Written(short binary, int version, Write write)
+    template <class Write>
+    std::string Written(short binary, int version, Write write)
     {
         Form(binary, version);
         return BytesWrittenBy(write);
@@ -95,7 +95,8 @@ protected:
 
     // Reads bytes in that form and version; checks that every byte was read
     // and nothing failed.
-    template <class Read> void ReadAll(const std::string &bytes, short binary, int version, Read read)
+    template <class Read>
+    void ReadAll(const std::string &bytes, short binary, int version, Read read)
     {
         Form(binary, version);
         long consumed = ReadFromBytes(bytes, read);
@@ -104,7 +105,8 @@ protected:
     }
 
     // Every shorter prefix of a set's bytes fails the read cleanly.
-    template <class Set> void EveryCutFails(const std::string &bytes, short binary, int version)
+    template <class Set>
+    void EveryCutFails(const std::string &bytes, short binary, int version)
     {
         for (size_t cut = 0; cut < bytes.size(); cut++) {
             Form(binary, version);
@@ -286,8 +288,7 @@ TEST_F(IntersectionTest, RecordInBothForms)
         EXPECT_EQ(Written(binary, 36, [&](FILE *f) { Access::ArchiveOwn(*fault, f); }), bytes);
 
         std::unique_ptr<StrovaFaultIntersection> read;
-        ReadAll(bytes, binary, 36,
-                [&](FILE *f) { read.reset(Access::ReadNew<StrovaFaultIntersection>(context, f)); });
+        ReadAll(bytes, binary, 36, [&](FILE *f) { read.reset(Access::ReadNew<StrovaFaultIntersection>(context, f)); });
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->Identifier(), 12);
         EXPECT_EQ(read->IsA(), S_StrovaFaultIntersection);
@@ -535,18 +536,16 @@ TEST_F(IntersectionTest, DamagedWireframeCountsFailTheRead)
 {
     for (int stored : {-1, 1000000}) {
         Form(1, 30);
-        ReadFromBytes(Ints({stored, 12, 0}), [&](FILE *f) {
-            Access::ReadIntersectionWireframes<StrovaFaultIntersection>(model, f);
-        });
+        ReadFromBytes(Ints({stored, 12, 0}),
+                      [&](FILE *f) { Access::ReadIntersectionWireframes<StrovaFaultIntersection>(model, f); });
         EXPECT_TRUE(myfreadfailed(&context)) << stored;
     }
     // An entry cut short leaves the intersection as it was.
     std::string bytes = Ints({1, 12, 1, 5, 9});
     for (size_t cut = 0; cut < bytes.size(); cut++) {
         Form(1, 30);
-        ReadFromBytes(bytes.substr(0, cut), [&](FILE *f) {
-            Access::ReadIntersectionWireframes<StrovaFaultIntersection>(model, f);
-        });
+        ReadFromBytes(bytes.substr(0, cut),
+                      [&](FILE *f) { Access::ReadIntersectionWireframes<StrovaFaultIntersection>(model, f); });
         EXPECT_TRUE(myfreadfailed(&context)) << cut;
         EXPECT_EQ(Access::IntersectionEdges(*fault), nullptr) << cut;
     }
@@ -693,8 +692,8 @@ TEST_F(SectionsTest, BuiltSectionsJoinTheModel)
         new StrovaSection(StrovaCoordinateSystem::LUF, Text("B"), model, StrovaSurface::SALT_DOME, -1.0f),
         new StrovaSection(StrovaCoordinateSystem::LUF, Text("C"), model, StrovaSurface::FAULT, 0, 2, 0, 2, -1.0f,
                           triplets),
-        new StrovaSection(StrovaCoordinateSystem::LUF, Text("D"), model, StrovaSurface::HORIZON, axis, 0.0f, 1.0f, 0,
-                          3, axis, 0.0f, 1.0f, 0, 2, -1.0f),
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("D"), model, StrovaSurface::HORIZON, axis, 0.0f, 1.0f, 0, 3,
+                          axis, 0.0f, 1.0f, 0, 2, -1.0f),
     };
     ASSERT_EQ(model->SectionCount(), 4);
     for (int i = 0; i < 4; i++) {
@@ -1002,9 +1001,8 @@ TEST_F(StairStepTest, SetRecordsRelinkWithTheGeometry)
         EXPECT_EQ(ij->NthStairSteppedFault(0), fault);
     }
     EveryCutFails<cSetStrovaStairSteppedFault>(Ints({1, 21, s, 1, 1, 2, 3, 5, 6, 7, 4, 8}), 1, 36);
-    EveryCutFails<cSetStrovaStairSteppedFault>("1\n; Stair Stepped Fault\n" +
-                                                   NumberLines({21, s, 1, 1, 2, 3, 5, 6, 7, 4, 8}),
-                                               0, 36);
+    EveryCutFails<cSetStrovaStairSteppedFault>(
+        "1\n; Stair Stepped Fault\n" + NumberLines({21, s, 1, 1, 2, 3, 5, 6, 7, 4, 8}), 0, 36);
     // A pair count the file cannot hold.
     Form(1, 36);
     cSetStrovaStairSteppedFault set;
@@ -1092,7 +1090,7 @@ TEST_F(StairStepTest, FaultsRelinkAfterReopenFromVersion30On)
     }
 }
 
-}  // namespace
+} // namespace
 
 // The model looks IJ surfaces up through an index: it must follow every surface made or
 // deleted after it was built, in either model.
@@ -1113,8 +1111,8 @@ TEST_F(SectionsTest, IJSurfaceLookupFollowsSurfacesMadeAndDropped)
 
     // A surface of another model is not this model's, and making it keeps the index right.
     std::unique_ptr<StrovaModel> other(NewNorth("Other"));
-    StrovaSection *foreign =
-        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F9"), other.get(), StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
+    StrovaSection *foreign = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F9"), other.get(),
+                                               StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     EXPECT_EQ(model->IJSurfaceIdentifiedBy(foreign->NthIJSurface(0)->Identifier()), nullptr);
     EXPECT_EQ(other->IJSurfaceIdentifiedBy(foreign->NthIJSurface(0)->Identifier()), foreign->NthIJSurface(0));
     EXPECT_EQ(model->IJSurfaceIdentifiedBy(extra->Identifier()), extra);

@@ -51,19 +51,22 @@ protected:
         return Access::NewWireframeObject<StrovaEdgeSetStub>(&context, wireframeId, objectId);
     }
 
-    template <class T> std::string Written(T &object, short binary, int version)
+    template <class T>
+    std::string Written(T &object, short binary, int version)
     {
         UseRecordForm(context, binary, version);
         return BytesWrittenBy([&](FILE *file) { Access::ArchiveObject(object, file); });
     }
 
-    template <class T> std::string WrittenWireframe(T &object, short binary, int version)
+    template <class T>
+    std::string WrittenWireframe(T &object, short binary, int version)
     {
         UseRecordForm(context, binary, version);
         return BytesWrittenBy([&](FILE *file) { Access::ArchiveSurfaceWireframe(object, file); });
     }
 
-    template <class T> T *Read(const std::string &bytes, short binary, int version, long *consumed = nullptr)
+    template <class T>
+    T *Read(const std::string &bytes, short binary, int version, long *consumed = nullptr)
     {
         UseRecordForm(context, binary, version);
         T *object = nullptr;
@@ -94,12 +97,9 @@ TEST_F(VolumeTest, SideRecordByVersion)
     };
     // At 9 the side holds its edge set, without identifier or owner there.
     const Case cases[] = {
-        {1, 20, Ints({10, 4})},
-        {0, 20, Lines({"; block unit side", "10", "4"})},
-        {1, 19, Ints({4})},
-        {0, 19, Lines({"; block unit side", "4"})},
-        {1, 9, Ints({0, 0, 4})},
-        {0, 9, Lines({"; block unit side", "; edge set", "0", "0", "4"})},
+        {1, 20, Ints({10, 4})},  {0, 20, Lines({"; block unit side", "10", "4"})},
+        {1, 19, Ints({4})},      {0, 19, Lines({"; block unit side", "4"})},
+        {1, 9, Ints({0, 0, 4})}, {0, 9, Lines({"; block unit side", "; edge set", "0", "0", "4"})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.binary << " " << c.version);
@@ -121,7 +121,7 @@ TEST_F(VolumeTest, SideReadByVersion)
         short binary;
         int version;
         std::string bytes;
-        int identifier;  // 0: a new one
+        int identifier; // 0: a new one
         int sectionId;
     };
     const Case cases[] = {
@@ -435,9 +435,10 @@ TEST_F(HorizonSurfaceTest, RecordNamesItsBlockUnits)
     surface->SetBlockUnitBelowMe(blockUnit);
     for (short binary : {1, 0}) {
         SCOPED_TRACE(binary);
-        std::string expected = binary ? SurfaceBytes(*surface, 1, 36) + Ints({surface->Identifier(), 0, blockUnit->Identifier()})
-                                      : "; Block Unit Horizon Surface\n" + SurfaceBytes(*surface, 0, 36) +
-                                            Lines({N(surface->Identifier()), "0", N(blockUnit->Identifier())});
+        std::string expected =
+            binary ? SurfaceBytes(*surface, 1, 36) + Ints({surface->Identifier(), 0, blockUnit->Identifier()})
+                   : "; Block Unit Horizon Surface\n" + SurfaceBytes(*surface, 0, 36) +
+                         Lines({N(surface->Identifier()), "0", N(blockUnit->Identifier())});
         EXPECT_EQ(Written(*surface, binary, 36), expected);
     }
 }
@@ -461,7 +462,8 @@ TEST_F(HorizonSurfaceTest, OldInlineEdgeSetBoundsBothVolumes)
         EXPECT_FALSE(myfreadfailed(&context));
         EXPECT_EQ(consumed, static_cast<long>(bytes.size()));
         EXPECT_EQ(read->Identifier(), 4321);
-        EXPECT_EQ(Access::HorizonSurfaceStoredIds(*read), (std::array<int, 2>{blockUnit->Identifier(), below->Identifier()}));
+        EXPECT_EQ(Access::HorizonSurfaceStoredIds(*read),
+                  (std::array<int, 2>{blockUnit->Identifier(), below->Identifier()}));
         EXPECT_EQ(Access::HorizonSurfaceEdges(*read) != nullptr, version == 5);
         if (version == 6) {
             delete read;
@@ -652,4 +654,4 @@ TEST_F(HorizonSurfaceTest, RelinkedAfterReopen)
     (void)interior;
 }
 
-}  // namespace
+} // namespace

@@ -42,8 +42,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int kVersions[] = {9, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
 
@@ -155,8 +154,8 @@ std::string Describe(StrovaModel *model, int version)
                 StrovaGeometry *geometry = blockUnit->GridGeometry(g);
                 // The old layout gives geometries new identifiers on reading.
                 out << "  geometry " << (Since(version, kGeometryFilesFrom) ? geometry->Identifier() : 0)
-                    << " stair steps "
-                    << (Since(version, kStairSteppedFaultsFrom) ? geometry->StairStepCount() : 0) << "\n";
+                    << " stair steps " << (Since(version, kStairSteppedFaultsFrom) ? geometry->StairStepCount() : 0)
+                    << "\n";
                 for (int s = 0; Since(version, kStairSteppedFaultsFrom) && s < geometry->StairStepCount(); s++) {
                     StrovaStairSteppedFault *fault = geometry->NthStairSteppedFault(s);
                     out << "   on " << (fault->Surface() != nullptr ? fault->Surface()->Identifier() : 0);
@@ -209,10 +208,10 @@ std::string Describe(StrovaModel *model, int version)
         StrovaHorizon *horizon = model->NthStrovaHorizon(h);
         for (int i = 0; i < horizon->BlockUnitHorizonSurfaceCount(); i++) {
             StrovaBlockUnitHorizonSurface *surface = horizon->NthStrovaBlockUnitHorizonSurface(i);
-            out << "horizon surface " << surface->Identifier() << " of " << Name(surface->ParentHorizon()->HorizonName())
-                << " above " << (surface->BlockUnitAboveMe() != nullptr ? surface->BlockUnitAboveMe()->Identifier() : 0)
-                << " below " << (surface->BlockUnitBelowMe() != nullptr ? surface->BlockUnitBelowMe()->Identifier() : 0)
-                << "\n";
+            out << "horizon surface " << surface->Identifier() << " of "
+                << Name(surface->ParentHorizon()->HorizonName()) << " above "
+                << (surface->BlockUnitAboveMe() != nullptr ? surface->BlockUnitAboveMe()->Identifier() : 0) << " below "
+                << (surface->BlockUnitBelowMe() != nullptr ? surface->BlockUnitBelowMe()->Identifier() : 0) << "\n";
         }
     }
     if (Since(version, kGeobodiesFrom)) {
@@ -264,8 +263,8 @@ std::string Describe(StrovaModel *model, int version)
     }
     for (int w = 0; w < model->WellboreCount(); w++) {
         StrovaWellbore *well = model->NthStrovaWellbore(w);
-        out << "wellbore " << Name(well->WellboreName()) << " nodes " << well->WellboreGrid()->NodeCount(0)
-            << " cells " << well->CellIntersections()->Count() << "\n";
+        out << "wellbore " << Name(well->WellboreName()) << " nodes " << well->WellboreGrid()->NodeCount(0) << " cells "
+            << well->CellIntersections()->Count() << "\n";
         for (int s = 0; s < well->WellboreSamplingCount(); s++) {
             StrovaWellboreSampling *sampling = well->NthStrovaWellboreSampling(s);
             out << " sampling " << sampling->Count() << " at " << sampling->MeasuredDepthAt(1) << " logs "
@@ -387,8 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, WholeModelTest, testing::ValuesIn(WholeCases(
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // The whole model's file cut at every byte: every open fails cleanly, and
 // the uncut file opens. The reader stops before the trailer (the code
@@ -442,8 +440,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, CutWholeModelTest,
                                          std::make_pair(27, short(1)), std::make_pair(27, short(0)),
                                          std::make_pair(36, short(1)), std::make_pair(36, short(0))),
                          [](const testing::TestParamInfo<std::pair<int, short>> &info) {
-                             return "v" + std::to_string(info.param.first) +
-                                    (info.param.second ? "Binary" : "Text");
+                             return "v" + std::to_string(info.param.first) + (info.param.second ? "Binary" : "Text");
                          });
 
 } // namespace

@@ -22,8 +22,7 @@
 #include <memory>
 #include <string>
 
-namespace
-{
+namespace {
 
 class WireframeIdentifierTest : public FullModelTest, public ::testing::WithParamInterface<short>
 {

@@ -27,8 +27,7 @@
 #include <set>
 #include <string>
 
-namespace
-{
+namespace {
 
 // The endings of the files beside the model file name (".wireframe",
 // ".17", ...), the model file itself as "".
@@ -108,8 +107,7 @@ TEST_P(WireframeSaveTest, ASurfaceAddedWhileTheWireframeDataAreNotLoadedKeepsEve
     const std::pair<const char *, Add> kinds[] = {
         {"section",
          [](StrovaModel *m) -> StrovaSurface * {
-             return new StrovaSection(StrovaCoordinateSystem::LDF, Text("T1"), m, StrovaSurface::OIL_CONTACT,
-                                      -999.25f);
+             return new StrovaSection(StrovaCoordinateSystem::LDF, Text("T1"), m, StrovaSurface::OIL_CONTACT, -999.25f);
          }},
         {"reference",
          [](StrovaModel *m) -> StrovaSurface * {
@@ -118,8 +116,8 @@ TEST_P(WireframeSaveTest, ASurfaceAddedWhileTheWireframeDataAreNotLoadedKeepsEve
          }},
         {"horizon",
          [](StrovaModel *m) -> StrovaSurface * {
-             return new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, m->NthStrovaHorizon(0), 0, 2, 0,
-                                                      2, -999.0f, StrovaSurface::HORIZON);
+             return new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, m->NthStrovaHorizon(0), 0, 2, 0, 2,
+                                                      -999.0f, StrovaSurface::HORIZON);
          }},
     };
     for (const auto &kind : kinds) {

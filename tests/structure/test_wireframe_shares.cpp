@@ -23,8 +23,7 @@
 #include <tuple>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // A wireframe reference by its holder: its kind, the holder's identifier and
 // its place among the holder's references of that kind.
@@ -221,7 +220,10 @@ protected:
     }
 
     // The built objects in the opened model, found by their identifiers.
-    static StrovaBlock *BlockIn(StrovaModel *m, StrovaBlock *built) { return m->BlockIdentifiedBy(built->Identifier()); }
+    static StrovaBlock *BlockIn(StrovaModel *m, StrovaBlock *built)
+    {
+        return m->BlockIdentifiedBy(built->Identifier());
+    }
     static StrovaBlockUnit *BlockUnitIn(StrovaModel *m, StrovaBlockUnit *built)
     {
         return m->BlockUnitIdentifiedBy(built->Identifier());
@@ -247,19 +249,23 @@ protected:
 TEST_P(WireframeShareTest, ADropKeepsTheSharesOfEveryOtherObject)
 {
     ExpectEveryChangeKeepsShares({
-        {"section", [this](StrovaModel *m) { ASSERT_EQ(m->DropStrovaSection(m->SectionIdentifiedBy(fault->Identifier())), 1); }},
+        {"section",
+         [this](StrovaModel *m) { ASSERT_EQ(m->DropStrovaSection(m->SectionIdentifiedBy(fault->Identifier())), 1); }},
         {"reference surface",
          [this](StrovaModel *m) {
              ASSERT_EQ(m->DropStrovaReferenceSurface(m->ReferenceSurfaceIdentifiedBy(reference->Identifier())), 1);
          }},
-        {"horizon", [this](StrovaModel *m) { ASSERT_EQ(m->DropStrovaHorizon(m->HorizonIdentifiedBy(horizon->Identifier())), 1); }},
+        {"horizon",
+         [this](StrovaModel *m) { ASSERT_EQ(m->DropStrovaHorizon(m->HorizonIdentifiedBy(horizon->Identifier())), 1); }},
         {"horizon surface",
          [this](StrovaModel *m) {
              StrovaHorizon *opened = m->HorizonIdentifiedBy(horizon->Identifier());
-             ASSERT_EQ(opened->DropStrovaBlockUnitHorizonSurface(m->HorizonSurfaceIdentifiedBy(between->Identifier())), 1);
+             ASSERT_EQ(opened->DropStrovaBlockUnitHorizonSurface(m->HorizonSurfaceIdentifiedBy(between->Identifier())),
+                       1);
          }},
         {"block", [this](StrovaModel *m) { ASSERT_EQ(m->DropStrovaBlock(BlockIn(m, block)), 1); }},
-        {"block unit", [this](StrovaModel *m) { ASSERT_EQ(BlockIn(m, block)->DropBlockUnit(BlockUnitIn(m, upper)), 1); }},
+        {"block unit",
+         [this](StrovaModel *m) { ASSERT_EQ(BlockIn(m, block)->DropBlockUnit(BlockUnitIn(m, upper)), 1); }},
         {"macro volume", [this](StrovaModel *m) { BlockUnitIn(m, upper)->DropMacroVolume(VolumeIn(m, upper)); }},
         {"side",
          [this](StrovaModel *m) {
@@ -268,9 +274,12 @@ TEST_P(WireframeShareTest, ADropKeepsTheSharesOfEveryOtherObject)
              volume->DropBlockUnitSide(volume->NthBlockUnitSide(0));
              ASSERT_EQ(volume->CountOfSides(), 0);
          }},
-        {"geobody", [this](StrovaModel *m) { ASSERT_EQ(m->DropStrovaGeobody(m->GeobodyIdentifiedBy(geobody->Identifier())), 1); }},
+        {"geobody",
+         [this](StrovaModel *m) { ASSERT_EQ(m->DropStrovaGeobody(m->GeobodyIdentifiedBy(geobody->Identifier())), 1); }},
         {"geobody part",
-         [this](StrovaModel *m) { ASSERT_EQ(m->GeobodyIdentifiedBy(geobody->Identifier())->DeleteBodyPart(PartIn(m)), 1); }},
+         [this](StrovaModel *m) {
+             ASSERT_EQ(m->GeobodyIdentifiedBy(geobody->Identifier())->DeleteBodyPart(PartIn(m)), 1);
+         }},
         {"geobody volume", [this](StrovaModel *m) { PartIn(m)->DropGeobodyVolume(GeobodyVolumeIn(m)); }},
         {"geobody surface",
          [this](StrovaModel *m) {
@@ -313,11 +322,12 @@ TEST_P(WireframeShareTest, AMadeObjectKeepsTheSharesOfEveryOtherObject)
          }},
         {"horizon",
          [](StrovaModel *m) {
-             new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, new StrovaHorizon(Text("H2"), m), 0, 2, 0, 2,
-                                               -999.0f, StrovaSurface::HORIZON);
+             new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, new StrovaHorizon(Text("H2"), m), 0, 2, 0,
+                                               2, -999.0f, StrovaSurface::HORIZON);
          }},
         {"geobody", [](StrovaModel *m) { new StrovaGeobodyPart(new StrovaGeobody(Text("G2"), m)); }},
-        {"geobody part", [this](StrovaModel *m) { new StrovaGeobodyPart(m->GeobodyIdentifiedBy(geobody->Identifier())); }},
+        {"geobody part",
+         [this](StrovaModel *m) { new StrovaGeobodyPart(m->GeobodyIdentifiedBy(geobody->Identifier())); }},
         {"geobody volume", [this](StrovaModel *m) { PartIn(m)->AddGeobodyVolume(); }},
         {"geobody surface",
          [this](StrovaModel *m) {

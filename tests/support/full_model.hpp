@@ -31,8 +31,8 @@ protected:
                                   -999.0f);
         lease = new StrovaSection(StrovaCoordinateSystem::LUF, Text("L1"), model, StrovaSurface::LEASE_BOUNDARY, 0, 2,
                                   0, 2, -999.0f);
-        reference = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
-                                               StrovaSurface::HORIZON);
+        reference =
+            new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
         linked::Structure linkedStructure =
             linked::LinkStructure(&context, model, block, unit, second, horizon, fault, lease, reference);
         upper = linkedStructure.upper;
@@ -55,6 +55,5 @@ protected:
     StrovaFaultIntersection *intersection = nullptr;
     StrovaWellbore *wellbore = nullptr;
 };
-
 
 #endif

@@ -36,8 +36,7 @@
 #include "StrovaWellboreSampling.h"
 #include "StrovaWellboreSurface.h"
 
-namespace linked
-{
+namespace linked {
 
 inline char *Text(const char *text)
 {
@@ -152,9 +151,9 @@ struct Group
 inline Group AddPropertyGroup(StrovaModel *model, StrovaBlockUnit *owner)
 {
     Group g;
-    g.porosity = new StrovaProperty(owner->GridGeometry(0), Text("PORO"), Text("porosity"), Text("frac"), -1.0f,
-                                    new float[8]{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f},
-                                    StrovaProperty::CELL_CENTERED);
+    g.porosity =
+        new StrovaProperty(owner->GridGeometry(0), Text("PORO"), Text("porosity"), Text("frac"), -1.0f,
+                           new float[8]{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f}, StrovaProperty::CELL_CENTERED);
     g.group = new StrovaPropertyGroup(Text("G1"), owner);
     StrovaTimeStepGroup *step = new StrovaTimeStepGroup("T1", g.group);
     step->AddProperty(g.porosity);

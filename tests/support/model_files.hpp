@@ -73,14 +73,13 @@ inline std::string N(int value)
     return std::to_string(value);
 }
 
-
 // "Local": RDF, axes x, y, z in m, no origin vertex, projection 1 2 3 4 and
 // 6378137, 0.5, 45, 0, -3.5, 0, 500000, 0.
 inline StrovaCoordinateSystem *NewLocalSystem(StrovaContext *context)
 {
     return new StrovaCoordinateSystem(context, Text("Local"), StrovaCoordinateSystem::RDF, nullptr, Text("x"),
-                                      Text("m"), Text("y"), Text("m"), Text("z"), Text("m"), 1, 2, 3, 4, 6378137.0,
-                                      0.5, 45.0, 0.0, -3.5, 0.0, 500000.0, 0.0);
+                                      Text("m"), Text("y"), Text("m"), Text("z"), Text("m"), 1, 2, 3, 4, 6378137.0, 0.5,
+                                      45.0, 0.0, -3.5, 0.0, 500000.0, 0.0);
 }
 
 // A new model "North" of the given context, owning its "Local" system.
@@ -117,10 +116,7 @@ protected:
         std::filesystem::remove_all(dir, ignored);
     }
 
-    std::string Path(const std::string &name) const
-    {
-        return dir + "/" + name;
-    }
+    std::string Path(const std::string &name) const { return dir + "/" + name; }
 
     // Every entry of the scratch directory, by name.
     std::set<std::string> Entries() const
@@ -132,10 +128,7 @@ protected:
     }
 
     // A new model "North" in the test's context, owning its coordinate system.
-    StrovaModel *NewNorth(const char *name = "North")
-    {
-        return new StrovaModel(Text(name), NewLocalSystem(&context));
-    }
+    StrovaModel *NewNorth(const char *name = "North") { return new StrovaModel(Text(name), NewLocalSystem(&context)); }
 
     // Saves a new "North" of the test's context to path at version 36 in the
     // given form, and deletes it. Call it within ASSERT_NO_FATAL_FAILURE.

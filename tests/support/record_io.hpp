@@ -22,7 +22,8 @@ inline void UseRecordForm(StrovaContext &context, short binary, int version)
 }
 
 // What write puts into a scratch file.
-template <class Write> std::string BytesWrittenBy(Write write)
+template <class Write>
+std::string BytesWrittenBy(Write write)
 {
     FILE *file = tmpfile();
     EXPECT_NE(file, nullptr);
@@ -36,7 +37,8 @@ template <class Write> std::string BytesWrittenBy(Write write)
 
 // Runs read on a scratch file holding bytes, from its start; gives how far it
 // read, -1 when no file could be made.
-template <class Read> long ReadFromBytes(const std::string &bytes, Read read)
+template <class Read>
+long ReadFromBytes(const std::string &bytes, Read read)
 {
     FILE *file = tmpfile();
     EXPECT_NE(file, nullptr);

@@ -10,8 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace save_counters
-{
+namespace save_counters {
 
 // The side files by the text of their header, and the header version from
 // which the save counter is the first value after the header (INT_MAX: the
@@ -22,12 +21,9 @@ struct SideKind
     int counterFrom;
 };
 inline const SideKind kSideKinds[] = {
-    {"Strova Wireframe File", 0},
-    {"Strova Geometry Wireframe File", INT_MAX},
-    {"Strova Geometry File", 3},
-    {"Strova Property File", 2},
-    {"Strova Triplet File", 1},
-    {"Strova Color Table File", 1},
+    {"Strova Wireframe File", 0}, {"Strova Geometry Wireframe File", INT_MAX},
+    {"Strova Geometry File", 3},  {"Strova Property File", 2},
+    {"Strova Triplet File", 1},   {"Strova Color Table File", 1},
 };
 
 // The file with its save counter overwritten in place, so that offsets and
@@ -120,8 +116,8 @@ inline Masked MaskCounter(const std::string &bytes, bool modelFile, short binary
     if (!hasCounter)
         return out;
     size_t lineEnd = bytes.find('\n', headerEnd + 1);
-    std::string line = bytes.substr(headerEnd + 1, lineEnd == std::string::npos ? std::string::npos
-                                                                                : lineEnd - headerEnd - 1);
+    std::string line =
+        bytes.substr(headerEnd + 1, lineEnd == std::string::npos ? std::string::npos : lineEnd - headerEnd - 1);
     bool digits = !line.empty();
     for (char c : line)
         digits = digits && std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -137,7 +133,7 @@ inline Masked MaskCounter(const std::string &bytes, bool modelFile, short binary
 
 } // namespace save_counters
 
-using save_counters::Masked;
 using save_counters::MaskCounter;
+using save_counters::Masked;
 
 #endif

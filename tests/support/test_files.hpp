@@ -106,7 +106,8 @@ inline FILE *OpenWith(const std::string &path, const std::string &bytes)
 }
 
 // The bytes write puts into a new file at path.
-template <class Writer> std::string WrittenBy(const std::string &path, Writer write)
+template <class Writer>
+std::string WrittenBy(const std::string &path, Writer write)
 {
     FILE *out = fopen(path.c_str(), "wb");
     if (out == nullptr) {
@@ -120,7 +121,8 @@ template <class Writer> std::string WrittenBy(const std::string &path, Writer wr
 
 // Runs read on a file at path holding bytes; gives how far it read, or -1
 // when the file cannot be made (read does not run then).
-template <class Reader> long ReadFrom(const std::string &path, const std::string &bytes, Reader read)
+template <class Reader>
+long ReadFrom(const std::string &path, const std::string &bytes, Reader read)
 {
     FILE *in = OpenWith(path, bytes);
     if (in == nullptr)

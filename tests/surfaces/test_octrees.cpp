@@ -294,9 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 2, 0, 2, 1, 1},
                   {2, 2, 2},
                   "[0,2,0,2,1,1] 0:([0,1,0,1,1,1]{0}) 1:([1,2,0,1,1,1]{0}) 2:([1,2,1,2,1,1]{0}) 3:([0,1,1,2,1,1]{0})"},
-        ShapeCase{"AnAxisWithoutExtentIsNotHalved", {1, 1, 0, 2, 0, 2}, {2, 1, 1}, "[1,1,0,2,0,2] 0:([1,1,0,2,0,2]{0})"},
+        ShapeCase{
+            "AnAxisWithoutExtentIsNotHalved", {1, 1, 0, 2, 0, 2}, {2, 1, 1}, "[1,1,0,2,0,2] 0:([1,1,0,2,0,2]{0})"},
         ShapeCase{"AnInvertedBoxHoldsNothing", {2, 0, 0, 2, 0, 2}, {2, 1, 1}, "[2,0,0,2,0,2] 0:([2,1,0,2,0,2]{})"},
-        ShapeCase{"ANaNBoundHoldsNothing", {kNaN, 2, 0, 2, 0, 2}, {2, 1, 1}, "[nan,2,0,2,0,2] 0:([nan,nan,0,2,0,2]{})"}),
+        ShapeCase{
+            "ANaNBoundHoldsNothing", {kNaN, 2, 0, 2, 0, 2}, {2, 1, 1}, "[nan,2,0,2,0,2] 0:([nan,nan,0,2,0,2]{})"}),
     [](const ::testing::TestParamInfo<ShapeCase> &info) { return std::string(info.param.name); });
 
 TEST_F(OctTreeTest, AVertexOnAMiddlePlaneGoesToBothHalvesInListOrder)
@@ -485,10 +487,9 @@ TEST_F(OctTreeRecordTest, BinaryBoundsThenBagThenEachSlotInOrder)
 TEST_F(OctTreeRecordTest, TextHoldsOneValuePerLine)
 {
     Node *root = SmallTree();
-    std::string expected = Lines({"0", "2", "0", "1", "0", "1", "0",
-                                  "1", "0", "1", "0", "1", "0", "1", "1", "2", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0",
-                                  "1", "1", "2", "0", "1", "0", "1", "1", "2", "1", "2", "0", "0", "0", "0", "0", "0", "0", "0",
-                                  "0", "0", "0", "0", "0", "0"});
+    std::string expected = Lines({"0", "2", "0", "1", "0", "1", "0", "1", "0", "1", "0", "1", "0", "1", "1", "2", "0",
+                                  "1", "0", "0", "0", "0", "0", "0", "0", "0", "1", "1", "2", "0", "1", "0", "1", "1",
+                                  "2", "1", "2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
     EXPECT_EQ(expected, SmallRecord(0));
     EXPECT_EQ(expected, Written(*root, 0, kWrittenVersion));
 }

@@ -218,4 +218,4 @@ TEST_F(ReferenceSurfaceFileTest, ASurfaceWithThreeIJSurfacesKeepsThemAllAtThirty
     EXPECT_EQ(old->NthStrovaReferenceSurface(0)->NthIJSurface(0)->ZValueAt(0, 1), 120.0f);
 }
 
-}  // namespace
+} // namespace

@@ -41,8 +41,8 @@ protected:
     void SetUp() override
     {
         NorthModelTest::SetUp();
-        surface = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
-                                             StrovaSurface::FAULT);
+        surface =
+            new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::FAULT);
         ij = surface->NthIJSurface(0);
         geometry = NewGeometry();
     }
@@ -157,8 +157,8 @@ TEST_F(SurfaceCellTest, CellIndexUsesTheGridOfTheGeometryGiven)
     // 37 on a 10 x 2 grid.
     EXPECT_EQ(std::vector<int>({i, j, k}), std::vector<int>({7, 1, 1}));
     // A grid whose axes hold no node divides by nothing.
-    StrovaGeometry *empty = new StrovaGeometry(
-        model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 0, 0, 0, 0, 0), -999.0f);
+    StrovaGeometry *empty =
+        new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 0, 0, 0, 0, 0), -999.0f);
     model->AddGeometry(empty);
     geometry->NthSurfaceCell(0)->CellIndex(empty, i, j, k);
     EXPECT_EQ(std::vector<int>({i, j, k}), std::vector<int>({0, 0, 37}));
@@ -228,15 +228,15 @@ TEST_F(SurfaceCellTest, PreparingForTheModelsDeletionUnlinksCellsAndSurfaces)
 {
     StrovaGeometry *refinement = new StrovaGeometry(geometry, 1, 0, 1, 0, 2, 0, 1, 0, 2, 0, 1, 0, 2);
     StrovaGeometry *other = NewGeometry();
-    StrovaReferenceSurface *second = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2,
-                                                                -999.0f, StrovaSurface::FAULT);
+    StrovaReferenceSurface *second =
+        new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::FAULT);
     StrovaIJSurface *secondIJ = second->NthIJSurface(0);
     geometry->SetSurfaceIntersection(ij, StrovaSurfaceCell::FRONT, 0, 0, 0, 0, nullptr);
     refinement->SetSurfaceIntersection(secondIJ, StrovaSurfaceCell::FRONT, 1, 1, 1, 0, NewUVs());
     other->SetSurfaceIntersection(ij, StrovaSurfaceCell::BACK, 1, 0, 0, 0, nullptr);
     StrovaGeometry *untouched = NewGeometry();
-    StrovaReferenceSurface *third = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2,
-                                                               -999.0f, StrovaSurface::FAULT);
+    StrovaReferenceSurface *third =
+        new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::FAULT);
     untouched->SetSurfaceIntersection(third->NthIJSurface(0), StrovaSurfaceCell::FRONT, 0, 0, 0, 0, nullptr);
 
     StrovaTestAccess::PrepareGeometryForModelDelete(*geometry);
@@ -358,7 +358,8 @@ TEST_F(SurfaceCellTest, RelinkingAgainKeepsEachCellOnItsSurfaceOnce)
     for (int version : {36, 22}) {
         SCOPED_TRACE(version);
         StrovaGeometry *reader = NewGeometry();
-        ReadInto(reader, Ints({1, Since(version, kIJSurfacesFrom) ? ij->Identifier() : surface->Identifier(), 3, 0, 0, 0}), 1,
+        ReadInto(reader,
+                 Ints({1, Since(version, kIJSurfacesFrom) ? ij->Identifier() : surface->Identifier(), 3, 0, 0, 0}), 1,
                  version);
         Cells(reader)->Relink(reader);
         EXPECT_EQ(ij->SurfaceCellCount(), 1);

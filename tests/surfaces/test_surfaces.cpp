@@ -33,21 +33,21 @@ namespace {
 
 const float kMissing = -999.0f;
 
-
 class SurfaceTest : public NorthModelTest
 {
 protected:
-
     void Form(short binary, int version) { UseRecordForm(context, binary, version); }
     // The record the object writes in that form at that version.
-    template <class T> std::string Written(T &object, short binary, int version)
+    template <class T>
+    std::string Written(T &object, short binary, int version)
     {
         Form(binary, version);
         return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveObject(object, file); });
     }
     // The object read from bytes at that version, the caller's to delete;
     // consumed gets how far the reader went.
-    template <class T> T *Read(const std::string &bytes, short binary, int version, long *consumed = nullptr)
+    template <class T>
+    T *Read(const std::string &bytes, short binary, int version, long *consumed = nullptr)
     {
         Form(binary, version);
         T *object = nullptr;
@@ -92,7 +92,6 @@ protected:
                                           copy.empty() ? nullptr : copy.data(), type);
     }
     StrovaCoordinateSystemAxis *SystemAxis(int n) { return model->CoordinateSystem()->Axis(n); }
-
 };
 
 // ---------------------------------------------------------------------------
@@ -111,20 +110,23 @@ TEST_F(SurfaceTest, EveryPublicConstructorMakesOneIJSurfaceAndJoinsTheModel)
         float z11;
     };
     std::vector<Case> cases = {
-        {"axes", new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 100.0f, 10.0f, 1, 3, 200.0f, 5.0f, 2, 2,
-                                            kMissing, StrovaSurface::FAULT),
+        {"axes",
+         new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 100.0f, 10.0f, 1, 3, 200.0f, 5.0f, 2, 2,
+                                    kMissing, StrovaSurface::FAULT),
          1, 3, 2, 2, true, 0.0f},
-        {"axes and values", new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 100.0f, 10.0f, 0, 3, 200.0f,
-                                                       5.0f, 0, 2, kMissing, values, StrovaSurface::HORIZON),
+        {"axes and values",
+         new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 100.0f, 10.0f, 0, 3, 200.0f, 5.0f, 0, 2,
+                                    kMissing, values, StrovaSurface::HORIZON),
          0, 3, 0, 2, true, 5.0f},
-        {"plain", new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, kMissing,
-                                             StrovaSurface::SALT_DOME),
+        {"plain",
+         new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, kMissing, StrovaSurface::SALT_DOME),
          0, 3, 0, 2, false, 0.0f},
-        {"missing value only", new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, kMissing,
-                                                          StrovaSurface::OIL_CONTACT),
-         0, 0, 0, 0, false, 0.0f},
-        {"triplets", new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, kMissing, triplets,
-                                                StrovaSurface::WATER_CONTACT),
+        {"missing value only",
+         new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, kMissing, StrovaSurface::OIL_CONTACT), 0, 0, 0,
+         0, false, 0.0f},
+        {"triplets",
+         new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 3, 0, 2, kMissing, triplets,
+                                    StrovaSurface::WATER_CONTACT),
          0, 3, 0, 2, false, 5.0f},
     };
     const StrovaSurface::SurfaceType types[] = {StrovaSurface::FAULT, StrovaSurface::HORIZON, StrovaSurface::SALT_DOME,
@@ -247,10 +249,20 @@ TEST_F(SurfaceTest, ZValueAtCountsFromTheLowBoundsAndGivesZeroOutsideTheGrid)
         float z;
     };
     const Case cases[] = {
-        {2, 0, 20}, {3, 0, 30}, {4, 0, 40}, {2, -1, 19}, {4, -1, 39},
+        {2, 0, 20},
+        {3, 0, 30},
+        {4, 0, 40},
+        {2, -1, 19},
+        {4, -1, 39},
         // Outside: below and above either axis, and the corners beyond.
-        {1, 0, 0}, {5, 0, 0}, {2, -2, 0}, {2, 1, 0}, {5, 1, 0}, {0, 0, 0},
-        {-2147483647 - 1, 0, 0}, {2147483647, 2147483647, 0},
+        {1, 0, 0},
+        {5, 0, 0},
+        {2, -2, 0},
+        {2, 1, 0},
+        {5, 1, 0},
+        {0, 0, 0},
+        {-2147483647 - 1, 0, 0},
+        {2147483647, 2147483647, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ij->ZValueAt(c.i, c.j), c.z) << c.i << ", " << c.j;
@@ -260,8 +272,9 @@ TEST_F(SurfaceTest, ZValueAtFollowsTheValuesGivenWithAxesTiedToTheSystem)
 {
     // I count 4: node (iLow + 2, jLow + 1) is entry 2 + 4.
     float values[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    StrovaReferenceSurface *surface = new StrovaReferenceSurface(
-        model, StrovaCoordinateSystem::LUF, 0.0f, 25.0f, 5, 4, 0.0f, 25.0f, 7, 3, kMissing, values, StrovaSurface::HORIZON);
+    StrovaReferenceSurface *surface =
+        new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0.0f, 25.0f, 5, 4, 0.0f, 25.0f, 7, 3, kMissing,
+                                   values, StrovaSurface::HORIZON);
     StrovaIJSurface *ij = surface->NthIJSurface(0);
     EXPECT_EQ(ij->ZValueAt(5 + 2, 7 + 1), values[2 + 4]);
     EXPECT_EQ(ij->ZValueAt(8, 9), 11.0f);
@@ -410,8 +423,7 @@ TEST_F(SurfaceRecordTest, BinaryAndTextRecordsAtEachLayout)
     const std::vector<Case> cases = {
         // Kind, colour flag, properties, groups, triangulated flag, then the
         // IJ-surface list with one record, then the identifier.
-        {36, 1,
-         Ints({4, 0, 0, 0, 0, 1, s}) + GridBytes(36) + Float32(kMissing) + Int32(t) + Int32(r)},
+        {36, 1, Ints({4, 0, 0, 0, 0, 1, s}) + GridBytes(36) + Float32(kMissing) + Int32(t) + Int32(r)},
         {36, 0,
          Lines({"; Reference Surface", "; Surface", "4", "0", "0", "0", "0", "1", "; Surface", N(s)}) + GridText(36) +
              Lines({"; Triplet Array", "-999", N(t), "; Reference Surface id", N(r)})},
@@ -445,7 +457,8 @@ TEST_F(SurfaceRecordTest, BinaryAndTextRecordsAtEachLayout)
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->Identifier(), r);
         EXPECT_EQ(read->IsA(), S_StrovaReferenceSurface);
-        EXPECT_EQ(read->Type(), Since(c.version, kSurfaceKindFrom) ? StrovaSurface::HORIZON : StrovaSurface::AUXILLIARY);
+        EXPECT_EQ(read->Type(),
+                  Since(c.version, kSurfaceKindFrom) ? StrovaSurface::HORIZON : StrovaSurface::AUXILLIARY);
         EXPECT_EQ(read->ParentModel(), nullptr);
         ASSERT_EQ(read->IJSurfaceCount(), 1);
         StrovaIJSurface *readIJ = read->NthIJSurface(0);
@@ -812,11 +825,7 @@ TEST_F(SurfaceRecordTest, WireframeShareCutShortFailsCleanly)
         std::string bytes;
     };
     const Case cases[] = {
-        {27, Ints({1, 0})},
-        {27, Ints({0, 3})},
-        {22, Ints({-1, 0})},
-        {28, Ints({1, 5})},
-        {36, Ints({2})},
+        {27, Ints({1, 0})}, {27, Ints({0, 3})}, {22, Ints({-1, 0})}, {28, Ints({1, 5})}, {36, Ints({2})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
@@ -897,7 +906,7 @@ TEST_F(SurfaceTest, DroppingAnIJSurfaceSchedulesOnlyItsFile)
     EXPECT_STREQ(StrovaTestAccess::FilesDeleted(*model)->NthObject(scheduledBefore)->String(), secondFile.c_str());
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -919,7 +928,7 @@ TEST_F(SurfaceTest, ATruncatedCoordinateFileShowsThroughSurfaceAndModel)
     EXPECT_EQ(model->AnyFileTruncated(), 1);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -938,4 +947,4 @@ TEST_F(SurfaceTest, ZValueAtComputesZFromAnAxisAlongTheSystemZ)
     EXPECT_EQ(ij->ZValueAt(3, 2), 60.0f);
 }
 
-}  // namespace
+} // namespace

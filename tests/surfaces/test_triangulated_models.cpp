@@ -27,8 +27,7 @@
 #include <tuple>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Five vertices, four triangles around the middle one.
 const std::vector<float> kCoordinates = {0, 0, 100, 10, 0, 101, 10, 10, 102, 0, 10, 103, 5, 5, 104.5f};
@@ -60,10 +59,10 @@ Built BuildModel(StrovaModel *model)
     std::copy(kDips.begin(), kDips.end(), dips);
     int *codes = new int[5];
     std::copy(kCodes.begin(), kCodes.end(), codes);
-    StrovaProperty *dip = new StrovaProperty(triangulated, Text("dip"), Text("dip"), Text("deg"),
-                                             StrovaProperty::FRONT, -1.0f, dips, StrovaProperty::FACE_CENTERED);
-    StrovaProperty *code = new StrovaProperty(triangulated, Text("code"), Text("code"), Text(""),
-                                              StrovaProperty::BOTH, -1, codes, StrovaProperty::NODE_CENTERED);
+    StrovaProperty *dip = new StrovaProperty(triangulated, Text("dip"), Text("dip"), Text("deg"), StrovaProperty::FRONT,
+                                             -1.0f, dips, StrovaProperty::FACE_CENTERED);
+    StrovaProperty *code = new StrovaProperty(triangulated, Text("code"), Text("code"), Text(""), StrovaProperty::BOTH,
+                                              -1, codes, StrovaProperty::NODE_CENTERED);
 
     StrovaGrid *grid = new StrovaGrid(context, StrovaCoordinateSystem::LUF, nullptr, 0.0f, 1.0f, 0, 6, nullptr, 0.0f,
                                       1.0f, 0, 5, 0.0f, 1.0f, 0, 3);

@@ -52,8 +52,8 @@ public:
     {
         NorthModelTest::SetUp();
         context.SetAutoBackup(0);
-        surface = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, kMissing,
-                                             StrovaSurface::FAULT);
+        surface =
+            new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, kMissing, StrovaSurface::FAULT);
     }
 
     StrovaTriangulatedSurface *Interleaved(StrovaSurface *on)
@@ -87,9 +87,9 @@ public:
             *vertices += new StrovaTriangleVertex(&context, kXYZ[n], kXYZ[n + 1], kXYZ[n + 2]);
         cSetStrovaTriangleFace *faces = new cSetStrovaTriangleFace();
         for (size_t n = 0; n < kKeptCorners.size(); n += 3)
-            *faces += new StrovaTriangleFace(vertices->NthObject(kKeptCorners[n]),
-                                             vertices->NthObject(kKeptCorners[n + 1]),
-                                             vertices->NthObject(kKeptCorners[n + 2]));
+            *faces +=
+                new StrovaTriangleFace(vertices->NthObject(kKeptCorners[n]), vertices->NthObject(kKeptCorners[n + 1]),
+                                       vertices->NthObject(kKeptCorners[n + 2]));
         return on->CreateTriangulatedSurface(vertices, faces);
     }
 
@@ -107,12 +107,14 @@ public:
     }
 
     void Form(short binary, int version) { UseRecordForm(context, binary, version); }
-    template <class T> std::string Written(T &object, short binary, int version)
+    template <class T>
+    std::string Written(T &object, short binary, int version)
     {
         Form(binary, version);
         return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveObject(object, file); });
     }
-    template <class T> T *Read(const std::string &bytes, short binary, int version)
+    template <class T>
+    T *Read(const std::string &bytes, short binary, int version)
     {
         Form(binary, version);
         T *object = nullptr;
@@ -148,8 +150,8 @@ TEST_F(TriangulatedTest, TheThreeFormsGiveEqualSurfacesWithoutTheFacesOutOfRange
                  {"sets", &TriangulatedTest::Sets}};
     for (const auto &form : forms) {
         SCOPED_TRACE(form.label);
-        StrovaReferenceSurface *on = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2,
-                                                                kMissing, StrovaSurface::FAULT);
+        StrovaReferenceSurface *on =
+            new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, kMissing, StrovaSurface::FAULT);
         StrovaTriangulatedSurface *made = (this->*form.make)(on);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(on->TriangulatedSurface(), made);
@@ -202,8 +204,8 @@ TEST_F(TriangulatedTest, ReplacingSchedulesTheFormerDataFileAndRegridsItsPropert
     StrovaTriangulatedSurface *first = Interleaved(surface);
     StrovaProperty *onFaces = new StrovaProperty(first, Text("dip"), Text("dip"), Text("deg"), StrovaProperty::FRONT,
                                                  -1.0f, nullptr, StrovaProperty::FACE_CENTERED);
-    StrovaProperty *onVertices = new StrovaProperty(first, Text("code"), Text("code"), Text(""),
-                                                    StrovaProperty::BOTH, -1, nullptr, StrovaProperty::NODE_CENTERED);
+    StrovaProperty *onVertices = new StrovaProperty(first, Text("code"), Text("code"), Text(""), StrovaProperty::BOTH,
+                                                    -1, nullptr, StrovaProperty::NODE_CENTERED);
     ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
     std::string firstFile = path + "." + N(first->Identifier());
     ASSERT_TRUE(FileExists(firstFile));
@@ -290,9 +292,9 @@ TEST_F(TriangulatedTest, DisposeSchedulesTheCoordinatePropertyAndTSurfFiles)
     StrovaTriangulatedSurface *made = Interleaved(surface);
     StrovaProperty *onFaces = new StrovaProperty(made, Text("dip"), Text("dip"), Text("deg"), StrovaProperty::FRONT,
                                                  -1.0f, new float[3]{1, 2, 3}, StrovaProperty::FACE_CENTERED);
-    StrovaProperty *onGrid = new StrovaProperty(surface, Text("depth"), Text("depth"), Text("m"),
-                                                StrovaProperty::BOTH, -1.0f, new float[4]{4, 5, 6, 7},
-                                                StrovaProperty::NODE_CENTERED, nullptr);
+    StrovaProperty *onGrid =
+        new StrovaProperty(surface, Text("depth"), Text("depth"), Text("m"), StrovaProperty::BOTH, -1.0f,
+                           new float[4]{4, 5, 6, 7}, StrovaProperty::NODE_CENTERED, nullptr);
     std::string path = Path("North.bin");
     ASSERT_EQ(model->ArchiveModel(Text(path), 1, 36), 1);
     const std::vector<std::string> files = {
@@ -334,22 +336,24 @@ TEST_F(TriangulatedTest, EveryConstructorLaysItsArrayOnTheGridOfItsAttachment)
     auto A = StrovaProperty::FACE_CENTERED;
     auto N2 = StrovaProperty::NODE_CENTERED;
     const std::vector<Case> cases = {
-        {"float on faces", new StrovaProperty(t, Text("f"), Text("f"), Text(""), StrovaProperty::FRONT, -1.0f,
-                                              new float[3]{1, 2, 3}, A),
+        {"float on faces",
+         new StrovaProperty(t, Text("f"), Text("f"), Text(""), StrovaProperty::FRONT, -1.0f, new float[3]{1, 2, 3}, A),
          S_StrovaArrayFloat},
-        {"int on vertices", new StrovaProperty(t, Text("i"), Text("i"), Text(""), StrovaProperty::BACK, -1,
-                                               new int[5]{1, 2, 3, 4, 5}, N2),
+        {"int on vertices",
+         new StrovaProperty(t, Text("i"), Text("i"), Text(""), StrovaProperty::BACK, -1, new int[5]{1, 2, 3, 4, 5}, N2),
          S_StrovaArrayInt},
-        {"byte on cells", new StrovaProperty(t, Text("b"), Text("b"), Text(""), StrovaProperty::BOTH, nullptr,
-                                             static_cast<unsigned char>(0), nullptr, StrovaProperty::CELL_CENTERED),
+        {"byte on cells",
+         new StrovaProperty(t, Text("b"), Text("b"), Text(""), StrovaProperty::BOTH, nullptr,
+                            static_cast<unsigned char>(0), nullptr, StrovaProperty::CELL_CENTERED),
          S_StrovaArrayByte},
-        {"short on a K face", new StrovaProperty(t, Text("s"), Text("s"), Text(""), StrovaProperty::NA, nullptr,
-                                                 static_cast<unsigned short>(0), nullptr, StrovaProperty::K2_FACE),
+        {"short on a K face",
+         new StrovaProperty(t, Text("s"), Text("s"), Text(""), StrovaProperty::NA, nullptr,
+                            static_cast<unsigned short>(0), nullptr, StrovaProperty::K2_FACE),
          S_StrovaArrayShort},
         {"2-D on faces", new StrovaProperty(t, Text("v2"), Text("v2"), Text(""), StrovaProperty::FRONT, v2, nullptr, A),
          S_StrovaArray2dVector},
-        {"3-D on vertices", new StrovaProperty(t, Text("v3"), Text("v3"), Text(""), StrovaProperty::FRONT, v3, nullptr,
-                                               N2),
+        {"3-D on vertices",
+         new StrovaProperty(t, Text("v3"), Text("v3"), Text(""), StrovaProperty::FRONT, v3, nullptr, N2),
          S_StrovaArray3dVector},
     };
     ASSERT_EQ(surface->PropertyCount(), 6);
@@ -593,7 +597,8 @@ TEST_F(TriangulatedTest, ANodeOnTheTriangulatedSurfaceKnowsItAndNamesItInItsReco
     std::string bytes = StreamBytes(file);
     EXPECT_EQ(bytes, Float32(0.5f) + Float32(0.25f) + Ints({3, t->Identifier()}));
     rewind(file);
-    std::unique_ptr<StrovaPolyLineNodeUVT> read(StrovaTestAccess::NewTSurfObject<StrovaPolyLineNodeUVT>(&context, file));
+    std::unique_ptr<StrovaPolyLineNodeUVT> read(
+        StrovaTestAccess::NewTSurfObject<StrovaPolyLineNodeUVT>(&context, file));
     fclose(file);
     EXPECT_FALSE(myfreadfailed(&context));
     EXPECT_EQ(read->FaceNdx(), 3);

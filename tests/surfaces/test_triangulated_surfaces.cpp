@@ -114,12 +114,8 @@ TEST_F(TSurfRecordTest, VertexRecordHoldsIdentifierAndPositionAndBelowVersion32A
         std::string bytes;
     };
     const Case cases[] = {
-        {1, 9, Int32(7) + position + Int32(0)},
-        {1, 31, Int32(7) + position + Int32(0)},
-        {1, 32, Int32(7) + position},
-        {1, 36, Int32(7) + position},
-        {0, 31, "7\n1.5\n-2\n3.25\n0\n"},
-        {0, 32, "7\n1.5\n-2\n3.25\n"},
+        {1, 9, Int32(7) + position + Int32(0)}, {1, 31, Int32(7) + position + Int32(0)}, {1, 32, Int32(7) + position},
+        {1, 36, Int32(7) + position},           {0, 31, "7\n1.5\n-2\n3.25\n0\n"},        {0, 32, "7\n1.5\n-2\n3.25\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + (c.binary ? " binary" : " text"));
@@ -195,9 +191,8 @@ TEST_F(TSurfRecordTest, FaceRecordNamesCornersByPositionFromVersion23AndByIdenti
         std::string bytes;
     };
     const Case cases[] = {
-        {&face, 1, 22, Ints({21, 22, 23})}, {&face, 1, 23, Ints({0, 5, 2})},
-        {&face, 0, 9, "21\n22\n23\n"},      {&face, 0, 36, "0\n5\n2\n"},
-        {&open, 1, 36, Ints({0, -1, 2})},   {&open, 1, 22, Ints({21, 0, 23})},
+        {&face, 1, 22, Ints({21, 22, 23})}, {&face, 1, 23, Ints({0, 5, 2})},  {&face, 0, 9, "21\n22\n23\n"},
+        {&face, 0, 36, "0\n5\n2\n"},        {&open, 1, 36, Ints({0, -1, 2})}, {&open, 1, 22, Ints({21, 0, 23})},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::to_string(k.version) + (k.binary ? " binary" : " text"));
@@ -210,19 +205,16 @@ TEST_F(TSurfRecordTest, FaceRecordNamesCornersByPositionFromVersion23AndByIdenti
 
 TEST_F(TSurfRecordTest, VertexBagHoldsPositionsAndFailsOnVerticesTheSurfaceDoesNotHave)
 {
-    std::unique_ptr<StrovaTriangulatedSurface> surface(
-        Standalone(&context, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {}));
+    std::unique_ptr<StrovaTriangulatedSurface> surface(Standalone(&context, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, {}));
     for (int i = 0; i < 4; i++)
         A::VertexNdx(*surface->NthVertex(i)) = i;
     cBagStrovaTriangleVertex bag;
     bag += surface->NthVertex(2);
     bag += surface->NthVertex(0);
     Use(1, 36, 36);
-    EXPECT_EQ(WrittenBy(dir.NewFile(), [&](FILE *out) { A::ArchiveTSurfObject(bag, &context, out); }),
-              Ints({2, 2, 0}));
+    EXPECT_EQ(WrittenBy(dir.NewFile(), [&](FILE *out) { A::ArchiveTSurfObject(bag, &context, out); }), Ints({2, 2, 0}));
     Use(0, 36, 36);
-    EXPECT_EQ(WrittenBy(dir.NewFile(), [&](FILE *out) { A::ArchiveTSurfObject(bag, &context, out); }),
-              "2\n2\n0\n");
+    EXPECT_EQ(WrittenBy(dir.NewFile(), [&](FILE *out) { A::ArchiveTSurfObject(bag, &context, out); }), "2\n2\n0\n");
 
     struct Case
     {
@@ -413,8 +405,8 @@ protected:
         ModelFileTest::SetUp();
         context.SetLoadOnDemand2(1);
         model = NewNorth();
-        surface = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
-                                             StrovaSurface::HORIZON);
+        surface =
+            new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
         modelPath = Path("field.mdl");
     }
     void TearDown() override
@@ -463,7 +455,8 @@ protected:
         bytes += form.Int(2);
         const int corners[6] = {0, 1, 2, 0, 2, 3};
         for (int corner : corners)
-            bytes += form.Int(Since(version, kTSurfFacePositionsFrom) ? corner : tsurf->NthVertex(corner)->Identifier());
+            bytes +=
+                form.Int(Since(version, kTSurfFacePositionsFrom) ? corner : tsurf->NthVertex(corner)->Identifier());
         return bytes + form.Int(0) + form.Marker();
     }
 
@@ -479,13 +472,11 @@ TEST_F(TSurfFileTest, BinaryFileAtVersion36StartsWithItsHeaderAndCounter)
     std::string ids[4];
     for (int v = 0; v < 4; v++)
         ids[v] = Int32(tsurf->NthVertex(v)->Identifier());
-    const std::string expected = std::string("\x01", 1) + "Strova TSurf File" + Int32(1) + Int32(4) +
-                                 ids[0] + Float32(0) + Float32(0) + Float32(1) +
-                                 ids[1] + Float32(1) + Float32(0) + Float32(2) +
-                                 ids[2] + Float32(1) + Float32(1) + Float32(3) +
-                                 ids[3] + Float32(0) + Float32(1) + Float32(4) +
-                                 Int32(2) + Ints({0, 1, 2, 0, 2, 3}) + Int32(0) +
-                                 Bytes("\x00\x16", 2) + kMarker + Bytes("\x00", 1);
+    const std::string expected = std::string("\x01", 1) + "Strova TSurf File" + Int32(1) + Int32(4) + ids[0] +
+                                 Float32(0) + Float32(0) + Float32(1) + ids[1] + Float32(1) + Float32(0) + Float32(2) +
+                                 ids[2] + Float32(1) + Float32(1) + Float32(3) + ids[3] + Float32(0) + Float32(1) +
+                                 Float32(4) + Int32(2) + Ints({0, 1, 2, 0, 2, 3}) + Int32(0) + Bytes("\x00\x16", 2) +
+                                 kMarker + Bytes("\x00", 1);
     EXPECT_EQ(ReadFileBytes(TSurfPath(tsurf)), expected);
     EXPECT_EQ(tsurf->Version(0), 1);
     EXPECT_EQ(tsurf->FileTruncated(), 0);

@@ -30,8 +30,7 @@
 #include "StrovaWellboreProperty.h"
 #include "StrovaWellboreSampling.h"
 
-namespace tavish_models
-{
+namespace tavish_models {
 
 inline char *Text(const char *text)
 {
@@ -55,7 +54,7 @@ struct Small
     StrovaUnit *unit = nullptr;
     StrovaBlock *block = nullptr;
     StrovaBlockUnit *blockUnit = nullptr;
-    StrovaGeometry *geometry = nullptr; // 3 x 3 x 3 nodes, 2 x 2 x 2 cells
+    StrovaGeometry *geometry = nullptr;  // 3 x 3 x 3 nodes, 2 x 2 x 2 cells
     StrovaProperty *cellFloat = nullptr; // property 1: "PORO", 8 cell values
     StrovaProperty *nodeFloat = nullptr; // property 2: "DEPTH", 27 node values
     StrovaWellbore *wellbore = nullptr;  // "W1": a regular sampling with "GR", a listed one with "RES"

@@ -26,8 +26,7 @@
 #include "tavish_models.hpp"
 #include "tavish_run.hpp"
 
-namespace tavish_ext
-{
+namespace tavish_ext {
 using tavish_models::Text;
 
 struct Point
@@ -45,8 +44,8 @@ struct Triangle
 inline StrovaSection *AddTriangulatedSection(StrovaModel *model, const char *name, const std::vector<Point> &points,
                                              const std::vector<Triangle> &triangles)
 {
-    auto *section = new StrovaSection(StrovaCoordinateSystem::LUF, Text(name), model, StrovaSurface::FAULT, 0, 2, 0, 2,
-                                      -999.0f);
+    auto *section =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text(name), model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     std::vector<float> xyz;
     for (const Point &p : points) {
         xyz.push_back(p.x);
@@ -59,8 +58,8 @@ inline StrovaSection *AddTriangulatedSection(StrovaModel *model, const char *nam
         corners.push_back(t.b);
         corners.push_back(t.c);
     }
-    section->CreateTriangulatedSurface(static_cast<int>(points.size()), xyz.data(),
-                                       static_cast<int>(triangles.size()), corners.data());
+    section->CreateTriangulatedSurface(static_cast<int>(points.size()), xyz.data(), static_cast<int>(triangles.size()),
+                                       corners.data());
     return section;
 }
 

@@ -72,8 +72,7 @@ inline std::string SkipAnswers(const std::string &out, int n)
     return out.substr(at);
 }
 
-namespace tavish_run_detail
-{
+namespace tavish_run_detail {
 // Starts the program in dir with stdin from stdinFd and stdout into outPath.
 inline pid_t Spawn(const std::string &dir, int stdinFd, const std::string &outPath, const std::string &argument,
                    bool withArgument)

@@ -13,8 +13,7 @@
 #include "tavish_models.hpp"
 #include "tavish_run.hpp"
 
-namespace
-{
+namespace {
 
 const std::string kRefusal = "open <filename> to open a model first.\n";
 
@@ -47,9 +46,9 @@ TEST_P(GetTokenTest, GivesTheNthWordOrNone)
 
 INSTANTIATE_TEST_SUITE_P(Words, GetTokenTest,
                          ::testing::Values(TokenCase{"get p 1 2", 1, "get"}, TokenCase{"get p 1 2", 4, "2"},
-                                           TokenCase{"get p 1 2", 5, nullptr},
-                                           TokenCase{"get p 1 2", 0, "get"}, TokenCase{"get p 1 2", -3, "get"},
-                                           TokenCase{"  a\t\tb \n c  ", 2, "b"}, TokenCase{"  a\t\tb \n c  ", 3, "c"},
+                                           TokenCase{"get p 1 2", 5, nullptr}, TokenCase{"get p 1 2", 0, "get"},
+                                           TokenCase{"get p 1 2", -3, "get"}, TokenCase{"  a\t\tb \n c  ", 2, "b"},
+                                           TokenCase{"  a\t\tb \n c  ", 3, "c"},
                                            TokenCase{"  a\t\tb \n c  ", 4, nullptr}, TokenCase{"", 1, nullptr},
                                            TokenCase{"   ", 1, nullptr}, TokenCase{"a,b c", 1, "a,b"}));
 
@@ -71,7 +70,8 @@ TEST(ReadNumber, ReadsAsTheStandardConversion)
     {
         const char *word;
         int value;
-    } cases[] = {{"12", 12}, {"-3", -3}, {"+7", 7}, {"  5", 5}, {"4x", 4}, {"x4", 0},
+    } cases[] = {{"12", 12}, {"-3", -3}, {"+7", 7},
+                 {"  5", 5}, {"4x", 4},  {"x4", 0},
                  {"", 0},    {"1,", 1},  {"99999999999", 2147483647}};
     for (const auto &c : cases)
         EXPECT_EQ(ReadNumber(c.word), c.value) << c.word;
@@ -125,24 +125,24 @@ TEST_P(LoopTest, FromACommandFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LoopTest,
-    ::testing::Values(
-        LoopCase{"Empty", "", "ready\n"},
-        LoopCase{"RefusedWithoutModel", "rotation\nquit \n", Expect({kRefusal, kRefusal})},
-        LoopCase{"QuitStops", "quit\nrotation\n", Expect({})},
-        LoopCase{"ExitStops", "exit\nrotation\n", Expect({})},
-        // The last line keeps its last character when no line end follows.
-        LoopCase{"FinalQuitWithoutLineEnd", "rotation\nquit", Expect({kRefusal})},
-        LoopCase{"FinalCommandWithoutLineEnd", "quit \nrotation", Expect({kRefusal, kRefusal})},
-        // A carriage return before the line feed is part of the line end.
-        LoopCase{"CarriageReturns", "rotation\r\nquit\r\nrotation\r\n", Expect({kRefusal})},
-        LoopCase{"EmptyLinesAreRefusedToo", "\n\n", Expect({kRefusal, kRefusal})},
-        // An over-long line is one command, and its tail never runs.
-        LoopCase{"LongLineIsOneCommand", std::string(300, 'x') + "\n", Expect({kRefusal})},
-        LoopCase{"LongLineTailIsNotAQuit", std::string(254, 'x') + "quit\nrotation\n", Expect({kRefusal, kRefusal})},
-        // "lock p ..." is no file lock; with no model it is refused.
-        LoopCase{"LockPIsNotAFileLock", "lock p 3\n", Expect({kRefusal})},
-        LoopCase{"ListOrderNeedsAModel", "list order\n", Expect({kRefusal})},
-        LoopCase{"FailedOpenLeavesNoModel", "open nothing-here\nrotation\n", Expect({"", kRefusal})}),
+    ::testing::Values(LoopCase{"Empty", "", "ready\n"},
+                      LoopCase{"RefusedWithoutModel", "rotation\nquit \n", Expect({kRefusal, kRefusal})},
+                      LoopCase{"QuitStops", "quit\nrotation\n", Expect({})},
+                      LoopCase{"ExitStops", "exit\nrotation\n", Expect({})},
+                      // The last line keeps its last character when no line end follows.
+                      LoopCase{"FinalQuitWithoutLineEnd", "rotation\nquit", Expect({kRefusal})},
+                      LoopCase{"FinalCommandWithoutLineEnd", "quit \nrotation", Expect({kRefusal, kRefusal})},
+                      // A carriage return before the line feed is part of the line end.
+                      LoopCase{"CarriageReturns", "rotation\r\nquit\r\nrotation\r\n", Expect({kRefusal})},
+                      LoopCase{"EmptyLinesAreRefusedToo", "\n\n", Expect({kRefusal, kRefusal})},
+                      // An over-long line is one command, and its tail never runs.
+                      LoopCase{"LongLineIsOneCommand", std::string(300, 'x') + "\n", Expect({kRefusal})},
+                      LoopCase{"LongLineTailIsNotAQuit", std::string(254, 'x') + "quit\nrotation\n",
+                               Expect({kRefusal, kRefusal})},
+                      // "lock p ..." is no file lock; with no model it is refused.
+                      LoopCase{"LockPIsNotAFileLock", "lock p 3\n", Expect({kRefusal})},
+                      LoopCase{"ListOrderNeedsAModel", "list order\n", Expect({kRefusal})},
+                      LoopCase{"FailedOpenLeavesNoModel", "open nothing-here\nrotation\n", Expect({"", kRefusal})}),
     [](const ::testing::TestParamInfo<LoopCase> &info) { return std::string(info.param.name); });
 
 TEST(Loop, TheCommandFileIsReadAndStandardInputIgnored)

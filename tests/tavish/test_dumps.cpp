@@ -27,8 +27,7 @@
 
 using tavish_models::Text;
 
-namespace
-{
+namespace {
 
 class DumpTest : public ::testing::Test
 {
@@ -53,15 +52,21 @@ TEST_F(DumpTest, TypeNamesAndCodesWithoutOne)
     StrovaEventDescr *event = model->MakeUnconformity(Text("E1"));
     PrintObjectTypeAndId("", unit);
     PrintObjectTypeAndId("  ", event);
-    EXPECT_EQ(Printed(), "StrovaUnit id:" + std::to_string(unit->Identifier()) + "\n   id:" +
-                             std::to_string(event->Identifier()) + "\n");
+    EXPECT_EQ(Printed(), "StrovaUnit id:" + std::to_string(unit->Identifier()) +
+                             "\n   id:" + std::to_string(event->Identifier()) + "\n");
     struct
     {
         int code;
         const char *name;
-    } names[] = {{0, "TOMBSTONE"},         {21, "StrovaSurface"},      {43, "StrovaArrayFloat"},
-                 {59, "StrovaSurfaceToGrid"}, {60, ""},                {61, "StrovaIJSurface"},
-                 {62, ""},                  {63, ""},                   {-1, ""}};
+    } names[] = {{0, "TOMBSTONE"},
+                 {21, "StrovaSurface"},
+                 {43, "StrovaArrayFloat"},
+                 {59, "StrovaSurfaceToGrid"},
+                 {60, ""},
+                 {61, "StrovaIJSurface"},
+                 {62, ""},
+                 {63, ""},
+                 {-1, ""}};
     for (const auto &n : names)
         EXPECT_STREQ(TypeName(n.code), n.name) << n.code;
 }
@@ -105,7 +110,8 @@ TEST_F(DumpTest, PropertyLineTextsOfSideAndLocation)
     PrintPropertyLine(geometry->NthStrovaProperty(0));
     geometry->NthStrovaProperty(1)->SetLock();
     PrintPropertyLine(geometry->NthStrovaProperty(1));
-    EXPECT_EQ(Printed(), "FLUX - rate - m3 (not locked,not applicable,I1 Face)\nODD - t - u (locked,not applicable,)\n");
+    EXPECT_EQ(Printed(),
+              "FLUX - rate - m3 (not locked,not applicable,I1 Face)\nODD - t - u (locked,not applicable,)\n");
     const char *sides[] = {"front", "back", "both", "not applicable", "", ""};
     for (int n = 0; n < 6; n++)
         EXPECT_STREQ(SideText(n == 5 ? -1 : n), sides[n]) << n;

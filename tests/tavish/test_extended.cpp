@@ -25,8 +25,7 @@
 #include "tavish_models_ext.hpp"
 #include "tavish_run.hpp"
 
-namespace
-{
+namespace {
 using tavish_ext::Answers;
 using tavish_models::Small;
 using tavish_models::Text;
@@ -163,10 +162,9 @@ TEST_F(ExtendedCommandsTest, LockCommandsOnBlockUnitProperties)
 
 TEST_F(ExtendedCommandsTest, SectionsByIndexAndTheirPropertiesByOrdinal)
 {
-    std::vector<std::string> out =
-        Outputs("name section 0\nname section 1\nname section 2\n"
-                "get sp 1 1\nshow p\nget sp 9 1\nshow p\nget sp 1 9\nshow p\n",
-                9);
+    std::vector<std::string> out = Outputs("name section 0\nname section 1\nname section 2\n"
+                                           "get sp 1 1\nshow p\nget sp 9 1\nshow p\nget sp 1 9\nshow p\n",
+                                           9);
     EXPECT_EQ(out[0], "Section named S0\n");
     EXPECT_EQ(out[1], "Section named S1\n");
     EXPECT_EQ(out[2], "");
@@ -300,23 +298,20 @@ class ExtendedMissingWordTest : public ExtendedCommandsTest, public ::testing::W
 // A line without a word its command needs does nothing: no word is read as 0.
 TEST_P(ExtendedMissingWordTest, DoesNothing)
 {
-    std::vector<std::string> out = Outputs(std::string(GetParam().line) + "\nget sp 1 1\n" + GetParam().line +
-                                               "\nshow p\n",
-                                           4);
+    std::vector<std::string> out =
+        Outputs(std::string(GetParam().line) + "\nget sp 1 1\n" + GetParam().line + "\nshow p\n", 4);
     EXPECT_EQ(out[0], "") << GetParam().line;
     EXPECT_EQ(out[2], "") << GetParam().line;
     EXPECT_TRUE(StartsWith(out[3], "SP1 - ")) << GetParam().line << ": " << out[3];
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExtendedMissingWordTest,
-                         ::testing::Values(MissingWordCase{"name section"}, MissingWordCase{"show section"},
-                                           MissingWordCase{"show group"}, MissingWordCase{"set lock group"},
-                                           MissingWordCase{"bug corners"}, MissingWordCase{"get sp 1"},
-                                           MissingWordCase{"drop sp 1"}, MissingWordCase{"test lock sp 1"},
-                                           MissingWordCase{"lock p 1"}, MissingWordCase{"test p"},
-                                           MissingWordCase{"drop body "},
-                                           MissingWordCase{"test lock body property 1 1 1"},
-                                           MissingWordCase{"drop body property 1 1 1"},
-                                           MissingWordCase{"list body g 1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExtendedMissingWordTest,
+    ::testing::Values(MissingWordCase{"name section"}, MissingWordCase{"show section"}, MissingWordCase{"show group"},
+                      MissingWordCase{"set lock group"}, MissingWordCase{"bug corners"}, MissingWordCase{"get sp 1"},
+                      MissingWordCase{"drop sp 1"}, MissingWordCase{"test lock sp 1"}, MissingWordCase{"lock p 1"},
+                      MissingWordCase{"test p"}, MissingWordCase{"drop body "},
+                      MissingWordCase{"test lock body property 1 1 1"}, MissingWordCase{"drop body property 1 1 1"},
+                      MissingWordCase{"list body g 1"}));
 
 } // namespace

@@ -9,8 +9,7 @@
 #include "tavish_models.hpp"
 #include "tavish_run.hpp"
 
-namespace
-{
+namespace {
 
 class FileCommandTest : public ::testing::Test
 {
@@ -40,8 +39,8 @@ TEST_F(FileCommandTest, ALockIsHeldUntilReleasedAndCheckedPerProcess)
 {
     TavishResult r = RunTavishIn(dir.path, "check lock m\nlock w m\ncheck lock m\nrelease lock m\ncheck lock m\n"
                                            "lock \nlock w\nforce r\n");
-    EXPECT_EQ(r.out, Expect({"Not locked by you\n", "Successful\n", "Locked by you\n", "", "Not locked by you\n",
-                             "", "", ""}));
+    EXPECT_EQ(r.out, Expect({"Not locked by you\n", "Successful\n", "Locked by you\n", "", "Not locked by you\n", "",
+                             "", ""}));
 }
 
 TEST_F(FileCommandTest, AnyKindButWriteTakesAReadLock)

@@ -25,8 +25,7 @@
 
 using tavish_models::Text;
 
-namespace
-{
+namespace {
 
 class IntegrityTest : public ::testing::Test
 {
@@ -89,9 +88,9 @@ void AddLinked(tavish_models::Small &s, Linked &ids)
 
     StrovaReferenceSurface *reference = new StrovaReferenceSurface(
         s.model, StrovaCoordinateSystem::LUF, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f, StrovaSurface::HORIZON);
-    StrovaProperty *amplitude = new StrovaProperty(reference, Text("AMP"), Text("amplitude"), Text("1"),
-                                                   StrovaProperty::FRONT, -999.0f, new float[4]{1, 2, 3, 4},
-                                                   StrovaProperty::NODE_CENTERED, nullptr);
+    StrovaProperty *amplitude =
+        new StrovaProperty(reference, Text("AMP"), Text("amplitude"), Text("1"), StrovaProperty::FRONT, -999.0f,
+                           new float[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED, nullptr);
     amplitude->AddTrimLoop(TwoEdgeLoop(reference, "trim", ids.trimEnds));
     ids.referenceWireframe = reference->Wireframe()->Identifier();
     ids.reference = reference->Identifier();
@@ -114,8 +113,8 @@ TEST_F(IntegrityTest, ConsistentWireframesCountEveryLinkFound)
     // One edge set; two edges of two ends in the section's loop and two in
     // the free loop of the reference surface's wireframe; the reference
     // surface's loop points back at its property; the section has none.
-    EXPECT_EQ(SkipAnswers(r.out, 1), Expect({found, "Found 8, Lost 0, out of 8\n",
-                                             "Found 1, Lost 0, Wrong 0 out of 1\nNo loops found\n"}));
+    EXPECT_EQ(SkipAnswers(r.out, 1),
+              Expect({found, "Found 8, Lost 0, out of 8\n", "Found 1, Lost 0, Wrong 0 out of 1\nNo loops found\n"}));
     std::string first = "Loading wireframe " + std::to_string(ids.sectionWireframe) + "\n";
     std::string second = "Loading wireframe " + std::to_string(ids.referenceWireframe) + "\n";
     EXPECT_EQ(std::count(loaded.begin(), loaded.end(), first), 1);
@@ -162,9 +161,9 @@ TEST_F(IntegrityTest, SurfaceLoopsOfAHorizonSurfacePropertyPointBack)
         StrovaHorizon *horizon = new StrovaHorizon(Text("H1"), s.model);
         StrovaBlockUnitHorizonSurface *surface = new StrovaBlockUnitHorizonSurface(
             StrovaCoordinateSystem::LUF, horizon, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f, StrovaSurface::HORIZON);
-        StrovaProperty *amplitude = new StrovaProperty(surface, Text("AMP"), Text("amplitude"), Text("1"),
-                                                       StrovaProperty::FRONT, -999.0f, new float[4]{1, 2, 3, 4},
-                                                       StrovaProperty::NODE_CENTERED, nullptr);
+        StrovaProperty *amplitude =
+            new StrovaProperty(surface, Text("AMP"), Text("amplitude"), Text("1"), StrovaProperty::FRONT, -999.0f,
+                               new float[4]{1, 2, 3, 4}, StrovaProperty::NODE_CENTERED, nullptr);
         amplitude->AddTrimLoop(TwoEdgeLoop(surface, "trim"));
     });
     TavishResult r = RunOnModel(dir.path, "test edge pointers\ntest surface loops\n");
@@ -196,7 +195,8 @@ TEST_F(IntegrityTest, TruncationOfASideFile)
     // Cut the property data file of "PORO" short.
     tavish_models::Reopened probe(dir.File("m"));
     ASSERT_NE(probe.Geometry(), nullptr);
-    std::string side = dir.File("m/m.bin." + std::to_string(probe.Geometry()->NthStrovaProperty(0)->Data()->Identifier()));
+    std::string side =
+        dir.File("m/m.bin." + std::to_string(probe.Geometry()->NthStrovaProperty(0)->Data()->Identifier()));
     std::string bytes = ReadAll(side);
     ASSERT_GT(bytes.size(), 10u) << side;
     WriteAll(side, bytes.substr(0, bytes.size() - 10));
@@ -233,7 +233,8 @@ TEST_F(IntegrityTest, RollbackRestoresAndCommitKeeps)
     tavish_models::Reopened reopened(dir.File("m"));
     ASSERT_NE(reopened.FloatValues(0), nullptr);
     EXPECT_EQ(reopened.FloatValues(0)[0], 42.0f);
-    std::string side = dir.File("m/m.bin." + std::to_string(reopened.Geometry()->NthStrovaProperty(0)->Data()->Identifier()));
+    std::string side =
+        dir.File("m/m.bin." + std::to_string(reopened.Geometry()->NthStrovaProperty(0)->Data()->Identifier()));
     EXPECT_EQ(access((side + ".bak").c_str(), F_OK), -1);
 }
 
@@ -287,8 +288,7 @@ TEST_F(IntegrityTest, SelectingAndDroppingWellbores)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // Side files that are gone: the trajectory prints no nodes and the property
 // no values, and nothing is read past what loaded.

@@ -15,8 +15,7 @@ using tavish_models::CellValue;
 using tavish_models::NodeValue;
 using tavish_models::Text;
 
-namespace
-{
+namespace {
 
 std::string Float(float v)
 {
@@ -97,16 +96,16 @@ TEST_F(MainCommandTest, ByteAndShortPropertiesAndTheirBounds)
             bytes[n] = static_cast<unsigned char>('A' + n);
             shorts[n] = static_cast<unsigned short>(300 + n);
         }
-        new StrovaProperty(s.geometry, Text("FACIES"), Text("code"), Text("1"), nullptr, static_cast<unsigned char>(0), bytes,
-                           StrovaProperty::CELL_CENTERED);
-        new StrovaProperty(s.geometry, Text("ZONE"), Text("code"), Text("1"), nullptr, static_cast<unsigned short>(0), shorts,
-                           StrovaProperty::CELL_CENTERED);
+        new StrovaProperty(s.geometry, Text("FACIES"), Text("code"), Text("1"), nullptr, static_cast<unsigned char>(0),
+                           bytes, StrovaProperty::CELL_CENTERED);
+        new StrovaProperty(s.geometry, Text("ZONE"), Text("code"), Text("1"), nullptr, static_cast<unsigned short>(0),
+                           shorts, StrovaProperty::CELL_CENTERED);
     });
     TavishResult r = RunOnModel(dir.path, "get p 1 3\nread 1 0 0\nread 1 1 1\nread 2 1 1\n"
                                           "get p 1 4\nread 0 1 0\nread 0 0 2\n");
     // A byte of a three-index read prints as a character.
-    EXPECT_EQ(r.out, Expect({"", "1,0,0 = B\n", "1,1,1 = H\n", "Out of bounds\n", "", "0,1,0 = 302\n",
-                             "Out of bounds\n"}));
+    EXPECT_EQ(r.out,
+              Expect({"", "1,0,0 = B\n", "1,1,1 = H\n", "Out of bounds\n", "", "0,1,0 = 302\n", "Out of bounds\n"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -148,8 +147,8 @@ TEST_F(MainCommandTest, VersionSelectsWithoutLoadingAndReadLoadsFirst)
                                           "ver p 1 2 T\nset 1 0 0 4\nread 1 0 0\nver p 1 9\nread 0 0 0\n");
     // Before its data file is read an array knows no save counter; the
     // model was saved once.
-    EXPECT_EQ(r.out, Expect({"Version -1\n", "Version 1\n", "1,0,0 = " + Float(CellValue(1)) + "\n",
-                             "Version 1\n", "Version 1\n", "", "1,0,0 = 4.000000\n", "", ""}));
+    EXPECT_EQ(r.out, Expect({"Version -1\n", "Version 1\n", "1,0,0 = " + Float(CellValue(1)) + "\n", "Version 1\n",
+                             "Version 1\n", "", "1,0,0 = 4.000000\n", "", ""}));
 }
 
 TEST_F(MainCommandTest, ListShowAndDropProperties)
@@ -163,20 +162,20 @@ TEST_F(MainCommandTest, ListShowAndDropProperties)
     EXPECT_EQ(r.out, Expect({"no current property\n",
                              "1 PORO - porosity - frac (Geometry 3 3 3)\n2 DEPTH - depth - m (Geometry 3 3 3)\n", "",
                              "PORO - porosity - frac (not locked,not applicable,cell-centered)\n"
-                             "Parent block unit U1 - B1\n" + geometry + "Sample data\n1,1,1 = " +
-                                 Float(CellValue(7)) + "\n",
+                             "Parent block unit U1 - B1\n" +
+                                 geometry + "Sample data\n1,1,1 = " + Float(CellValue(7)) + "\n",
                              "",
                              "DEPTH - depth - m (not locked,not applicable,node-centered)\n"
-                             "Parent block unit U1 - B1\n" + geometry + "Sample data\n1,1,1 = " +
-                                 Float(NodeValue(13)) + "\n",
+                             "Parent block unit U1 - B1\n" +
+                                 geometry + "Sample data\n1,1,1 = " + Float(NodeValue(13)) + "\n",
                              // The dropped property's neighbour moves up.
                              "", "no current property\n", "1 DEPTH - depth - m (Geometry 3 3 3)\n", "",
                              "2,0,0 = " + Float(NodeValue(2)) + "\n", "",
                              // A drop with a missing number keeps the selection.
                              "", "",
                              "DEPTH - depth - m (not locked,not applicable,node-centered)\n"
-                             "Parent block unit U1 - B1\n" + geometry + "Sample data\n1,1,1 = " +
-                                 Float(NodeValue(13)) + "\n"}));
+                             "Parent block unit U1 - B1\n" +
+                                 geometry + "Sample data\n1,1,1 = " + Float(NodeValue(13)) + "\n"}));
 }
 
 // The sample (1, 1, 1) lies outside a grid of one cell per axis.
@@ -184,15 +183,14 @@ TEST_F(MainCommandTest, ShowOfAPropertyOnASingleCellGrid)
 {
     Build([](tavish_models::Small &s) {
         StrovaBlock *other = new StrovaBlock(Text("B2"), s.model);
-        StrovaBlockUnit *small = new StrovaBlockUnit(StrovaCoordinateSystem::LUF, other, s.unit, 0.0f, 1.0f, 0, 2,
-                                                     0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
+        StrovaBlockUnit *small = new StrovaBlockUnit(StrovaCoordinateSystem::LUF, other, s.unit, 0.0f, 1.0f, 0, 2, 0.0f,
+                                                     1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f);
         new StrovaProperty(small->GridGeometry(0), Text("ONE"), Text("t"), Text("u"), -999.0f, new float[1]{3.0f},
                            StrovaProperty::CELL_CENTERED);
     });
     TavishResult r = RunOnModel(dir.path, "get b 2\nget p 1 1\nshow p\nread 0 0 0\n");
     ASSERT_EQ(r.out.substr(0, 3 * 6), Ready(3));
-    EXPECT_NE(r.out.find("Sample data\nOut of bounds\nready\n0,0,0 = 3.000000\nready\n"), std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("Sample data\nOut of bounds\nready\n0,0,0 = 3.000000\nready\n"), std::string::npos) << r.out;
 }
 
 // ---------------------------------------------------------------------------
@@ -209,8 +207,8 @@ TEST_F(MainCommandTest, CellStatusReadAndSet)
                                           "set cell status 1 0 0 0 Active\ncell status 1 0 0 0\n"
                                           "cell status 2 0 0 0\ncell status 1 0 0\nset cell status 1 0 0 0\n"
                                           "set cell status 1 9 9 9 inactive\ncell status 1 9 9 9\n");
-    EXPECT_EQ(r.out, Expect({"Active cell\n", "", "Inactive cell\n", "", "Inactive cell\n", "", "Truncated cell\n",
-                             "", "Active cell\n",
+    EXPECT_EQ(r.out, Expect({"Active cell\n", "", "Inactive cell\n", "", "Inactive cell\n", "", "Truncated cell\n", "",
+                             "Active cell\n",
                              // The comparison is of whole words, case included.
                              "", "Inactive cell\n",
                              // No second geometry; missing words; outside the grid.

@@ -24,8 +24,7 @@
 
 using tavish_models::Text;
 
-namespace
-{
+namespace {
 
 class ModelCommandTest : public ::testing::Test
 {
@@ -83,10 +82,10 @@ TEST_F(ModelCommandTest, UnitsBlockUnitsAndTheirDefaults)
     Build([](tavish_models::Small &s) {
         StrovaUnit *second = new StrovaUnit(Text("U2"), s.model);
         StrovaBlock *other = new StrovaBlock(Text("B2"), s.model);
-        new StrovaBlockUnit(StrovaCoordinateSystem::LUF, other, second, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 4, 0.0f,
-                            1.0f, 0, 5, -999.0f);
-        new StrovaBlockUnit(StrovaCoordinateSystem::LUF, other, s.unit, 0.0f, 1.0f, 0, 6, 0.0f, 1.0f, 0, 2, 0.0f,
-                            1.0f, 0, 2, -999.0f);
+        new StrovaBlockUnit(StrovaCoordinateSystem::LUF, other, second, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 4, 0.0f, 1.0f,
+                            0, 5, -999.0f);
+        new StrovaBlockUnit(StrovaCoordinateSystem::LUF, other, s.unit, 0.0f, 1.0f, 0, 6, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f,
+                            0, 2, -999.0f);
     });
     TavishResult r = RunOnModel(dir.path, "list u\nlist b\nlist g\nget u 2\nlist b\nlist g\n"
                                           "get u 0\nlist b\nget b 2\nlist g\nget b 9\nlist g\nget u\nlist b\n");
@@ -101,8 +100,8 @@ TEST_F(ModelCommandTest, DropGeometryCountsFromZeroDropBlockUnitFromOne)
 {
     Build([](tavish_models::Small &s) {
         StrovaBlock *other = new StrovaBlock(Text("B2"), s.model);
-        new StrovaBlockUnit(StrovaCoordinateSystem::LUF, other, s.unit, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, 0.0f,
-                            1.0f, 0, 2, -999.0f);
+        new StrovaBlockUnit(StrovaCoordinateSystem::LUF, other, s.unit, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f,
+                            0, 2, -999.0f);
         StrovaGrid *grid = new StrovaGrid(s.context, StrovaCoordinateSystem::LUF, 0, 4, 0, 4, 0, 4);
         s.model->AddGeometry(new StrovaGeometry(s.model, grid, -999.0f));
         StrovaGrid *second = new StrovaGrid(s.context, StrovaCoordinateSystem::LUF, 0, 5, 0, 5, 0, 5);
@@ -123,8 +122,8 @@ TEST_F(ModelCommandTest, BlockUnitColours)
     Build();
     TavishResult r = RunOnModel(dir.path, "b color\nb set color red 255 0 0\nget b 1\nb color\n"
                                           "b set color red 255 0 0\nb color\nb set color teal 0 128\nb color\n");
-    EXPECT_EQ(r.out, Expect({"get block unit first\n", "get block unit first\n", "", "No color for block unit\n",
-                             "", "red (255-0-0)\n", "", "red (255-0-0)\n"}));
+    EXPECT_EQ(r.out, Expect({"get block unit first\n", "get block unit first\n", "", "No color for block unit\n", "",
+                             "red (255-0-0)\n", "", "red (255-0-0)\n"}));
 }
 
 TEST_F(ModelCommandTest, HorizonsReferenceSurfacesAndSections)
@@ -133,12 +132,12 @@ TEST_F(ModelCommandTest, HorizonsReferenceSurfacesAndSections)
     Build([&](tavish_models::Small &s) {
         new StrovaHorizon(Text("Top"), s.model);
         new StrovaHorizon(Text("Base"), s.model);
-        StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), s.model,
-                                                 StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
+        StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), s.model, StrovaSurface::FAULT,
+                                                 0, 2, 0, 2, -999.0f);
         StrovaSection *dome = new StrovaSection(StrovaCoordinateSystem::LUF, Text("Salt"), s.model,
                                                 StrovaSurface::SALT_DOME, 0, 2, 0, 2, -999.0f);
-        new StrovaProperty(dome, Text("A"), Text("amp"), Text("1"), StrovaProperty::FRONT, -999.0f,
-                           new float[1]{1.0f}, StrovaProperty::CELL_CENTERED, nullptr);
+        new StrovaProperty(dome, Text("A"), Text("amp"), Text("1"), StrovaProperty::FRONT, -999.0f, new float[1]{1.0f},
+                           StrovaProperty::CELL_CENTERED, nullptr);
         StrovaReferenceSurface *reference = new StrovaReferenceSurface(
             s.model, StrovaCoordinateSystem::LUF, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0, 2, -999.0f, StrovaSurface::HORIZON);
         faultId = fault->Identifier();
@@ -156,7 +155,8 @@ TEST_F(ModelCommandTest, HorizonsReferenceSurfacesAndSections)
                              "1 - " + std::to_string(referenceId) + "\n",
                              "1 - " + std::to_string(faultId) +
                                  " F1 (FAULT) (has 0 properties) no triangulatedSurface 0 boundary loops\n"
-                                 "2 - " + std::to_string(domeId) + dome,
+                                 "2 - " +
+                                 std::to_string(domeId) + dome,
                              "", "1 - " + std::to_string(domeId) + dome, "", ""}));
 }
 
@@ -243,8 +243,7 @@ TEST_F(ModelCommandTest, MacroVolumeDumpsEachLayerEdgeSet)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // Each drop empties a selection that lay inside what it deleted, and the
 // commands that walk to the victim's neighbours then find them gone.
@@ -253,7 +252,7 @@ struct DropCase
     const char *name;
     const char *select; // makes the selection; its answer is not compared
     const char *drop;
-    const char *after;  // answered by expected
+    const char *after; // answered by expected
     std::string expected;
 };
 
@@ -268,8 +267,8 @@ protected:
 int AddNeighbours(tavish_models::Small &s)
 {
     StrovaHorizon *top = new StrovaHorizon(Text("Top"), s.model);
-    auto *surface = new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, top, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f,
-                                                      0, 2, -999.0f, StrovaSurface::HORIZON);
+    auto *surface = new StrovaBlockUnitHorizonSurface(StrovaCoordinateSystem::LUF, top, 0.0f, 1.0f, 0, 2, 0.0f, 1.0f, 0,
+                                                      2, -999.0f, StrovaSurface::HORIZON);
     s.blockUnit->SetSurfaceAboveMe(surface);
     StrovaSection *fault =
         new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), s.model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
@@ -301,8 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // Where a shorter literal would also match a longer command, the longer one
 // is tested first; lines that only look like commands run nothing.
@@ -321,7 +319,8 @@ protected:
 TEST_P(MatchOrderTest, TheLongerLiteralWins)
 {
     int surfaceId = 0;
-    ASSERT_TRUE(tavish_models::BuildSmallModel(dir.path, [&](tavish_models::Small &s) { surfaceId = AddNeighbours(s); }));
+    ASSERT_TRUE(
+        tavish_models::BuildSmallModel(dir.path, [&](tavish_models::Small &s) { surfaceId = AddNeighbours(s); }));
     std::string expected = GetParam().expected;
     size_t at = expected.find("%s");
     if (at != std::string::npos)
@@ -346,8 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-namespace
-{
+namespace {
 
 // "add ubug" puts a refinement with a grouped property under the block
 // unit's geometry and saves; dropping the geometry must take that property

@@ -24,8 +24,7 @@
 #include "tavish_models_ext.hpp"
 #include "tavish_run.hpp"
 
-namespace
-{
+namespace {
 using tavish_ext::Answers;
 using tavish_models::Small;
 using tavish_models::Text;
@@ -254,8 +253,8 @@ TEST_F(RefinedGridTest, UnconstrainedListingShowsTheParametricMap)
 TEST_F(RefinedGridTest, NodeParameterListings)
 {
     ASSERT_NO_FATAL_FAILURE(Build([](Small &s) {
-        StrovaSection *section = tavish_ext::AddTriangulatedSection(s.model, "A", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
-                                                                    {{0, 1, 2}});
+        StrovaSection *section =
+            tavish_ext::AddTriangulatedSection(s.model, "A", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
         StrovaPolyLine *line = tavish_ext::AddPolyLine(s.model, section, {0, 0, 0}, {9, 9, 9}, {{1, 2, 3}});
         StrovaPolyLineNode *node = line->PolyLineNodes()->NthObject(0);
         node->SetUVValue(section->NthIJSurface(0), 0.125f, 0.75f);
@@ -330,14 +329,15 @@ protected:
         model = tavish_models::NewModel(context, "InMemory");
         auto *unit = new StrovaUnit(Text("U"), model);
         auto *block = new StrovaBlock(Text("B"), model);
-        auto *blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LUF, block, unit, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f,
-                                              0, 3, 0.0f, 1.0f, 0, 3, -999.0f);
+        auto *blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LUF, block, unit, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f, 0,
+                                              3, 0.0f, 1.0f, 0, 3, -999.0f);
         parent = blockUnit->GridGeometry(0);
     }
     void TearDown() override { delete model; }
 
     // What the listing printed.
-    template <class Listing> std::string Printed(Listing listing)
+    template <class Listing>
+    std::string Printed(Listing listing)
     {
         capture.Fresh();
         listing();
@@ -396,8 +396,8 @@ TEST_F(RefinementListingTest, RuleBasedLevelsAndTheirCounts)
     };
     EXPECT_EQ(Printed([&] { DumpRuleBasedLgr(parent); }),
               "Rule based LGR, ref 11\n"
-              "x: Orig LB:0 Orig Cnt: 2 Ref LB: " + axis(rule, 0) + "\n" +
-                  "y: Orig LB:1 Orig Cnt: 2 Ref LB: " + axis(rule, 1) + "\n" +
+              "x: Orig LB:0 Orig Cnt: 2 Ref LB: " +
+                  axis(rule, 0) + "\n" + "y: Orig LB:1 Orig Cnt: 2 Ref LB: " + axis(rule, 1) + "\n" +
                   "z: Orig LB:0 Orig Cnt: 1 Ref LB: " + axis(rule, 2) + "\n");
     std::string text = Printed([&] { DumpWeightBasedLgr(parent); });
     std::string expected = "Rule based LGR, ref 11\nRule based LGR (no span), ref 13\n";
@@ -425,7 +425,8 @@ TEST_F(RefinementListingTest, ArrayPrinters)
 
 TEST_F(RefinementListingTest, GeometryWithoutRefinementsListsOnlyItself)
 {
-    for (auto listing : {DumpRuleBasedLgr, DumpWeightBasedLgr, DumpUnconstrainedLgr, DumpRadialLgr, DumpUnstructuredLgr})
+    for (auto listing :
+         {DumpRuleBasedLgr, DumpWeightBasedLgr, DumpUnconstrainedLgr, DumpRadialLgr, DumpUnstructuredLgr})
         EXPECT_EQ(Printed([&] { listing(parent); }), "");
     EXPECT_EQ(Printed([&] { ListLgrTree(parent, ""); }),
               Printf("%d (%d) is 0-0\n", parent->Identifier(), parent->ReferenceID()));

@@ -25,8 +25,7 @@
 #include "tavish_models_ext.hpp"
 #include "tavish_run.hpp"
 
-namespace
-{
+namespace {
 using tavish_ext::Answers;
 using tavish_ext::Point;
 using tavish_ext::Triangle;
@@ -43,30 +42,30 @@ bool EndsWith(const std::string &text, const std::string &tail)
 
 // Vertices by position, for the tables below.
 const std::vector<Point> kPlanePoints = {
-    {0, 0, 0},      // 0  a of the base segment
-    {2, 0, 0},      // 1  b of the base segment
-    {1, -1, 0},     // 2
-    {1, 1, 0},      // 3
-    {1, 0, 0},      // 4  on the base segment
-    {3, 0, 0},      // 5
-    {4, 0, 0},      // 6
-    {0, -1, 0},     // 7
-    {0, 1, 0},      // 8
-    {2, -1, 0},     // 9
-    {2, 1, 0},      // 10
-    {3, -1, 0},     // 11
-    {3, 1, 0},      // 12
-    {10, 0, 0},     // 13 square corner
-    {10, 10, 0},    // 14 square corner
-    {0, 10, 0},     // 15 square corner
-    {5, 5, 7},      // 16 centre (z plays no part)
-    {15, 5, 0},     // 17 right of the square
-    {5, -3, 0},     // 18 below it
+    {0, 0, 0},             // 0  a of the base segment
+    {2, 0, 0},             // 1  b of the base segment
+    {1, -1, 0},            // 2
+    {1, 1, 0},             // 3
+    {1, 0, 0},             // 4  on the base segment
+    {3, 0, 0},             // 5
+    {4, 0, 0},             // 6
+    {0, -1, 0},            // 7
+    {0, 1, 0},             // 8
+    {2, -1, 0},            // 9
+    {2, 1, 0},             // 10
+    {3, -1, 0},            // 11
+    {3, 1, 0},             // 12
+    {10, 0, 0},            // 13 square corner
+    {10, 10, 0},           // 14 square corner
+    {0, 10, 0},            // 15 square corner
+    {5, 5, 7},             // 16 centre (z plays no part)
+    {15, 5, 0},            // 17 right of the square
+    {5, -3, 0},            // 18 below it
     {10.002f, 10.002f, 0}, // 19 outside, but within 0.003 of corner 14
     {10.004f, 10.0f, 0},   // 20 outside, just beyond the nearness
     {0.002f, -0.002f, 0},  // 21 within 0.003 of the loop's first entry
-    {3, 4, 9},      // 22
-    {-5, 5, 0},     // 23 left of the square
+    {3, 4, 9},             // 22
+    {-5, 5, 0},            // 23 left of the square
 };
 
 class PlaneGeometryTest : public ::testing::Test
@@ -103,19 +102,18 @@ TEST_P(SegmentsIntersectTest, CrossesOnlyInsideBothSegments)
     EXPECT_EQ(SegmentsIntersect(c.a, c.b, c.c, c.d, surface), c.crosses) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SegmentsIntersectTest,
-    ::testing::Values(SegmentCase{"proper crossing", 0, 1, 2, 3, 1},
-                      SegmentCase{"second segment reversed", 0, 1, 3, 2, 1},
-                      SegmentCase{"second starts on the first", 0, 1, 4, 3, 0},
-                      SegmentCase{"second ends on the first", 0, 1, 3, 4, 0},
-                      SegmentCase{"collinear, apart", 0, 1, 5, 6, 0},
-                      SegmentCase{"collinear, overlapping", 0, 1, 4, 5, 0},
-                      SegmentCase{"parallel", 0, 1, 8, 10, 0},
-                      SegmentCase{"crossing at a counts", 0, 1, 7, 8, 1},
-                      SegmentCase{"crossing at b does not", 0, 1, 9, 10, 0},
-                      SegmentCase{"beyond b", 0, 1, 11, 12, 0},
-                      SegmentCase{"shared end point", 0, 1, 1, 10, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, SegmentsIntersectTest,
+                         ::testing::Values(SegmentCase{"proper crossing", 0, 1, 2, 3, 1},
+                                           SegmentCase{"second segment reversed", 0, 1, 3, 2, 1},
+                                           SegmentCase{"second starts on the first", 0, 1, 4, 3, 0},
+                                           SegmentCase{"second ends on the first", 0, 1, 3, 4, 0},
+                                           SegmentCase{"collinear, apart", 0, 1, 5, 6, 0},
+                                           SegmentCase{"collinear, overlapping", 0, 1, 4, 5, 0},
+                                           SegmentCase{"parallel", 0, 1, 8, 10, 0},
+                                           SegmentCase{"crossing at a counts", 0, 1, 7, 8, 1},
+                                           SegmentCase{"crossing at b does not", 0, 1, 9, 10, 0},
+                                           SegmentCase{"beyond b", 0, 1, 11, 12, 0},
+                                           SegmentCase{"shared end point", 0, 1, 1, 10, 0}));
 
 struct OutsideCase
 {
@@ -200,8 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"tabs and carriage returns", "0\t0\t0\r\n1\t0\t0\r\n0\t1\t0\r\nfaces\r\n0\t1\t2\r\n", true, 3, 1},
         ReadCase{"extra words ignored", "0 0 0 x y\n1 0 0\n0 1 0\nfaces and more\n2 1 0 9 9\n", true, 3, 1},
         ReadCase{"no final line end", "0 0 0\n1 0 0\n0 1 0\nfaces\n0 1 2", true, 3, 1},
-        ReadCase{"no faces line", "0 0 0\n1 0 0\n", true, 2, 0},
-        ReadCase{"empty file", "", true, 0, 0},
+        ReadCase{"no faces line", "0 0 0\n1 0 0\n", true, 2, 0}, ReadCase{"empty file", "", true, 0, 0},
         ReadCase{"short vertex line", "0 0 0\n1 0\n0 1 0\nfaces\n0 1 2\n", false, 0, 0},
         ReadCase{"empty vertex line", "0 0 0\n\n0 1 0\nfaces\n0 1 1\n", false, 0, 0},
         ReadCase{"short face line", "0 0 0\n1 0 0\n0 1 0\nfaces\n0 1\n", false, 0, 0},
@@ -378,7 +375,8 @@ TEST_F(TriangleCommandsTest, BoundTrianglesOfSquareAndCentreIsTheLoopOfTheCorner
         StrovaPolyLineNode *node = line->Traverse(p);
         if (node == nullptr)
             break;
-        got.push_back(Point{static_cast<float>(node->X()), static_cast<float>(node->Y()), static_cast<float>(node->Z())});
+        got.push_back(
+            Point{static_cast<float>(node->X()), static_cast<float>(node->Y()), static_cast<float>(node->Z())});
     }
     ASSERT_EQ(got.size(), expected.size());
     for (size_t n = 0; n < got.size(); n++) {
@@ -426,17 +424,17 @@ TEST_F(TriangleCommandsTest, IndexesAddedListedAndDropped)
     EXPECT_TRUE(EndsWith(answers[2], "Has 0 indexes\n")) << answers[2];
     EXPECT_EQ(answers[3], "");
     EXPECT_TRUE(EndsWith(answers[4], "Has 1 indexes\n"
-                          "Branching Node:(0.000000:10.000000),(0.000000:10.000000),(0.000000:6.000000)\n"
-                          " BOTTOM_LEFT_FRONT\n"
-                          "  Terminal Node:(0.000000:5.000000),(0.000000:10.000000),(0.000000:6.000000)\n"
-                          "        0.000000,0.000000,1.000000\n"
-                          "        0.000000,10.000000,4.000000\n"
-                          "        5.000000,5.000000,5.000000\n"
-                          " BOTTOM_RIGHT_FRONT\n"
-                          "  Terminal Node:(5.000000:10.000000),(0.000000:10.000000),(0.000000:6.000000)\n"
-                          "        10.000000,0.000000,2.000000\n"
-                          "        10.000000,10.000000,3.000000\n"
-                          "        5.000000,5.000000,5.000000\n"))
+                                     "Branching Node:(0.000000:10.000000),(0.000000:10.000000),(0.000000:6.000000)\n"
+                                     " BOTTOM_LEFT_FRONT\n"
+                                     "  Terminal Node:(0.000000:5.000000),(0.000000:10.000000),(0.000000:6.000000)\n"
+                                     "        0.000000,0.000000,1.000000\n"
+                                     "        0.000000,10.000000,4.000000\n"
+                                     "        5.000000,5.000000,5.000000\n"
+                                     " BOTTOM_RIGHT_FRONT\n"
+                                     "  Terminal Node:(5.000000:10.000000),(0.000000:10.000000),(0.000000:6.000000)\n"
+                                     "        10.000000,0.000000,2.000000\n"
+                                     "        10.000000,10.000000,3.000000\n"
+                                     "        5.000000,5.000000,5.000000\n"))
         << answers[4];
     EXPECT_TRUE(EndsWith(answers[6], "Has 0 indexes\n")) << answers[6];
 }
@@ -466,8 +464,7 @@ TEST_F(TriangleCommandsTest, TrianglePropertyMakesFiveFaceProperties)
         StrovaProperty *property = section->NthStrovaProperty(n);
         ASSERT_NE(property, nullptr);
         EXPECT_STREQ(property->Data()->PropertyName()->String(), names[n % 5]) << n;
-        EXPECT_EQ(property->PropertyAttachedTo(),
-                  n < 5 ? StrovaProperty::FACE_CENTERED : StrovaProperty::NODE_CENTERED)
+        EXPECT_EQ(property->PropertyAttachedTo(), n < 5 ? StrovaProperty::FACE_CENTERED : StrovaProperty::NODE_CENTERED)
             << n;
     }
     // The arrays lie on the triangulated surface's grids, known once it is loaded.
@@ -501,7 +498,8 @@ TEST_F(TriangleCommandsTest, TrianglePropertyMakesFiveFaceProperties)
     ASSERT_EQ(section->CountOfPropertyGroup(), 2);
     EXPECT_STREQ(section->NthPropertyGroup(0)->GroupName()->String(), "Triangle group");
     EXPECT_STREQ(section->NthPropertyGroup(1)->GroupName()->String(), "Triangle node group");
-    StrovaModelPropertyGroup *grouping = saved->model->PropertyGroupNamed(tavish_models::Text("Surface triangle group"));
+    StrovaModelPropertyGroup *grouping =
+        saved->model->PropertyGroupNamed(tavish_models::Text("Surface triangle group"));
     ASSERT_NE(grouping, nullptr);
     EXPECT_EQ(grouping->GroupCount(), 2);
     EXPECT_NE(saved->model->LookupNamed(tavish_models::Text("Bytes")), nullptr);
@@ -534,9 +532,9 @@ INSTANTIATE_TEST_SUITE_P(Table, TriangleSilentTest,
                          ::testing::Values(SilentCase{"indexes section"}, SilentCase{"indexes section 1"},
                                            SilentCase{"indexes section 9"}, SilentCase{"drop index 0"},
                                            SilentCase{"add index 0 0 10 0 10 0"}, SilentCase{"triangles section 0"},
-                                           SilentCase{"triangulate section 1"}, SilentCase{"triangulate section 1 none.txt"},
-                                           SilentCase{"make trisect T"}, SilentCase{"triangle property"},
-                                           SilentCase{"triangle property node"}, SilentCase{"triangle property 1"},
-                                           SilentCase{"bound triangles"}));
+                                           SilentCase{"triangulate section 1"},
+                                           SilentCase{"triangulate section 1 none.txt"}, SilentCase{"make trisect T"},
+                                           SilentCase{"triangle property"}, SilentCase{"triangle property node"},
+                                           SilentCase{"triangle property 1"}, SilentCase{"bound triangles"}));
 
 } // namespace

@@ -18,8 +18,7 @@
 #include "tavish_models_ext.hpp"
 #include "tavish_run.hpp"
 
-namespace
-{
+namespace {
 using tavish_ext::Answers;
 using tavish_ext::Point;
 using tavish_models::Small;
@@ -226,7 +225,8 @@ std::string SurfaceNetFile(int identifier, const std::string &points, const std:
 TEST_F(VrmlTest, SectionOfTwoByThreeNodesGivesSixPointsAndTheirRowsAndColumns)
 {
     int identifier = 0;
-    ASSERT_NO_FATAL_FAILURE(Build([&](Small &s) { identifier = tavish_ext::AddLatticeSection(s.model, "L", 2, 3)->Identifier(); }));
+    ASSERT_NO_FATAL_FAILURE(
+        Build([&](Small &s) { identifier = tavish_ext::AddLatticeSection(s.model, "L", 2, 3)->Identifier(); }));
     TavishResult r = Run("vrml s 1 s.wrl\n");
     EXPECT_EQ(r.status, 0);
     std::string text = File("s.wrl");
@@ -255,8 +255,7 @@ TEST_F(VrmlTest, TopSurfaceOfTheCurrentBlockUnit)
     EXPECT_EQ(r.status, 0);
     std::string text = File("t.wrl");
     ExpectVrml(text, 1, 1);
-    EXPECT_EQ(text, SurfaceNetFile(identifier,
-                                   "0.0 0.0 100.0, \n0.0 5.0 102.0, \n10.0 0.0 101.0, \n10.0 5.0 103.0, \n",
+    EXPECT_EQ(text, SurfaceNetFile(identifier, "0.0 0.0 100.0, \n0.0 5.0 102.0, \n10.0 0.0 101.0, \n10.0 5.0 103.0, \n",
                                    "0, \n1, \n-1, \n2, \n3, \n-1, \n"
                                    "0, \n2, \n-1, \n1, \n3, \n-1, \n"));
     EXPECT_FALSE(FileExists(dir.File("t1.wrl")));
@@ -282,10 +281,10 @@ TEST_F(VrmlTest, PropertyColoursRunFromBlueThroughTheMiddleToRed)
     std::string text = File("p.wrl");
     ExpectVrml(text, 8, 16);
     // Cell value -> colour: 0 blue, 4 red, 2 the middle, 1 and 3 between.
-    const std::vector<std::string> expected = {
-        "0.000000 0.000000 1.000000", "0.750000 0.500000 0.250000", "0.500000 1.000000 0.500000",
-        "0.500000 1.000000 0.500000", "1.000000 0.000000 0.000000", "0.500000 1.000000 0.500000",
-        "0.250000 0.500000 0.750000", "0.500000 1.000000 0.500000"};
+    const std::vector<std::string> expected = {"0.000000 0.000000 1.000000", "0.750000 0.500000 0.250000",
+                                               "0.500000 1.000000 0.500000", "0.500000 1.000000 0.500000",
+                                               "1.000000 0.000000 0.000000", "0.500000 1.000000 0.500000",
+                                               "0.250000 0.500000 0.750000", "0.500000 1.000000 0.500000"};
     EXPECT_EQ(Colours(text), expected);
 
     tavish_models::Reopened opened(dir.File("m"));
@@ -379,8 +378,8 @@ TEST_F(VrmlWireframeTest, PolylineWithoutItsEndVertexIsSkipped)
     EXPECT_EQ(r.status, 0);
     std::string text = File("w.wrl");
     ExpectVrml(text, 2, 2);
-    EXPECT_EQ(text, kHeader + kTwoLines + Sphere("1 2 3") + Sphere("7 8 9") + Sphere("10 20 30") +
-                        Sphere("40 50 60") + Sphere("70 80 90"));
+    EXPECT_EQ(text, kHeader + kTwoLines + Sphere("1 2 3") + Sphere("7 8 9") + Sphere("10 20 30") + Sphere("40 50 60") +
+                        Sphere("70 80 90"));
 }
 
 TEST_F(VrmlWireframeTest, LeavesTheWireframeDataUnloaded)
@@ -403,8 +402,7 @@ TEST_F(VrmlWireframeTest, LeavesTheWireframeDataUnloaded)
 
 } // namespace
 
-namespace
-{
+namespace {
 TEST_F(VrmlTest, GeometryExportKeepsUnsavedCellChanges)
 {
     ASSERT_NO_FATAL_FAILURE(Build());
@@ -417,8 +415,7 @@ TEST_F(VrmlTest, GeometryExportKeepsUnsavedCellChanges)
 }
 } // namespace
 
-namespace
-{
+namespace {
 // Nodes are counted from each axis's low bound: a 2 x 3 lattice whose axes
 // start at 3 and 7 gives the same net as one starting at 0.
 TEST_F(VrmlTest, SectionNetStartsAtTheAxesLowBounds)

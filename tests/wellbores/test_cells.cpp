@@ -119,8 +119,8 @@ TEST_F(WellboreCellTest, CellIndexIntoAnArrayStoresOnlyWhatItsSizeHolds)
     geometry->SetWellboreIntersection(wellbore, 3, 4, 2);
     StrovaWellboreCell *cell = geometry->NthWellboreCell(0);
     ASSERT_NE(cell, nullptr);
-    const std::vector<std::vector<int>> expected = {
-        {-7, -7, -7, -7}, {-7, -7, -7, -7}, {3, -7, -7, -7}, {3, 4, -7, -7}, {3, 4, 2, -7}, {3, 4, 2, -7}};
+    const std::vector<std::vector<int>> expected = {{-7, -7, -7, -7}, {-7, -7, -7, -7}, {3, -7, -7, -7},
+                                                    {3, 4, -7, -7},   {3, 4, 2, -7},    {3, 4, 2, -7}};
     for (int size = -1; size <= 4; size++) {
         SCOPED_TRACE(size);
         std::vector<int> out(4, -7);
@@ -139,8 +139,8 @@ TEST_F(WellboreCellTest, CellIndexUsesTheGeometryGivenAndMinusOneWithoutALayer)
     int i = 0, j = 0, k = 0;
     cell->CellIndex(NewGeometry(100, 2, 3), i, j, k);
     EXPECT_EQ(Triple(i, j, k), Triple(43, 0, 2));
-    StrovaGeometry *flat = new StrovaGeometry(
-        model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 0, 0, 0, 0, 0), -999.0f);
+    StrovaGeometry *flat =
+        new StrovaGeometry(model, new StrovaGrid(&context, StrovaCoordinateSystem::LUF, 0, 0, 0, 0, 0, 0), -999.0f);
     model->AddGeometry(flat);
     StrovaGeometry *thin = NewGeometry(10, 0, 5);
     for (StrovaGeometry *g : {flat, thin, static_cast<StrovaGeometry *>(nullptr)}) {
@@ -317,7 +317,8 @@ TEST_F(WellboreCellTest, TheDataFileHoldsTheCellAndUnloadAndLoadMoveItThroughThe
             EXPECT_EQ(data.substr(41, 800), std::string(800, '\0'));
             EXPECT_EQ(data.substr(841, 16), Ints({0, 1, w, 443}));
         } else {
-            std::string head = Lines({"Strova Geometry File Version 3", N(counter), "; Strova Geometry", "-999", "10", "20", "5"});
+            std::string head =
+                Lines({"Strova Geometry File Version 3", N(counter), "; Strova Geometry", "-999", "10", "20", "5"});
             std::string columns;
             for (int n = 0; n < 200; n++)
                 columns += "0\n";
@@ -438,8 +439,8 @@ TEST_F(WellboreCellTest, PreparingForTheModelsDeletionReleasesTheCells)
 TEST_F(WellboreCellTest, TheModelGoesWithCellsInEveryKindOfGeometry)
 {
     StrovaGeobody *body = new StrovaGeobody(Text("G1"), model);
-    StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, body, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f,
-                                                    0, 3, 0.0f, 1.0f, 0, 3, -999.0f);
+    StrovaGeobodyPart *part = new StrovaGeobodyPart(StrovaCoordinateSystem::LDF, body, 0.0f, 1.0f, 0, 3, 0.0f, 1.0f, 0,
+                                                    3, 0.0f, 1.0f, 0, 3, -999.0f);
     ASSERT_GE(part->GeometryCount(), 1);
     part->GridGeometry(0)->SetWellboreIntersection(wellbore, 1, 1, 1);
     StrovaBlockUnit *blockUnit = new StrovaBlockUnit(StrovaCoordinateSystem::LDF, block, unit, 0.0f, 1.0f, 0, 3, 0.0f,
@@ -464,8 +465,8 @@ protected:
         section = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2, 0, 2,
                                     -999.0f);
         ij = section->NthIJSurface(0);
-        reference = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f,
-                                               StrovaSurface::HORIZON);
+        reference =
+            new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0, 2, 0, 2, -999.0f, StrovaSurface::HORIZON);
         referenceIJ = reference->NthIJSurface(0);
     }
 
@@ -487,14 +488,8 @@ protected:
         Crossings(w)->Relink(w);
     }
 
-    static std::string Crossing(int named)
-    {
-        return Int32(named) + Float32(1.5f) + Float32(-0.25f) + Float32(1234.5f);
-    }
-    static std::string CrossingText(int named)
-    {
-        return Lines({N(named), "1.5", "-0.25", "1234.5"});
-    }
+    static std::string Crossing(int named) { return Int32(named) + Float32(1.5f) + Float32(-0.25f) + Float32(1234.5f); }
+    static std::string CrossingText(int named) { return Lines({N(named), "1.5", "-0.25", "1234.5"}); }
 
     StrovaSection *section = nullptr;
     StrovaIJSurface *ij = nullptr;
@@ -584,8 +579,8 @@ TEST_F(WellboreSurfaceTest, RecordsAtBothLayoutsInBothForms)
 // identifier back. A surface without IJ surfaces gives none.
 TEST_F(WellboreSurfaceTest, StoredIdentifiersFindOnlyWhatTheLayoutNames)
 {
-    StrovaSection *bare = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F2"), model, StrovaSurface::FAULT, 0, 2,
-                                            0, 2, -999.0f);
+    StrovaSection *bare =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F2"), model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     StrovaTestAccess::DeleteIJSurfaces(*bare);
     ASSERT_EQ(bare->NthIJSurface(0), nullptr);
     struct Case
@@ -595,11 +590,16 @@ TEST_F(WellboreSurfaceTest, StoredIdentifiersFindOnlyWhatTheLayoutNames)
         StrovaIJSurface *found;
     };
     const Case cases[] = {
-        {36, ij->Identifier(), ij},         {36, referenceIJ->Identifier(), referenceIJ},
-        {36, section->Identifier(), nullptr}, {36, 0, nullptr},
-        {36, 99999, nullptr},                {22, section->Identifier(), ij},
-        {22, reference->Identifier(), referenceIJ}, {22, ij->Identifier(), nullptr},
-        {22, bare->Identifier(), nullptr},    {22, 99999, nullptr},
+        {36, ij->Identifier(), ij},
+        {36, referenceIJ->Identifier(), referenceIJ},
+        {36, section->Identifier(), nullptr},
+        {36, 0, nullptr},
+        {36, 99999, nullptr},
+        {22, section->Identifier(), ij},
+        {22, reference->Identifier(), referenceIJ},
+        {22, ij->Identifier(), nullptr},
+        {22, bare->Identifier(), nullptr},
+        {22, 99999, nullptr},
         {22, wellbore->Identifier(), nullptr},
     };
     for (const Case &c : cases) {

@@ -33,8 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 std::string Hex(const std::string &bytes)
 {
@@ -77,7 +76,8 @@ protected:
     }
 
     // What write puts into a file in that form and version.
-    template <class Write> std::string Written(short binary, int version, Write write)
+    template <class Write>
+    std::string Written(short binary, int version, Write write)
     {
         UseRecordForm(context, binary, version);
         return BytesWrittenBy(write);
@@ -85,13 +85,13 @@ protected:
 
     std::string GridRecord(StrovaGrid *grid, short binary, int version)
     {
-        return Written(binary, version,
-                       [&](FILE *file) { StrovaTestAccess::ArchiveRecord(*grid, context, file); });
+        return Written(binary, version, [&](FILE *file) { StrovaTestAccess::ArchiveRecord(*grid, context, file); });
     }
 
     // A record read back from bytes in that form and version; the read
     // failure flag tells how it went.
-    template <class T> std::unique_ptr<T> ReadBack(const std::string &bytes, short binary, int version)
+    template <class T>
+    std::unique_ptr<T> ReadBack(const std::string &bytes, short binary, int version)
     {
         UseRecordForm(reading, binary, version);
         std::unique_ptr<T> read;
@@ -195,8 +195,7 @@ TEST_F(WellboreTest, DepthListIsStoredAfterTheGrid)
             Written(c.binary, c.version, [&](FILE *file) { StrovaTestAccess::ArchiveObject(*sampling, file); });
         EXPECT_EQ(Hex(record), Hex(grid + c.tail));
 
-        std::unique_ptr<StrovaWellboreSampling> read =
-            ReadBack<StrovaWellboreSampling>(record, c.binary, c.version);
+        std::unique_ptr<StrovaWellboreSampling> read = ReadBack<StrovaWellboreSampling>(record, c.binary, c.version);
         EXPECT_FALSE(myfreadfailed(&reading));
         ASSERT_NE(StrovaTestAccess::SamplingDepths(*read), nullptr);
         EXPECT_EQ(read->Count(), 3);
@@ -225,8 +224,7 @@ TEST_F(WellboreTest, SamplingReaderRefusesBadCountsAndCutRecords)
             EXPECT_TRUE(myfreadfailed(&reading));
             EXPECT_EQ(read->WellborePropertyCount(), 0);
         }
-        std::string whole =
-            Written(binary, 36, [&](FILE *file) { StrovaTestAccess::ArchiveObject(*sampling, file); });
+        std::string whole = Written(binary, 36, [&](FILE *file) { StrovaTestAccess::ArchiveObject(*sampling, file); });
         for (size_t cut = 0; cut < whole.size(); cut++) {
             std::unique_ptr<StrovaWellboreSampling> read =
                 ReadBack<StrovaWellboreSampling>(whole.substr(0, cut), binary, 36);
@@ -276,8 +274,8 @@ TEST_F(WellboreTest, LogRecordAtEachVersion)
     EXPECT_EQ(sampling->NthStrovaWellboreProperty(0), log);
 
     const std::string arrayText = Lines({"gr", "gamma", "api", "0", "71", "-999"});
-    const std::string arrayBinary = StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) +
-                                    Int32(71) + Float32(-999);
+    const std::string arrayBinary =
+        StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) + Int32(71) + Float32(-999);
     struct Case
     {
         int version;
@@ -285,12 +283,9 @@ TEST_F(WellboreTest, LogRecordAtEachVersion)
         std::string record;
     };
     const Case cases[] = {
-        {36, 0, "; Wellbore Property\n70\n43\n" + arrayText},
-        {20, 0, "; Wellbore Property\n70\n43\n" + arrayText},
-        {19, 0, "; Wellbore Property\n43\n" + arrayText},
-        {36, 1, Int32(70) + Int32(43) + arrayBinary},
-        {20, 1, Int32(70) + Int32(43) + arrayBinary},
-        {19, 1, Int32(43) + arrayBinary},
+        {36, 0, "; Wellbore Property\n70\n43\n" + arrayText}, {20, 0, "; Wellbore Property\n70\n43\n" + arrayText},
+        {19, 0, "; Wellbore Property\n43\n" + arrayText},     {36, 1, Int32(70) + Int32(43) + arrayBinary},
+        {20, 1, Int32(70) + Int32(43) + arrayBinary},         {19, 1, Int32(43) + arrayBinary},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + (c.binary ? " binary" : " text"));
@@ -304,10 +299,9 @@ TEST_F(WellboreTest, LogRecordAtEachVersion)
 // for any other; from 20 on the identifier is the stored one, before a new one.
 TEST_F(WellboreTest, LogReaderTakesTheArrayOfTheStoredKind)
 {
-    const std::string floatArray = StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) +
-                                   Int32(71) + Float32(-999);
-    const std::string lookupArray = StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) +
-                                    Int32(71);
+    const std::string floatArray =
+        StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) + Int32(71) + Float32(-999);
+    const std::string lookupArray = StringValue("gr") + StringValue("gamma") + StringValue("api") + BE16(0) + Int32(71);
     struct Case
     {
         int version;
@@ -368,8 +362,8 @@ TEST_F(WellboreTest, LogReaderEntersTheIdentifierTree)
     ASSERT_NE(tree, nullptr);
     delete *tree;
     *tree = new StrovaIdTree();
-    const std::string record = Int32(55) + Int32(43) + StringValue("gr") + StringValue("gamma") +
-                               StringValue("api") + BE16(0) + Int32(71) + Float32(-999);
+    const std::string record = Int32(55) + Int32(43) + StringValue("gr") + StringValue("gamma") + StringValue("api") +
+                               BE16(0) + Int32(71) + Float32(-999);
     std::unique_ptr<StrovaWellboreProperty> read = ReadBack<StrovaWellboreProperty>(record, 1, 36);
     EXPECT_EQ((*tree)->Find(55), read.get());
     delete *tree;
@@ -442,8 +436,7 @@ TEST_F(WellboreTest, BuildingAWellboreDrawsItsIdentifiersInOrder)
     EXPECT_EQ(well->WellboreSurfaceCount(), 0);
     EXPECT_EQ(well->NthStrovaWellboreSurface(0), nullptr);
 
-    StrovaWellbore *empty =
-        new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text("Empty"), -999.0f, 0, 4);
+    StrovaWellbore *empty = new StrovaWellbore(StrovaCoordinateSystem::LUF, model, Text("Empty"), -999.0f, 0, 4);
     EXPECT_EQ(empty->WellboreGeometry()->MDValue(), nullptr);
     EXPECT_EQ(model->WellboreCount(), 2);
 }
@@ -468,9 +461,9 @@ TEST_F(WellboreTest, DropStrovaWellboreSchedulesTheTrajectoryAndEveryLog)
     StrovaWellboreSampling *first = Depths(well);
     StrovaWellboreSampling *second = new StrovaWellboreSampling(well, 3, 0.0f, 1.0f);
     StrovaWellboreProperty *a = FloatLog(first);
-    StrovaWellboreProperty *b = new StrovaWellboreProperty(second, Text("facies"), Text("code"), Text(""),
-                                                           static_cast<unsigned char>(255), nullptr,
-                                                           new unsigned char[3]{1, 2, 3});
+    StrovaWellboreProperty *b =
+        new StrovaWellboreProperty(second, Text("facies"), Text("code"), Text(""), static_cast<unsigned char>(255),
+                                   nullptr, new unsigned char[3]{1, 2, 3});
     StrovaWellbore *other = NewWell("W2");
     ASSERT_NO_FATAL_FAILURE(Save("m.bin", 1));
     std::vector<std::string> files = {SideFile("m.bin", well->WellboreGeometry()), SideFile("m.bin", a->Data()),
@@ -482,8 +475,7 @@ TEST_F(WellboreTest, DropStrovaWellboreSchedulesTheTrajectoryAndEveryLog)
     // A wellbore of another model, and none, change nothing.
     StrovaContext elsewhere;
     std::unique_ptr<StrovaModel> stranger(NewNorthIn(&elsewhere));
-    StrovaWellbore *foreign =
-        new StrovaWellbore(StrovaCoordinateSystem::LUF, stranger.get(), Text("F"), -999.0f, 0, 2);
+    StrovaWellbore *foreign = new StrovaWellbore(StrovaCoordinateSystem::LUF, stranger.get(), Text("F"), -999.0f, 0, 2);
     EXPECT_EQ(model->DropStrovaWellbore(foreign), 0);
     EXPECT_EQ(model->DropStrovaWellbore(nullptr), 0);
     EXPECT_EQ(StrovaTestAccess::FilesDeleted(*model)->Count(), 0);
@@ -523,8 +515,8 @@ TEST_F(WellboreTest, AnyFileTruncatedForACutTrajectoryAndACutLog)
     EXPECT_EQ(log->AnyFileTruncated(), 0);
     EXPECT_EQ(model->AnyFileTruncated(), 0);
 
-    for (StrovaObject *owner : {static_cast<StrovaObject *>(well->WellboreGeometry()),
-                                static_cast<StrovaObject *>(log->Data())}) {
+    for (StrovaObject *owner :
+         {static_cast<StrovaObject *>(well->WellboreGeometry()), static_cast<StrovaObject *>(log->Data())}) {
         std::string file = SideFile("m.bin", owner);
         std::string whole = ReadFileBytes(file);
         ASSERT_GT(whole.size(), 30u);
@@ -634,8 +626,9 @@ protected:
         EXPECT_EQ(shorts->Value()[1], 65535);
         EXPECT_STREQ(floats->PropertyName()->String(), "gr");
         if (version >= 20) {
-            EXPECT_EQ(listed->NthStrovaWellboreProperty(0)->Identifier(),
-                      model->NthStrovaWellbore(0)->NthStrovaWellboreSampling(0)->NthStrovaWellboreProperty(0)->Identifier());
+            EXPECT_EQ(
+                listed->NthStrovaWellboreProperty(0)->Identifier(),
+                model->NthStrovaWellbore(0)->NthStrovaWellboreSampling(0)->NthStrovaWellboreProperty(0)->Identifier());
         }
     }
 

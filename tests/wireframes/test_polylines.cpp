@@ -30,7 +30,6 @@
 
 namespace {
 
-
 const char *const kNoWireframeText = "the owner has no wireframe: its model's wireframe data are not loaded";
 
 class PolyLineTest : public WireframeTest
@@ -39,14 +38,16 @@ protected:
     void Form(short binary, int version) { UseRecordForm(context, binary, version); }
 
     // What write puts into a file of that form and version.
-    template <class Write> std::string Written(short binary, int version, Write write)
+    template <class Write>
+    std::string Written(short binary, int version, Write write)
     {
         Form(binary, version);
         return BytesWrittenBy(write);
     }
 
     // Runs read on a file holding bytes; gives how far it read.
-    template <class Read> long Reading(const std::string &bytes, short binary, int version, Read read)
+    template <class Read>
+    long Reading(const std::string &bytes, short binary, int version, Read read)
     {
         Form(binary, version);
         return ReadFromBytes(bytes, read);
@@ -60,9 +61,8 @@ protected:
     StrovaPolyLine *ReadLine(const std::string &bytes, short binary, int version, long *consumed = nullptr)
     {
         StrovaPolyLine *line = nullptr;
-        long read = Reading(bytes, binary, version, [&](FILE *file) {
-            line = StrovaTestAccess::ReadRecord<StrovaPolyLine>(context, file);
-        });
+        long read = Reading(bytes, binary, version,
+                            [&](FILE *file) { line = StrovaTestAccess::ReadRecord<StrovaPolyLine>(context, file); });
         if (consumed != nullptr)
             *consumed = read;
         return line;
@@ -92,10 +92,7 @@ protected:
         return geometry;
     }
 
-    StrovaTrimVertex *Vertex(StrovaWireframeOwner *owner, double x)
-    {
-        return new StrovaTrimVertex(owner, x, 0.0, 0.0);
-    }
+    StrovaTrimVertex *Vertex(StrovaWireframeOwner *owner, double x) { return new StrovaTrimVertex(owner, x, 0.0, 0.0); }
 };
 
 // ---------------------------------------------------------------------------
@@ -120,8 +117,7 @@ TEST_F(PolyLineTest, BuildingJoinsTheOwnersWireframeAndListsTheLineAtEachEnd)
     EXPECT_EQ(line->ParentModel(), model);
     EXPECT_EQ(line->InnerNodeCount(), 0);
 
-    for (StrovaTrimVertexStub *end : {line->LeftVertexObj(), line->RightVertexObj()})
-    {
+    for (StrovaTrimVertexStub *end : {line->LeftVertexObj(), line->RightVertexObj()}) {
         ASSERT_NE(end, nullptr);
         EXPECT_EQ(end->IsA(), S_StrovaTrimVertexStub);
         EXPECT_EQ(end->WireframeId(), wireframe->Identifier());
@@ -131,8 +127,7 @@ TEST_F(PolyLineTest, BuildingJoinsTheOwnersWireframeAndListsTheLineAtEachEnd)
     EXPECT_EQ(line->LeftVertex(), a);
     EXPECT_EQ(line->RightVertex(), b);
 
-    for (StrovaTrimVertex *end : {a, b})
-    {
+    for (StrovaTrimVertex *end : {a, b}) {
         StrovaPolyLineStub *listed = end->NthPolyLine(0);
         ASSERT_NE(listed, nullptr);
         EXPECT_EQ(listed->IsA(), S_StrovaPolyLineStub);
@@ -196,18 +191,14 @@ TEST_F(PolyLineTest, OwnerWithoutWireframeThrowsBeforeMakingAnything)
         StrovaWireframeOwner *owner;
     };
     const Case cases[] = {{"unloaded model", first}, {"no owner", nullptr}};
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         int counter = StrovaTestAccess::IdCounter(context);
         const char *thrown = nullptr;
-        try
-        {
+        try {
             StrovaPolyLine *line = new StrovaPolyLine(c.owner, nullptr, nullptr);
             delete line;
-        }
-        catch (const char *text)
-        {
+        } catch (const char *text) {
             thrown = text;
         }
         ASSERT_NE(thrown, nullptr);
@@ -246,7 +237,8 @@ TEST_F(PolyLineTest, TraverseGivesTheLeftEndTheInnerNodesAndTheRightEnd)
     EXPECT_EQ(line->NthInnerNode(2), nullptr);
     EXPECT_EQ(line->NthInnerNode(-1), nullptr);
 
-    const Case inner[] = {{0, a}, {1, n0}, {2, n1}, {3, b}, {4, nullptr}, {-1, nullptr}, {INT_MIN, nullptr}, {INT_MAX, nullptr}};
+    const Case inner[] = {
+        {0, a}, {1, n0}, {2, n1}, {3, b}, {4, nullptr}, {-1, nullptr}, {INT_MIN, nullptr}, {INT_MAX, nullptr}};
     for (const Case &c : inner)
         EXPECT_EQ(line->Traverse(c.ordinal), c.expected) << c.ordinal;
 }
@@ -323,8 +315,7 @@ TEST_F(PolyLineTest, AnswersForSurfacesTheNodeDoesNotLieOnAreTheSentinels)
     onFirst.SetUVValue(ij, 0.5f, 0.5f);
 
     EXPECT_EQ(FLT_MAX, 3.4028235e38f);
-    for (StrovaPolyLineNode *node : {&bare, &onFirst})
-    {
+    for (StrovaPolyLineNode *node : {&bare, &onFirst}) {
         EXPECT_EQ(node->U(other), FLT_MAX);
         EXPECT_EQ(node->V(other), FLT_MAX);
         EXPECT_EQ(node->U(static_cast<StrovaIJSurface *>(nullptr)), FLT_MAX);
@@ -418,8 +409,7 @@ TEST_F(PolyLineRecordTest, BinaryRecordAtEachVersionWhereItChanges)
         {30, stubs + one + typed + xyz + uvOfIJ + layer + noTSurfs},
         {36, stubs + one + typed + xyz + uvOfIJ + layer + noTSurfs},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(LineRecord(*line, 1, c.version), c.bytes);
 
@@ -465,15 +455,55 @@ TEST_F(PolyLineRecordTest, TextRecordOpensEachRecordWithItsComment)
     const Case cases[] = {
         {22, Lines({"; PolyLine", N(p), va, vb, "1", "; PolyLineNode", "0.1", "-2.25", "1000.5", "1",
                     "; PolyLineNodeUV", "0.5", "0.25", N(surface)})},
-        {27, Lines({"; PolyLine", N(p), va, vb, "0", "0", "0", "0", "1", "27", "; PolyLineNode", "0.1", "-2.25",
-                    "1000.5", "1", "; PolyLineNodeUV", "0.5", "0.25", N(ij), "1", "; PolyLineNodeBUG", "2", "1.5",
+        {27, Lines({"; PolyLine",
+                    N(p),
+                    va,
+                    vb,
+                    "0",
+                    "0",
+                    "0",
+                    "0",
+                    "1",
+                    "27",
+                    "; PolyLineNode",
+                    "0.1",
+                    "-2.25",
+                    "1000.5",
+                    "1",
+                    "; PolyLineNodeUV",
+                    "0.5",
+                    "0.25",
+                    N(ij),
+                    "1",
+                    "; PolyLineNodeBUG",
+                    "2",
+                    "1.5",
                     N(g)})},
-        {36, Lines({"; PolyLine", N(p), N(w), va, N(w), vb, "1", "27", "; PolyLineNode", "0.1", "-2.25", "1000.5",
-                    "1", "; PolyLineNodeUV", "0.5", "0.25", N(ij), "1", "; PolyLineNodeBUG", "2", "1.5", N(g),
+        {36, Lines({"; PolyLine",
+                    N(p),
+                    N(w),
+                    va,
+                    N(w),
+                    vb,
+                    "1",
+                    "27",
+                    "; PolyLineNode",
+                    "0.1",
+                    "-2.25",
+                    "1000.5",
+                    "1",
+                    "; PolyLineNodeUV",
+                    "0.5",
+                    "0.25",
+                    N(ij),
+                    "1",
+                    "; PolyLineNodeBUG",
+                    "2",
+                    "1.5",
+                    N(g),
                     "0"})},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(LineRecord(*line, 0, c.version), c.text);
         long consumed = -1;
@@ -503,12 +533,10 @@ TEST_F(PolyLineRecordTest, CutRecordFailsTheReadCleanly)
         int version;
     };
     const Case cases[] = {{1, 36}, {0, 36}, {1, 27}, {1, 22}};
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         std::string whole = LineRecord(*line, c.binary, c.version);
         ASSERT_FALSE(whole.empty());
-        for (size_t cut = 0; cut < whole.size(); cut++)
-        {
+        for (size_t cut = 0; cut < whole.size(); cut++) {
             SCOPED_TRACE(std::to_string(c.binary) + " " + std::to_string(c.version) + " cut at " + std::to_string(cut));
             std::unique_ptr<StrovaPolyLine> read(ReadLine(whole.substr(0, cut), c.binary, c.version));
             EXPECT_TRUE(myfreadfailed(&context));
@@ -527,8 +555,7 @@ TEST_F(PolyLineRecordTest, CountsTheFileCannotHoldAreRefused)
         stubs + Int32(1) + Int32(27) + xyz + Int32(0) + Int32(1000000),
         stubs + Int32(1) + Int32(27) + xyz + Int32(0) + Int32(0) + Int32(-5),
     };
-    for (const std::string &bytes : cases)
-    {
+    for (const std::string &bytes : cases) {
         SCOPED_TRACE(bytes.size());
         std::unique_ptr<StrovaPolyLine> read(ReadLine(bytes, 1, 36));
         ASSERT_NE(read, nullptr);
@@ -569,8 +596,7 @@ TEST_F(PolyLineTest, NodeWithoutParameterisationsWritesEmptyListsAndReadsBackWit
         {1, 36, xyz + Ints({0, 0, 0})},
         {0, 36, Lines({"; PolyLineNode", "1", "2", "3", "0", "0", "0"})},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.binary) + " " + std::to_string(c.version));
         EXPECT_EQ(NodeRecord(node, c.binary, c.version), c.bytes);
         long consumed = -1;
@@ -602,8 +628,8 @@ TEST_F(PolyLineTest, TriangulatedSurfaceListsFromVersionThirty)
     EXPECT_EQ(NodeRecord(*read, 1, 30), head + uvt);
     EXPECT_EQ(NodeRecord(*read, 1, 36), head + uvt);
     EXPECT_EQ(NodeRecord(*read, 1, 29), head);
-    EXPECT_EQ(NodeRecord(*read, 0, 30), Lines({"; PolyLineNode", "1", "2", "3", "0", "0", "1", "; PolyLineNodeUVT",
-                                               "0.5", "0.75", "3", "77"}));
+    EXPECT_EQ(NodeRecord(*read, 0, 30),
+              Lines({"; PolyLineNode", "1", "2", "3", "0", "0", "1", "; PolyLineNodeUVT", "0.5", "0.75", "3", "77"}));
 
     // Read at 29 the list is not there to read.
     std::unique_ptr<StrovaPolyLineNode> old(ReadNode(head, 1, 29, &consumed));
@@ -639,8 +665,7 @@ TEST_F(PolyLineTest, NodeListCarriesTypeCodesFromVersionTwentySeven)
         {"other code", 36, Ints({1, 23}) + node36, 1},
         {"empty", 36, Int32(0), 0},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         cSetStrovaPolyLineNode read(nullptr);
         read += new StrovaPolyLineNode(&context, 9.0, 9.0, 9.0);
@@ -648,8 +673,7 @@ TEST_F(PolyLineTest, NodeListCarriesTypeCodesFromVersionTwentySeven)
         EXPECT_FALSE(myfreadfailed(&context));
         EXPECT_EQ(consumed, static_cast<long>(c.bytes.size()));
         ASSERT_EQ(read.Count(), c.nodes);
-        for (int i = 0; i < read.Count(); i++)
-        {
+        for (int i = 0; i < read.Count(); i++) {
             EXPECT_EQ(read.NthObject(i)->IsA(), S_StrovaPolyLineNode);
             EXPECT_EQ(read.NthObject(i)->Y(), 2.0);
         }
@@ -667,8 +691,7 @@ TEST_F(PolyLineTest, WireframeOfManyLinesLoadsAndSavesInLinearTime)
         auto start = std::chrono::steady_clock::now();
         StrovaWireframe *wireframe = owner->Wireframe();
         StrovaTrimVertex *left = Vertex(owner, 0.0);
-        for (int i = 0; i < lines; i++)
-        {
+        for (int i = 0; i < lines; i++) {
             StrovaTrimVertex *right = Vertex(owner, i + 1.0);
             StrovaPolyLine *line = new StrovaPolyLine(owner, left, right);
             *line->PolyLineNodes() += new StrovaPolyLineNode(&context, i + 0.5, 1.0, 2.0);
@@ -678,13 +701,11 @@ TEST_F(PolyLineTest, WireframeOfManyLinesLoadsAndSavesInLinearTime)
         EXPECT_EQ(wireframe->UnloadWireframe(), 1);
         EXPECT_EQ(wireframe->LoadWireframe(), 1);
         EXPECT_EQ(wireframe->PolyLineCount(), lines);
-        for (int i = 0; i < lines; i++)
-        {
+        for (int i = 0; i < lines; i++) {
             StrovaPolyLine *line = wireframe->NthStrovaPolyLine(i);
             StrovaTrimVertex *l = line->LeftVertex();
             StrovaTrimVertex *r = line->RightVertex();
-            if (l == nullptr || r == nullptr || l->X() != i || r->X() != i + 1.0 || line->InnerNodeCount() != 1)
-            {
+            if (l == nullptr || r == nullptr || l->X() != i || r->X() != i + 1.0 || line->InnerNodeCount() != 1) {
                 ADD_FAILURE() << "line " << i;
                 break;
             }

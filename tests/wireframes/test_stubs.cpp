@@ -24,20 +24,21 @@
 
 namespace {
 
-
 class WireframeStubTest : public WireframeTest
 {
 protected:
     void Form(short binary, int version) { UseRecordForm(context, binary, version); }
 
-    template <class Stub> std::string Written(Stub &stub, short binary)
+    template <class Stub>
+    std::string Written(Stub &stub, short binary)
     {
         Form(binary, 36);
         return BytesWrittenBy([&](FILE *file) { StrovaTestAccess::ArchiveRecord(stub, context, file); });
     }
 
     // The stub read from bytes; consumed gets how far the reader went.
-    template <class Stub> Stub *Read(const std::string &bytes, short binary, long *consumed = nullptr)
+    template <class Stub>
+    Stub *Read(const std::string &bytes, short binary, long *consumed = nullptr)
     {
         Form(binary, 36);
         Stub *stub = nullptr;
@@ -47,7 +48,8 @@ protected:
         return stub;
     }
 
-    template <class Stub> Stub *Detached(int wireframeId, int objectId)
+    template <class Stub>
+    Stub *Detached(int wireframeId, int objectId)
     {
         return StrovaTestAccess::NewWireframeObject<Stub>(&context, wireframeId, objectId);
     }
@@ -62,7 +64,8 @@ protected:
     }
 
     // Each kind's record is its two identifiers and nothing else, in text too.
-    template <class Stub> void CheckRecord(_StrovaObjectType code)
+    template <class Stub>
+    void CheckRecord(_StrovaObjectType code)
     {
         SCOPED_TRACE(code);
         struct Case
@@ -74,8 +77,7 @@ protected:
             {1, Ints({7, 2147483646})},
             {0, Lines({"7", "2147483646"})},
         };
-        for (const Case &c : cases)
-        {
+        for (const Case &c : cases) {
             SCOPED_TRACE(c.binary);
             std::unique_ptr<Stub> made(Detached<Stub>(7, 2147483646));
             EXPECT_EQ(Written(*made, c.binary), c.bytes);
@@ -113,11 +115,9 @@ TEST_F(WireframeStubTest, RecordOfEveryKindIsTwoIntsWithoutAComment)
 
 TEST_F(WireframeStubTest, CutRecordFailsTheRead)
 {
-    for (short binary : {1, 0})
-    {
+    for (short binary : {1, 0}) {
         std::string whole = binary ? Ints({12, 345}) : Lines({"12", "345"});
-        for (size_t cut = 0; cut < whole.size(); cut++)
-        {
+        for (size_t cut = 0; cut < whole.size(); cut++) {
             SCOPED_TRACE(std::to_string(binary) + " cut at " + std::to_string(cut));
             std::unique_ptr<StrovaPolyLineStub> read(Read<StrovaPolyLineStub>(whole.substr(0, cut), binary));
             EXPECT_TRUE(myfreadfailed(&context));
@@ -163,8 +163,7 @@ TEST_F(WireframeStubTest, StubMadeFromAnObjectRemembersItWithItsWireframe)
         {loopStub.get(), loop, S_StrovaTrimLoopStub, S_StrovaPolyLineStub, StrovaTestAccess::StubLoadNo(*loopStub),
          StrovaTestAccess::StubWireframe(*loopStub)},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(c.stub->IsA(), c.code);
         EXPECT_EQ(c.stub->IsOfType(c.code), 1);
@@ -278,7 +277,8 @@ TEST_F(WireframeStubTest, DetachedStubFindsItsWireframeThroughTheModel)
     EXPECT_EQ(missing->Wireframe(nullptr), wireframe);
     EXPECT_EQ(StrovaTestAccess::StubLoadNo(*missing), wireframe->LoadNo());
 
-    std::unique_ptr<StrovaTrimVertexStub> vertex(Detached<StrovaTrimVertexStub>(wireframe->Identifier(), b->Identifier()));
+    std::unique_ptr<StrovaTrimVertexStub> vertex(
+        Detached<StrovaTrimVertexStub>(wireframe->Identifier(), b->Identifier()));
     EXPECT_EQ(vertex->TrimVertex(model, 1), b);
 }
 
@@ -396,20 +396,24 @@ TEST_F(WireframeStubTest, EdgeSetAndTrimLoopStubsResolveInTheirWireframe)
     StrovaWireframe *wireframe = first->Wireframe();
     StrovaEdgeSet *edges = new StrovaEdgeSet(first);
     StrovaTrimLoop *loop = new StrovaTrimLoop(first, Text("outline"));
-    std::unique_ptr<StrovaEdgeSetStub> edgeStub(Detached<StrovaEdgeSetStub>(wireframe->Identifier(), edges->Identifier()));
-    std::unique_ptr<StrovaTrimLoopStub> loopStub(Detached<StrovaTrimLoopStub>(wireframe->Identifier(), loop->Identifier()));
+    std::unique_ptr<StrovaEdgeSetStub> edgeStub(
+        Detached<StrovaEdgeSetStub>(wireframe->Identifier(), edges->Identifier()));
+    std::unique_ptr<StrovaTrimLoopStub> loopStub(
+        Detached<StrovaTrimLoopStub>(wireframe->Identifier(), loop->Identifier()));
     EXPECT_EQ(edgeStub->EdgeSet(model, 1), edges);
     EXPECT_EQ(loopStub->TrimLoop(model, 1), loop);
 
     // A loop an edge set has taken is no longer among the wireframe's free loops.
     edges->AddBoundaryLoop(loop);
-    std::unique_ptr<StrovaTrimLoopStub> later(Detached<StrovaTrimLoopStub>(wireframe->Identifier(), loop->Identifier()));
+    std::unique_ptr<StrovaTrimLoopStub> later(
+        Detached<StrovaTrimLoopStub>(wireframe->Identifier(), loop->Identifier()));
     EXPECT_EQ(later->TrimLoop(model, 1), nullptr);
     EXPECT_EQ(later->Wireframe(nullptr), wireframe);
 
     // One stub per wireframe: an edge set of another wireframe is not found here.
     StrovaEdgeSet *elsewhere = new StrovaEdgeSet(second);
-    std::unique_ptr<StrovaEdgeSetStub> wrong(Detached<StrovaEdgeSetStub>(wireframe->Identifier(), elsewhere->Identifier()));
+    std::unique_ptr<StrovaEdgeSetStub> wrong(
+        Detached<StrovaEdgeSetStub>(wireframe->Identifier(), elsewhere->Identifier()));
     EXPECT_EQ(wrong->EdgeSet(model, 1), nullptr);
 }
 

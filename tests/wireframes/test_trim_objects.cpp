@@ -24,8 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using Access = StrovaTestAccess;
 
@@ -57,7 +56,8 @@ protected:
         return WrittenBy(Path("record"), write);
     }
 
-    template <class T> std::string WrittenRecord(T &object, short binary, int version)
+    template <class T>
+    std::string WrittenRecord(T &object, short binary, int version)
     {
         return Written(binary, version, [&](FILE *file) { Access::ArchiveWith(object, Context(), file); });
     }
@@ -69,8 +69,9 @@ protected:
 
     // Reads one record of T from bytes at that form and read version; *consumed
     // gets how far the reader went and the result whether it marked a failure.
-    template <class T> bool ReadRecord(const std::string &bytes, short binary, int version, std::unique_ptr<T> &read,
-                                       long *consumed = nullptr)
+    template <class T>
+    bool ReadRecord(const std::string &bytes, short binary, int version, std::unique_ptr<T> &read,
+                    long *consumed = nullptr)
     {
         Access::SetBinary(Context(), binary);
         Access::SetReadVersion(Context(), version);
@@ -86,7 +87,8 @@ protected:
     }
 
     // A record that must read back whole and cleanly.
-    template <class T> std::unique_ptr<T> Read(const std::string &bytes, short binary, int version)
+    template <class T>
+    std::unique_ptr<T> Read(const std::string &bytes, short binary, int version)
     {
         std::unique_ptr<T> read;
         long consumed = 0;
@@ -96,25 +98,23 @@ protected:
     }
 
     // Every proper prefix of a record must fail its read without crashing.
-    template <class T> void ExpectEveryCutFails(const std::string &bytes, short binary, int version)
+    template <class T>
+    void ExpectEveryCutFails(const std::string &bytes, short binary, int version)
     {
-        for (size_t cut = 0; cut < bytes.size(); cut++)
-        {
+        for (size_t cut = 0; cut < bytes.size(); cut++) {
             std::unique_ptr<T> read;
             EXPECT_FALSE(ReadRecord(bytes.substr(0, cut), binary, version, read)) << "cut at " << cut;
         }
     }
 
     // The text a constructor throws; "" when it throws nothing.
-    template <class Build> std::string ThrownText(Build build)
+    template <class Build>
+    std::string ThrownText(Build build)
     {
-        try
-        {
+        try {
             auto *made = build();
             delete made;
-        }
-        catch (const char *text)
-        {
+        } catch (const char *text) {
             return text;
         }
         return "";
@@ -150,8 +150,7 @@ TEST_F(TrimObjectsTest, TrimVertexRecordDropsItsPolyLineIdsBefore23AndListsStubs
         {23, xyz + Int32(0) + Int32(0) + id, false},
         {22, xyz + Int32(0) + id + Int32(1) + Int32(line->Identifier()), false},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(Hex(WrittenRecord(*vertex, 1, c.version)), Hex(c.bytes));
         std::unique_ptr<StrovaTrimVertex> back = Read<StrovaTrimVertex>(c.bytes, 1, c.version);
@@ -163,14 +162,11 @@ TEST_F(TrimObjectsTest, TrimVertexRecordDropsItsPolyLineIdsBefore23AndListsStubs
         EXPECT_EQ(back->Z(), 3.0);
         EXPECT_EQ(back->Owner(), nullptr);
         EXPECT_EQ(back->NthPolyLine(1), nullptr);
-        if (c.listsStubs)
-        {
+        if (c.listsStubs) {
             ASSERT_NE(back->NthPolyLine(0), nullptr);
             EXPECT_EQ(back->NthPolyLine(0)->WireframeId(), frame);
             EXPECT_EQ(back->NthPolyLine(0)->ObjectId(), line->Identifier());
-        }
-        else
-        {
+        } else {
             EXPECT_EQ(back->NthPolyLine(0), nullptr);
         }
     }
@@ -217,8 +213,7 @@ TEST_F(TrimObjectsTest, TrimEdgeRecordAtEachVersion)
         {27, Int32(line->Identifier()) + Int32(0) + Int32(0) + Int32(1)},
         {26, Int32(line->Identifier()) + Int32(1)},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(Hex(WrittenRecord(*edge, 1, c.version)), Hex(c.bytes));
         std::unique_ptr<StrovaTrimEdge> back = Read<StrovaTrimEdge>(c.bytes, 1, c.version);
@@ -231,16 +226,13 @@ TEST_F(TrimObjectsTest, TrimEdgeRecordAtEachVersion)
         // Older files name the polyline by identifier alone.
         EXPECT_EQ(back->PolyLineObj()->WireframeId(), Since(c.version, kWireframeRecordsFrom) ? frame : 0);
         EXPECT_EQ(back->PolyLineObj()->ObjectId(), line->Identifier());
-        if (Since(c.version, kTrimEdgeIdsFrom))
-        {
+        if (Since(c.version, kTrimEdgeIdsFrom)) {
             ASSERT_NE(back->StartingPointObj(), nullptr);
             ASSERT_NE(back->EndingPointObj(), nullptr);
             EXPECT_EQ(back->StartingPointObj()->ObjectId(), left->Identifier());
             EXPECT_EQ(back->EndingPointObj()->ObjectId(), right->Identifier());
             EXPECT_TRUE(Access::EdgeOwnsBothEnds(*back));
-        }
-        else
-        {
+        } else {
             EXPECT_EQ(back->StartingPointObj(), nullptr);
             EXPECT_EQ(back->EndingPointObj(), nullptr);
         }
@@ -293,7 +285,8 @@ TEST_F(TrimObjectsTest, EdgeReadAt28WritesItsEndsAsFoundOrZeroStubs)
     EXPECT_EQ(edge->ParentLoop(), loop);
 
     // Never resolved: each end gets a stub of its own naming nothing.
-    std::string unresolved = Int32(edge->Identifier()) + lineStub + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0);
+    std::string unresolved =
+        Int32(edge->Identifier()) + lineStub + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0);
     EXPECT_EQ(Hex(WrittenRecord(*edge, 1, 29)), Hex(unresolved));
     EXPECT_TRUE(Access::EdgeOwnsBothEnds(*edge));
 
@@ -334,8 +327,7 @@ TEST_F(TrimObjectsTest, TrimLoopRecordAtEachVersion)
         {23, loopClass + Int32(0)},
         {22, Int32(0)},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(Hex(WrittenRecord(*loop, 1, c.version)), Hex(c.bytes));
         std::unique_ptr<StrovaTrimLoop> back = Read<StrovaTrimLoop>(c.bytes, 1, c.version);
@@ -382,8 +374,7 @@ TEST_F(TrimObjectsTest, EdgeSetRecordAtEachVersion)
         {27, Int32(0) + Int32(0)},
         {6, Int32(0) + Int32(0)},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(Hex(WrittenEdgeSet(*edgeSet, 1, c.version)), Hex(c.bytes));
         std::unique_ptr<StrovaEdgeSet> back = Read<StrovaEdgeSet>(c.bytes, 1, c.version);
@@ -422,8 +413,7 @@ TEST_F(TrimObjectsTest, EdgeSetWithLoopAndEdgeReadsBackAndRelinks)
         short binary;
         std::string bytes;
     };
-    for (const Case &c : {Case{1, binary}, Case{0, text}})
-    {
+    for (const Case &c : {Case{1, binary}, Case{0, text}}) {
         SCOPED_TRACE(c.binary);
         EXPECT_EQ(Hex(WrittenEdgeSet(*edgeSet, c.binary, 29)), Hex(c.bytes));
         std::unique_ptr<StrovaEdgeSet> back = Read<StrovaEdgeSet>(c.bytes, c.binary, 29);
@@ -464,8 +454,7 @@ TEST_F(TrimObjectsTest, EdgeSetBefore6ReadsEachEdgeListAsOneLoop)
         short binary;
         std::string bytes;
     };
-    for (const Case &c : {Case{1, binary}, Case{0, text}})
-    {
+    for (const Case &c : {Case{1, binary}, Case{0, text}}) {
         SCOPED_TRACE(c.binary);
         std::unique_ptr<StrovaEdgeSet> back = Read<StrovaEdgeSet>(c.bytes, c.binary, 5);
         ASSERT_NE(back, nullptr);
@@ -500,8 +489,7 @@ TEST_F(TrimObjectsTest, CutRecordsFailCleanly)
     StrovaTrimLoop *loop = Loop("Outer");
     loop->AddLoopEdge(new StrovaTrimEdge(line, S_LEFT_TO_RIGHT));
     edgeSet->AddInteriorLoop(loop);
-    for (short binary : {1, 0})
-    {
+    for (short binary : {1, 0}) {
         SCOPED_TRACE(binary);
         ExpectEveryCutFails<StrovaEdgeSet>(WrittenEdgeSet(*edgeSet, binary, 36), binary, 36);
         ExpectEveryCutFails<StrovaTrimVertex>(WrittenRecord(*left, binary, 36), binary, 36);
@@ -536,8 +524,7 @@ TEST_F(TrimObjectsTest, CountsTheFileCannotHoldAreRefused)
         {"loops of an edge set", 36, Int32(9) + Int32(0) + Int32(0) + Int32(0x7FFFFFFF), readEdgeSet},
         {"edges of an old edge set", 5, Int32(0x7FFFFFFF) + Int32(0), readEdgeSet},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(c.read(c.bytes, c.version));
     }
@@ -627,8 +614,7 @@ TEST_F(TrimObjectsTest, RightToLeftEdgeStartsAtTheRightEndAndCountsNodesFromIt)
     StrovaTrimVertex *right = Vertex(4.0, 0.0, 0.0);
     StrovaPolyLine *line = PolyLine(left, right);
     std::vector<StrovaPolyLineNode *> inner;
-    for (double x : {1.0, 2.0, 3.0})
-    {
+    for (double x : {1.0, 2.0, 3.0}) {
         inner.push_back(new StrovaPolyLineNode(&Context(), x, 0.0, 0.0));
         ASSERT_EQ(*line->PolyLineNodes() += inner.back(), 1);
     }
@@ -690,8 +676,7 @@ TEST_F(TrimObjectsTest, IsLoopNeedsTwoEdgesEachEndingWhereTheNextStarts)
         {"a chain that does not come back", {{ab, L2R}, {bc, L2R}, {cd, L2R}}, 0},
         {"an edge run the wrong way", {{ab, L2R}, {bc, R2L}, {ca, L2R}}, 0},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         StrovaTrimLoop *loop = Loop();
         for (const Step &step : c.steps)
@@ -849,8 +834,8 @@ TEST_F(TrimObjectsTest, DroppingAPolyLineLeavesNoEdgeWithADanglingStub)
     EXPECT_EQ(edge->EndingPointObj()->TrimVertex(model, 0), right);
     int frame = Frame()->Identifier();
     EXPECT_EQ(Hex(WrittenRecord(*edge, 1, 36)),
-              Hex(Int32(edge->Identifier()) + Int32(frame) + Int32(lineId) + Int32(frame) +
-                  Int32(left->Identifier()) + Int32(frame) + Int32(right->Identifier()) + Int32(1)));
+              Hex(Int32(edge->Identifier()) + Int32(frame) + Int32(lineId) + Int32(frame) + Int32(left->Identifier()) +
+                  Int32(frame) + Int32(right->Identifier()) + Int32(1)));
 }
 
 // ---------------------------------------------------------------------------
@@ -880,8 +865,7 @@ TEST_F(TrimObjectsTest, BusinessOwnerIsFoundByItsTypeCode)
         {"no kind at all", 999, second->Identifier(), nullptr},
         {"none", 0, 0, nullptr},
     };
-    for (const Case &c : cases)
-    {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<StrovaEdgeSet> back =
             Read<StrovaEdgeSet>(Int32(7) + Int32(c.code) + Int32(c.identifier) + Int32(0) + Int32(0), 1, 29);
@@ -904,8 +888,7 @@ TEST_F(TrimObjectsTest, HundredThousandPolyLinesWithVerticesEdgesAndLoops)
         vertices.push_back(Vertex(i, 0.0, 0.0));
     StrovaEdgeSet *edgeSet = new StrovaEdgeSet(first);
     StrovaTrimLoop *ring = Loop("Ring");
-    for (int i = 0; i < lines; i++)
-    {
+    for (int i = 0; i < lines; i++) {
         StrovaPolyLine *line = PolyLine(vertices[i], vertices[(i + 1) % lines]);
         ring->AddLoopEdge(new StrovaTrimEdge(line, S_LEFT_TO_RIGHT));
         StrovaTrimLoop *own = Loop();

@@ -153,7 +153,10 @@ TEST_F(WireframeFileTest, BinaryDataFileIsExactAndItsCounterCountsTheWrites)
         return Double64(x) + Double64(y) + Double64(z) + Int32(0) + Int32(0) + Int32(0) + Int32(v->Identifier()) +
                Int32(1) + Int32(w) + Int32(p);
     };
-    std::string expected = std::string("\x24" "Strova Wireframe File", 22) + Int32(1) +
+    std::string expected = std::string("\x24"
+                                       "Strova Wireframe File",
+                                       22) +
+                           Int32(1) +
                            // polylines: the line, its end stubs, no inner nodes
                            Int32(1) + Int32(p) + Int32(w) + Int32(made.left->Identifier()) + Int32(w) +
                            Int32(made.right->Identifier()) + Int32(0) +
@@ -187,10 +190,16 @@ TEST_F(WireframeFileTest, DataFileHeaderCarriesTheModelFilesVersionInEitherForm)
     const Case cases[] = {
         {36, 0, Lines({"Strova Wireframe File Version 36", "1", "0", "0", "0", "0", kEnd})},
         {29, 0, Lines({"Strova Wireframe File Version 29", "1", "0", "0", "0", "0", kEnd})},
-        {36, 1, std::string("\x24" "Strova Wireframe File", 22) + Int32(1) + Int32(0) + Int32(0) + Int32(0) +
-                    Int32(0) + EndMarker(1)},
-        {28, 1, std::string("\x1c" "Strova Wireframe File", 22) + Int32(1) + Int32(0) + Int32(0) + Int32(0) +
-                    Int32(0) + EndMarker(1)},
+        {36, 1,
+         std::string("\x24"
+                     "Strova Wireframe File",
+                     22) +
+             Int32(1) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + EndMarker(1)},
+        {28, 1,
+         std::string("\x1c"
+                     "Strova Wireframe File",
+                     22) +
+             Int32(1) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + EndMarker(1)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.version) + (c.binary ? " binary" : " text"));
@@ -217,13 +226,24 @@ TEST_F(WireframeFileTest, ForeignHeadersAreRefusedAndLeaveTheWireframeUnloaded)
     ASSERT_NE(reopened, nullptr);
 
     const std::string foreign[] = {
-        std::string("\x24" "Strova Wireframe Filf", 22) + good.substr(22),
-        std::string("\x24" "strova Wireframe File", 22) + good.substr(22),
+        std::string("\x24"
+                    "Strova Wireframe Filf",
+                    22) +
+            good.substr(22),
+        std::string("\x24"
+                    "strova Wireframe File",
+                    22) +
+            good.substr(22),
         "Strova Wireframe Fyle Version 36\n1\n0\n0\n0\n0\n",
         "Strova Triplet File Version 3\n1\n",
         // A layout from a version this library does not know.
-        std::string("\x64" "Strova Wireframe File", 22) + good.substr(22),
-        std::string("\x24" "Strova", 7),
+        std::string("\x64"
+                    "Strova Wireframe File",
+                    22) +
+            good.substr(22),
+        std::string("\x24"
+                    "Strova",
+                    7),
         "",
     };
     for (const std::string &bytes : foreign) {
@@ -318,8 +338,8 @@ TEST_F(WireframeFileTest, RecordIsExactAtEachVersionInBothFormsAndReadsBack)
     std::string binaryBounds;
     for (float bound : bounds)
         binaryBounds += Float32(bound);
-    std::string textHead = Lines({"; StrovaWireframe", std::to_string(id), "34", std::to_string(ownerId), "3", "2",
-                                  "1", "4"});
+    std::string textHead =
+        Lines({"; StrovaWireframe", std::to_string(id), "34", std::to_string(ownerId), "3", "2", "1", "4"});
     std::string textBounds = Lines({"1.5", "-2", "3.25", "4", "5", "6", "7", "8", "9.5", "-10"});
     struct Case
     {
@@ -769,7 +789,8 @@ TEST_F(WireframeFileTest, TruncationTestCountsTheDataFilesOfWireframesNotLoaded)
         std::string name = binary ? "cut.bin" : "cut.txt";
         ASSERT_NO_FATAL_FAILURE(Save(name, binary));
         const std::string full = ReadFileBytes(DataFile(name, w));
-        struct {
+        struct
+        {
             const char *what;
             std::string bytes;
             STROVABOOL truncated;

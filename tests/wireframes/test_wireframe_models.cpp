@@ -26,8 +26,7 @@
 #include <string>
 #include <tuple>
 
-namespace
-{
+namespace {
 
 // What the builder made, by identifier: the objects a reopened model must
 // hold again.

@@ -357,7 +357,12 @@ TEST_F(OldListsTest, AUserWithoutItsRelationGivesItsEdgeSetToTheFirstWireframe)
 // business owner is the surface.
 TEST_F(OldListsTest, AHorizonSurfaceEdgeSetGoesAboveElseBelowElseToTheSurface)
 {
-    enum Neighbours { kBoth, kBelowOnly, kNone };
+    enum Neighbours
+    {
+        kBoth,
+        kBelowOnly,
+        kNone
+    };
     for (Neighbours neighbours : {kBoth, kBelowOnly, kNone}) {
         SCOPED_TRACE(neighbours);
         StrovaModel *local = NewNorth("Local");
@@ -374,7 +379,7 @@ TEST_F(OldListsTest, AHorizonSurfaceEdgeSetGoesAboveElseBelowElseToTheSurface)
             surface->SetBlockUnitAboveMe(above);
         if (neighbours != kNone)
             surface->SetBlockUnitBelowMe(below);
-        StrovaWireframeOwner *expected = neighbours == kBoth ? static_cast<StrovaWireframeOwner *>(above)
+        StrovaWireframeOwner *expected = neighbours == kBoth        ? static_cast<StrovaWireframeOwner *>(above)
                                          : neighbours == kBelowOnly ? static_cast<StrovaWireframeOwner *>(below)
                                                                     : surface;
 

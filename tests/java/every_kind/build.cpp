@@ -44,8 +44,7 @@
 #include "cNameValuePair.h"
 #include "cSetStrovaPolyLineNode.h"
 
-namespace
-{
+namespace {
 
 using every_kind::Text;
 
@@ -86,8 +85,8 @@ StrovaGeometry *BuildRoot(StrovaContext *context, StrovaModel *model, StrovaLook
     Note("lgrWeights", (new StrovaGeometry(root, 8, 0, wx, 3, 0, wy, 2, 0, wz, 3))->Identifier());
 
     // A tetrahedron as an unstructured refinement.
-    StrovaGeometry *tetra = new StrovaGeometry(root, 22, StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL, 4, 4, 12, 1, 4, 1,
-                                               1, 1, 1, 1);
+    StrovaGeometry *tetra =
+        new StrovaGeometry(root, 22, StrovaGeometry::S_UNSTRUCTURED_TETRAHEDRAL, 4, 4, 12, 1, 4, 1, 1, 1, 1, 1);
     Note("lgrUnstructured", tetra->Identifier());
     StrovaUnstructuredGrid *unstructured = tetra->UnstructuredGrid();
     float x[4] = {0, 1, 0, 0}, y[4] = {0, 0, 1, 0}, z[4] = {0, 0, 0, 1};
@@ -209,12 +208,12 @@ StrovaModel *BuildEveryKind(StrovaContext *context)
     Note("lookupRanges", ranges->Identifier());
 
     // Sections.
-    StrovaSection *fault = new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0,
-                                             2, 0, 2, -999.0f);
+    StrovaSection *fault =
+        new StrovaSection(StrovaCoordinateSystem::LUF, Text("F1"), model, StrovaSurface::FAULT, 0, 2, 0, 2, -999.0f);
     StrovaSection *lease = new StrovaSection(StrovaCoordinateSystem::LUF, Text("L1"), model,
                                              StrovaSurface::LEASE_BOUNDARY, 0, 2, 0, 2, -999.0f);
-    StrovaSection *salt = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S1"), model, StrovaSurface::SALT_DOME,
-                                            0, 2, 0, 2, -999.0f);
+    StrovaSection *salt = new StrovaSection(StrovaCoordinateSystem::LUF, Text("S1"), model, StrovaSurface::SALT_DOME, 0,
+                                            2, 0, 2, -999.0f);
     Note("sectionFault", fault->Identifier());
     Note("sectionLease", lease->Identifier());
     Note("sectionSalt", salt->Identifier());
@@ -230,9 +229,9 @@ StrovaModel *BuildEveryKind(StrovaContext *context)
     new StrovaIJSurface(crest, StrovaCoordinateSystem::LUF, system->Axis(0), 5.0f, 2.0f, 0, 2, system->Axis(1), 7.0f,
                         3.0f, 0, 2, -1.0f, patch);
     float depths[6] = {150, 151, 152, 160, 161, 162};
-    StrovaReferenceSurface *floor = new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0.0f, 10.0f, 0, 3,
-                                                               0.0f, 10.0f, 0, 2, -999.0f, depths,
-                                                               StrovaSurface::UNCONFORMITY);
+    StrovaReferenceSurface *floor =
+        new StrovaReferenceSurface(model, StrovaCoordinateSystem::LUF, 0.0f, 10.0f, 0, 3, 0.0f, 10.0f, 0, 2, -999.0f,
+                                   depths, StrovaSurface::UNCONFORMITY);
     // The lease boundary's triangulated surface (the model finds those of
     // sections and horizons by identifier, which node parameters need).
     float corners[15] = {0, 0, 100, 10, 0, 101, 10, 10, 102, 0, 10, 103, 5, 5, 104.5f};

@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using every_kind::Failures;
 using every_kind::Text;
@@ -28,7 +27,8 @@ const int kCells = 8;
 const int kNodes = 27;
 
 // The array of the root property of that name, loaded, or null after a failure.
-template <typename T> T *Loaded(Failures &f, StrovaGeometry *root, const char *name)
+template <typename T>
+T *Loaded(Failures &f, StrovaGeometry *root, const char *name)
 {
     StrovaProperty *property = root->PropertyNamed(Text(name));
     if (!f.Expect(property != nullptr, std::string("no property ") + name))
@@ -56,7 +56,8 @@ void ExpectEach(Failures &f, const char *name, T *array, int count, Want want, P
     }
 }
 
-template <typename V> std::vector<float> One(V v)
+template <typename V>
+std::vector<float> One(V v)
 {
     return {static_cast<float>(v)};
 }
@@ -83,7 +84,9 @@ int CheckArrays(StrovaModel *model, bool changed)
         One<float>);
     ExpectEach(
         f, "facies", Loaded<StrovaArrayInt>(f, root, "facies"), kCells,
-        [&](int n) { return changed && n == 0 ? 77 : n < 5 ? 3 : -2; }, One<int>);
+        [&](int n) { return changed && n == 0 ? 77
+                            : n < 5           ? 3
+                                              : -2; }, One<int>);
     ExpectEach(
         f, "zone", Loaded<StrovaArrayByte>(f, root, "zone"), kCells,
         [](int n) { return static_cast<unsigned char>(n < 4 ? 0 : 2); }, One<unsigned char>);
@@ -96,11 +99,17 @@ int CheckArrays(StrovaModel *model, bool changed)
             float x = static_cast<float>(n);
             return changed && n == 4 ? Strova3dVector{9, 8, 7} : Strova3dVector{x, -0.5f * x, 1.0f / 3.0f};
         },
-        [](Strova3dVector v) { return std::vector<float>{v.coord1, v.coord2, v.coord3}; });
+        [](Strova3dVector v) {
+            return std::vector<float>{v.coord1, v.coord2, v.coord3};
+        });
     ExpectEach(
         f, "flow", Loaded<StrovaArray2dVector>(f, root, "flow"), kNodes,
-        [](int n) { return Strova2dVector{0.25f * static_cast<float>(n), n % 2 == 0 ? 1.0f : -1.0f}; },
-        [](Strova2dVector v) { return std::vector<float>{v.coord1, v.coord2}; });
+        [](int n) {
+            return Strova2dVector{0.25f * static_cast<float>(n), n % 2 == 0 ? 1.0f : -1.0f};
+        },
+        [](Strova2dVector v) {
+            return std::vector<float>{v.coord1, v.coord2};
+        });
 
     for (int i = 0; i < 2; i++)
         for (int j = 0; j < 2; j++)
@@ -112,8 +121,8 @@ int CheckArrays(StrovaModel *model, bool changed)
                     want = StrovaGeometry::S_TRUNCATED;
                 else if (changed && i == 1 && j == 1 && k == 1)
                     want = StrovaGeometry::S_INACTIVATED_BY_PILLAR;
-                f.Equal("status of cell (" + std::to_string(i) + ", " + std::to_string(j) + ", " +
-                            std::to_string(k) + ")",
+                f.Equal("status of cell (" + std::to_string(i) + ", " + std::to_string(j) + ", " + std::to_string(k) +
+                            ")",
                         static_cast<int>(root->CellStatus(i, j, k)), want);
             }
     return f.Count();

@@ -28,8 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using every_kind::Failures;
 using every_kind::Text;
@@ -87,7 +86,8 @@ void CheckTriangles(Failures &f, StrovaModel *model, bool changed)
         return;
     if (!surface->IsLoaded() && !f.Expect(surface->Load() != 0, "the triangles do not load"))
         return;
-    std::vector<std::array<float, 3>> corners = {{0, 0, 100}, {10, 0, 101}, {10, 10, 102}, {0, 10, 103}, {5, 5, 104.5f}};
+    std::vector<std::array<float, 3>> corners = {
+        {0, 0, 100}, {10, 0, 101}, {10, 10, 102}, {0, 10, 103}, {5, 5, 104.5f}};
     std::vector<std::array<int, 3>> faces = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
     if (changed) {
         corners.push_back({5, -5, 99});

@@ -30,8 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using every_kind::Failures;
 using every_kind::Text;
@@ -96,7 +95,8 @@ void CheckLookups(Failures &f, StrovaModel *model, bool changed)
         StrovaLookupItem *item = ranges->NthItem(1);
         if (f.Expect(item != nullptr && item->IsA() == S_StrovaLookupTable, "ranges slot 1 holds no table")) {
             StrovaLookupTable *table = static_cast<StrovaLookupTable *>(item);
-            ExpectValues(f, "ranges table", table->Translation(), table->TranslationLength(), {0.0f, 0.25f, 0.25f, 1.0f});
+            ExpectValues(f, "ranges table", table->Translation(), table->TranslationLength(),
+                         {0.0f, 0.25f, 0.25f, 1.0f});
         }
     }
 }

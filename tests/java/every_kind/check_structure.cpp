@@ -44,8 +44,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using every_kind::Failures;
 using every_kind::TextOf;
@@ -82,7 +81,7 @@ void CheckOrder(Failures &f, StrovaModel *model, bool changed)
     StrovaLogicalOrder *order = model->LogicalOrder();
     if (!f.Expect(order != nullptr, "no logical order"))
         return;
-    const char *upwards[] = {"horizonBase", "unitLower", "horizonMiddle", "unitUpper",
+    const char *upwards[] = {"horizonBase", "unitLower",    "horizonMiddle", "unitUpper",
                              "horizonTop",  "eventErosion", "horizonCap"};
     std::vector<int> want, got;
     for (const char *key : upwards)
@@ -172,8 +171,7 @@ void CheckGeobody(Failures &f, StrovaModel *model, bool changed)
     if (!f.Expect(part != nullptr && part->Identifier() == EveryKindId("geobodyPart"), "geobody part"))
         return;
     f.Equal("part block units", part->BlockUnitCount(), 1);
-    f.Expect(part->NthBlockUnit(0) != nullptr &&
-                 part->NthBlockUnit(0)->Identifier() == EveryKindId("blockUnitUpper"),
+    f.Expect(part->NthBlockUnit(0) != nullptr && part->NthBlockUnit(0)->Identifier() == EveryKindId("blockUnitUpper"),
              "part crosses the upper block unit");
     if (f.Expect(part->Color() != nullptr, "part has no colour"))
         f.Same("part colour", part->Color()->ColorName(), "blue");
@@ -246,8 +244,7 @@ void CheckRoot(Failures &f, StrovaModel *model, bool changed, int version)
     } else if (f.Expect(weights != nullptr, "no weight-based refinement")) {
         f.Equal("x weights", weights->XWeightLength(), 3);
         // The text form holds 15 significant digits.
-        f.Expect(weights->XWeight() != nullptr && std::fabs(weights->XWeight()[1] - 1.0 / 3.0) < 1e-14,
-                 "x weight 1");
+        f.Expect(weights->XWeight() != nullptr && std::fabs(weights->XWeight()[1] - 1.0 / 3.0) < 1e-14, "x weight 1");
     }
     StrovaGeometry *tetra = root->ProgenyHavingID(22);
     if (f.Expect(tetra != nullptr && tetra->UnstructuredGrid() != nullptr, "no unstructured refinement")) {
@@ -275,27 +272,31 @@ int CheckStructure(StrovaModel *model, bool changed)
     f.Same("model name", TextOf(model->ModelName()), "Every");
 
     ExpectNames(f, "units",
-                Names<StrovaUnit>(model->UnitCount(), [&](int n) { return model->NthStrovaUnit(n); },
-                                  [](StrovaUnit *u) { return u->UnitName(); }),
+                Names<StrovaUnit>(
+                    model->UnitCount(), [&](int n) { return model->NthStrovaUnit(n); },
+                    [](StrovaUnit *u) { return u->UnitName(); }),
                 changed ? std::vector<std::string>{"Upper2", "Lower", "Added"}
                         : std::vector<std::string>{"Upper", "Lower"});
     ExpectNames(f, "blocks",
-                Names<StrovaBlock>(model->BlockCount(), [&](int n) { return model->NthStrovaBlock(n); },
-                                   [](StrovaBlock *b) { return b->BlockName(); }),
+                Names<StrovaBlock>(
+                    model->BlockCount(), [&](int n) { return model->NthStrovaBlock(n); },
+                    [](StrovaBlock *b) { return b->BlockName(); }),
                 {changed ? "North" : "B1"});
     ExpectNames(f, "horizons",
-                Names<StrovaHorizon>(model->HorizonCount(), [&](int n) { return model->NthStrovaHorizon(n); },
-                                     [](StrovaHorizon *h) { return h->HorizonName(); }),
+                Names<StrovaHorizon>(
+                    model->HorizonCount(), [&](int n) { return model->NthStrovaHorizon(n); },
+                    [](StrovaHorizon *h) { return h->HorizonName(); }),
                 {changed ? "Seal" : "Cap", "Top", "Middle", "Base"});
     ExpectNames(f, "events",
-                Names<StrovaEventDescr>(model->EventDescrCount(), [&](int n) { return model->NthStrovaEventDescr(n); },
-                                        [](StrovaEventDescr *e) { return e->EventDescrName(); }),
+                Names<StrovaEventDescr>(
+                    model->EventDescrCount(), [&](int n) { return model->NthStrovaEventDescr(n); },
+                    [](StrovaEventDescr *e) { return e->EventDescrName(); }),
                 {"Erosion"});
     ExpectNames(f, "sections",
-                Names<StrovaSection>(model->SectionCount(), [&](int n) { return model->NthStrovaSection(n); },
-                                     [](StrovaSection *s) { return s->SectionName(); }),
-                changed ? std::vector<std::string>{"F1", "Lease", "S2"}
-                        : std::vector<std::string>{"F1", "L1", "S1"});
+                Names<StrovaSection>(
+                    model->SectionCount(), [&](int n) { return model->NthStrovaSection(n); },
+                    [](StrovaSection *s) { return s->SectionName(); }),
+                changed ? std::vector<std::string>{"F1", "Lease", "S2"} : std::vector<std::string>{"F1", "L1", "S1"});
     const int types[] = {StrovaSurface::FAULT, StrovaSurface::LEASE_BOUNDARY,
                          changed ? StrovaSurface::AUXILLIARY : StrovaSurface::SALT_DOME};
     for (int n = 0; n < 3 && n < model->SectionCount(); n++)

@@ -42,8 +42,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using every_kind::Failures;
 using every_kind::TextOf;
@@ -171,7 +170,8 @@ void CheckWireframe(Failures &f, StrovaModel *model, bool changed, int version)
         return;
     f.Equal("boundary loops", edges->CountOfBoundaryLoop(), 1);
     // Business owners are stored from 29 on.
-    f.Expect((edges->StrovaBusinessOwner(model) == crest) == Since(version, kBusinessOwnersFrom), "edge set's business owner");
+    f.Expect((edges->StrovaBusinessOwner(model) == crest) == Since(version, kBusinessOwnersFrom),
+             "edge set's business owner");
     StrovaTrimLoop *loop = edges->NthBoundaryLoop(0);
     if (f.Expect(loop != nullptr && loop->Identifier() == EveryKindId("loop"), "outline loop")) {
         f.Same("loop class", TextOf(loop->LoopClass()), "outline");

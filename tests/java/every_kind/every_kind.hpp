@@ -47,8 +47,7 @@ int CheckStructure(StrovaModel *model, bool changed);
 int CheckGroups(StrovaModel *model, bool changed);
 int CheckSurfaces(StrovaModel *model, bool changed);
 
-namespace every_kind
-{
+namespace every_kind {
 
 inline char *Text(const char *text)
 {
@@ -76,7 +75,8 @@ public:
         }
         return ok;
     }
-    template <typename T, typename U> bool Equal(const std::string &what, T got, U want)
+    template <typename T, typename U>
+    bool Equal(const std::string &what, T got, U want)
     {
         if (got == static_cast<T>(want))
             return true;

@@ -14,8 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace
-{
+namespace {
 
 using every_kind::Text;
 

@@ -12,16 +12,14 @@ extern "C" {
  * Method:    Alpha0
  * Signature: (J)I
  */
-JNIEXPORT jint JNICALL Java_org_Strova_sjni_FixtureA_Alpha0
-  (JNIEnv *, jobject, jlong);
+JNIEXPORT jint JNICALL Java_org_Strova_sjni_FixtureA_Alpha0(JNIEnv *, jobject, jlong);
 
 /*
  * Class:     org_Strova_sjni_FixtureA
  * Method:    Beta1
  * Signature: (JLjava/lang/String;)V
  */
-JNIEXPORT void JNICALL Java_org_Strova_sjni_FixtureA_Beta1
-  (JNIEnv *, jobject, jlong, jstring);
+JNIEXPORT void JNICALL Java_org_Strova_sjni_FixtureA_Beta1(JNIEnv *, jobject, jlong, jstring);
 
 #ifdef __cplusplus
 }

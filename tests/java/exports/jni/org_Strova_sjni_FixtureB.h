@@ -12,24 +12,21 @@ extern "C" {
  * Method:    Create_FixtureB0
  * Signature: ()J
  */
-JNIEXPORT jlong JNICALL Java_org_Strova_sjni_FixtureB_Create_1FixtureB0
-  (JNIEnv *, jobject);
+JNIEXPORT jlong JNICALL Java_org_Strova_sjni_FixtureB_Create_1FixtureB0(JNIEnv *, jobject);
 
 /*
  * Class:     org_Strova_sjni_FixtureB
  * Method:    Delete_FixtureB
  * Signature: (J)V
  */
-JNIEXPORT void JNICALL Java_org_Strova_sjni_FixtureB_Delete_1FixtureB
-  (JNIEnv *, jobject, jlong);
+JNIEXPORT void JNICALL Java_org_Strova_sjni_FixtureB_Delete_1FixtureB(JNIEnv *, jobject, jlong);
 
 /*
  * Class:     org_Strova_sjni_FixtureB
  * Method:    Gamma2
  * Signature: (J)J
  */
-JNIEXPORT jlong JNICALL Java_org_Strova_sjni_FixtureB_Gamma2
-  (JNIEnv *, jobject, jlong);
+JNIEXPORT jlong JNICALL Java_org_Strova_sjni_FixtureB_Gamma2(JNIEnv *, jobject, jlong);
 
 #ifdef __cplusplus
 }
