@@ -174,6 +174,16 @@ inline double FloorRead(const std::string &path, uint32_t *kept)
     return seconds;
 }
 
+// One FloorRead of each side file of a save (every file but the model file,
+// which SavedFiles puts first).
+inline double FloorReadSideFiles(const std::vector<std::pair<std::string, std::string>> &files, uint32_t *kept)
+{
+    double seconds = 0;
+    for (size_t n = 1; n < files.size(); n++)
+        seconds += FloorRead(files[n].first, kept);
+    return seconds;
+}
+
 // The lines of a text file as values: an integer, a real, or a line kept as
 // it is (a name, a header).
 struct TextLines

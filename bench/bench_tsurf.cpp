@@ -103,14 +103,6 @@ double FloorWriteSideFiles(const std::vector<std::pair<std::string, std::string>
     return seconds;
 }
 
-double FloorReadSideFiles(const std::vector<std::pair<std::string, std::string>> &files, uint32_t *kept)
-{
-    double seconds = 0;
-    for (size_t n = 1; n < files.size(); n++)
-        seconds += FloorRead(files[n].first, kept);
-    return seconds;
-}
-
 // ---------------------------------------------------------------------------
 
 // Heap held by a loaded surface of vertices only, by one with faces too, and

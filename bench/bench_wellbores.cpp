@@ -80,30 +80,12 @@ StrovaModel *BuildModel(StrovaContext *context, int wellbores)
     return model;
 }
 
-std::string ReadAllBytes(const std::string &path)
-{
-    std::string bytes;
-    FILE *file = fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        exit(1);
-    char buffer[65536];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    fclose(file);
-    return bytes;
-}
-
 // Every file of the save but the model file, by name and contents.
 std::vector<std::pair<std::string, std::string>> SideFiles(const std::string &stem)
 {
-    std::vector<std::pair<std::string, std::string>> files;
-    std::string name = std::filesystem::path(stem).filename().string();
-    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::path(stem).parent_path())) {
-        std::string found = entry.path().filename().string();
-        if (found.compare(0, name.size() + 1, name + ".") == 0)
-            files.emplace_back(entry.path().string(), ReadAllBytes(entry.path().string()));
-    }
+    std::vector<std::pair<std::string, std::string>> files = SavedFiles(stem);
+    if (!files.empty() && files.front().first == stem)
+        files.erase(files.begin());
     return files;
 }
 

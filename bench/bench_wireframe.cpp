@@ -102,14 +102,6 @@ double FloorWriteAll(const std::vector<std::pair<std::string, std::string>> &fil
     return seconds;
 }
 
-double FloorReadSideFiles(const std::vector<std::pair<std::string, std::string>> &files, uint32_t *kept)
-{
-    double seconds = 0;
-    for (size_t n = 1; n < files.size(); n++)
-        seconds += FloorRead(files[n].first, kept);
-    return seconds;
-}
-
 // ---------------------------------------------------------------------------
 
 void BM_SaveAndLoad(benchmark::State &state)

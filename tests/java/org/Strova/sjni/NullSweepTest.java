@@ -139,22 +139,8 @@ class NullSweepTest
   // array, a new record.
   static Object plain(Class<?> type)
   {
-    if (type == int.class)
-      return 0;
-    if (type == long.class)
-      return 0L;
-    if (type == float.class)
-      return 0f;
-    if (type == double.class)
-      return 0d;
-    if (type == boolean.class)
-      return false;
-    if (type == char.class)
-      return (char) 0;
-    if (type == byte.class)
-      return (byte) 0;
-    if (type == short.class)
-      return (short) 0;
+    if (type.isPrimitive())
+      return RobustnessTest.nothing(type);
     if (type == String.class)
       return "x";
     if (type.isArray())
