@@ -63,6 +63,26 @@ public:
         for (int i = 0; i < count; i++)
             myfprintf(context_, stream_, identifierAt(i));
     }
+    // Ints stored as one array.
+    void Ints(int *values, int count) { myfprintf(context_, stream_, values, count); }
+    // A counted list of doubles (none when values is null), stored as floats
+    // when narrow.
+    void Doubles(int &length, double *&values, int, bool narrow)
+    {
+        int stored = values != nullptr && length > 0 ? length : 0;
+        myfprintf(context_, stream_, stored);
+        if (stored == 0)
+            return;
+        if (!narrow) {
+            myfprintf(context_, stream_, values, stored, 1);
+            return;
+        }
+        float *floats = new float[stored];
+        for (int m = 0; m < stored; m++)
+            floats[m] = static_cast<float>(values[m]);
+        myfprintf(context_, stream_, floats, stored, 1);
+        delete[] floats;
+    }
     template <class Records>
     void Set(Records &set)
     {
@@ -137,6 +157,35 @@ public:
             myfscanf(context_, stream_, &identifier);
             *ids += identifier;
         }
+    }
+    void Ints(int *values, int count) { myfscanf(context_, stream_, values, count); }
+    // Each value takes at least a byte of the file: a count beyond the bytes
+    // left, or beyond most, marks the read failed before anything is
+    // allocated for it. Values and length are set afresh.
+    void Doubles(int &length, double *&values, int most, bool narrow)
+    {
+        int stored = 0;
+        myfscanf(context_, stream_, &stored);
+        length = 0;
+        values = nullptr;
+        if (stored == 0)
+            return;
+        if (stored < 0 || stored > most || stored > myfbytesleft(stream_)) {
+            myfreadfailure(context_);
+            return;
+        }
+        double *read = new double[stored];
+        if (!narrow) {
+            myfscanf(context_, stream_, read, stored, 1);
+        } else {
+            float *floats = new float[stored];
+            myfscanf(context_, stream_, floats, stored, 1);
+            for (int m = 0; m < stored; m++)
+                read[m] = floats[m];
+            delete[] floats;
+        }
+        length = stored;
+        values = read;
     }
     template <class Records>
     void Set(Records &set)

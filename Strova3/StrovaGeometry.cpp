@@ -9,6 +9,7 @@
 #include "StrovaBitArray.h"
 #include "StrovaColor.h"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaContextState.hpp"
 #include "StrovaCoordinateLine.h"
@@ -1746,126 +1747,50 @@ char *StrovaGeometry::DataFileName(char *basePath)
     return copy;
 }
 
-void StrovaGeometry::WriteWeights(StrovaContext *context, FILE *archiveFile, int version, int length, double *weights)
+// Before kGeometryFilesFrom the record is the geometry's data, inline (the
+// writer loads them first); from then on they lie in the data file the
+// record names by its identifier, written after the record (Archive).
+template <class Walk>
+void StrovaGeometry::Fields(Walk &w)
 {
-    int stored = weights != nullptr && length > 0 ? length : 0;
-    myfprintf(context, archiveFile, stored);
-    if (stored == 0)
-        return;
-    if (Since(version, kDoubleWeightsFrom)) {
-        myfprintf(context, archiveFile, weights, stored, 1);
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    if (Before(version, kGeometryFilesFrom)) {
+        if constexpr (Walk::kReading) {
+            UnArchiveData(context, archiveFile, 1);
+            loaded = 1;
+        } else {
+            // The old layout, the only one written below kGeometryFilesFrom,
+            // holds the data inline, so they must be in memory; they stay
+            // there, since no data file of that layout gives them back.
+            if (!loaded) {
+                char *base =
+                    parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
+                if (ReadData(base, 0)) {
+                    RelinkGeometryData();
+                    loaded = 1;
+                } else if (parentModel->savingModel) {
+                    // A record without the geometry's data would lose them.
+                    parentModel->saveFailed = 1;
+                }
+            }
+            ArchiveData(archiveFile, 1);
+        }
         return;
     }
-    float *narrow = new float[stored];
-    for (int m = 0; m < stored; m++)
-        narrow[m] = static_cast<float>(weights[m]);
-    myfprintf(context, archiveFile, narrow, stored, 1);
-    delete[] narrow;
-}
-
-// A refinement has one weight per node of its grid's axis, and weights are
-// positions that differ, so each takes at least a byte of the file: a length
-// beyond either is refused before anything is allocated for it.
-void StrovaGeometry::ReadWeights(StrovaContext *context, FILE *archiveFile, int version, int axis, int *length,
-                                 double **weights)
-{
-    int stored = 0;
-    myfscanf(context, archiveFile, &stored);
-    *length = 0;
-    *weights = nullptr;
-    if (stored == 0)
-        return;
-    if (stored < 0 || stored > AxisNodes(axis) || stored > myfbytesleft(archiveFile)) {
-        myfreadfailure(context);
-        return;
-    }
-    double *values = new double[stored];
-    if (Since(version, kDoubleWeightsFrom)) {
-        myfscanf(context, archiveFile, values, stored, 1);
-    } else {
-        float *narrow = new float[stored];
-        myfscanf(context, archiveFile, narrow, stored, 1);
-        for (int m = 0; m < stored; m++)
-            values[m] = narrow[m];
-        delete[] narrow;
-    }
-    *length = stored;
-    *weights = values;
-}
-
-StrovaGeometry::StrovaGeometry(StrovaContext *context, FILE *archiveFile) : StrovaHistoryObject(context)
-{
-    ClearFields();
-    isA = S_StrovaGeometry;
-    hasChanged = 0;
-    loaded = 0;
-    parentModel = context->unarchivingModel;
-    int version = context->ReadFileVersion();
-    if (Since(version, kGeometryFilesFrom)) {
+    // The reader vets the identifier it reads and keeps new ones past it;
+    // only its geometry may make a grid from the grid's record.
+    if constexpr (Walk::kReading) {
         ReadId(context, archiveFile);
         grid = new StrovaGrid(context, archiveFile);
-        if (Since(version, kModelGeometriesFrom)) {
-            geometryUnit->UnArchive(context, archiveFile);
-            properties->UnArchive(context, archiveFile);
-        }
-        if (Since(version, kRefinementFieldsFrom)) {
-            int fields[9] = {0};
-            myfscanf(context, archiveFile, fields, 9);
-            referenceID = fields[0];
-            // A kind no geometry has means the record is not what it claims.
-            if (fields[1] < S_NOT_LGR || fields[1] > S_WEIGHT_BASED_NOSPAN || fields[2] < S_STRUCTURED_CPG ||
-                fields[2] > S_UNSTRUCTURED_3D_POLYHEDRAL) {
-                myfreadfailure(context);
-                fields[1] = S_NOT_LGR;
-                fields[2] = S_STRUCTURED_CPG;
-            }
-            lgrType = static_cast<StrovaLGRType>(fields[1]);
-            lgrGridType = static_cast<StrovaLGRGridType>(fields[2]);
-            parentILowBound = fields[3];
-            parentICount = fields[4];
-            parentJLowBound = fields[5];
-            parentJCount = fields[6];
-            parentKLowBound = fields[7];
-            parentKCount = fields[8];
-            ReadWeights(context, archiveFile, version, 0, &xWeightLength, &xWeight);
-            ReadWeights(context, archiveFile, version, 1, &yWeightLength, &yWeight);
-            ReadWeights(context, archiveFile, version, 2, &zWeightLength, &zWeight);
-            lgrs->UnArchive(context, archiveFile);
-        }
     } else {
-        UnArchiveData(context, archiveFile, 1);
-        loaded = 1;
+        w.Field(uniqueID);
+        grid->Archive(context, archiveFile);
     }
-    if (context->geometries != nullptr)
-        context->geometries->Add(this);
-}
-
-void StrovaGeometry::Archive(FILE *archiveFile)
-{
-    StrovaContext *context = parentModel->Context();
-    int version = context->FileVersion();
-    if (Before(version, kGeometryFilesFrom)) {
-        // The old layout, the only one written below kGeometryFilesFrom,
-        // holds the data inline, so they must be in memory; they stay
-        // there, since no data file of that layout gives them back.
-        if (!loaded) {
-            char *base = parentModel->oldPathName != nullptr ? parentModel->oldPathName : parentModel->currentPathName;
-            if (ReadData(base, 0)) {
-                RelinkGeometryData();
-                loaded = 1;
-            } else if (parentModel->savingModel) {
-                // A record without the geometry's data would lose them.
-                parentModel->saveFailed = 1;
-            }
-        }
-        ArchiveData(archiveFile, 1);
-        return;
-    }
-    myfprintf(context, archiveFile, uniqueID);
-    grid->Archive(context, archiveFile);
     if (Since(version, kModelGeometriesFrom)) {
-        geometryUnit->Archive(context, archiveFile);
-        properties->Archive(context, archiveFile);
+        w.Set(*geometryUnit);
+        w.Set(*properties);
     }
     if (Since(version, kRefinementFieldsFrom)) {
         int fields[9] = {referenceID,
@@ -1877,12 +1802,58 @@ void StrovaGeometry::Archive(FILE *archiveFile)
                          parentJCount,
                          parentKLowBound,
                          parentKCount};
-        myfprintf(context, archiveFile, fields, 9);
-        WriteWeights(context, archiveFile, version, xWeightLength, xWeight);
-        WriteWeights(context, archiveFile, version, yWeightLength, yWeight);
-        WriteWeights(context, archiveFile, version, zWeightLength, zWeight);
-        lgrs->Archive(context, archiveFile);
+        w.Ints(fields, 9);
+        // The reader checks both kinds once all nine are read (a kind no
+        // geometry has means the record is not what it claims), then takes
+        // the fields.
+        if constexpr (Walk::kReading) {
+            if (fields[1] < S_NOT_LGR || fields[1] > S_WEIGHT_BASED_NOSPAN || fields[2] < S_STRUCTURED_CPG ||
+                fields[2] > S_UNSTRUCTURED_3D_POLYHEDRAL) {
+                myfreadfailure(context);
+                fields[1] = S_NOT_LGR;
+                fields[2] = S_STRUCTURED_CPG;
+            }
+            referenceID = fields[0];
+            lgrType = static_cast<StrovaLGRType>(fields[1]);
+            lgrGridType = static_cast<StrovaLGRGridType>(fields[2]);
+            parentILowBound = fields[3];
+            parentICount = fields[4];
+            parentJLowBound = fields[5];
+            parentJCount = fields[6];
+            parentKLowBound = fields[7];
+            parentKCount = fields[8];
+        }
+        // A refinement has one weight per node of its grid's axis.
+        const bool narrow = Before(version, kDoubleWeightsFrom);
+        w.Doubles(xWeightLength, xWeight, AxisNodes(0), narrow);
+        w.Doubles(yWeightLength, yWeight, AxisNodes(1), narrow);
+        w.Doubles(zWeightLength, zWeight, AxisNodes(2), narrow);
+        w.Set(*lgrs);
     }
+}
+
+StrovaGeometry::StrovaGeometry(StrovaContext *context, FILE *archiveFile) : StrovaHistoryObject(context)
+{
+    ClearFields();
+    isA = S_StrovaGeometry;
+    hasChanged = 0;
+    loaded = 0;
+    parentModel = context->unarchivingModel;
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
+    if (context->geometries != nullptr)
+        context->geometries->Add(this);
+}
+
+void StrovaGeometry::Archive(FILE *archiveFile)
+{
+    StrovaContext *context = parentModel->Context();
+    int version = context->FileVersion();
+    RecordWriter writer(context, archiveFile, version);
+    Fields(writer);
+    // The old layout's data went into the record itself.
+    if (Before(version, kGeometryFilesFrom))
+        return;
     if (loaded) {
         if (!context->DelayedGeometryLoad() || hasChanged || parentModel->geometryActionImmediate)
             WriteData();

@@ -442,8 +442,10 @@ private:
                                  int kCount);
     void DeleteVertexTable();
     char *DataFileName(char *basePath);
-    void ReadWeights(StrovaContext *context, FILE *archiveFile, int version, int axis, int *length, double **weights);
-    void WriteWeights(StrovaContext *context, FILE *archiveFile, int version, int length, double *weights);
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 
     StrovaGrid *grid;
     int jNodes;
