@@ -78,6 +78,8 @@ public:
     }
     void Comment(const char *text) { myfcomment(context_, stream_, text); }
     bool Failed() const { return false; }
+    // A counted string the record owns; the reader makes it.
+    void String(SKVString *&text) { text->Archive(context_, stream_); }
 
 private:
     StrovaContext *context_;
@@ -155,6 +157,11 @@ public:
     // Text readers pass over comment lines by themselves.
     void Comment(const char *) {}
     bool Failed() const { return myfreadfailed(context_); }
+    void String(SKVString *&text)
+    {
+        delete text;
+        text = new SKVString(context_, stream_);
+    }
 
 private:
     StrovaContext *context_;
