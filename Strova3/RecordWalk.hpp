@@ -80,6 +80,7 @@ public:
     bool Failed() const { return false; }
     // A counted string the record owns; the reader makes it.
     void String(SKVString *&text) { text->Archive(context_, stream_); }
+    void Field(double &value) { myfprintf(context_, stream_, value); }
 
 private:
     StrovaContext *context_;
@@ -162,6 +163,7 @@ public:
         delete text;
         text = new SKVString(context_, stream_);
     }
+    void Field(double &value) { myfscanf(context_, stream_, &value); }
 
 private:
     StrovaContext *context_;
