@@ -98,6 +98,9 @@ public:
     }
     void Comment(const char *text) { myfcomment(context_, stream_, text); }
     bool Failed() const { return false; }
+    // A counted string the record owns; the reader makes it.
+    void String(SKVString *&text) { text->Archive(context_, stream_); }
+    void Field(double &value) { myfprintf(context_, stream_, value); }
 
 private:
     StrovaContext *context_;
@@ -204,6 +207,12 @@ public:
     // Text readers pass over comment lines by themselves.
     void Comment(const char *) {}
     bool Failed() const { return myfreadfailed(context_); }
+    void String(SKVString *&text)
+    {
+        delete text;
+        text = new SKVString(context_, stream_);
+    }
+    void Field(double &value) { myfscanf(context_, stream_, &value); }
 
 private:
     StrovaContext *context_;

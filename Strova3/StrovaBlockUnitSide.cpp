@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaBlockUnit.h"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
@@ -24,28 +25,8 @@ StrovaBlockUnitSide::StrovaBlockUnitSide(StrovaContext *context, FILE *archiveFi
       recordContext(context)
 {
     isA = S_StrovaBlockUnitSide;
-    int version = context->ReadFileVersion();
-    if (Since(version, kVolumeIdsFrom))
-        ReadId(context, archiveFile);
-    if (Before(version, kInlineEdgeSetsDroppedFrom))
-        ReadInlineEdgeSet(context->unarchivingModel, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    if (Before(version, kSideSectionListDroppedFrom)) {
-        // A list of sections of which the last one counts.
-        int listed = 0;
-        myfscanf(context, archiveFile, &listed);
-        if (!myfcountfits(context, archiveFile, listed, 4, 2)) {
-            myfreadfailure(context);
-            return;
-        }
-        for (int n = 0; n < listed && !myfreadfailed(context); n++)
-            myfscanf(context, archiveFile, &sectionID);
-    } else {
-        myfscanf(context, archiveFile, &sectionID);
-    }
-    if (context->blockUnitSides != nullptr)
-        context->blockUnitSides->Add(this);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 // The edge set stays in its wireframe.
@@ -97,17 +78,56 @@ STROVABOOL StrovaBlockUnitSide::IsOfType(_StrovaObjectType thisType)
     return StrovaHistoryObject::IsOfType(thisType);
 }
 
-// A side whose section is gone still names the section it was read or built with.
 void StrovaBlockUnitSide::Archive(FILE *archiveFile)
 {
-    StrovaContext *context = recordContext;
-    int version = context->FileVersion();
-    myfcomment(context, archiveFile, "; block unit side");
-    if (Since(version, kVolumeIdsFrom))
-        myfprintf(context, archiveFile, uniqueID);
-    if (IsOldestWritten(version))
-        ArchiveInlineEdgeSet(archiveFile);
-    myfprintf(context, archiveFile, section != nullptr ? section->Identifier() : sectionID);
+    RecordWriter writer(recordContext, archiveFile, recordContext->FileVersion());
+    Fields(writer);
+}
+
+// A side whose section is gone still names the section it was read or built
+// with. Of the versions before kInlineEdgeSetsDroppedFrom only the oldest
+// written one is ever written.
+template <class Walk>
+void StrovaBlockUnitSide::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; block unit side");
+    if (Since(version, kVolumeIdsFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(context, archiveFile);
+        else
+            w.Field(uniqueID);
+    }
+    if (Before(version, kInlineEdgeSetsDroppedFrom)) {
+        if constexpr (Walk::kReading)
+            ReadInlineEdgeSet(context->unarchivingModel, archiveFile);
+        else
+            ArchiveInlineEdgeSet(archiveFile);
+    }
+    if (w.Failed())
+        return;
+    if constexpr (Walk::kReading) {
+        // Before kSideSectionListDroppedFrom, never written, a list of
+        // sections of which the last one counts.
+        if (Before(version, kSideSectionListDroppedFrom)) {
+            int listed = 0;
+            w.Field(listed);
+            if (!myfcountfits(context, archiveFile, listed, 4, 2)) {
+                myfreadfailure(context);
+                return;
+            }
+            for (int n = 0; n < listed && !w.Failed(); n++)
+                w.Field(sectionID);
+        } else
+            w.Field(sectionID);
+        if (context->blockUnitSides != nullptr)
+            context->blockUnitSides->Add(this);
+    } else {
+        int identifier = section != nullptr ? section->Identifier() : sectionID;
+        w.Field(identifier);
+    }
 }
 
 void StrovaBlockUnitSide::Relink(StrovaObject *parentObject)

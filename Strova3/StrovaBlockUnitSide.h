@@ -53,6 +53,9 @@ private:
     int sectionID;
     // The context of the model the side was made or read in.
     StrovaContext *recordContext;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

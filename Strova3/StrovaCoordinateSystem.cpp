@@ -1,5 +1,6 @@
 #include "StrovaCoordinateSystem.h"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaCoordinateSystemAxis.h"
 #include "StrovaVertex.h"
 #include "StrovaModel.h"
@@ -84,43 +85,8 @@ StrovaCoordinateSystem::StrovaCoordinateSystem(StrovaContext *contextIn, FILE *a
     if (nesting.TooDeep()) {
         myfreadfailure(context);
     } else {
-        const int version = context->ReadFileVersion();
-        if (Since(version, kCoordinateSystemIdFrom))
-            ReadId(context, archiveFile);
-        ReadRecordName(context, archiveFile, coordinateSystemName);
-        myfscanf(context, archiveFile, &displayOrientation);
-        for (int i = 0; i < 3; i++) {
-            axes[i] = new StrovaCoordinateSystemAxis(context, archiveFile);
-            axes[i]->Relink(this);
-        }
-
-        if (RecordEndedBefore(archiveFile)) {
-            // Cut before the vertex flag: nothing more can be in step.
-            myfreadfailure(context);
-        } else {
-            int hasVertex = 0;
-            myfscanf(context, archiveFile, &hasVertex);
-            if (Before(version, kProjectionFrom))
-                CheckRecordEnd(context, archiveFile, false);
-            if (hasVertex == 1)
-                vertex = new StrovaVertex(context, archiveFile);
-            if (Since(version, kProjectionFrom)) {
-                myfscanf(context, archiveFile, &insys);
-                myfscanf(context, archiveFile, &inzone);
-                myfscanf(context, archiveFile, &inUnit);
-                myfscanf(context, archiveFile, &insph);
-                myfscanf(context, archiveFile, &semiMajorAxis);
-                myfscanf(context, archiveFile, &eccentricity);
-                myfscanf(context, archiveFile, &standardLat);
-                myfscanf(context, archiveFile, &secondLat);
-                myfscanf(context, archiveFile, &centralLong);
-                myfscanf(context, archiveFile, &latOrigin);
-                myfscanf(context, archiveFile, &FALSEEasting);
-                bool endedBefore = RecordEndedBefore(archiveFile);
-                myfscanf(context, archiveFile, &FALSENorthing);
-                CheckRecordEnd(context, archiveFile, endedBefore);
-            }
-        }
+        RecordReader reader(context, archiveFile, context->ReadFileVersion());
+        Fields(reader);
     }
     // A record cut short still leaves three axes, which callers take for granted.
     for (int i = 0; i < 3; i++) {
@@ -279,29 +245,74 @@ void StrovaCoordinateSystem::Archive(FILE *archiveFile)
 void StrovaCoordinateSystem::ArchiveWith(StrovaContext *writingContext, FILE *archiveFile)
 {
     WritingRecord open(this);
-    myfcomment(writingContext, archiveFile, "; Coordinate System");
-    if (Since(writingContext->FileVersion(), kCoordinateSystemIdFrom))
-        myfprintf(writingContext, archiveFile, uniqueID);
-    WriteRecordName(writingContext, archiveFile, coordinateSystemName->String());
-    myfprintf(writingContext, archiveFile, displayOrientation);
-    for (int i = 0; i < 3; i++)
-        axes[i]->ArchiveWith(writingContext, archiveFile);
+    RecordWriter writer(writingContext, archiveFile, writingContext->FileVersion());
+    Fields(writer);
+}
+
+// The reader checks where the record ends (after the vertex flag before
+// kProjectionFrom, after the last projection value from then on); the writer
+// writes no version older than kProjectionFrom.
+template <class Walk>
+void StrovaCoordinateSystem::Fields(Walk &w)
+{
+    StrovaContext *walkContext = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; Coordinate System");
+    if (Since(version, kCoordinateSystemIdFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(walkContext, archiveFile);
+        else
+            w.Field(uniqueID);
+    }
+    w.Name(coordinateSystemName);
+    w.Field(displayOrientation);
+    for (int i = 0; i < 3; i++) {
+        if constexpr (Walk::kReading) {
+            axes[i] = new StrovaCoordinateSystemAxis(walkContext, archiveFile);
+            axes[i]->Relink(this);
+        } else
+            axes[i]->ArchiveWith(walkContext, archiveFile);
+    }
+
+    if constexpr (Walk::kReading) {
+        if (RecordEndedBefore(archiveFile)) {
+            // Cut before the vertex flag: nothing more can be in step.
+            myfreadfailure(walkContext);
+            return;
+        }
+    }
     int hasVertex = vertex != nullptr ? 1 : 0;
-    myfprintf(writingContext, archiveFile, hasVertex);
-    if (vertex != nullptr)
-        vertex->Archive(writingContext, archiveFile);
-    myfprintf(writingContext, archiveFile, insys);
-    myfprintf(writingContext, archiveFile, inzone);
-    myfprintf(writingContext, archiveFile, inUnit);
-    myfprintf(writingContext, archiveFile, insph);
-    myfprintf(writingContext, archiveFile, semiMajorAxis);
-    myfprintf(writingContext, archiveFile, eccentricity);
-    myfprintf(writingContext, archiveFile, standardLat);
-    myfprintf(writingContext, archiveFile, secondLat);
-    myfprintf(writingContext, archiveFile, centralLong);
-    myfprintf(writingContext, archiveFile, latOrigin);
-    myfprintf(writingContext, archiveFile, FALSEEasting);
-    myfprintf(writingContext, archiveFile, FALSENorthing);
+    w.Field(hasVertex);
+    if constexpr (Walk::kReading) {
+        if (Before(version, kProjectionFrom))
+            CheckRecordEnd(walkContext, archiveFile, false);
+    }
+    if (hasVertex == 1) {
+        if constexpr (Walk::kReading)
+            vertex = new StrovaVertex(walkContext, archiveFile);
+        else
+            vertex->Archive(walkContext, archiveFile);
+    }
+    if (Since(version, kProjectionFrom)) {
+        w.Field(insys);
+        w.Field(inzone);
+        w.Field(inUnit);
+        w.Field(insph);
+        w.Field(semiMajorAxis);
+        w.Field(eccentricity);
+        w.Field(standardLat);
+        w.Field(secondLat);
+        w.Field(centralLong);
+        w.Field(latOrigin);
+        w.Field(FALSEEasting);
+        bool endedBefore = false;
+        if constexpr (Walk::kReading)
+            endedBefore = RecordEndedBefore(archiveFile);
+        w.Field(FALSENorthing);
+        if constexpr (Walk::kReading)
+            CheckRecordEnd(walkContext, archiveFile, endedBefore);
+    }
 }
 
 STROVABOOL StrovaCoordinateSystem::CanArchiveNested()

@@ -103,6 +103,9 @@ private:
     double FALSEEasting;
     double FALSENorthing;
     StrovaModel *parentModel;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

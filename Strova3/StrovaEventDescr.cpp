@@ -1,5 +1,6 @@
 #include "StrovaEventDescr.h"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaModel.h"
 #include "StrovaContext.h"
 #include "StrovaLogicalOrder.h"
@@ -62,39 +63,8 @@ StrovaEventDescr::StrovaEventDescr(StrovaContext *context, char *name, EventType
 StrovaEventDescr::StrovaEventDescr(StrovaContext *context, FILE *archiveFile)
     : StrovaEventDescr(context, nullptr, UNCONFORMITY)
 {
-    ReadId(context, archiveFile);
-
-    int version = context->ReadFileVersion();
-    if (Since(version, kEventNamesFrom)) {
-        delete eventDescrName;
-        eventDescrName = new SKVString(context, archiveFile);
-    }
-    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom)) {
-        ReadNeighbour(context, archiveFile, &horizonAboveID, &eventDescrAboveID);
-        ReadNeighbour(context, archiveFile, &horizonBelowID, &eventDescrBelowID);
-    }
-    if (myfreadfailed(context))
-        return;
-
-    bool endedBefore = RecordEndedBefore(archiveFile);
-    int sectionCount = 0;
-    myfscanf(context, archiveFile, &sectionCount);
-    // Each stored identifier takes at least two bytes of a text file and four
-    // of a binary one: a count the rest of the file cannot hold is damage.
-    if (!myfcountfits(context, archiveFile, sectionCount, 4, 2)) {
-        myfreadfailure(context);
-        return;
-    }
-    for (int i = 0; i < sectionCount; i++) {
-        if (i == sectionCount - 1)
-            endedBefore = RecordEndedBefore(archiveFile);
-        int identifier = 0;
-        myfscanf(context, archiveFile, &identifier);
-        if (sectionIds == nullptr)
-            sectionIds = new cBagInt();
-        *sectionIds += identifier;
-    }
-    CheckRecordEnd(context, archiveFile, endedBefore);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader, nullptr);
 }
 
 StrovaEventDescr::~StrovaEventDescr()
@@ -161,22 +131,72 @@ STROVABOOL StrovaEventDescr::IsOfType(_StrovaObjectType thisType)
 
 void StrovaEventDescr::Archive(StrovaModel *model, StrovaContext *context, FILE *archiveFile)
 {
-    myfcomment(context, archiveFile, "; EventDescr");
-    myfprintf(context, archiveFile, Identifier());
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer, model);
+}
 
-    int version = context->FileVersion();
-    if (Since(version, kEventNamesFrom))
-        eventDescrName->Archive(context, archiveFile);
-    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom)) {
-        StrovaLogicalOrder *order = model->LogicalOrder();
-        ArchiveNeighbour(context, archiveFile, order->UnconformityEventAbove(this));
-        ArchiveNeighbour(context, archiveFile, order->UnconformityEventBelow(this));
+// The writer takes the neighbours of versions 26 to 29 from the model's
+// logical order; the reader keeps their identifiers for the order's rebuild.
+template <class Walk>
+void StrovaEventDescr::Fields(Walk &w, StrovaModel *model)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; EventDescr");
+    if constexpr (Walk::kReading)
+        ReadId(context, archiveFile);
+    else {
+        int identifier = Identifier();
+        w.Field(identifier);
     }
+    if (Since(version, kEventNamesFrom))
+        w.String(eventDescrName);
+    if (Since(version, kEventNeighboursFrom) && Before(version, kLogicalOrderFrom)) {
+        if constexpr (Walk::kReading) {
+            ReadNeighbour(context, archiveFile, &horizonAboveID, &eventDescrAboveID);
+            ReadNeighbour(context, archiveFile, &horizonBelowID, &eventDescrBelowID);
+        } else {
+            StrovaLogicalOrder *order = model->LogicalOrder();
+            ArchiveNeighbour(context, archiveFile, order->UnconformityEventAbove(this));
+            ArchiveNeighbour(context, archiveFile, order->UnconformityEventBelow(this));
+        }
+    }
+    if (w.Failed())
+        return;
 
-    int sectionCount = sections->Count();
-    myfprintf(context, archiveFile, sectionCount);
-    for (int i = 0; i < sectionCount; i++)
-        myfprintf(context, archiveFile, sections->NthObject(i)->Identifier());
+    // The section list: the reader checks that the record ends with its last
+    // identifier, which the walk's Identifiers does not, so it reads the list
+    // itself.
+    if constexpr (Walk::kReading) {
+        bool endedBefore = RecordEndedBefore(archiveFile);
+        int sectionCount = 0;
+        myfscanf(context, archiveFile, &sectionCount);
+        // Each stored identifier takes at least two bytes of a text file and
+        // four of a binary one: a count the rest of the file cannot hold is
+        // damage.
+        if (!myfcountfits(context, archiveFile, sectionCount, 4, 2)) {
+            myfreadfailure(context);
+            return;
+        }
+        for (int i = 0; i < sectionCount; i++) {
+            if (i == sectionCount - 1)
+                endedBefore = RecordEndedBefore(archiveFile);
+            int identifier = 0;
+            myfscanf(context, archiveFile, &identifier);
+            if (sectionIds == nullptr)
+                sectionIds = new cBagInt();
+            *sectionIds += identifier;
+        }
+        CheckRecordEnd(context, archiveFile, endedBefore);
+    } else {
+        int sectionCount = sections->Count();
+        w.Field(sectionCount);
+        for (int i = 0; i < sectionCount; i++) {
+            int identifier = sections->NthObject(i)->Identifier();
+            w.Field(identifier);
+        }
+    }
 }
 
 // Identifiers that name no section of the model are left out.

@@ -58,6 +58,10 @@ private:
     int horizonBelowID;
     int eventDescrAboveID;
     int eventDescrBelowID;
+
+    // The model only for the writer, whose old layouts store the neighbours.
+    template <class Walk>
+    void Fields(Walk &w, StrovaModel *model);
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "ModelAxes.hpp"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaBlockUnit.h"
 #include "StrovaColor.h"
 #include "StrovaContext.h"
@@ -33,27 +34,6 @@ StrovaContext *ContextOfBody(StrovaGeobody *body)
     if (model == nullptr)
         throw "a geobody part needs a geobody of a model";
     return model->Context();
-}
-
-// A list of stored identifiers: a count, then that many ints. Null when the
-// count is 0; a count the rest of the file cannot hold fails the read.
-cBagInt *ReadIdentifiers(StrovaContext *context, FILE *archiveFile)
-{
-    int stored = 0;
-    myfscanf(context, archiveFile, &stored);
-    if (stored == 0 || myfreadfailed(context))
-        return nullptr;
-    if (!myfcountfits(context, archiveFile, stored, 4, 2)) {
-        myfreadfailure(context);
-        return nullptr;
-    }
-    cBagInt *identifiers = new cBagInt();
-    for (int i = 0; i < stored && !myfreadfailed(context); i++) {
-        int identifier = 0;
-        myfscanf(context, archiveFile, &identifier);
-        *identifiers += identifier;
-    }
-    return identifiers;
 }
 
 } // namespace
@@ -153,40 +133,8 @@ StrovaGeobodyPart::StrovaGeobodyPart(StrovaCoordinateSystem::Orientation orienta
 StrovaGeobodyPart::StrovaGeobodyPart(StrovaContext *context, FILE *archiveFile) : StrovaHistoryObject(context)
 {
     BeginPart(nullptr);
-    int version = context->ReadFileVersion();
-    context->StrovaProgress("Geobody Part");
-    ReadId(context, archiveFile);
-    propertyGroupsID = ReadIdentifiers(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    gridGeometries->UnArchive(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    bodyVolumes->UnArchive(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom)) {
-        // Each property goes back to the geometry it names; one naming none
-        // goes with the working set, and out of the tree that found it.
-        cSetStrovaProperty read;
-        read.UnArchive(context, archiveFile);
-        StrovaBlockUnit::HandOutProperties(context, &read, gridGeometries, true);
-        if (myfreadfailed(context))
-            return;
-    }
-    blockUnitsID = ReadIdentifiers(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-    if (Since(version, kOwnerColorsFrom)) {
-        int hasColor = 0;
-        myfscanf(context, archiveFile, &hasColor);
-        if (hasColor == 1)
-            color = new StrovaColor(context, archiveFile);
-    } else if (Since(version, kColorsFrom)) {
-        colorFromGeometry = true;
-    }
-    if (context->geobodyParts != nullptr)
-        context->geobodyParts->Add(this);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaGeobodyPart::~StrovaGeobodyPart()
@@ -398,33 +346,73 @@ STROVABOOL StrovaGeobodyPart::IsOfType(_StrovaObjectType thisType)
 
 void StrovaGeobodyPart::Archive(FILE *archiveFile)
 {
-    StrovaModel *model = Model();
-    StrovaContext *context = model->Context();
-    int version = context->FileVersion();
+    StrovaContext *context = Model()->Context();
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
 
-    // Old layouts require a geometry; it stays after the save.
-    if (Before(version, kEmptyGeometrySetsFrom) && gridGeometries->Count() == 0)
-        AddGeometry(StrovaBlockUnit::DefaultGeometry(model));
-    // These versions keep the colour with the geometries' data.
-    if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom))
-        StrovaBlockUnit::GiveColorTo(gridGeometries, color, colorFromGeometry);
+// The reader stops at the first part that fails and joins the context's list
+// only when the whole record was read.
+template <class Walk>
+void StrovaGeobodyPart::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    if constexpr (Walk::kReading)
+        context->StrovaProgress("Geobody Part");
+    else {
+        // Old layouts require a geometry; it stays after the save.
+        if (Before(version, kEmptyGeometrySetsFrom) && gridGeometries->Count() == 0)
+            AddGeometry(StrovaBlockUnit::DefaultGeometry(Model()));
+        // These versions keep the colour with the geometries' data.
+        if (Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom))
+            StrovaBlockUnit::GiveColorTo(gridGeometries, color, colorFromGeometry);
+    }
 
-    myfcomment(context, archiveFile, "; StrovaGeobodyPart");
-    myfprintf(context, archiveFile, Identifier());
-    myfprintf(context, archiveFile, propertyGroups->Count());
-    for (int i = 0; i < propertyGroups->Count(); i++)
-        myfprintf(context, archiveFile, propertyGroups->NthObject(i)->Identifier());
-    gridGeometries->Archive(context, archiveFile);
-    bodyVolumes->Archive(context, archiveFile);
-    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom))
-        StrovaBlockUnit::ArchivePropertiesOf(context, archiveFile, gridGeometries);
-    myfprintf(context, archiveFile, blockUnits->Count());
-    for (int i = 0; i < blockUnits->Count(); i++)
-        myfprintf(context, archiveFile, blockUnits->NthObject(i)->Identifier());
-    if (Since(version, kOwnerColorsFrom)) {
-        myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
-        if (color != nullptr)
-            color->Archive(context, archiveFile);
+    w.Comment("; StrovaGeobodyPart");
+    if constexpr (Walk::kReading)
+        ReadId(context, archiveFile);
+    else {
+        int identifier = Identifier();
+        w.Field(identifier);
+    }
+    w.Identifiers(
+        propertyGroupsID, propertyGroups->Count(), [this](int i) { return propertyGroups->NthObject(i)->Identifier(); },
+        4, 2);
+    if (w.Failed())
+        return;
+    w.Set(*gridGeometries);
+    if (w.Failed())
+        return;
+    w.Set(*bodyVolumes);
+    if (w.Failed())
+        return;
+    if (Since(version, kOwnerPropertiesFrom) && Before(version, kOwnerPropertiesDroppedFrom)) {
+        if constexpr (Walk::kReading) {
+            // Each property goes back to the geometry it names; one naming
+            // none goes with the working set, and out of the tree that found it.
+            cSetStrovaProperty read;
+            read.UnArchive(context, archiveFile);
+            StrovaBlockUnit::HandOutProperties(context, &read, gridGeometries, true);
+            if (w.Failed())
+                return;
+        } else
+            StrovaBlockUnit::ArchivePropertiesOf(context, archiveFile, gridGeometries);
+    }
+    w.Identifiers(
+        blockUnitsID, blockUnits->Count(), [this](int i) { return blockUnits->NthObject(i)->Identifier(); }, 4, 2);
+    if (w.Failed())
+        return;
+    if (Since(version, kOwnerColorsFrom))
+        w.Flagged(color);
+    else if constexpr (Walk::kReading) {
+        if (Since(version, kColorsFrom))
+            colorFromGeometry = true;
+    }
+    if constexpr (Walk::kReading) {
+        if (context->geobodyParts != nullptr)
+            context->geobodyParts->Add(this);
     }
 }
 

@@ -117,6 +117,9 @@ private:
     bool colorFromGeometry;
     // Set while the model is deleted: the block units may be gone.
     bool modelDeleting;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

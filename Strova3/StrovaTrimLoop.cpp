@@ -1,6 +1,7 @@
 #include "StrovaTrimLoop.h"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
@@ -44,18 +45,8 @@ StrovaTrimLoop::StrovaTrimLoop(StrovaContext *context, FILE *archiveFile)
       ownerSet(nullptr), propertyID(0)
 {
     isA = S_StrovaTrimLoop;
-    int version = context->ReadFileVersion();
-    if (Since(version, kTrimLoopIdsFrom))
-        ReadId(context, archiveFile);
-    if (Since(version, kLoopClassFrom))
-        loopClass = new SKVString(context, archiveFile);
-    else
-        loopClass = new SKVString();
-    if (Since(version, kFaceHintFrom))
-        myfscanf(context, archiveFile, &faceHint);
-    if (Since(version, kLoopPropertyFrom))
-        myfscanf(context, archiveFile, &propertyID);
-    loopEdges->UnArchive(context, archiveFile);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaTrimLoop::StrovaTrimLoop(StrovaContext *context, cSetStrovaTrimEdge *loopEdgesIn)
@@ -90,17 +81,31 @@ void StrovaTrimLoop::Relink(StrovaObject *parent)
 
 void StrovaTrimLoop::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    myfcomment(context, archiveFile, "; trim loop");
-    int version = context->FileVersion();
-    if (Since(version, kTrimLoopIdsFrom))
-        myfprintf(context, archiveFile, uniqueID);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Files before kLoopClassFrom hold no class: the loop reads with an empty one.
+template <class Walk>
+void StrovaTrimLoop::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Comment("; trim loop");
+    if (Since(version, kTrimLoopIdsFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(w.Context(), w.File());
+        else
+            w.Field(uniqueID);
+    }
     if (Since(version, kLoopClassFrom))
-        loopClass->Archive(context, archiveFile);
+        w.String(loopClass);
+    else if constexpr (Walk::kReading)
+        loopClass = new SKVString();
     if (Since(version, kFaceHintFrom))
-        myfprintf(context, archiveFile, faceHint);
+        w.Field(faceHint);
     if (Since(version, kLoopPropertyFrom))
-        myfprintf(context, archiveFile, propertyID);
-    loopEdges->Archive(context, archiveFile);
+        w.Field(propertyID);
+    w.Set(*loopEdges);
 }
 
 StrovaWireframe *StrovaTrimLoop::Owner()

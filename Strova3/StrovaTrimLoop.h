@@ -60,6 +60,9 @@ private:
     StrovaEdgeSet *ownerSet;
     // 0 when no property uses the loop.
     int propertyID;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif
