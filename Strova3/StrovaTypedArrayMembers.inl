@@ -10,6 +10,52 @@
 #define STROVA_WRITE_BEHIND(Kind)                                                                                      \
     writeBehindBuffer, writeBehindPos, writeBehindAllocated, writeBehindCount, writeBehind##Kind, writeBehindState
 
+// The members every typed array defines alike over value, valueLength and
+// nullValue.
+#define STROVA_TYPED_ARRAY_VALUES(Class, T)                                                                            \
+    int Class::ValueLength()                                                                                           \
+    {                                                                                                                  \
+        return valueLength;                                                                                            \
+    }                                                                                                                  \
+                                                                                                                       \
+    T *Class::Value()                                                                                                  \
+    {                                                                                                                  \
+        return value;                                                                                                  \
+    }                                                                                                                  \
+                                                                                                                       \
+    void Class::AllValues(T *buffer, int offset, int valueCount)                                                       \
+    {                                                                                                                  \
+        CopyOut(value, valueLength, buffer, offset, valueCount);                                                       \
+    }                                                                                                                  \
+                                                                                                                       \
+    void Class::SetValue(T nullValueIn, T *valueArray)                                                                 \
+    {                                                                                                                  \
+        DropFragments();                                                                                               \
+        Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));                \
+    }                                                                                                                  \
+                                                                                                                       \
+    void Class::AcceptValue(T nullValueIn, T *valueArray)                                                              \
+    {                                                                                                                  \
+        DropFragments();                                                                                               \
+        Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));                 \
+    }                                                                                                                  \
+                                                                                                                       \
+    STROVABOOL Class::IsLoaded()                                                                                       \
+    {                                                                                                                  \
+        return value != nullptr ? 1 : 0;                                                                               \
+    }                                                                                                                  \
+                                                                                                                       \
+    STROVABOOL Class::IsOfType(_StrovaObjectType thisType)                                                             \
+    {                                                                                                                  \
+        return thisType == S_##Class ? 1 : StrovaArray::IsOfType(thisType);                                            \
+    }                                                                                                                  \
+                                                                                                                       \
+    void Class::DropMemory()                                                                                           \
+    {                                                                                                                  \
+        delete[] value;                                                                                                \
+        value = nullptr;                                                                                               \
+    }
+
 // Float and int arrays: values with a null value, written through the
 // run-length writer when their boxes are merged into the old data file's
 // values. Kind names the writer's last value field and its Write member.
@@ -44,46 +90,9 @@
         return nullValue;                                                                                              \
     }                                                                                                                  \
                                                                                                                        \
-    int Class::ValueLength()                                                                                           \
-    {                                                                                                                  \
-        return valueLength;                                                                                            \
-    }                                                                                                                  \
-                                                                                                                       \
-    T *Class::Value()                                                                                                  \
-    {                                                                                                                  \
-        return value;                                                                                                  \
-    }                                                                                                                  \
-                                                                                                                       \
-    void Class::AllValues(T *buffer, int offset, int valueCount)                                                       \
-    {                                                                                                                  \
-        CopyOut(value, valueLength, buffer, offset, valueCount);                                                       \
-    }                                                                                                                  \
-                                                                                                                       \
-    void Class::SetValue(T nullValueIn, T *valueArray)                                                                 \
-    {                                                                                                                  \
-        DropFragments();                                                                                               \
-        Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));                \
-    }                                                                                                                  \
-                                                                                                                       \
-    void Class::AcceptValue(T nullValueIn, T *valueArray)                                                              \
-    {                                                                                                                  \
-        DropFragments();                                                                                               \
-        Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));                 \
-    }                                                                                                                  \
-                                                                                                                       \
     void Class::SetNullValue(T nullValueIn)                                                                            \
     {                                                                                                                  \
         nullValue = nullValueIn;                                                                                       \
-    }                                                                                                                  \
-                                                                                                                       \
-    STROVABOOL Class::IsLoaded()                                                                                       \
-    {                                                                                                                  \
-        return value != nullptr ? 1 : 0;                                                                               \
-    }                                                                                                                  \
-                                                                                                                       \
-    STROVABOOL Class::IsOfType(_StrovaObjectType thisType)                                                             \
-    {                                                                                                                  \
-        return thisType == S_##Class ? 1 : StrovaArray::IsOfType(thisType);                                            \
     }                                                                                                                  \
                                                                                                                        \
     void Class::Archive(FILE *archiveFile)                                                                             \
@@ -125,12 +134,6 @@
                    &value, &valueLength);                                                                              \
     }                                                                                                                  \
                                                                                                                        \
-    void Class::DropMemory()                                                                                           \
-    {                                                                                                                  \
-        delete[] value;                                                                                                \
-        value = nullptr;                                                                                               \
-    }                                                                                                                  \
-                                                                                                                       \
     void Class::PrepareWrite()                                                                                         \
     {                                                                                                                  \
         RunWriter<T>{STROVA_WRITE_BEHIND(Kind)}.Prepare();                                                             \
@@ -158,7 +161,9 @@
     void Class::EndWrite(FILE *archiveFile)                                                                            \
     {                                                                                                                  \
         RunWriter<T>{STROVA_WRITE_BEHIND(Kind)}.End(parentModel->Context(), archiveFile);                              \
-    }
+    }                                                                                                                  \
+                                                                                                                       \
+    STROVA_TYPED_ARRAY_VALUES(Class, T)
 
 // Byte and 16-bit arrays: coded values that name their lookup; SetNullValue,
 // whose argument differs, stays each class's own.
@@ -195,43 +200,6 @@
     StrovaLookup *Class::LookupTable()                                                                                 \
     {                                                                                                                  \
         return lookupTable;                                                                                            \
-    }                                                                                                                  \
-                                                                                                                       \
-    int Class::ValueLength()                                                                                           \
-    {                                                                                                                  \
-        return valueLength;                                                                                            \
-    }                                                                                                                  \
-                                                                                                                       \
-    T *Class::Value()                                                                                                  \
-    {                                                                                                                  \
-        return value;                                                                                                  \
-    }                                                                                                                  \
-                                                                                                                       \
-    void Class::AllValues(T *buffer, int offset, int valueCount)                                                       \
-    {                                                                                                                  \
-        CopyOut(value, valueLength, buffer, offset, valueCount);                                                       \
-    }                                                                                                                  \
-                                                                                                                       \
-    void Class::SetValue(T nullValueIn, T *valueArray)                                                                 \
-    {                                                                                                                  \
-        DropFragments();                                                                                               \
-        Replace(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));                \
-    }                                                                                                                  \
-                                                                                                                       \
-    void Class::AcceptValue(T nullValueIn, T *valueArray)                                                              \
-    {                                                                                                                  \
-        DropFragments();                                                                                               \
-        Accept(value, valueLength, nullValue, nullValueIn, valueArray, NodeCount(grid, cellCentered));                 \
-    }                                                                                                                  \
-                                                                                                                       \
-    STROVABOOL Class::IsLoaded()                                                                                       \
-    {                                                                                                                  \
-        return value != nullptr ? 1 : 0;                                                                               \
-    }                                                                                                                  \
-                                                                                                                       \
-    STROVABOOL Class::IsOfType(_StrovaObjectType thisType)                                                             \
-    {                                                                                                                  \
-        return thisType == S_##Class ? 1 : StrovaArray::IsOfType(thisType);                                            \
     }                                                                                                                  \
                                                                                                                        \
     void Class::Relink(StrovaObject *parent)                                                                           \
@@ -274,10 +242,6 @@
         ReadValues(context, archiveFile, grid, cellCentered, 0, &value, &valueLength);                                 \
     }                                                                                                                  \
                                                                                                                        \
-    void Class::DropMemory()                                                                                           \
-    {                                                                                                                  \
-        delete[] value;                                                                                                \
-        value = nullptr;                                                                                               \
-    }
+    STROVA_TYPED_ARRAY_VALUES(Class, T)
 
 #endif
