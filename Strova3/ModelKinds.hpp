@@ -69,6 +69,27 @@ struct StrovaModel::Kind
     static void ReadShares(StrovaModel &model, FILE *file, int v, _StrovaObjectType first, _StrovaObjectType last);
     static void RelinkShares(StrovaModel &model);
     static void DropShares(StrovaModel &model, _StrovaObjectType first, _StrovaObjectType last);
+
+    // The sets (or their shares of the wireframe file) from first to last in
+    // the walk's direction; false once a record could not be read.
+    template <class Walk>
+    static bool Sets(StrovaModel &model, Walk &w, _StrovaObjectType first, _StrovaObjectType last)
+    {
+        if constexpr (Walk::kReading) {
+            return Read(model, w.File(), w.Version(), first, last);
+        } else {
+            Write(model, w.File(), w.Version(), first, last);
+            return true;
+        }
+    }
+    template <class Walk>
+    static void Shares(StrovaModel &model, Walk &w, _StrovaObjectType first, _StrovaObjectType last)
+    {
+        if constexpr (Walk::kReading)
+            ReadShares(model, w.File(), w.Version(), first, last);
+        else
+            WriteShares(model, w.File(), w.Version(), first, last);
+    }
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "ModelIndexes.hpp"
 #include "ModelKinds.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContextState.hpp"
 #include "SKVString.h"
 #include "StrovaBlock.h"
@@ -1315,39 +1316,113 @@ void StrovaModel::Archive(FILE *archiveFile)
     }
 
     WriteModelHeader(archiveFile, binary, v);
+    RecordWriter writer(context, archiveFile, v);
+    Sections(writer);
+}
+
+template <class Walk>
+void StrovaModel::Sections(Walk &w)
+{
+    const int v = w.Version();
+    FILE *file = w.File();
     // The old layout is the only version written below kSaveCounterFrom.
     if (Since(v, kSaveCounterFrom)) {
-        mainFileVersion = NextSaveCounter(mainFileVersion);
-        myfprintf(context, archiveFile, mainFileVersion);
+        if constexpr (!Walk::kReading)
+            mainFileVersion = NextSaveCounter(mainFileVersion);
+        w.Field(mainFileVersion);
     }
-    myfprintf(context, archiveFile, static_cast<const char *>(modelMoniker->NonNullString()));
+    w.Name(modelMoniker);
 
     context->StrovaProgress("Coordinate System");
-    coordinateSystem->Archive(archiveFile);
-
-    Kind::Write(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection);
-    if (Before(v, kWireframeFileFrom)) {
-        wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
-        wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
-        // The wireframe data read for the old layout stay: it holds no
-        // wireframe records to read them back from.
+    if constexpr (Walk::kReading) {
+        coordinateSystem = new StrovaCoordinateSystem(context, file);
+        coordinateSystem->RegisterWith(this);
+    } else {
+        coordinateSystem->Archive(file);
     }
-    Kind::Write(*this, archiveFile, v, S_StrovaReferenceSurface, S_StrovaLookup);
-    context->StrovaProgress("Name/Value Pairs");
-    nameValuePairs->Archive(context, archiveFile);
-    Kind::Write(*this, archiveFile, v, S_StrovaModelPropertyGroup, S_StrovaModelPropertyGroup);
+    if (w.Failed())
+        return;
+
+    if (!Kind::Sets(*this, w, S_StrovaUnit, S_StrovaSection))
+        return;
+    if (Before(v, kWireframeFileFrom)) {
+        // The old layout holds the wireframe data here; the data read for
+        // its save stay, since it has no wireframe records to read them
+        // back from.
+        CompatibleWireframes(w, Walk::kReading);
+        if constexpr (Walk::kReading) {
+            wireframeLoaded = 1;
+            wireframeHasChanged = 0;
+        }
+        if (w.Failed())
+            return;
+    }
+    if (!Kind::Sets(*this, w, S_StrovaReferenceSurface, S_StrovaLookup))
+        return;
+    // Every written version holds them.
+    if (Since(v, kNameValuePairsFrom)) {
+        context->StrovaProgress("Name/Value Pairs");
+        if constexpr (Walk::kReading) {
+            delete nameValuePairs;
+            nameValuePairs = new cNameValuePair(context, file);
+        } else {
+            nameValuePairs->Archive(context, file);
+        }
+        if (w.Failed())
+            return;
+    }
+    if (!Kind::Sets(*this, w, S_StrovaModelPropertyGroup, S_StrovaModelPropertyGroup))
+        return;
     // The old layout keeps the wireframe data in the model file, above.
-    if (Since(v, kWireframeFileFrom))
-        WriteModelWireframeFile();
-    Kind::Write(*this, archiveFile, v, S_StrovaHistory, S_StrovaHistory);
-    if (Since(v, kColorTablesFrom))
-        colorTableList->Archive(context, archiveFile);
-    Kind::Write(*this, archiveFile, v, S_StrovaGeobody, S_StrovaFaultIntersection);
+    if constexpr (!Walk::kReading) {
+        if (Since(v, kWireframeFileFrom))
+            WriteModelWireframeFile();
+    }
+    if (!Kind::Sets(*this, w, S_StrovaHistory, S_StrovaHistory))
+        return;
+    if (Since(v, kColorTablesFrom)) {
+        if constexpr (Walk::kReading) {
+            context->StrovaProgress("Color Tables");
+            colorTableList = new StrovaColorTableList(context, file);
+        } else {
+            colorTableList->Archive(context, file);
+        }
+        if (w.Failed())
+            return;
+    }
+    if (!Kind::Sets(*this, w, S_StrovaGeobody, S_StrovaFaultIntersection))
+        return;
     if (Since(v, kRotationFrom))
-        myfprintf(context, archiveFile, rotation);
-    Kind::Write(*this, archiveFile, v, S_StrovaGeometry, Kind::kTableEnd);
-    if (Since(v, kLogicalOrderFrom))
-        LogicalOrder()->Archive(context, archiveFile);
+        w.Field(rotation);
+    if (!Kind::Sets(*this, w, S_StrovaGeometry, Kind::kTableEnd))
+        return;
+    if constexpr (Walk::kReading) {
+        if (Since(v, kLogicalOrderFrom)) {
+            logicalOrder = new StrovaLogicalOrder(this, file);
+        } else {
+            logicalOrder = new StrovaLogicalOrder(context);
+            logicalOrder->BuildFrom(this);
+        }
+    } else if (Since(v, kLogicalOrderFrom)) {
+        LogicalOrder()->Archive(context, file);
+    }
+}
+
+template <class Walk>
+void StrovaModel::CompatibleWireframes(Walk &w, bool announced)
+{
+    if (announced)
+        context->StrovaProgress("Poly Lines");
+    if constexpr (Walk::kReading)
+        wireframes->UnArchiveCompatiblePolyLines(context, w.File());
+    else
+        wireframes->ArchiveCompatiblePolyLines(context, w.File());
+    if (announced)
+        context->StrovaProgress("Trim Vertexes");
+    if constexpr (Walk::kReading)
+        wireframes->UnArchiveCompatibleTrimVertexes(context, w.File());
+    else
+        wireframes->ArchiveCompatibleTrimVertexes(context, w.File());
 }
 
 // A file of an older version holds neither the records nor the side files of
@@ -1540,73 +1615,14 @@ void StrovaModel::UnArchive(FILE *archiveFile)
     desiredFileVersion = v;
 
     if (IsReadableVersion(v)) {
-        UnArchiveSections(archiveFile, v);
+        RecordReader reader(context, archiveFile, v);
+        Sections(reader);
         if (!context->binaryFlag && !myfreadfailed(context) && !TextTrailerFollows(archiveFile))
             myfreadfailure(context);
     }
 
     if (colorTableList == nullptr)
         colorTableList = new StrovaColorTableList(context, 10);
-}
-
-// The records of a model file of version v; a record that cannot be read
-// stops the read.
-void StrovaModel::UnArchiveSections(FILE *archiveFile, int v)
-{
-    if (Since(v, kSaveCounterFrom))
-        myfscanf(context, archiveFile, &mainFileVersion);
-
-    char name[kLineBuffer];
-    ReadRecordText(context, archiveFile, name, sizeof name);
-    modelMoniker->Replace(name);
-
-    context->StrovaProgress("Coordinate System");
-    coordinateSystem = new StrovaCoordinateSystem(context, archiveFile);
-    coordinateSystem->RegisterWith(this);
-    if (myfreadfailed(context))
-        return;
-
-    if (!Kind::Read(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection))
-        return;
-    if (Before(v, kWireframeFileFrom)) {
-        context->StrovaProgress("Poly Lines");
-        wireframes->UnArchiveCompatiblePolyLines(context, archiveFile);
-        context->StrovaProgress("Trim Vertexes");
-        wireframes->UnArchiveCompatibleTrimVertexes(context, archiveFile);
-        wireframeLoaded = 1;
-        wireframeHasChanged = 0;
-        if (myfreadfailed(context))
-            return;
-    }
-    if (!Kind::Read(*this, archiveFile, v, S_StrovaReferenceSurface, S_StrovaLookup))
-        return;
-    if (Since(v, kNameValuePairsFrom)) {
-        context->StrovaProgress("Name/Value Pairs");
-        delete nameValuePairs;
-        nameValuePairs = new cNameValuePair(context, archiveFile);
-        if (myfreadfailed(context))
-            return;
-    }
-    if (!Kind::Read(*this, archiveFile, v, S_StrovaModelPropertyGroup, S_StrovaHistory))
-        return;
-    if (Since(v, kColorTablesFrom)) {
-        context->StrovaProgress("Color Tables");
-        colorTableList = new StrovaColorTableList(context, archiveFile);
-        if (myfreadfailed(context))
-            return;
-    }
-    if (!Kind::Read(*this, archiveFile, v, S_StrovaGeobody, S_StrovaFaultIntersection))
-        return;
-    if (Since(v, kRotationFrom))
-        myfscanf(context, archiveFile, &rotation);
-    if (!Kind::Read(*this, archiveFile, v, S_StrovaGeometry, Kind::kTableEnd))
-        return;
-    if (Since(v, kLogicalOrderFrom)) {
-        logicalOrder = new StrovaLogicalOrder(this, archiveFile);
-    } else {
-        logicalOrder = new StrovaLogicalOrder(context);
-        logicalOrder->BuildFrom(this);
-    }
 }
 
 void StrovaModel::RelinkNoArgs()
@@ -2039,20 +2055,32 @@ void StrovaModel::ArchiveWireframeData(FILE *archiveFile)
         StrovaContextState state(context);
         LoadUnloadedWireframes(oldPathName != nullptr ? oldPathName : currentPathName);
     }
-    wireframeVersion = NextSaveCounter(wireframeVersion);
-    myfprintf(context, archiveFile, wireframeVersion);
-    if (Since(v, kWireframeRecordsFrom))
-        wireframes->Archive(context, archiveFile);
-    Kind::WriteShares(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection);
-    if (Before(v, kWireframeRecordsFrom)) {
-        context->StrovaProgress("Poly Lines");
-        wireframes->ArchiveCompatiblePolyLines(context, archiveFile);
-        context->StrovaProgress("Trim Vertexes");
-        wireframes->ArchiveCompatibleTrimVertexes(context, archiveFile);
+    RecordWriter writer(context, archiveFile, v);
+    WireframeSections(writer);
+}
+
+template <class Walk>
+void StrovaModel::WireframeSections(Walk &w)
+{
+    const int v = w.Version();
+    if constexpr (!Walk::kReading)
+        wireframeVersion = NextSaveCounter(wireframeVersion);
+    w.Field(wireframeVersion);
+    if (Since(v, kWireframeRecordsFrom)) {
+        if constexpr (Walk::kReading)
+            context->StrovaProgress("Wireframe files");
+        w.Set(*wireframes);
     }
-    Kind::WriteShares(*this, archiveFile, v, S_StrovaReferenceSurface, Kind::kTableEnd);
-    if (Since(v, kFaultIntersectionsFrom))
-        faultIntersections->ArchiveWireframeData(context, archiveFile);
+    Kind::Shares(*this, w, S_StrovaUnit, S_StrovaSection);
+    if (Before(v, kWireframeRecordsFrom))
+        CompatibleWireframes(w, true);
+    Kind::Shares(*this, w, S_StrovaReferenceSurface, Kind::kTableEnd);
+    if (Since(v, kFaultIntersectionsFrom)) {
+        if constexpr (Walk::kReading)
+            UnArchiveFaultIntersectionWireframes(w.File());
+        else
+            faultIntersections->ArchiveWireframeData(context, w.File());
+    }
 }
 
 FILE *StrovaModel::OpenWireframeFile(char *basePathName)
@@ -2152,22 +2180,8 @@ bool StrovaModel::ReadWireframeRecords(cSetStrovaWireframe &records)
 
 void StrovaModel::UnArchiveWireframeData(FILE *archiveFile)
 {
-    int v = context->readFileVersion;
-    myfscanf(context, archiveFile, &wireframeVersion);
-    if (Since(v, kWireframeRecordsFrom)) {
-        context->StrovaProgress("Wireframe files");
-        wireframes->UnArchive(context, archiveFile);
-    }
-    Kind::ReadShares(*this, archiveFile, v, S_StrovaUnit, S_StrovaSection);
-    if (Before(v, kWireframeRecordsFrom)) {
-        context->StrovaProgress("Poly Lines");
-        wireframes->UnArchiveCompatiblePolyLines(context, archiveFile);
-        context->StrovaProgress("Trim Vertexes");
-        wireframes->UnArchiveCompatibleTrimVertexes(context, archiveFile);
-    }
-    Kind::ReadShares(*this, archiveFile, v, S_StrovaReferenceSurface, Kind::kTableEnd);
-    if (Since(v, kFaultIntersectionsFrom))
-        UnArchiveFaultIntersectionWireframes(archiveFile);
+    RecordReader reader(context, archiveFile, context->readFileVersion);
+    WireframeSections(reader);
     // A read that failed is dropped unlinked (ReadWireframeData).
     if (!myfreadfailed(context))
         RelinkWireframeData();

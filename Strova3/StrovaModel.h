@@ -377,7 +377,16 @@ private:
     // model's files; false when that could not be done.
     bool FinishInterruptedSave();
 
-    void UnArchiveSections(FILE *archiveFile, int version);
+    // The model file's records after its header, in file order, for both
+    // directions; a record that cannot be read stops the read.
+    template <class Walk>
+    void Sections(Walk &w);
+    // The wireframe file's records after its header, likewise.
+    template <class Walk>
+    void WireframeSections(Walk &w);
+    // The old layouts' poly lines and trim vertexes.
+    template <class Walk>
+    void CompatibleWireframes(Walk &w, bool announced);
     // The wireframe step of a save of the model file.
     STROVABOOL WriteModelWireframeFile();
     void UnArchiveFaultIntersectionWireframes(FILE *archiveFile);

@@ -567,6 +567,43 @@ TEST_F(ModelFileTest, LongNameDoesNotShiftTheFollowingFields)
     }
 }
 
+// A model name holding line ends or beginning with ";" is written as every
+// record name is: whole in binary files, in text files with each line-end
+// character as a blank and a blank before a leading ";". The fields after it
+// are read in their place.
+TEST_F(ModelFileTest, NamesThatTextLinesCannotHoldReadBackInTheirPlace)
+{
+    const struct
+    {
+        const char *name;
+        const char *asText;
+    } cases[] = {
+        {"No\nrth", "No rth"},
+        {"No\r\nrth", "No  rth"},
+        {"North\r", "North "},
+        {";North", " ;North"},
+    };
+    for (const auto &c : cases) {
+        for (short binary = 0; binary <= 1; binary++) {
+            SCOPED_TRACE(std::string(c.asText) + (binary ? " binary" : " text"));
+            StrovaContext local;
+            StrovaModel *model = new StrovaModel(Text(c.name), NewLocalSystem(&local));
+            model->SetRotation(3.5f);
+            std::string path = Path(binary ? "N.bin" : "N.txt");
+            ASSERT_EQ(model->ArchiveModel(Text(path), binary, 36), 1);
+            delete model;
+
+            StrovaModel *opened = StrovaModel::UnarchiveModel(&local, Text(path));
+            ASSERT_NE(opened, nullptr);
+            EXPECT_STREQ(opened->ModelName()->String(), binary ? c.name : c.asText);
+            ASSERT_NE(opened->CoordinateSystem(), nullptr);
+            EXPECT_STREQ(opened->CoordinateSystem()->Name()->String(), "Local");
+            EXPECT_EQ(opened->Rotation(), 3.5f);
+            delete opened;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Truncation test
 
