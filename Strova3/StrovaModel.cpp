@@ -2091,6 +2091,13 @@ void StrovaModel::CompatibleWireframes(Walk &w, bool announced)
         wireframes->ArchiveCompatibleTrimVertexes(context, w.File());
 }
 
+template void StrovaModel::Sections(RecordReader &);
+template void StrovaModel::Sections(RecordWriter &);
+template void StrovaModel::WireframeSections(RecordReader &);
+template void StrovaModel::WireframeSections(RecordWriter &);
+template void StrovaModel::CompatibleWireframes(RecordReader &, bool);
+template void StrovaModel::CompatibleWireframes(RecordWriter &, bool);
+
 // The model wireframe file during a save of the model file. Reading the
 // earlier wireframe file may switch the context's form and versions: the
 // model file goes on in its own.
