@@ -1693,7 +1693,7 @@ Result Engine::DoStep(const Step &s)
         }
         if (saved != 1)
             return Fail("ArchiveModel() gives 0");
-        if (curVersion != 36)
+        if (curVersion != kWrittenVersion)
             CarryPending(36, true);
         Saved(curPath, 36);
         Result r = CheckLive("save in place");

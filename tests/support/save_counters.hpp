@@ -27,8 +27,8 @@ inline const SideKind kSideKinds[] = {
     {"Strova Geometry Wireframe File", INT_MAX},
     {"Strova Geometry File", kGeometryFileCounterFrom},
     {"Strova Property File", kPropertyFileCounterFrom},
-    {"Strova Triplet File", 1},
-    {"Strova Color Table File", 1},
+    {"Strova Triplet File", kOldestSideFileVersion},
+    {"Strova Color Table File", kOldestSideFileVersion},
 };
 
 // The file with its save counter overwritten in place, so that offsets and
