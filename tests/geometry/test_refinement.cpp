@@ -1,5 +1,6 @@
 #include "geometry_fixture.hpp"
 
+#include "FileFormat.hpp"
 #include "StrovaGridAxis.h"
 #include "StrovaRadialGrid.h"
 #include "StrovaUnstructuredGrid.h"
@@ -476,7 +477,7 @@ TEST_F(GeometryRecordTest, ARecordHoldsItsRefinementsWithTheirWeights)
                                Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(0) + Int32(1);
         expected += Int32(lgr->Identifier()) + GridBytes(lgr->Grid()->Identifier(), {2, 3, 4}) + Int32(0) + Int32(0);
         expected += Int32(5) + Int32(4) + Int32(0) + Int32(0) + Int32(1) + Int32(1) + Int32(1) + Int32(2) + Int32(1);
-        bool doubles = version >= 36;
+        bool doubles = Since(version, kDoubleWeightsFrom);
         expected += WeightBytes({0, 1}, doubles) + WeightBytes({1, 1.5, 2}, doubles) +
                     WeightBytes({2, 2 + 1.0 / 3, 2 + 2.0 / 3, 3}, doubles) + Int32(0);
         // The refined grid of this kind starts at the window.

@@ -179,7 +179,7 @@ TEST_F(ModelFileTest, OnlyReadableVersionsAreWritten)
             std::string path = Path("V" + std::to_string(c.version) + (binary ? ".bin" : ".txt"));
             EXPECT_EQ(model->ArchiveModel(Text(path), binary, c.version), c.accepted);
             EXPECT_EQ(FileExists(path), c.accepted != 0);
-            EXPECT_EQ(FileExists(path + ".wireframe"), c.accepted != 0 && c.version != 9);
+            EXPECT_EQ(FileExists(path + ".wireframe"), c.accepted != 0 && !IsOldestWritten(c.version));
             // A refused save changes nothing: the model still has no file.
             EXPECT_EQ(model->ExistingModel(), c.accepted);
             delete model;

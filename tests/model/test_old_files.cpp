@@ -7,6 +7,7 @@
 #include "model_files.hpp"
 #include "old_files.hpp"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaArrayFloat.h"
 #include "StrovaBlock.h"
@@ -91,7 +92,7 @@ std::string StoredPath(const OldCase &c, const std::string &ending = "")
     std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
     // From 19 on the library writes the version too; its files take the plain folders.
     std::string form = c.binary ? "binary" : "text";
-    if (c.version >= 19)
+    if (Since(c.version, kWritableFrom))
         form = "handmade-" + form;
     return (fixtures / ("v" + std::to_string(c.version)) / form / "north.mdl").string() + ending;
 }
@@ -132,10 +133,10 @@ protected:
     // after Load when it is on; files before filesFrom (geometry data and
     // coordinates 14, property values 12) hold them in the model file.
     template <typename Data>
-    void Loaded(Data *data, int v, bool delayed, int filesFrom = 14)
+    void Loaded(Data *data, int v, bool delayed, int filesFrom = kGeometryFilesFrom)
     {
         ASSERT_NE(data, nullptr);
-        EXPECT_EQ(data->IsLoaded(), v >= filesFrom && delayed ? 0 : 1);
+        EXPECT_EQ(data->IsLoaded(), Since(v, filesFrom) && delayed ? 0 : 1);
         if (!data->IsLoaded()) {
             EXPECT_EQ(data->Load(), 1);
         }
@@ -149,8 +150,8 @@ protected:
         // A complete file is not truncated, also at 13, which has no geometry
         // or wireframe file yet.
         EXPECT_EQ(model->AnyFileTruncated(), 0);
-        EXPECT_EQ(model->Version(0), v >= 14 ? North::kSaveCounter : 0);
-        EXPECT_EQ(model->IsWireframeLoaded(), v >= 14 && delayed ? 0 : 1);
+        EXPECT_EQ(model->Version(0), Since(v, kSaveCounterFrom) ? North::kSaveCounter : 0);
+        EXPECT_EQ(model->IsWireframeLoaded(), Since(v, kWireframeFileFrom) && delayed ? 0 : 1);
         if (!model->IsWireframeLoaded()) {
             ASSERT_EQ(model->LoadWireframe(), 1);
         }
@@ -163,8 +164,8 @@ protected:
         EXPECT_EQ(cs->Axis(2)->Identifier(), North::kZAxis);
         EXPECT_TRUE(IsText(cs->Axis(2)->UnitOfMeasure(), "ft"));
         // The projection came with version 6.
-        EXPECT_EQ(cs->InZone(), v > 5 ? 2 : 0);
-        EXPECT_EQ(cs->CentralLong(), v > 5 ? -3.5 : 0.0);
+        EXPECT_EQ(cs->InZone(), Since(v, kProjectionFrom) ? 2 : 0);
+        EXPECT_EQ(cs->CentralLong(), Since(v, kProjectionFrom) ? -3.5 : 0.0);
 
         ASSERT_EQ(model->UnitCount(), 1);
         StrovaUnit *unit = model->NthStrovaUnit(0);
@@ -213,7 +214,7 @@ protected:
         EXPECT_EQ(surface->ParentHorizon(), horizon);
         EXPECT_EQ(surface->BlockUnitBelowMe(), blockUnit);
         EXPECT_EQ(surface->BlockUnitAboveMe(), nullptr);
-        EXPECT_EQ(surface->Type(), v >= 10 ? StrovaSurface::HORIZON : StrovaSurface::AUXILLIARY);
+        EXPECT_EQ(surface->Type(), Since(v, kSurfaceKindFrom) ? StrovaSurface::HORIZON : StrovaSurface::AUXILLIARY);
         EXPECT_EQ(blockUnit->SurfaceAboveMe(), surface);
         EXPECT_EQ(blockUnit->SurfaceBelowMe(), nullptr);
         ASSERT_EQ(surface->IJSurfaceCount(), 1);
@@ -234,20 +235,22 @@ protected:
         EXPECT_EQ(grid->Axis(2)->Count(), 3);
         EXPECT_EQ(grid->Axis(1)->Origin(), 200.0f);
         EXPECT_EQ(grid->Axis(0)->RelatedCoordinateSystemAxis(), cs->Axis(0));
-        if (v >= 14) {
+        if (Since(v, kGeometryFilesFrom)) {
             EXPECT_EQ(geometry->Identifier(), North::kGeometry);
         }
         ASSERT_NO_FATAL_FAILURE(Loaded(geometry, v, delayed));
         EXPECT_EQ(geometry->MissingValue(), -999.25f);
         // The cell status came with the data files.
-        EXPECT_EQ(geometry->CellStatus(1, 0, 0), v >= 14 ? StrovaGeometry::S_INACTIVE : StrovaGeometry::S_ACTIVE);
+        EXPECT_EQ(geometry->CellStatus(1, 0, 0),
+                  Since(v, kCellStatusFrom) ? StrovaGeometry::S_INACTIVE : StrovaGeometry::S_ACTIVE);
         EXPECT_EQ(geometry->CellStatus(0, 0, 0), StrovaGeometry::S_ACTIVE);
         EXPECT_EQ(geometry->VertexIs(0, 0), StrovaGeometry::S_EQUAL_AXIS);
         EXPECT_EQ(geometry->VertexIs(1, 0), StrovaGeometry::S_UNEQUAL_AXIS);
         EXPECT_EQ(geometry->ZValue(1, 0, 2), 1025.0f);
         // Layer identifiers and the reference fields came with version 5.
-        EXPECT_EQ(geometry->KLayerID(1), v >= 5 ? 8 : 0);
-        EXPECT_EQ(geometry->LapType(), v >= 5 ? StrovaGeometry::S_OFFLAP : StrovaGeometry::S_ONLAP);
+        EXPECT_EQ(geometry->KLayerID(1), Since(v, kReferenceSurfacesFrom) ? 8 : 0);
+        EXPECT_EQ(geometry->LapType(),
+                  Since(v, kReferenceSurfacesFrom) ? StrovaGeometry::S_OFFLAP : StrovaGeometry::S_ONLAP);
 
         ASSERT_NO_FATAL_FAILURE(CheckProperties(model, v, delayed, unit, blockUnit, geometry));
 
@@ -266,7 +269,7 @@ protected:
         // A file of 13 holds the edge sets neither inline nor in a wireframe
         // file: the side's comes back empty, and the old lists, which no edge
         // uses, go with no wireframe to take them.
-        if (v == 13) {
+        if (Since(v, kInlineEdgeSetsDroppedFrom) && Before(v, kWireframeFileFrom)) {
             ASSERT_NE(side->Edges(), nullptr);
             EXPECT_EQ(side->Edges()->CountOfBoundaryLoop(), 0);
             EXPECT_EQ(side->Edges()->CountOfInteriorLoop(), 0);
@@ -276,11 +279,11 @@ protected:
             ASSERT_NO_FATAL_FAILURE(CheckSideEdges(model, v, side, wireframe));
         }
 
-        if (v == 13) {
+        if (Since(v, kInlineEdgeSetsDroppedFrom) && Before(v, kWireframeFileFrom)) {
             EXPECT_EQ(volume->TopEdges(), nullptr);
             EXPECT_EQ(volume->BottomEdges(), nullptr);
             EXPECT_EQ(volume->NthKLayerEdge(0), nullptr);
-        } else if (v <= 5) {
+        } else if (Before(v, kHorizonSurfaceEdgeSetDroppedFrom)) {
             // The horizon surface's inline edge set tops the block unit below it.
             ASSERT_NE(volume->TopEdges(), nullptr);
             EXPECT_EQ(volume->TopEdges()->CountOfBoundaryLoop(), 1);
@@ -292,12 +295,13 @@ protected:
             EXPECT_EQ(volume->TopEdges()->NthBoundaryLoop(0)->CountOfLoopEdge(), 0);
             EXPECT_EQ(volume->BottomEdges(), nullptr);
             // The wireframe file holds K-layer edge sets from 17 on.
-            EXPECT_EQ(volume->NthKLayerEdge(0) != nullptr, v <= 12 || v >= 17);
+            EXPECT_EQ(volume->NthKLayerEdge(0) != nullptr,
+                      Before(v, kInlineEdgeSetsDroppedFrom) || Since(v, kKLayerEdgesFrom));
             EXPECT_EQ(volume->NthKLayerEdge(1), nullptr);
         }
 
         // Reference surfaces came with version 5.
-        if (v > 4) {
+        if (Since(v, kReferenceSurfacesFrom)) {
             ASSERT_EQ(model->ReferenceSurfaceCount(), 1);
             StrovaReferenceSurface *reference = model->NthStrovaReferenceSurface(0);
             EXPECT_EQ(reference->Identifier(), North::kReference);
@@ -318,18 +322,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CheckWellbore(model, v, delayed, section));
 
         // Sides and volumes keep their identifiers from 20 on; IJ surfaces from 23.
-        if (v >= 20) {
+        if (Since(v, kVolumeIdsFrom)) {
             EXPECT_EQ(volume->Identifier(), North::kVolume);
             EXPECT_EQ(side->Identifier(), North::kSide);
         }
-        if (v >= 23) {
+        if (Since(v, kIJSurfacesFrom)) {
             EXPECT_EQ(surface->NthIJSurface(0)->Identifier(), North::kHorizonIJSurface);
             EXPECT_EQ(section->NthIJSurface(0)->Identifier(), North::kSectionIJSurface);
             EXPECT_EQ(model->NthStrovaReferenceSurface(0)->NthIJSurface(0)->Identifier(), North::kReferenceIJSurface);
         }
         // The block unit's colour: its own from 22 on; at 15 its geometry's
         // data hold it; none in the other older files.
-        if (v > 21 || v == 15) {
+        if (Since(v, kOwnerColorsFrom) || v == 15) {
             ASSERT_NE(blockUnit->Color(), nullptr);
             EXPECT_STREQ(blockUnit->Color()->ColorName(), "ochre");
             float red = 0, green = 0, blue = 0;
@@ -341,7 +345,7 @@ protected:
             EXPECT_EQ(blockUnit->Color(), nullptr);
         }
         // From 28 on the wireframes have records and data files of their own.
-        if (v >= 28) {
+        if (Since(v, kWireframeRecordsFrom)) {
             StrovaEdgeSet *edges = side->Edges();
             StrovaTrimLoop *loop = edges->NthBoundaryLoop(0);
             StrovaTrimEdge *edge = loop->NthLoopEdge(0);
@@ -377,7 +381,7 @@ protected:
         EXPECT_EQ(edges->Owner(), wireframe);
         ASSERT_EQ(edges->CountOfBoundaryLoop(), 1);
         // Up to 5 the edges are made into one boundary and one interior loop.
-        EXPECT_EQ(edges->CountOfInteriorLoop(), v <= 5 ? 1 : 0);
+        EXPECT_EQ(edges->CountOfInteriorLoop(), Before(v, kEdgeSetLoopsFrom) ? 1 : 0);
         StrovaTrimLoop *loop = edges->NthBoundaryLoop(0);
         ASSERT_EQ(loop->CountOfLoopEdge(), 1);
         StrovaTrimEdge *edge = loop->NthLoopEdge(0);
@@ -404,7 +408,7 @@ protected:
     void CheckProperties(StrovaModel *model, int v, bool delayed, StrovaUnit *unit, StrovaBlockUnit *blockUnit,
                          StrovaGeometry *geometry)
     {
-        if (v < 10 || v > 27) {
+        if (v < 10 || Since(v, kOwnerPropertiesDroppedFrom)) {
             EXPECT_EQ(unit->PropertyGroupCount(), 0);
             EXPECT_EQ(geometry->PropertyCount(), 0);
             EXPECT_EQ(model->NthStrovaModelPropertyGroup(0), nullptr);
@@ -419,7 +423,7 @@ protected:
         EXPECT_EQ(property->TestLock(), 0);
         EXPECT_EQ(property->ColorTable(), nullptr);
         // Records before 11 hold no identifier: the reader's counter gives one.
-        if (v >= 11) {
+        if (Since(v, kPropertyIdsFrom)) {
             EXPECT_EQ(property->Identifier(), North::kProperty);
         } else {
             EXPECT_NE(property->Identifier(), 0);
@@ -432,10 +436,10 @@ protected:
         EXPECT_TRUE(IsText(array->UnitOfMeasure(), "frac"));
         EXPECT_EQ(array->CellCentered(), 1);
         EXPECT_EQ(array->Grid(), geometry->Grid());
-        if (v >= 12) {
+        if (Since(v, kPropertyFilesFrom)) {
             EXPECT_EQ(array->Identifier(), North::kPorosityArray);
         }
-        ASSERT_NO_FATAL_FAILURE(Loaded(array, v, delayed, 12));
+        ASSERT_NO_FATAL_FAILURE(Loaded(array, v, delayed, kPropertyFilesFrom));
         StrovaArrayFloat *values = static_cast<StrovaArrayFloat *>(array);
         EXPECT_EQ(values->NullValue(), -1.0f);
         ASSERT_EQ(values->ValueLength(), 2);
@@ -456,15 +460,15 @@ protected:
         ASSERT_EQ(group->TimeStepCount(), 1);
         StrovaTimeStepGroup *step = group->NthTimeStepGroup(0);
         // The old record's properties go to a time step of the reader's.
-        EXPECT_TRUE(IsText(step->TimeStepName(), v == 10 ? "Default Group" : "Initial"));
-        if (v == 11) {
+        EXPECT_TRUE(IsText(step->TimeStepName(), Before(v, kPropertyGroupStepsFrom) ? "Default Group" : "Initial"));
+        if (Since(v, kPropertyGroupStepsFrom)) {
             EXPECT_EQ(step->Identifier(), North::kTimeStep);
         }
         ASSERT_EQ(step->StrovaPropertyCount(), 1);
         EXPECT_EQ(step->NthStrovaProperty(0), property);
 
         // The model's groups are read from 11 on.
-        if (v == 10) {
+        if (Before(v, kPropertyModelGroupsFrom)) {
             EXPECT_EQ(model->NthStrovaModelPropertyGroup(0), nullptr);
             return;
         }
@@ -500,7 +504,7 @@ protected:
         EXPECT_EQ(track->Grid(), grid);
         EXPECT_EQ(track->ParentModel(), model);
         EXPECT_EQ(track->MissingValue(), -999.25f);
-        if (v >= 14) {
+        if (Since(v, kGeometryFilesFrom)) {
             EXPECT_EQ(track->Identifier(), North::kTrajectory);
         }
         ASSERT_NO_FATAL_FAILURE(Loaded(track, v, delayed));
@@ -525,13 +529,13 @@ protected:
         EXPECT_EQ(log->ParentWellbore(), wellbore);
         EXPECT_TRUE(log->IsOfType(S_StrovaWellboreProperty));
         // The record holds the log's identifier from 20 on, its array's from 12.
-        if (v >= 20) {
+        if (Since(v, kWellborePropertyIdsFrom)) {
             EXPECT_EQ(log->Identifier(), North::kLog);
         }
         StrovaArray *array = log->Data();
         ASSERT_NE(array, nullptr);
         ASSERT_TRUE(array->IsOfType(S_StrovaArrayFloat));
-        if (v >= 12) {
+        if (Since(v, kPropertyFilesFrom)) {
             EXPECT_EQ(array->Identifier(), North::kLogArray);
         }
         EXPECT_TRUE(IsText(array->PropertyName(), "GR"));
@@ -540,7 +544,7 @@ protected:
         EXPECT_EQ(array->CellCentered(), 0);
         EXPECT_EQ(array->Grid(), byDepths->SampleGrid());
         EXPECT_EQ(array->ParentModel(), model);
-        ASSERT_NO_FATAL_FAILURE(Loaded(array, v, delayed, 12));
+        ASSERT_NO_FATAL_FAILURE(Loaded(array, v, delayed, kPropertyFilesFrom));
         StrovaArrayFloat *values = static_cast<StrovaArrayFloat *>(array);
         EXPECT_EQ(values->NullValue(), -1.0f);
         ASSERT_EQ(values->ValueLength(), 3);
@@ -570,7 +574,7 @@ protected:
     void CheckLaterSections(StrovaModel *model, int v, StrovaSection *section, StrovaBlockUnit *blockUnit,
                             StrovaUnit *unit)
     {
-        if (v < 20) {
+        if (Before(v, kGeobodiesFrom)) {
             EXPECT_EQ(model->GeobodyCount(), 0);
             EXPECT_EQ(blockUnit->CountOfGeobodies(), 0);
             return;
@@ -605,7 +609,7 @@ protected:
         ASSERT_NE(bounding->Edges(), nullptr);
         EXPECT_EQ(bounding->Edges()->CountOfBoundaryLoop(), 0);
 
-        if (v < 24) {
+        if (Before(v, kEventsFrom)) {
             EXPECT_EQ(model->EventDescrCount(), 0);
             EXPECT_EQ(model->FaultIntersectionCount(), 0);
         } else {
@@ -613,7 +617,7 @@ protected:
             StrovaEventDescr *event = model->NthStrovaEventDescr(0);
             EXPECT_EQ(event->Identifier(), North::kEvent);
             // Names came with version 25.
-            if (v > 24) {
+            if (Since(v, kEventNamesFrom)) {
                 EXPECT_TRUE(IsText(event->EventDescrName(), "Slide"));
             } else {
                 EXPECT_FALSE(IsText(event->EventDescrName(), "Slide"));
@@ -640,9 +644,9 @@ protected:
             EXPECT_TRUE(IsText(traced->NthBoundaryLoop(0)->LoopClass(), "fault"));
             EXPECT_EQ(traced->NthBoundaryLoop(0)->CountOfLoopEdge(), 0);
         }
-        EXPECT_EQ(model->Rotation(), v > 24 ? 12.5f : 0.0f);
+        EXPECT_EQ(model->Rotation(), Since(v, kRotationFrom) ? 12.5f : 0.0f);
 
-        if (v < 29) {
+        if (Before(v, kReservoirsFrom)) {
             EXPECT_EQ(model->ReservoirCount(), 0);
         } else {
             ASSERT_EQ(model->ReservoirCount(), 1);
@@ -749,7 +753,7 @@ bool LoadsEverySideFile(StrovaModel *model, int v)
     StrovaSection *section = model->NthStrovaSection(0);
     StrovaWellbore *wellbore = model->NthStrovaWellbore(0);
     bool loaded = true;
-    if (v >= 14) {
+    if (Since(v, kGeometryFilesFrom)) {
         loaded = model->LoadWireframe() == 1 && loaded;
         loaded = blockUnit->GridGeometry(0)->Load() == 1 && loaded;
         StrovaSurface *surfaces[] = {model->NthStrovaHorizon(0)->NthStrovaBlockUnitHorizonSurface(0), section,
@@ -758,15 +762,15 @@ bool LoadsEverySideFile(StrovaModel *model, int v)
             loaded = surface->NthIJSurface(0)->Geometry()->Load() == 1 && loaded;
         loaded = wellbore->WellboreGeometry()->Load() == 1 && loaded;
     }
-    if (v >= 28) {
+    if (Since(v, kWireframeRecordsFrom)) {
         for (StrovaWireframeOwner *owner :
              {static_cast<StrovaWireframeOwner *>(blockUnit), static_cast<StrovaWireframeOwner *>(section)}) {
             StrovaWireframe *wireframe = owner->Wireframe();
             loaded = wireframe != nullptr && wireframe->LoadWireframe() == 1 && loaded;
         }
     }
-    if (v >= 12) {
-        if (v <= 27)
+    if (Since(v, kPropertyFilesFrom)) {
+        if (Before(v, kOwnerPropertiesDroppedFrom))
             loaded = blockUnit->GridGeometry(0)->NthStrovaProperty(0)->Data()->Load() == 1 && loaded;
         loaded = wellbore->NthStrovaWellboreSampling(0)->NthStrovaWellboreProperty(0)->Data()->Load() == 1 && loaded;
     }
@@ -777,7 +781,7 @@ bool LoadsEverySideFile(StrovaModel *model, int v)
 // before, the property's and the wellbore's own.
 bool CutReported(StrovaModel *model, int v)
 {
-    if (v >= 13)
+    if (Since(v, kSideFilesCheckedFrom))
         return model->AnyFileTruncated() == 1;
     StrovaProperty *property = model->NthStrovaBlock(0)->NthStrovaBlockUnit(0)->GridGeometry(0)->NthStrovaProperty(0);
     return property->AnyFileTruncated() == 1 || model->NthStrovaWellbore(0)->AnyFileTruncated() == 1;

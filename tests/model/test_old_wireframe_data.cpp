@@ -8,6 +8,7 @@
 #include "model_files.hpp"
 #include "old_files.hpp"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaFaultIntersection.h"
@@ -94,7 +95,7 @@ TEST_F(OldWireframeUnloadTest, WireframesOfTheModelFileAreKeptByAnUnload)
             SCOPED_TRACE(FormName(binary) + " " + std::to_string(v));
             std::string stem = FormName(binary) + std::to_string(v);
             std::string path;
-            if (v == 9) {
+            if (IsOldestWritten(v)) {
                 std::unique_ptr<StrovaModel> source = Open(WriteNorth(binary, 10, stem + "_source.mdl"));
                 ASSERT_NE(source, nullptr);
                 path = Path(stem + ".mdl");

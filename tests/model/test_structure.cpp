@@ -1,6 +1,7 @@
 // Blocks, units, horizons and event descriptions: building, the records the
 // model's sets write at each file version, and reading them back.
 
+#include "FileFormat.hpp"
 #include "StrovaBlock.h"
 #include "StrovaContext.h"
 #include "StrovaEventDescr.h"
@@ -458,7 +459,7 @@ TEST_F(StructureTest, RecordsReadBackWhatTheirVersionKeeps)
             EXPECT_EQ(read->BlockUnitCount(), 0);
             delete read;
 
-            if (c.version < 24)
+            if (Before(c.version, kEventsFrom))
                 continue; // a file below version 24 holds no events
             StrovaEventDescr *event = nullptr;
             EXPECT_EQ(Read(c.version, binary, eventBytes,

@@ -4,6 +4,7 @@
 // file's trailer) the cut leaves.
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaArray2dVector.h"
 #include "StrovaArray3dVector.h"
@@ -663,7 +664,7 @@ TEST_F(CutFileTest, ModelFilesOpenOnlyWithAllTheirRecords)
             std::unique_ptr<StrovaModel> whole(StrovaModel::UnarchiveModel(&reader, Text(saved->path)));
             ASSERT_NE(whole, nullptr);
             const std::string records = ModelValues(whole.get());
-            if (version == 36) {
+            if (version == kWrittenVersion) {
                 EXPECT_EQ(records, ModelValues(saved->model));
             }
             EXPECT_EQ(whole->Version(1), saved->model->Version(0));

@@ -3,6 +3,7 @@
 // on Unload and on a save to another path, byte for byte in both forms.
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaArrayByte.h"
 #include "StrovaArrayFloat.h"
 #include "StrovaArrayInt.h"
@@ -882,7 +883,7 @@ std::string Plain(const Element &element, int stored, short binary)
 
 std::string PropertyHeader(short binary, int version)
 {
-    if (version >= 2)
+    if (Since(version, kPropertyFileCounterFrom))
         return Header(binary, 1);
     return binary ? Byte(version) + "Strova Property File"
                   : "Strova Property File Version " + std::to_string(version) + "\n";

@@ -4,6 +4,7 @@
 // colour table a property owns.
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaArray.h"
 #include "StrovaArrayFloat.h"
@@ -134,7 +135,7 @@ TEST_F(PropertyTest, RecordOfAGeometryPropertyAtEachVersion)
         StrovaProperty *property = Floats();
         property->SetLock();
         EXPECT_EQ(ListRecord(c.binary, property), c.record);
-        if (c.version >= 20) {
+        if (Since(c.version, kPropertyOwnersFrom)) {
             EXPECT_EQ(property->AnyFileTruncated(), 0);
         }
         EXPECT_EQ(geometry->NthStrovaProperty(geometry->PropertyCount() - 1), property);
@@ -210,7 +211,7 @@ TEST_F(PropertyTest, OldVersionsLeaveVectorAndGeometryPropertiesOut)
         StrovaProperty *vectors = new StrovaProperty(geometry.get(), Text("dip"), Text("direction"), Text("deg"),
                                                      Strova3dVector{0, 0, 0}, values, StrovaProperty::CELL_CENTERED);
         std::string record = ListRecord(1, vectors);
-        if (version < 20) {
+        if (Before(version, kPropertyOwnersFrom)) {
             EXPECT_EQ(record, Int32(0));
         } else {
             ASSERT_GE(record.size(), 20u);

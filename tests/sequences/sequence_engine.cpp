@@ -2,6 +2,7 @@
 
 #include "sequence_engine.hpp"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaArray.h"
 #include "StrovaArrayFloat.h"
@@ -54,16 +55,16 @@ namespace seq {
 // Feature -> first model-file version that holds it. A save at an older
 // version leaves the feature out of the file (the model in memory keeps it).
 const VersionGate kVersionTable[] = {
-    {Feature::ReferenceSurfaceKind, 10, "the kind of a reference surface (version 9 stores none)"},
-    {Feature::SurfaceProperties, 20, "properties of sections and reference surfaces"},
-    {Feature::PropertyLock, 21, "a property's lock flag"},
-    {Feature::SurfacePropertyAttachment, 21, "where a surface property's values sit"},
-    {Feature::Rotation, 25, "the model's rotation"},
-    {Feature::ModelGeometries, 28, "model-level grid geometries with their properties"},
-    {Feature::WireframeOwners, 28,
+    {Feature::ReferenceSurfaceKind, kSurfaceKindFrom, "the kind of a reference surface (version 9 stores none)"},
+    {Feature::SurfaceProperties, kSurfacePropertiesFrom, "properties of sections and reference surfaces"},
+    {Feature::PropertyLock, kPropertyLockFrom, "a property's lock flag"},
+    {Feature::SurfacePropertyAttachment, kSurfacePropertyAttachmentFrom, "where a surface property's values sit"},
+    {Feature::Rotation, kRotationFrom, "the model's rotation"},
+    {Feature::ModelGeometries, kModelGeometriesFrom, "model-level grid geometries with their properties"},
+    {Feature::WireframeOwners, kWireframeRecordsFrom,
      "wireframe records: older files keep every trim vertex and polyline, but place them anew"},
-    {Feature::Reservoirs, 29, "reservoirs"},
-    {Feature::WellboreMeasuredDepths, 30, "the measured depths of a wellbore's trajectory"},
+    {Feature::Reservoirs, kReservoirsFrom, "reservoirs"},
+    {Feature::WellboreMeasuredDepths, kMeasuredDepthsFrom, "the measured depths of a wellbore's trajectory"},
 };
 const size_t kVersionTableSize = sizeof kVersionTable / sizeof kVersionTable[0];
 
@@ -71,7 +72,7 @@ bool Holds(Feature feature, int version)
 {
     for (const VersionGate &gate : kVersionTable)
         if (gate.feature == feature)
-            return version >= gate.firstVersion;
+            return Since(version, gate.firstVersion);
     return true;
 }
 
@@ -1114,7 +1115,7 @@ Result Engine::Do(const Step &s)
     case Op::EditFragment:
         // A file of version 9 holds the values inline: unloading drops them
         // unwritten, with no data file to load them from again.
-        if (hasFile && curVersion == 9)
+        if (hasFile && IsOldestWritten(curVersion))
             return Result::Skipped;
         break;
     default:
@@ -1618,7 +1619,7 @@ Result Engine::DoStep(const Step &s)
         // The wireframe file reads back only into the objects it was written from.
         // A file of version 9 holds the wireframe data itself: there is no
         // wireframe file to read.
-        if (!StructureAsSaved() || curVersion == 9)
+        if (!StructureAsSaved() || IsOldestWritten(curVersion))
             return Result::Skipped;
         if (live->LoadWireframe() != 1)
             return Fail("LoadWireframe of a saved model gives 0");
@@ -1646,7 +1647,8 @@ Result Engine::DoStep(const Step &s)
         // in memory, or they stay: at 9 the model file holds them, and below
         // the wireframe records the wireframe file holds no wireframes (an
         // opening of such a file may make empty ones, which count too).
-        bool held = curVersion != 9 && (Holds(Feature::WireframeOwners, curVersion) || live->WireframeCount() == 0);
+        bool held = !IsOldestWritten(curVersion) &&
+                    (Holds(Feature::WireframeOwners, curVersion) || live->WireframeCount() == 0);
         short unloaded = live->UnloadWireframe();
         if (!held) {
             if (unloaded != 0)
@@ -1691,7 +1693,7 @@ Result Engine::DoStep(const Step &s)
         }
         if (saved != 1)
             return Fail("ArchiveModel() gives 0");
-        if (curVersion != 36)
+        if (curVersion != kWrittenVersion)
             CarryPending(36, true);
         Saved(curPath, 36);
         Result r = CheckLive("save in place");

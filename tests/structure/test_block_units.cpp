@@ -120,10 +120,10 @@ protected:
     static std::string OneEmptyVolume(short binary, int version, int volumeId)
     {
         std::string set = Values(binary, {1}) + Comment(binary, "; Macro Volume");
-        if (version >= 20)
+        if (Since(version, kVolumeIdsFrom))
             set += Values(binary, {volumeId});
         set += Values(binary, {0, 0});
-        if (version == 9)
+        if (IsOldestWritten(version))
             set += Values(binary, {0, 0, 0});
         return set;
     }
@@ -250,7 +250,7 @@ TEST_F(BlockUnitTest, RecordWithoutGeometryAtEachVersion)
             int volume = made->NthMacroVolume(0)->Identifier();
             std::string expected = Comment(binary, "; Block Unit") + Head(binary, *made) + Values(binary, {0}) +
                                    OneEmptyVolume(binary, version, volume);
-            if (version <= 27)
+            if (Before(version, kOwnerPropertiesDroppedFrom))
                 expected += Values(binary, {0});
             expected += Values(binary, {0});
             EXPECT_EQ(Written(*made, binary, version), expected);
@@ -275,7 +275,7 @@ TEST_F(BlockUnitTest, RecordWithoutGeometryAtEachVersion)
             std::string expected = Comment(binary, "; Block Unit") + Head(binary, *made) + Values(binary, {1}) +
                                    RecordOf(*added, binary, version) + OneEmptyVolume(binary, version, volume) +
                                    Values(binary, {0});
-            if (version == 22)
+            if (Since(version, kOwnerColorsFrom))
                 expected += Values(binary, {0});
             EXPECT_EQ(written, expected);
             // Written again, the geometry made the first time serves.
@@ -332,12 +332,12 @@ TEST_F(BlockUnitTest, RecordWithGeometriesPropertiesGroupsSurfacesAndColour)
             std::string expected = Comment(binary, "; Block Unit") + Head(binary, *made, above->Identifier()) +
                                    Values(binary, {2}) + RecordOf(*made->GridGeometry(0), binary, version) +
                                    RecordOf(*second, binary, version) + OneEmptyVolume(binary, version, volume);
-            if (version <= 27) {
+            if (Before(version, kOwnerPropertiesDroppedFrom)) {
                 // Geometry by geometry, each geometry's in its order.
                 expected += Values(binary, {3}) + RecordOf(*a, binary, version) + RecordOf(*c, binary, version) +
                             RecordOf(*b, binary, version);
             }
-            if (version >= 22)
+            if (Since(version, kOwnerColorsFrom))
                 expected += Values(binary, {1}) + ColorRecord(*red);
             Form(binary, version);
             EXPECT_EQ(written, expected);
@@ -400,19 +400,20 @@ TEST_F(BlockUnitTest, RecordsReadBackWhatTheirVersionKeeps)
             StrovaGeometry *geometry = read->GridGeometry(0);
             EXPECT_EQ(geometry->ParentBlockUnit(), read.get());
             EXPECT_EQ(geometry->Grid()->Axis(0)->Count(), 2);
-            if (version >= 14) {
+            if (Since(version, kGeometryFilesFrom)) {
                 EXPECT_EQ(geometry->Identifier(), geometryId);
             }
             // From version 28 the geometry's own record holds it.
             EXPECT_EQ(read->PropertyCount(), Since(version, kOwnerPropertiesFrom) ? 1 : 0);
-            if (version >= 22) {
+            if (Since(version, kOwnerColorsFrom)) {
                 ASSERT_NE(read->Color(), nullptr);
                 EXPECT_STREQ(read->Color()->ColorName(), "tan");
             } else {
                 EXPECT_EQ(read->Color(), nullptr);
             }
             EXPECT_EQ(read->CountOfVolumes(), 1);
-            EXPECT_EQ(StrovaTestAccess::BlockUnitColorFromGeometry(*read), version >= 15 && version <= 21);
+            EXPECT_EQ(StrovaTestAccess::BlockUnitColorFromGeometry(*read),
+                      Since(version, kColorsFrom) && Before(version, kOwnerColorsFrom));
             block->DropBlockUnit(made);
         }
     }

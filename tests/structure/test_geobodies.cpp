@@ -595,7 +595,7 @@ TEST_P(GeobodyModelTest, GeobodiesPartsAndPropertiesComeBack)
     EXPECT_EQ(gridPart->PropertyCount(), 2);
     std::unique_ptr<StrovaModel> read = Reopen(ModelName(binary));
     ASSERT_NE(read, nullptr);
-    if (version < kGeobodiesFrom) {
+    if (Before(version, kGeobodiesFrom)) {
         EXPECT_EQ(read->GeobodyCount(), 0);
         return;
     }

@@ -5,6 +5,7 @@
 #include "structure_fixture.hpp"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaBlockUnit.h"
 #include "StrovaBlockUnitHorizonSurface.h"
 #include "StrovaBlockUnitSide.h"
@@ -454,7 +455,7 @@ TEST_F(HorizonSurfaceTest, OldInlineEdgeSetBoundsBothVolumes)
         SCOPED_TRACE(version);
         // In text, since binary floats before 6 are doubles, which no writer makes.
         std::string bytes = SurfaceBytes(*made, 0, version);
-        if (version == 5)
+        if (Before(version, kHorizonSurfaceEdgeSetDroppedFrom))
             bytes += Lines({"; edge set", "0", "0"});
         bytes += Lines({"4321", N(blockUnit->Identifier()), N(below->Identifier())});
         long consumed = 0;
@@ -464,8 +465,8 @@ TEST_F(HorizonSurfaceTest, OldInlineEdgeSetBoundsBothVolumes)
         EXPECT_EQ(read->Identifier(), 4321);
         EXPECT_EQ(Access::HorizonSurfaceStoredIds(*read),
                   (std::array<int, 2>{blockUnit->Identifier(), below->Identifier()}));
-        EXPECT_EQ(Access::HorizonSurfaceEdges(*read) != nullptr, version == 5);
-        if (version == 6) {
+        EXPECT_EQ(Access::HorizonSurfaceEdges(*read) != nullptr, Before(version, kHorizonSurfaceEdgeSetDroppedFrom));
+        if (Since(version, kHorizonSurfaceEdgeSetDroppedFrom)) {
             delete read;
             continue;
         }

@@ -4,6 +4,8 @@
 // Masks the save counter of a model file or side file, so that two saves of
 // the same model compare byte for byte.
 
+#include "FileFormat.hpp"
+
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -21,9 +23,12 @@ struct SideKind
     int counterFrom;
 };
 inline const SideKind kSideKinds[] = {
-    {"Strova Wireframe File", 0}, {"Strova Geometry Wireframe File", INT_MAX},
-    {"Strova Geometry File", 3},  {"Strova Property File", 2},
-    {"Strova Triplet File", 1},   {"Strova Color Table File", 1},
+    {"Strova Wireframe File", 0},
+    {"Strova Geometry Wireframe File", INT_MAX},
+    {"Strova Geometry File", kGeometryFileCounterFrom},
+    {"Strova Property File", kPropertyFileCounterFrom},
+    {"Strova Triplet File", kOldestSideFileVersion},
+    {"Strova Color Table File", kOldestSideFileVersion},
 };
 
 // The file with its save counter overwritten in place, so that offsets and
@@ -54,7 +59,7 @@ inline Masked MaskCounter(const std::string &bytes, bool modelFile, short binary
         if (modelFile) {
             // The old layout has neither the kind's text nor a counter.
             const std::string text = "Strova Model File";
-            if (headerVersion == 9)
+            if (IsOldestWritten(headerVersion))
                 return out;
             if (bytes.compare(1, text.size(), text) != 0) {
                 out.problem = "no model file header";
@@ -72,7 +77,7 @@ inline Masked MaskCounter(const std::string &bytes, bool modelFile, short binary
                 return out;
             }
             counterAt = 1 + strlen(kind->text);
-            hasCounter = headerVersion >= kind->counterFrom;
+            hasCounter = Since(headerVersion, kind->counterFrom);
         }
         if (hasCounter) {
             if (bytes.size() < counterAt + 4) {
@@ -94,7 +99,7 @@ inline Masked MaskCounter(const std::string &bytes, bool modelFile, short binary
     std::string header = bytes.substr(0, headerEnd);
     std::string kindText;
     if (modelFile) {
-        if (header == "File Version 9")
+        if (header == TextHeader(kOldModelFileText) + std::to_string(kOldLayoutVersion))
             return out;
         kindText = "Strova Model File";
         hasCounter = true;
@@ -112,7 +117,7 @@ inline Masked MaskCounter(const std::string &bytes, bool modelFile, short binary
     if (!modelFile)
         for (const SideKind &k : kSideKinds)
             if (kindText == k.text)
-                hasCounter = headerVersion >= k.counterFrom;
+                hasCounter = Since(headerVersion, k.counterFrom);
     if (!hasCounter)
         return out;
     size_t lineEnd = bytes.find('\n', headerEnd + 1);

@@ -5,6 +5,7 @@
 #include "model_files.hpp"
 #include "test_access.h"
 
+#include "FileFormat.hpp"
 #include "StrovaGeometry.h"
 #include "StrovaGrid.h"
 #include "StrovaIJSurface.h"
@@ -101,7 +102,7 @@ TEST_F(ReferenceSurfaceFileTest, GeometriesFindTheirSurfacesAgainInEveryFormAndL
         EXPECT_EQ(readBottom->Identifier(), bottom->Identifier());
         EXPECT_EQ(readTop->IsA(), S_StrovaReferenceSurface);
         // Version 9 keeps no kind, and the coordinates inline with no identifier.
-        bool kinds = c.version >= 10;
+        bool kinds = Since(c.version, kSurfaceKindFrom);
         EXPECT_EQ(readTop->Type(), kinds ? StrovaSurface::HORIZON : StrovaSurface::AUXILLIARY);
         EXPECT_EQ(readBottom->Type(), kinds ? StrovaSurface::UNCONFORMITY : StrovaSurface::AUXILLIARY);
         EXPECT_EQ(readTop->ParentModel(), read.get());
@@ -109,19 +110,19 @@ TEST_F(ReferenceSurfaceFileTest, GeometriesFindTheirSurfacesAgainInEveryFormAndL
         StrovaIJSurface *ij = readTop->NthIJSurface(0);
         EXPECT_EQ(ij->ParentSurface(), readTop);
         EXPECT_EQ(ij->ParentModel(), read.get());
-        if (c.version >= 23) {
+        if (Since(c.version, kIJSurfacesFrom)) {
             EXPECT_EQ(ij->Identifier(), top->NthIJSurface(0)->Identifier());
         } else {
             EXPECT_NE(ij->Identifier(), top->NthIJSurface(0)->Identifier());
         }
-        if (c.version != 9) {
+        if (!IsOldestWritten(c.version)) {
             EXPECT_EQ(ij->Geometry()->Identifier(), top->NthIJSurface(0)->Geometry()->Identifier());
         }
         EXPECT_EQ(ij->Geometry()->IsLoaded(), 1);
         EXPECT_EQ(ij->ZValueAt(1, 1), 130.0f);
         EXPECT_EQ(read->AnyFileTruncated(), 0);
 
-        if (c.version <= 27) {
+        if (Before(c.version, kModelGeometriesFrom)) {
             // Model-level geometries are not in files of this layout: geometries
             // made on the surfaces read give the same depths.
             EXPECT_EQ(read->GeometryCount(), 0);

@@ -388,10 +388,10 @@ protected:
     {
         std::string axis = Ints({0, 0, 2}) + Float32(0.0f) + Float32(0.0f);
         std::string bytes = Int32(g);
-        if (version < 32)
+        if (Before(version, kGridLegacyFieldsDroppedFrom))
             bytes += Float32(0.0f);
         bytes += Ints({0, 2}) + axis + axis;
-        if (version < 32)
+        if (Before(version, kGridLegacyFieldsDroppedFrom))
             bytes += Int32(0);
         return bytes;
     }
@@ -399,10 +399,10 @@ protected:
     {
         std::string axis = Lines({"; Grid Axis", "0", "0", "2", "0", "0"});
         std::string text = Lines({"; Grid", N(g)});
-        if (version < 32)
+        if (Before(version, kGridLegacyFieldsDroppedFrom))
             text += Lines({"0"});
         text += Lines({"0", "2"}) + axis + axis;
-        if (version < 32)
+        if (Before(version, kGridLegacyFieldsDroppedFrom))
             text += Lines({"0"});
         return text;
     }
@@ -463,14 +463,14 @@ TEST_F(SurfaceRecordTest, BinaryAndTextRecordsAtEachLayout)
         ASSERT_EQ(read->IJSurfaceCount(), 1);
         StrovaIJSurface *readIJ = read->NthIJSurface(0);
         EXPECT_EQ(readIJ->ParentSurface(), nullptr);
-        if (c.version >= 23) {
+        if (Since(c.version, kIJSurfacesFrom)) {
             EXPECT_EQ(readIJ->Identifier(), s);
         } else {
             EXPECT_NE(readIJ->Identifier(), s);
         }
         EXPECT_EQ(readIJ->Grid()->Identifier(), g);
         EXPECT_EQ(readIJ->Geometry()->Grid(), readIJ->Grid());
-        if (c.version > 13) {
+        if (Since(c.version, kGeometryFilesFrom)) {
             EXPECT_EQ(readIJ->Geometry()->Identifier(), t);
         }
         EXPECT_EQ(readIJ->Grid()->Axis(1)->Count(), 2);
@@ -479,9 +479,9 @@ TEST_F(SurfaceRecordTest, BinaryAndTextRecordsAtEachLayout)
         EXPECT_EQ(read->ParentModel(), model);
         EXPECT_EQ(readIJ->ParentSurface(), read.get());
         EXPECT_EQ(readIJ->ParentModel(), model);
-        if (c.version > 13) {
+        if (Since(c.version, kGeometryFilesFrom)) {
             std::string again = Written(*read, c.binary, c.version);
-            if (c.version >= 23) {
+            if (Since(c.version, kIJSurfacesFrom)) {
                 EXPECT_EQ(again, c.bytes);
             } else {
                 EXPECT_EQ(again.size(), c.bytes.size());

@@ -7,6 +7,7 @@
 #include "model_files.hpp"
 #include "test_access.h"
 
+#include "FileFormat.hpp"
 #include "StrovaArrayFloat.h"
 #include "StrovaArrayInt.h"
 #include "StrovaGeometry.h"
@@ -130,7 +131,7 @@ void ExpectModel(StrovaModel *model, const Built &b, int version)
     EXPECT_EQ(std::vector<int>(codes, codes + 5), kCodes);
 
     StrovaGeometry *geometry = model->GridGeometryIdentifiedBy(b.geometryId);
-    if (version < 28) {
+    if (Before(version, kModelGeometriesFrom)) {
         EXPECT_EQ(geometry, nullptr);
         EXPECT_EQ(surface->NthIJSurface(0)->SurfaceCellCount(), 0);
         return;

@@ -449,7 +449,7 @@ protected:
             bytes += form.Int(tsurf->NthVertex(v)->Identifier());
             for (int k = 0; k < 3; k++)
                 bytes += form.Float(xyz[3 * v + k]);
-            if (version <= 31)
+            if (Before(version, kTSurfVertexLinkDroppedFrom))
                 bytes += form.Int(0);
         }
         bytes += form.Int(2);

@@ -7,6 +7,7 @@
 #include "structure_fixture.hpp"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "StrovaBlockUnit.h"
 #include "StrovaGeobody.h"
 #include "StrovaGeobodyPart.h"
@@ -371,7 +372,7 @@ TEST_F(WellboreCellTest, AReopenedModelLinksTheCellsToItsOwnWellbore)
             ASSERT_NE(opened->NthStrovaBlock(0)->NthStrovaBlockUnit(0), nullptr);
             StrovaGeometry *g = opened->NthStrovaBlock(0)->NthStrovaBlockUnit(0)->GridGeometry(0);
             ASSERT_NE(g, nullptr);
-            const bool atOnce = !delayed || c.version == 9;
+            const bool atOnce = !delayed || IsOldestWritten(c.version);
             EXPECT_EQ(g->IsLoaded(), atOnce ? 1 : 0);
             EXPECT_EQ(BagCount(first), atOnce ? 1 : 0);
             if (!atOnce) {
@@ -384,7 +385,7 @@ TEST_F(WellboreCellTest, AReopenedModelLinksTheCellsToItsOwnWellbore)
             int i = 0, j = 0, k = 0;
             g->NthWellboreCell(0)->CellIndex(g, i, j, k);
             EXPECT_EQ(Triple(i, j, k), Triple(3, 4, 2));
-            if (c.version != 9) {
+            if (!IsOldestWritten(c.version)) {
                 EXPECT_EQ(g->Unload(), 1);
                 EXPECT_EQ(BagCount(first), 0);
             }

@@ -8,6 +8,7 @@
 #include "structure_fixture.hpp"
 
 #include "Extra.hpp"
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaArray.h"
 #include "StrovaArrayByte.h"
@@ -591,7 +592,7 @@ protected:
         EXPECT_FLOAT_EQ(x, 12);
         EXPECT_FLOAT_EQ(y, 22);
         EXPECT_FLOAT_EQ(z, -300);
-        if (version >= 30) {
+        if (Since(version, kMeasuredDepthsFrom)) {
             EXPECT_FLOAT_EQ(md, 320);
         }
 
@@ -625,7 +626,7 @@ protected:
         EXPECT_EQ(bytes->Value()[2], 250);
         EXPECT_EQ(shorts->Value()[1], 65535);
         EXPECT_STREQ(floats->PropertyName()->String(), "gr");
-        if (version >= 20) {
+        if (Since(version, kWellborePropertyIdsFrom)) {
             EXPECT_EQ(
                 listed->NthStrovaWellboreProperty(0)->Identifier(),
                 model->NthStrovaWellbore(0)->NthStrovaWellboreSampling(0)->NthStrovaWellboreProperty(0)->Identifier());

@@ -5,6 +5,7 @@
 
 #include "wireframe_fixture.hpp"
 
+#include "FileFormat.hpp"
 #include "StrovaEdgeSet.h"
 #include "StrovaPolyLine.h"
 #include "StrovaPolyLineNode.h"
@@ -387,7 +388,7 @@ TEST_F(WireframeFileTest, RecordIsExactAtEachVersionInBothFormsAndReadsBack)
         EXPECT_EQ(read->TrimVertexLocatedBy(0.0f, 0.0f, 0.0f), nullptr);
         // A record of 28 holds no bounds: they read as 0.
         std::vector<float> expectedBounds(bounds, bounds + 10);
-        if (k.version == 28)
+        if (Before(k.version, kWireframeBoundsFrom))
             expectedBounds.assign(10, 0.0f);
         EXPECT_EQ(Bounds(read.get()), expectedBounds);
     }

@@ -117,7 +117,7 @@ void ExpectLoop(StrovaModel *model, StrovaTrimLoop *loop, const std::vector<int>
 // its loops again with RelinkTrimLoops.
 void ExpectModel(StrovaModel *model, const Built &b, int version = 36)
 {
-    const bool ownersStored = version != 28;
+    const bool ownersStored = !(Since(version, kWireframeRecordsFrom) && Before(version, kBusinessOwnersFrom));
     ASSERT_EQ(model->IsWireframeLoaded(), 1);
     StrovaReferenceSurface *first = model->ReferenceSurfaceIdentifiedBy(b.firstId);
     StrovaReferenceSurface *second = model->ReferenceSurfaceIdentifiedBy(b.secondId);

@@ -5,6 +5,7 @@
 
 #include "every_kind.hpp"
 
+#include "FileFormat.hpp"
 #include "SKVString.h"
 #include "StrovaBlockUnit.h"
 #include "StrovaColor.h"
@@ -200,7 +201,7 @@ void CheckCoordinates(Failures &f, StrovaModel *model, bool changed)
                  {0, changed ? 1.5f : 1.0f, 2});
     ExpectValues(f, "trajectory Y", path->StrovaGetYValue(), path->StrovaGetYValueLength(), {0, 1, 2});
     ExpectValues(f, "trajectory Z", path->StrovaGetZValue(), path->StrovaGetZValueLength(), {0, 10, 20});
-    if (model->Context()->FileVersion() >= 30)
+    if (Since(model->Context()->FileVersion(), kMeasuredDepthsFrom))
         ExpectValues(f, "trajectory MD", path->MDValue(), path->MDValueLength(), {1000, 1010, 1020});
 }
 
