@@ -4,6 +4,7 @@
 #include "SKVString.h"
 #include "Extra.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 
 #include <climits>
 #include <cmath>
@@ -55,14 +56,8 @@ StrovaColor::StrovaColor(StrovaContext *contextIn, float redIn, float greenIn, f
 StrovaColor::StrovaColor(StrovaContext *contextIn, FILE *archiveFile)
     : StrovaColor(contextIn, 0.0f, 0.0f, 0.0f, nullptr)
 {
-    if (Before(context->ReadFileVersion(), kColorsFrom))
-        return;
-    ReadRecordName(context, archiveFile, colorName);
-    myfscanf(context, archiveFile, &red);
-    myfscanf(context, archiveFile, &green);
-    bool endedBefore = RecordEndedBefore(archiveFile);
-    myfscanf(context, archiveFile, &blue);
-    CheckRecordEnd(context, archiveFile, endedBefore);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaColor::~StrovaColor()
@@ -112,10 +107,23 @@ STROVABOOL StrovaColor::IsOfType(_StrovaObjectType thisType)
 
 void StrovaColor::Archive(StrovaContext *contextIn, FILE *archiveFile)
 {
-    if (Before(contextIn->FileVersion(), kColorsFrom))
+    RecordWriter writer(contextIn, archiveFile, contextIn->FileVersion());
+    Fields(writer);
+}
+
+// Files before kColorsFrom hold no colours: nothing is read or written.
+template <class Walk>
+void StrovaColor::Fields(Walk &w)
+{
+    if (Before(w.Version(), kColorsFrom))
         return;
-    WriteRecordName(contextIn, archiveFile, colorName->String());
-    myfprintf(contextIn, archiveFile, red);
-    myfprintf(contextIn, archiveFile, green);
-    myfprintf(contextIn, archiveFile, blue);
+    w.Name(colorName);
+    w.Field(red);
+    w.Field(green);
+    bool endedBefore = false;
+    if constexpr (Walk::kReading)
+        endedBefore = RecordEndedBefore(w.File());
+    w.Field(blue);
+    if constexpr (Walk::kReading)
+        CheckRecordEnd(w.Context(), w.File(), endedBefore);
 }

@@ -45,6 +45,9 @@ private:
     float green;
     float blue;
     StrovaContext *context;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

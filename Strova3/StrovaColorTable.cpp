@@ -6,6 +6,7 @@
 #include "StrovaModel.h"
 #include "Extra.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -83,8 +84,8 @@ StrovaColorTable::StrovaColorTable(StrovaContext *context, FILE *archiveFile)
       hasChanged(0), isLoaded(0), parentModel(nullptr)
 {
     isA = S_StrovaColorTable;
-    ReadId(context, archiveFile);
-    myfscanf(context, archiveFile, &role);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaColorTable::~StrovaColorTable()
@@ -223,9 +224,8 @@ int StrovaColorTable::Version(STROVABOOL reload)
 void StrovaColorTable::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
-    myfcomment(context, archiveFile, "; Color Table");
-    myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, role);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
     // Records are written from kColorTablesFrom on only; none before has a
     // side file.
     if (Before(context->FileVersion(), kColorTablesFrom))
@@ -240,6 +240,19 @@ void StrovaColorTable::Archive(FILE *archiveFile)
             DropMemory();
         }
     }
+}
+
+// The rows are kept in the side file, which the writer saves after the
+// record.
+template <class Walk>
+void StrovaColorTable::Fields(Walk &w)
+{
+    w.Comment("; Color Table");
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
+    else
+        w.Field(uniqueID);
+    w.Field(role);
 }
 
 void StrovaColorTable::Relink(StrovaObject *model)

@@ -81,6 +81,9 @@ private:
     STROVABOOL hasChanged;
     STROVABOOL isLoaded;
     StrovaModel *parentModel;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaIdTree.h"
@@ -13,6 +14,7 @@
 #include "cSetStrovaModelPropertyGroup.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -33,28 +35,8 @@ StrovaModelPropertyGroup::StrovaModelPropertyGroup(StrovaContext *context, FILE 
       groups(new cBagStrovaPropertyGroup()), isLocked(0), propertyGroupsID(nullptr)
 {
     isA = S_StrovaModelPropertyGroup;
-    ReadId(context, archiveFile);
-    ReadRecordName(context, archiveFile, groupName);
-    context->StrovaProgress(groupName->NonNullString());
-    if (Since(context->ReadFileVersion(), kPropertyLockFrom)) {
-        short stored = 0;
-        myfscanf(context, archiveFile, &stored);
-        isLocked = stored != 0 ? 1 : 0;
-    }
-    int stored = 0;
-    myfscanf(context, archiveFile, &stored);
-    if (stored != 0 && !myfreadfailed(context)) {
-        if (!myfcountfits(context, archiveFile, stored, 4, 2)) {
-            myfreadfailure(context);
-        } else {
-            propertyGroupsID = new cBagInt();
-            for (int i = 0; i < stored && !myfreadfailed(context); i++) {
-                int identifier = 0;
-                myfscanf(context, archiveFile, &identifier);
-                *propertyGroupsID += identifier;
-            }
-        }
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
     if (context->modelPropertyGroups != nullptr)
         context->modelPropertyGroups->Add(this);
 }
@@ -137,26 +119,41 @@ STROVABOOL StrovaModelPropertyGroup::IsOfType(_StrovaObjectType thisType)
 void StrovaModelPropertyGroup::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
-    int v = context->FileVersion();
     context->StrovaProgress(groupName->NonNullString());
-    myfcomment(context, archiveFile, "; StrovaModelPropertyGroup");
-    myfprintf(context, archiveFile, uniqueID);
-    WriteRecordName(context, archiveFile, groupName->String());
-    if (Since(v, kPropertyLockFrom))
-        myfprintf(context, archiveFile, static_cast<short>(isLocked));
-    bool blockUnitsOnly = Before(v, kModelGroupOwnersFrom);
-    int stored = 0;
-    for (int i = 0; i < groups->Count(); i++) {
-        StrovaPropertyGroup *group = groups->NthObject(i);
-        if (group != nullptr && (!blockUnitsOnly || group->ParentBlockUnit() != nullptr))
-            stored++;
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// The reader keeps the group identifiers until Relink. Before
+// kModelGroupOwnersFrom only groups of block units are stored.
+template <class Walk>
+void StrovaModelPropertyGroup::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Comment("; StrovaModelPropertyGroup");
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
+    else
+        w.Field(uniqueID);
+    w.Name(groupName);
+    if constexpr (Walk::kReading)
+        w.Context()->StrovaProgress(groupName->NonNullString());
+    if (Since(version, kPropertyLockFrom)) {
+        w.Field(isLocked);
+        if constexpr (Walk::kReading)
+            isLocked = isLocked != 0 ? 1 : 0;
     }
-    myfprintf(context, archiveFile, stored);
-    for (int i = 0; i < groups->Count(); i++) {
-        StrovaPropertyGroup *group = groups->NthObject(i);
-        if (group != nullptr && (!blockUnitsOnly || group->ParentBlockUnit() != nullptr))
-            myfprintf(context, archiveFile, group->Identifier());
+    std::vector<StrovaPropertyGroup *> stored;
+    if constexpr (!Walk::kReading) {
+        bool blockUnitsOnly = Before(version, kModelGroupOwnersFrom);
+        for (int i = 0; i < groups->Count(); i++) {
+            StrovaPropertyGroup *group = groups->NthObject(i);
+            if (group != nullptr && (!blockUnitsOnly || group->ParentBlockUnit() != nullptr))
+                stored.push_back(group);
+        }
     }
+    w.Identifiers(
+        propertyGroupsID, static_cast<int>(stored.size()), [&stored](int i) { return IdentifierOf(stored[i]); }, 4, 2);
 }
 
 // The groups are found in the load's tree of every property group read,

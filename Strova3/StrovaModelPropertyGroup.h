@@ -43,6 +43,9 @@ private:
     STROVABOOL isLocked;
     // The stored group identifiers, only between reading and relink.
     cBagInt *propertyGroupsID;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaBlock.h"
 #include "StrovaBlockUnit.h"
@@ -144,24 +145,8 @@ StrovaPropertyGroup::StrovaPropertyGroup(StrovaContext *contextIn, FILE *archive
     : StrovaHistoryObject(contextIn), STROVA_PROPERTY_GROUP_FIELDS(contextIn, nullptr)
 {
     isA = S_StrovaPropertyGroup;
-    int v = contextIn->ReadFileVersion();
-    ReadId(contextIn, archiveFile);
-    ReadRecordName(contextIn, archiveFile, groupName);
-    if (Since(v, kPropertyLockFrom)) {
-        short stored = 0;
-        myfscanf(contextIn, archiveFile, &stored);
-        isLocked = stored != 0 ? 1 : 0;
-    }
-    myfscanf(contextIn, archiveFile, &blockUnitID);
-    if (!myfreadfailed(contextIn)) {
-        if (Since(v, kPropertyGroupStepsFrom)) {
-            timeSteps->UnArchive(contextIn, archiveFile);
-        } else {
-            new StrovaTimeStepGroup(kDefaultStepName, this);
-            properties = new cSetStrovaProperty();
-            properties->UnArchive(contextIn, archiveFile);
-        }
-    }
+    RecordReader reader(contextIn, archiveFile, contextIn->ReadFileVersion());
+    Fields(reader);
     if (contextIn->propertyGroups != nullptr)
         contextIn->propertyGroups->Add(this);
 }
@@ -308,22 +293,42 @@ STROVABOOL StrovaPropertyGroup::IsOfType(_StrovaObjectType thisType)
 
 void StrovaPropertyGroup::Archive(FILE *archiveFile)
 {
-    int v = context->FileVersion();
-    myfcomment(context, archiveFile, "; Block Unit Property Group");
-    myfprintf(context, archiveFile, uniqueID);
-    WriteRecordName(context, archiveFile, groupName->String());
-    if (Since(v, kPropertyLockFrom))
-        myfprintf(context, archiveFile, static_cast<short>(isLocked));
-    int ownerId = 0;
-    if (blockUnit != nullptr)
-        ownerId = blockUnit->Identifier();
-    else if (bodyPart != nullptr)
-        ownerId = bodyPart->Identifier();
-    myfprintf(context, archiveFile, ownerId);
-    if (Since(v, kPropertyGroupStepsFrom))
-        timeSteps->Archive(context, archiveFile);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// The owner is a block unit or a geobody part; the reader keeps its
+// identifier until Relink.
+template <class Walk>
+void StrovaPropertyGroup::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Comment("; Block Unit Property Group");
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
     else
-        ArchiveOldLayout(archiveFile);
+        w.Field(uniqueID);
+    w.Name(groupName);
+    if (Since(version, kPropertyLockFrom)) {
+        w.Field(isLocked);
+        if constexpr (Walk::kReading)
+            isLocked = isLocked != 0 ? 1 : 0;
+    }
+    StrovaObject *owner = blockUnit;
+    if (owner == nullptr)
+        owner = bodyPart;
+    w.Link(blockUnitID, owner);
+    if (w.Failed())
+        return;
+    if (Since(version, kPropertyGroupStepsFrom)) {
+        w.Set(*timeSteps);
+    } else if constexpr (Walk::kReading) {
+        new StrovaTimeStepGroup(kDefaultStepName, this);
+        properties = new cSetStrovaProperty();
+        properties->UnArchive(w.Context(), w.File());
+    } else {
+        ArchiveOldLayout(w.File());
+    }
 }
 
 // The model writes the units' groups in model order, so a property that an

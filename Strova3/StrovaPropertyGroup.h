@@ -106,6 +106,9 @@ private:
     // Holds properties only while an old group record is read and relinked,
     // or while a version 9 record is written.
     cSetStrovaProperty *properties;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaBlockUnit.h"
 #include "StrovaContext.h"
@@ -31,27 +32,8 @@ StrovaTimeStepGroup::StrovaTimeStepGroup(StrovaContext *context, FILE *archiveFi
       isLocked(0), propertyID(nullptr)
 {
     isA = S_StrovaTimeStepGroup;
-    ReadId(context, archiveFile);
-    ReadRecordName(context, archiveFile, timeStepName);
-    if (Since(context->ReadFileVersion(), kPropertyLockFrom)) {
-        short stored = 0;
-        myfscanf(context, archiveFile, &stored);
-        isLocked = stored != 0 ? 1 : 0;
-    }
-    int stored = 0;
-    myfscanf(context, archiveFile, &stored);
-    if (stored != 0 && !myfreadfailed(context)) {
-        if (!myfcountfits(context, archiveFile, stored, 4, 2)) {
-            myfreadfailure(context);
-        } else {
-            propertyID = new cBagInt();
-            for (int i = 0; i < stored && !myfreadfailed(context); i++) {
-                int identifier = 0;
-                myfscanf(context, archiveFile, &identifier);
-                *propertyID += identifier;
-            }
-        }
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
     if (context->timeStepGroups != nullptr)
         context->timeStepGroups->Add(this);
 }
@@ -131,17 +113,27 @@ STROVABOOL StrovaTimeStepGroup::IsOfType(_StrovaObjectType thisType)
 void StrovaTimeStepGroup::Archive(FILE *archiveFile)
 {
     StrovaContext *context = group->Context();
-    myfcomment(context, archiveFile, "; StrovaTimeStepGroup");
-    myfprintf(context, archiveFile, uniqueID);
-    WriteRecordName(context, archiveFile, timeStepName->String());
-    if (Since(context->FileVersion(), kPropertyLockFrom))
-        myfprintf(context, archiveFile, static_cast<short>(isLocked));
-    int count = properties->Count();
-    myfprintf(context, archiveFile, count);
-    for (int i = 0; i < count; i++) {
-        StrovaProperty *property = properties->NthObject(i);
-        myfprintf(context, archiveFile, property != nullptr ? property->Identifier() : 0);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// The reader keeps the property identifiers until Relink.
+template <class Walk>
+void StrovaTimeStepGroup::Fields(Walk &w)
+{
+    w.Comment("; StrovaTimeStepGroup");
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
+    else
+        w.Field(uniqueID);
+    w.Name(timeStepName);
+    if (Since(w.Version(), kPropertyLockFrom)) {
+        w.Field(isLocked);
+        if constexpr (Walk::kReading)
+            isLocked = isLocked != 0 ? 1 : 0;
     }
+    w.Identifiers(
+        propertyID, properties->Count(), [this](int i) { return IdentifierOf(properties->NthObject(i)); }, 4, 2);
 }
 
 // The group's own owner is asked first; a property of another owner is

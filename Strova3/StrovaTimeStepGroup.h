@@ -44,6 +44,9 @@ private:
     STROVABOOL isLocked;
     // The stored property identifiers, only between reading and relink.
     cBagInt *propertyID;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "NewPropertyValues.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaArray.h"
 #include "StrovaArrayByte.h"
 #include "StrovaArrayFloat.h"
@@ -101,27 +102,8 @@ StrovaWellboreProperty::StrovaWellboreProperty(StrovaContext *context, FILE *arc
     : StrovaHistoryObject(context), parentSampling(nullptr), data(nullptr)
 {
     isA = S_StrovaWellboreProperty;
-    int version = context->ReadFileVersion();
-    int typeCode = S_StrovaArrayFloat;
-    if (Since(version, kTypedArraysFrom)) {
-        if (Since(version, kWellborePropertyIdsFrom))
-            ReadId(context, archiveFile);
-        myfscanf(context, archiveFile, &typeCode);
-    }
-    switch (typeCode) {
-    case S_StrovaArrayShort:
-        data = new StrovaArrayShort(context, archiveFile);
-        break;
-    case S_StrovaArrayInt:
-        data = new StrovaArrayInt(context, archiveFile);
-        break;
-    case S_StrovaArrayByte:
-        data = new StrovaArrayByte(context, archiveFile);
-        break;
-    default:
-        data = new StrovaArrayFloat(context, archiveFile);
-        break;
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
     if (context->wellboreProperties != nullptr)
         context->wellboreProperties->Add(this);
 }
@@ -162,11 +144,46 @@ STROVABOOL StrovaWellboreProperty::IsOfType(_StrovaObjectType thisType)
 void StrovaWellboreProperty::Archive(FILE *archiveFile)
 {
     StrovaContext *context = ModelOf(parentSampling)->Context();
-    myfcomment(context, archiveFile, "; Wellbore Property");
-    if (Since(context->FileVersion(), kWellborePropertyIdsFrom))
-        myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, static_cast<int>(data->IsA()));
-    data->Archive(archiveFile);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// The writer writes no version before kTypedArraysFrom.
+template <class Walk>
+void StrovaWellboreProperty::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Comment("; Wellbore Property");
+    int typeCode = Walk::kReading ? S_StrovaArrayFloat : data->IsA();
+    if (Since(version, kTypedArraysFrom)) {
+        if (Since(version, kWellborePropertyIdsFrom)) {
+            if constexpr (Walk::kReading)
+                ReadId(w.Context(), w.File());
+            else
+                w.Field(uniqueID);
+        }
+        w.Field(typeCode);
+    }
+    if constexpr (!Walk::kReading) {
+        data->Archive(w.File());
+    } else {
+        StrovaContext *context = w.Context();
+        FILE *archiveFile = w.File();
+        switch (typeCode) {
+        case S_StrovaArrayShort:
+            data = new StrovaArrayShort(context, archiveFile);
+            break;
+        case S_StrovaArrayInt:
+            data = new StrovaArrayInt(context, archiveFile);
+            break;
+        case S_StrovaArrayByte:
+            data = new StrovaArrayByte(context, archiveFile);
+            break;
+        default:
+            data = new StrovaArrayFloat(context, archiveFile);
+            break;
+        }
+    }
 }
 
 void StrovaWellboreProperty::Relink(StrovaObject *sampling)

@@ -44,6 +44,9 @@ private:
 
     StrovaWellboreSampling *parentSampling;
     StrovaArray *data;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif
