@@ -2,6 +2,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaArrayFragment.h"
 #include "StrovaArrayFragmentBoxes.inl"
@@ -61,17 +62,30 @@ StrovaArray::StrovaArray(StrovaContext *context, FILE *archiveFile)
       arrayVersion(-1), fragments(nullptr)
 {
     isA = S_StrovaArray;
-    int version = context->ReadFileVersion();
-    ReadRecordName(context, archiveFile, propertyName);
-    ReadRecordName(context, archiveFile, propertyType);
-    ReadRecordName(context, archiveFile, unitOfMeasure);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
+}
+
+// The fields every array record begins with; the typed array's own follow.
+template <class Walk>
+void StrovaArray::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Name(propertyName);
+    w.Name(propertyType);
+    w.Name(unitOfMeasure);
     if (Since(version, kTypedArraysFrom)) {
-        short flag = 0;
-        myfscanf(context, archiveFile, &flag);
-        cellCentered = flag ? 1 : 0;
+        short flag = static_cast<short>(cellCentered);
+        w.Field(flag);
+        if constexpr (Walk::kReading)
+            cellCentered = flag ? 1 : 0;
     }
-    if (Since(version, kPropertyFilesFrom))
-        ReadId(context, archiveFile);
+    if (Since(version, kPropertyFilesFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(w.Context(), w.File());
+        else
+            w.Field(uniqueID);
+    }
 }
 
 StrovaArray::~StrovaArray()
@@ -248,15 +262,12 @@ void StrovaArray::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
     int version = context->FileVersion();
-    WriteRecordName(context, archiveFile, propertyName->String());
-    WriteRecordName(context, archiveFile, propertyType->String());
-    WriteRecordName(context, archiveFile, unitOfMeasure->String());
-    myfprintf(context, archiveFile, static_cast<short>(cellCentered));
+    RecordWriter writer(context, archiveFile, version);
+    Fields(writer);
     // Below kPropertyFilesFrom only the old layout is written, its values
     // inline.
     if (Before(version, kPropertyFilesFrom))
         return;
-    myfprintf(context, archiveFile, uniqueID);
 
     if (IsLoaded()) {
         if (!context->DelayedPropertyLoad() || hasChanged || parentModel->propertyActionImmediate)

@@ -86,6 +86,12 @@ protected:
     StrovaModel *parentModel;
     int arrayVersion;
     cSetStrovaArrayFragment *fragments;
+
+private:
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif
