@@ -312,6 +312,17 @@ void ReadInline(StrovaContext *context, FILE *file, short cellCentered, T **valu
         ReadValues(context, file, nullptr, cellCentered, 0, value, length);
 }
 
+// The values a record holds inline, plain and whole, in model files before
+// kPropertyFilesFrom, read or written by the record's walk (RecordWalk.hpp).
+template <class Walk, class T, class ReadPrevious>
+void InlineValues(Walk &w, StrovaArray *array, T *&value, int &valueLength, T nullValue, ReadPrevious readPrevious)
+{
+    if constexpr (Walk::kReading)
+        ReadValues(w.Context(), w.File(), nullptr, array->CellCentered(), 0, &value, &valueLength);
+    else
+        WriteInline(w.Context(), w.File(), array, value, valueLength, nullValue, readPrevious);
+}
+
 // The lookup table a record names by identifier, found in the model it is
 // relinked into (or else its own).
 inline StrovaLookup *LookupOf(StrovaModel *model, StrovaObject *parent, int lookupId)
