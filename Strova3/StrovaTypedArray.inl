@@ -303,15 +303,6 @@ void Accept(T *&value, int &valueLength, T &nullValue, T nullValueIn, T *valueAr
     valueLength = count;
 }
 
-// Model files before kPropertyFilesFrom hold the values inline in the
-// record, plain.
-template <class T>
-void ReadInline(StrovaContext *context, FILE *file, short cellCentered, T **value, int *length)
-{
-    if (Before(context->ReadFileVersion(), kPropertyFilesFrom))
-        ReadValues(context, file, nullptr, cellCentered, 0, value, length);
-}
-
 // The values a record holds inline, plain and whole, in model files before
 // kPropertyFilesFrom, read or written by the record's walk (RecordWalk.hpp).
 template <class Walk, class T, class ReadPrevious>
