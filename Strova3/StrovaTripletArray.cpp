@@ -3,6 +3,7 @@
 #include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaContextState.hpp"
 #include "StrovaCoordinateSystem.h"
@@ -101,15 +102,8 @@ StrovaTripletArray::StrovaTripletArray(StrovaContext *contextIn, FILE *archiveFi
       arrayVersion(0), iNodes(0), jNodes(0), vertices(nullptr), context(contextIn)
 {
     isA = S_StrovaTripletArray;
-    myfscanf(context, archiveFile, &missingValue);
-    if (Since(context->ReadFileVersion(), kGeometryFilesFrom)) {
-        ReadId(context, archiveFile);
-        return;
-    }
-    // Older model files hold the coordinates inline and plain.
-    if (ReadBlock(archiveFile, &xValue, &xValueLength, 0) && ReadBlock(archiveFile, &yValue, &yValueLength, 0))
-        ReadBlock(archiveFile, &zValue, &zValueLength, 0);
-    loaded = 1;
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaTripletArray::~StrovaTripletArray()
@@ -544,17 +538,9 @@ void StrovaTripletArray::SetGrid(StrovaGrid *newGrid)
 
 void StrovaTripletArray::Archive(FILE *archiveFile)
 {
-    myfcomment(context, archiveFile, "; Triplet Array");
-    myfprintf(context, archiveFile, missingValue);
-    if (Before(context->FileVersion(), kGeometryFilesFrom)) {
-        ReadForInlineRecord();
-        WriteBlock(context, archiveFile, xValue, xValueLength, 0);
-        WriteBlock(context, archiveFile, yValue, yValueLength, 0);
-        WriteBlock(context, archiveFile, zValue, zValueLength, 0);
-        return;
-    }
-    myfprintf(context, archiveFile, uniqueID);
-    if (parentModel == nullptr)
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+    if (Before(context->FileVersion(), kGeometryFilesFrom) || parentModel == nullptr)
         return;
     if (loaded) {
         if (!context->DelayedGeometryLoad() || hasChanged || parentModel->geometryActionImmediate)
@@ -565,6 +551,38 @@ void StrovaTripletArray::Archive(FILE *archiveFile)
             WriteData();
             DropMemory();
         }
+    }
+}
+
+template <class Walk>
+void StrovaTripletArray::Fields(Walk &w)
+{
+    w.Comment("; Triplet Array");
+    w.Field(missingValue);
+    if (Since(w.Version(), kGeometryFilesFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(w.Context(), w.File());
+        else
+            w.Field(uniqueID);
+        return;
+    }
+    // Older model files hold the coordinates inline and plain.
+    if constexpr (!Walk::kReading)
+        ReadForInlineRecord();
+    if (Block(w, xValue, xValueLength, 0) && Block(w, yValue, yValueLength, 0))
+        Block(w, zValue, zValueLength, 0);
+    if constexpr (Walk::kReading)
+        loaded = 1;
+}
+
+template <class Walk>
+bool StrovaTripletArray::Block(Walk &w, float *&values, int &length, STROVABOOL compress)
+{
+    if constexpr (Walk::kReading) {
+        return ReadBlock(w.File(), &values, &length, compress);
+    } else {
+        WriteBlock(w.Context(), w.File(), values, length, compress);
+        return true;
     }
 }
 
