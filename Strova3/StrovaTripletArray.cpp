@@ -585,6 +585,9 @@ bool StrovaTripletArray::Block(Walk &w, float *&values, int &length, STROVABOOL 
         return true;
     }
 }
+// The quadruplet array walks its depths with them too.
+template bool StrovaTripletArray::Block(RecordReader &, float *&, int &, STROVABOOL);
+template bool StrovaTripletArray::Block(RecordWriter &, float *&, int &, STROVABOOL);
 
 // The old layout, the only one written below kGeometryFilesFrom, holds the
 // coordinates inline and has no side file: what is read for it stays in
@@ -598,26 +601,11 @@ void StrovaTripletArray::ReadForInlineRecord()
         ReadData(from, 0);
 }
 
+// Only the newest triplet file is written.
 void StrovaTripletArray::ArchiveData(FILE *archiveFile)
 {
-    WriteBlock(context, archiveFile, xValue, xValueLength, 1);
-    WriteBlock(context, archiveFile, yValue, yValueLength, 1);
-    WriteBlock(context, archiveFile, zValue, zValueLength, 1);
-    if (vertices == nullptr || iNodes <= 0) {
-        myfprintf(context, archiveFile, 0);
-        return;
-    }
-    myfprintf(context, archiveFile, iNodes);
-    myfprintf(context, archiveFile, jNodes);
-    size_t entries = static_cast<size_t>(iNodes) * static_cast<size_t>(jNodes);
-    for (size_t e = 0; e < entries; e++) {
-        if (vertices[e] == nullptr) {
-            myfprintf(context, archiveFile, 0);
-        } else {
-            myfprintf(context, archiveFile, 1);
-            vertices[e]->Archive(context, archiveFile, 1);
-        }
-    }
+    RecordWriter writer(context, archiveFile, kTripletFileVersion);
+    DataFields(writer);
 }
 
 STROVABOOL StrovaTripletArray::ReadBlock(FILE *archiveFile, float **target, int *length, STROVABOOL compress)
@@ -653,36 +641,52 @@ STROVABOOL StrovaTripletArray::ReadBlock(FILE *archiveFile, float **target, int 
 
 void StrovaTripletArray::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
-    STROVABOOL compress = Since(fileVersion, kTripletFileCompressionFrom) ? 1 : 0;
-    if (!ReadBlock(archiveFile, &xValue, &xValueLength, compress) ||
-        !ReadBlock(archiveFile, &yValue, &yValueLength, compress) ||
-        !ReadBlock(archiveFile, &zValue, &zValueLength, compress))
+    RecordReader reader(context, archiveFile, fileVersion);
+    DataFields(reader);
+}
+
+// The triplet file's body, by the triplet file's version.
+template <class Walk>
+void StrovaTripletArray::DataFields(Walk &w)
+{
+    const int version = w.Version();
+    STROVABOOL compress = Since(version, kTripletFileCompressionFrom) ? 1 : 0;
+    if (!Block(w, xValue, xValueLength, compress) || !Block(w, yValue, yValueLength, compress) ||
+        !Block(w, zValue, zValueLength, compress))
         return;
-    if (Since(fileVersion, kTripletFileSplitPointsFrom)) {
-        ClearSplitNodes();
-        int storedI = 0;
-        myfscanf(context, archiveFile, &storedI);
+    if (Since(version, kTripletFileSplitPointsFrom)) {
+        if constexpr (Walk::kReading)
+            ClearSplitNodes();
+        int storedI = vertices != nullptr && iNodes > 0 ? iNodes : 0;
+        w.Field(storedI);
         if (storedI > 0) {
-            int storedJ = 0;
-            myfscanf(context, archiveFile, &storedJ);
+            int storedJ = jNodes;
+            w.Field(storedJ);
             long long entries = static_cast<long long>(storedI) * storedJ;
-            // Each entry holds at least its flag.
-            if (storedJ < 0 || !myfcountfits(context, archiveFile, entries, 4, 2)) {
-                myfreadfailure(context);
-                return;
+            if constexpr (Walk::kReading) {
+                // Each entry holds at least its flag.
+                if (storedJ < 0 || !myfcountfits(context, w.File(), entries, 4, 2)) {
+                    myfreadfailure(context);
+                    return;
+                }
+                iNodes = storedI;
+                jNodes = storedJ;
+                vertices = new StrovaSplitPoint *[entries > 0 ? entries : 1]();
             }
-            iNodes = storedI;
-            jNodes = storedJ;
-            vertices = new StrovaSplitPoint *[entries > 0 ? entries : 1]();
             for (long long e = 0; e < entries; e++) {
-                int flag = 0;
-                myfscanf(context, archiveFile, &flag);
-                if (flag != 0)
-                    vertices[e] = new StrovaSplitPoint(context, archiveFile, compress);
+                int flag = vertices[e] != nullptr ? 1 : 0;
+                w.Field(flag);
+                if (flag == 0)
+                    continue;
+                if constexpr (Walk::kReading)
+                    vertices[e] = new StrovaSplitPoint(context, w.File(), compress);
+                else
+                    vertices[e]->Archive(context, w.File(), compress);
             }
         }
     }
-    loaded = 1;
+    if constexpr (Walk::kReading)
+        loaded = 1;
 }
 
 void StrovaTripletArray::DropMemory()

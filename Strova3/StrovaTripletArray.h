@@ -118,6 +118,10 @@ private:
     // constructor alike (RecordWalk.hpp).
     template <class Walk>
     void Fields(Walk &w);
+    // The triplet file's body in file order, for ArchiveData and
+    // UnArchiveData alike.
+    template <class Walk>
+    void DataFields(Walk &w);
 };
 
 #endif
