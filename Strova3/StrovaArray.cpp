@@ -337,13 +337,8 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
 
     int version = ReadHeaderVersion(context, file);
     state.CountReads(file);
-    if (Since(version, kPropertyFileCounterFrom)) {
-        // A counter cut short leaves the one held.
-        int counter = 0;
-        myfscanf(context, file, &counter);
-        if (!myfreadfailed(context))
-            arrayVersion = counter;
-    }
+    RecordReader reader(context, file, version);
+    DataHeaderFields(reader);
     if (!versionOnly && !myfreadfailed(context)) {
         if (toLoad != nullptr)
             toLoad->UnArchiveData(file, version);
@@ -420,8 +415,8 @@ STROVABOOL StrovaArray::WriteData()
         oldFile = fopen(ReadablePath(name).c_str(), parentModel->currentBinary ? "rb" : "r");
         if (oldFile != nullptr) {
             oldVersion = ReadHeaderVersion(context, oldFile);
-            if (Since(oldVersion, kPropertyFileCounterFrom))
-                myfscanf(context, oldFile, &arrayVersion);
+            RecordReader oldReader(context, oldFile, oldVersion);
+            DataHeaderFields(oldReader);
             if (myfreadfailed(context))
                 arrayVersion = counterBefore;
         }
@@ -437,7 +432,8 @@ STROVABOOL StrovaArray::WriteData()
     StreamBuffer buffer(file);
     WriteSideFileHeader(file, parentModel->currentBinary, kPropertyFileText, kPropertyFileVersion);
     arrayVersion = NextSaveCounter(arrayVersion);
-    myfprintf(context, file, arrayVersion);
+    RecordWriter writer(context, file, kPropertyFileVersion);
+    DataHeaderFields(writer);
     ArchiveData(file, oldFile, oldVersion);
     myfendmarker(context, file);
     if (oldFile != nullptr)
@@ -445,6 +441,22 @@ STROVABOOL StrovaArray::WriteData()
 
     auto undo = [this, counterBefore] { arrayVersion = counterBefore; };
     return PutFileInPlace(file, writing, name, parentModel->saveBatch, undo) ? 1 : fail();
+}
+
+// What follows the data file's header, by the data file's version; the
+// values follow it. Only the newest data file is written.
+template <class Walk>
+void StrovaArray::DataHeaderFields(Walk &w)
+{
+    if (Since(w.Version(), kPropertyFileCounterFrom)) {
+        // A counter cut short leaves the one held.
+        int counter = arrayVersion;
+        w.Field(counter);
+        if constexpr (Walk::kReading) {
+            if (!w.Failed())
+                arrayVersion = counter;
+        }
+    }
 }
 
 // Read as the previous model file's version stored the values: a save sets

@@ -92,6 +92,10 @@ private:
     // constructor alike (RecordWalk.hpp).
     template <class Walk>
     void Fields(Walk &w);
+    // The data file's fields before its values, for WriteData and ReadData
+    // alike.
+    template <class Walk>
+    void DataHeaderFields(Walk &w);
 };
 
 #endif
