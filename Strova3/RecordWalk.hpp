@@ -101,6 +101,9 @@ public:
     // A counted string the record owns; the reader makes it.
     void String(SKVString *&text) { text->Archive(context_, stream_); }
     void Field(double &value) { myfprintf(context_, stream_, value); }
+    // The coded arrays' bytes and 16-bit values.
+    void Field(unsigned char &value) { myfprintf(context_, stream_, value); }
+    void Field(unsigned short &value) { myfprintf(context_, stream_, value); }
 
 private:
     StrovaContext *context_;
@@ -213,6 +216,9 @@ public:
         text = new SKVString(context_, stream_);
     }
     void Field(double &value) { myfscanf(context_, stream_, &value); }
+    // The coded arrays' bytes and 16-bit values.
+    void Field(unsigned char &value) { myfscanf(context_, stream_, &value); }
+    void Field(unsigned short &value) { myfscanf(context_, stream_, &value); }
 
 private:
     StrovaContext *context_;

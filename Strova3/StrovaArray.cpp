@@ -2,6 +2,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaArrayFragment.h"
 #include "StrovaArrayFragmentBoxes.inl"
@@ -61,17 +62,30 @@ StrovaArray::StrovaArray(StrovaContext *context, FILE *archiveFile)
       arrayVersion(-1), fragments(nullptr)
 {
     isA = S_StrovaArray;
-    int version = context->ReadFileVersion();
-    ReadRecordName(context, archiveFile, propertyName);
-    ReadRecordName(context, archiveFile, propertyType);
-    ReadRecordName(context, archiveFile, unitOfMeasure);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
+}
+
+// The fields every array record begins with; the typed array's own follow.
+template <class Walk>
+void StrovaArray::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Name(propertyName);
+    w.Name(propertyType);
+    w.Name(unitOfMeasure);
     if (Since(version, kTypedArraysFrom)) {
-        short flag = 0;
-        myfscanf(context, archiveFile, &flag);
-        cellCentered = flag ? 1 : 0;
+        short flag = static_cast<short>(cellCentered);
+        w.Field(flag);
+        if constexpr (Walk::kReading)
+            cellCentered = flag ? 1 : 0;
     }
-    if (Since(version, kPropertyFilesFrom))
-        ReadId(context, archiveFile);
+    if (Since(version, kPropertyFilesFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(w.Context(), w.File());
+        else
+            w.Field(uniqueID);
+    }
 }
 
 StrovaArray::~StrovaArray()
@@ -248,15 +262,12 @@ void StrovaArray::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
     int version = context->FileVersion();
-    WriteRecordName(context, archiveFile, propertyName->String());
-    WriteRecordName(context, archiveFile, propertyType->String());
-    WriteRecordName(context, archiveFile, unitOfMeasure->String());
-    myfprintf(context, archiveFile, static_cast<short>(cellCentered));
+    RecordWriter writer(context, archiveFile, version);
+    Fields(writer);
     // Below kPropertyFilesFrom only the old layout is written, its values
     // inline.
     if (Before(version, kPropertyFilesFrom))
         return;
-    myfprintf(context, archiveFile, uniqueID);
 
     if (IsLoaded()) {
         if (!context->DelayedPropertyLoad() || hasChanged || parentModel->propertyActionImmediate)
@@ -326,13 +337,8 @@ STROVABOOL StrovaArray::ReadData(char *basePathName, STROVABOOL versionOnly, Str
 
     int version = ReadHeaderVersion(context, file);
     state.CountReads(file);
-    if (Since(version, kPropertyFileCounterFrom)) {
-        // A counter cut short leaves the one held.
-        int counter = 0;
-        myfscanf(context, file, &counter);
-        if (!myfreadfailed(context))
-            arrayVersion = counter;
-    }
+    RecordReader reader(context, file, version);
+    DataHeaderFields(reader);
     if (!versionOnly && !myfreadfailed(context)) {
         if (toLoad != nullptr)
             toLoad->UnArchiveData(file, version);
@@ -409,8 +415,8 @@ STROVABOOL StrovaArray::WriteData()
         oldFile = fopen(ReadablePath(name).c_str(), parentModel->currentBinary ? "rb" : "r");
         if (oldFile != nullptr) {
             oldVersion = ReadHeaderVersion(context, oldFile);
-            if (Since(oldVersion, kPropertyFileCounterFrom))
-                myfscanf(context, oldFile, &arrayVersion);
+            RecordReader oldReader(context, oldFile, oldVersion);
+            DataHeaderFields(oldReader);
             if (myfreadfailed(context))
                 arrayVersion = counterBefore;
         }
@@ -426,7 +432,8 @@ STROVABOOL StrovaArray::WriteData()
     StreamBuffer buffer(file);
     WriteSideFileHeader(file, parentModel->currentBinary, kPropertyFileText, kPropertyFileVersion);
     arrayVersion = NextSaveCounter(arrayVersion);
-    myfprintf(context, file, arrayVersion);
+    RecordWriter writer(context, file, kPropertyFileVersion);
+    DataHeaderFields(writer);
     ArchiveData(file, oldFile, oldVersion);
     myfendmarker(context, file);
     if (oldFile != nullptr)
@@ -434,6 +441,22 @@ STROVABOOL StrovaArray::WriteData()
 
     auto undo = [this, counterBefore] { arrayVersion = counterBefore; };
     return PutFileInPlace(file, writing, name, parentModel->saveBatch, undo) ? 1 : fail();
+}
+
+// What follows the data file's header, by the data file's version; the
+// values follow it. Only the newest data file is written.
+template <class Walk>
+void StrovaArray::DataHeaderFields(Walk &w)
+{
+    if (Since(w.Version(), kPropertyFileCounterFrom)) {
+        // A counter cut short leaves the one held.
+        int counter = arrayVersion;
+        w.Field(counter);
+        if constexpr (Walk::kReading) {
+            if (!w.Failed())
+                arrayVersion = counter;
+        }
+    }
 }
 
 // Read as the previous model file's version stored the values: a save sets

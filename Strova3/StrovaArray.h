@@ -86,6 +86,16 @@ protected:
     StrovaModel *parentModel;
     int arrayVersion;
     cSetStrovaArrayFragment *fragments;
+
+private:
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
+    // The data file's fields before its values, for WriteData and ReadData
+    // alike.
+    template <class Walk>
+    void DataHeaderFields(Walk &w);
 };
 
 #endif

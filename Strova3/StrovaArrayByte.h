@@ -60,6 +60,12 @@ protected:
     StrovaLookup *lookupTable;
     int valueLength;
     int lookupId;
+
+private:
+    // The record's fields after the array's common ones, in file order, for
+    // Archive and the reading constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "StrovaArrayDouble.h"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
@@ -12,8 +13,8 @@ StrovaArrayDouble::StrovaArrayDouble(StrovaContext *context, FILE *archiveFile)
     : StrovaArray(context, archiveFile), nullValue(0), value(nullptr), valueLength(0)
 {
     isA = S_StrovaArrayDouble;
-    myfscanf(context, archiveFile, &nullValue);
-    ReadInline(context, archiveFile, cellCentered, &value, &valueLength);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaArrayDouble::~StrovaArrayDouble()
@@ -65,10 +66,17 @@ void StrovaArrayDouble::Archive(FILE *archiveFile)
 {
     StrovaArray::Archive(archiveFile);
     StrovaContext *context = parentModel->Context();
-    myfprintf(context, archiveFile, nullValue);
-    if (Since(context->FileVersion(), kPropertyFilesFrom))
-        return;
-    WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// The fields after the array's common ones.
+template <class Walk>
+void StrovaArrayDouble::Fields(Walk &w)
+{
+    w.Field(nullValue);
+    if (Before(w.Version(), kPropertyFilesFrom))
+        InlineValues(w, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });
 }
 
 void StrovaArrayDouble::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)

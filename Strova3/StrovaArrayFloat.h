@@ -66,6 +66,12 @@ protected:
     float nullValue;
     float *value;
     int valueLength;
+
+private:
+    // The record's fields after the array's common ones, in file order, for
+    // Archive and the reading constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "FileFormat.hpp"
 #include "Extra.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
 #include "StrovaGridAxis.h"
@@ -103,22 +104,25 @@ void StrovaQuadrupletArray::XYZMDAt(int i, float &x, float &y, float &z, float &
 void StrovaQuadrupletArray::ArchiveData(FILE *archiveFile)
 {
     StrovaTripletArray::ArchiveData(archiveFile);
-    if (Before(context->FileVersion(), kMeasuredDepthsFrom))
-        return;
-    if (mdValue == nullptr || mdValueLength <= 0) {
-        myfprintf(context, archiveFile, 0);
-        return;
-    }
-    myfprintf(context, archiveFile, mdValueLength);
-    myfprintf(context, archiveFile, mdValue, mdValueLength, 1);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    DataFields(writer);
 }
 
 void StrovaQuadrupletArray::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
     StrovaTripletArray::UnArchiveData(archiveFile, fileVersion);
-    if (myfreadfailed(context) || Before(context->ReadFileVersion(), kMeasuredDepthsFrom))
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    DataFields(reader);
+}
+
+// What follows the triplet file's body, by the model's version (the walk's):
+// the measured depths, run-length coded.
+template <class Walk>
+void StrovaQuadrupletArray::DataFields(Walk &w)
+{
+    if (w.Failed() || Before(w.Version(), kMeasuredDepthsFrom))
         return;
-    ReadBlock(archiveFile, &mdValue, &mdValueLength, 1);
+    Block(w, mdValue, mdValueLength, 1);
 }
 
 void StrovaQuadrupletArray::DropMemory()

@@ -37,6 +37,12 @@ protected:
 
     float *mdValue;
     int mdValueLength;
+
+private:
+    // The data after the triplet file's body, in file order, for
+    // ArchiveData and UnArchiveData alike (RecordWalk.hpp).
+    template <class Walk>
+    void DataFields(Walk &w);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaTriangleVertex.h"
 #include "StrovaTriangulatedSurface.h"
@@ -22,11 +23,8 @@ StrovaTriangleFace::StrovaTriangleFace(StrovaTriangleVertex **v)
 // The stored values wait for the relink, which turns them into vertices.
 StrovaTriangleFace::StrovaTriangleFace(StrovaContext *context, FILE *archiveFile)
 {
-    for (int i = 0; i < 3; i++) {
-        int stored = 0;
-        myfscanf(context, archiveFile, &stored);
-        vertices[i].stored = stored;
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaTriangleFace::~StrovaTriangleFace() {}
@@ -64,15 +62,28 @@ StrovaTriangleFace *StrovaTriangleFace::CrossFace(int ordinal)
 // face list.
 void StrovaTriangleFace::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    bool positions = Since(context->FileVersion(), kTSurfFacePositionsFrom);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Three corners, each a position in the vertex list (an identifier before
+// kTSurfFacePositionsFrom); the reader keeps the stored value for Relink.
+template <class Walk>
+void StrovaTriangleFace::Fields(Walk &w)
+{
+    const bool positions = Since(w.Version(), kTSurfFacePositionsFrom);
     for (int i = 0; i < 3; i++) {
-        StrovaTriangleVertex *corner = vertices[i].vertex;
-        int stored;
-        if (corner == nullptr)
-            stored = positions ? -1 : 0;
-        else
-            stored = positions ? corner->ndx : corner->Identifier();
-        myfprintf(context, archiveFile, stored);
+        int stored = 0;
+        if constexpr (!Walk::kReading) {
+            StrovaTriangleVertex *corner = vertices[i].vertex;
+            if (corner == nullptr)
+                stored = positions ? -1 : 0;
+            else
+                stored = positions ? corner->ndx : corner->Identifier();
+        }
+        w.Field(stored);
+        if constexpr (Walk::kReading)
+            vertices[i].stored = stored;
     }
 }
 

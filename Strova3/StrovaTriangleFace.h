@@ -51,6 +51,10 @@ private:
     // then), and enters the face in its corners' face lists.
     bool ResolveCorners(StrovaTriangulatedSurface *surface);
     void EnterCorners();
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaTriangleFace.h"
 #include "cSetStrovaTriangleFace.h"
@@ -36,18 +37,30 @@ StrovaTriangleVertex::StrovaTriangleVertex(StrovaContext *context, FILE *archive
     : StrovaObject(context), faceCount(0), faceAllocated(0), faces(nullptr), x(0.0f), y(0.0f), z(0.0f), u(kNoParameter),
       v(kNoParameter), ndx(-1)
 {
-    ReadId(context, archiveFile);
-    myfscanf(context, archiveFile, &x);
-    myfscanf(context, archiveFile, &y);
-    myfscanf(context, archiveFile, &z);
-    int version = context->ReadFileVersion();
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
+}
+
+// The link flag of older files is written 0: its pair, which no vertex
+// keeps, is only ever read.
+template <class Walk>
+void StrovaTriangleVertex::Fields(Walk &w)
+{
+    const int version = w.Version();
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
+    else
+        w.Field(uniqueID);
+    w.Field(x);
+    w.Field(y);
+    w.Field(z);
     if (Before(version, kTSurfVertexLinkDroppedFrom)) {
         int linked = 0;
-        myfscanf(context, archiveFile, &linked);
+        w.Field(linked);
         if (linked != 0 && Since(version, kTSurfVertexLinkPairFrom)) {
             int dropped = 0;
-            myfscanf(context, archiveFile, &dropped);
-            myfscanf(context, archiveFile, &dropped);
+            w.Field(dropped);
+            w.Field(dropped);
         }
     }
 }
@@ -159,12 +172,8 @@ void StrovaTriangleVertex::DropSelf(cSetStrovaTriangleFace *faceSet)
 
 void StrovaTriangleVertex::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, x);
-    myfprintf(context, archiveFile, y);
-    myfprintf(context, archiveFile, z);
-    if (Before(context->FileVersion(), kTSurfVertexLinkDroppedFrom))
-        myfprintf(context, archiveFile, 0);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
 }
 
 void StrovaTriangleVertex::Relink(StrovaObject *object)

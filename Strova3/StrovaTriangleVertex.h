@@ -58,6 +58,10 @@ private:
     // Makes room at once for the number of faces counted in faceCount, in the
     // steps of five the list grows by, and empties the list.
     void ReserveCountedFaces();
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "FileFormat.hpp"
 #include "Extra.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaContextState.hpp"
 #include "StrovaCoordinateSystem.h"
@@ -101,15 +102,8 @@ StrovaTripletArray::StrovaTripletArray(StrovaContext *contextIn, FILE *archiveFi
       arrayVersion(0), iNodes(0), jNodes(0), vertices(nullptr), context(contextIn)
 {
     isA = S_StrovaTripletArray;
-    myfscanf(context, archiveFile, &missingValue);
-    if (Since(context->ReadFileVersion(), kGeometryFilesFrom)) {
-        ReadId(context, archiveFile);
-        return;
-    }
-    // Older model files hold the coordinates inline and plain.
-    if (ReadBlock(archiveFile, &xValue, &xValueLength, 0) && ReadBlock(archiveFile, &yValue, &yValueLength, 0))
-        ReadBlock(archiveFile, &zValue, &zValueLength, 0);
-    loaded = 1;
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaTripletArray::~StrovaTripletArray()
@@ -544,17 +538,9 @@ void StrovaTripletArray::SetGrid(StrovaGrid *newGrid)
 
 void StrovaTripletArray::Archive(FILE *archiveFile)
 {
-    myfcomment(context, archiveFile, "; Triplet Array");
-    myfprintf(context, archiveFile, missingValue);
-    if (Before(context->FileVersion(), kGeometryFilesFrom)) {
-        ReadForInlineRecord();
-        WriteBlock(context, archiveFile, xValue, xValueLength, 0);
-        WriteBlock(context, archiveFile, yValue, yValueLength, 0);
-        WriteBlock(context, archiveFile, zValue, zValueLength, 0);
-        return;
-    }
-    myfprintf(context, archiveFile, uniqueID);
-    if (parentModel == nullptr)
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+    if (Before(context->FileVersion(), kGeometryFilesFrom) || parentModel == nullptr)
         return;
     if (loaded) {
         if (!context->DelayedGeometryLoad() || hasChanged || parentModel->geometryActionImmediate)
@@ -568,6 +554,41 @@ void StrovaTripletArray::Archive(FILE *archiveFile)
     }
 }
 
+template <class Walk>
+void StrovaTripletArray::Fields(Walk &w)
+{
+    w.Comment("; Triplet Array");
+    w.Field(missingValue);
+    if (Since(w.Version(), kGeometryFilesFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(w.Context(), w.File());
+        else
+            w.Field(uniqueID);
+        return;
+    }
+    // Older model files hold the coordinates inline and plain.
+    if constexpr (!Walk::kReading)
+        ReadForInlineRecord();
+    if (Block(w, xValue, xValueLength, 0) && Block(w, yValue, yValueLength, 0))
+        Block(w, zValue, zValueLength, 0);
+    if constexpr (Walk::kReading)
+        loaded = 1;
+}
+
+template <class Walk>
+bool StrovaTripletArray::Block(Walk &w, float *&values, int &length, STROVABOOL compress)
+{
+    if constexpr (Walk::kReading) {
+        return ReadBlock(w.File(), &values, &length, compress);
+    } else {
+        WriteBlock(w.Context(), w.File(), values, length, compress);
+        return true;
+    }
+}
+// The quadruplet array walks its depths with them too.
+template bool StrovaTripletArray::Block(RecordReader &, float *&, int &, STROVABOOL);
+template bool StrovaTripletArray::Block(RecordWriter &, float *&, int &, STROVABOOL);
+
 // The old layout, the only one written below kGeometryFilesFrom, holds the
 // coordinates inline and has no side file: what is read for it stays in
 // memory.
@@ -580,26 +601,11 @@ void StrovaTripletArray::ReadForInlineRecord()
         ReadData(from, 0);
 }
 
+// Only the newest triplet file is written.
 void StrovaTripletArray::ArchiveData(FILE *archiveFile)
 {
-    WriteBlock(context, archiveFile, xValue, xValueLength, 1);
-    WriteBlock(context, archiveFile, yValue, yValueLength, 1);
-    WriteBlock(context, archiveFile, zValue, zValueLength, 1);
-    if (vertices == nullptr || iNodes <= 0) {
-        myfprintf(context, archiveFile, 0);
-        return;
-    }
-    myfprintf(context, archiveFile, iNodes);
-    myfprintf(context, archiveFile, jNodes);
-    size_t entries = static_cast<size_t>(iNodes) * static_cast<size_t>(jNodes);
-    for (size_t e = 0; e < entries; e++) {
-        if (vertices[e] == nullptr) {
-            myfprintf(context, archiveFile, 0);
-        } else {
-            myfprintf(context, archiveFile, 1);
-            vertices[e]->Archive(context, archiveFile, 1);
-        }
-    }
+    RecordWriter writer(context, archiveFile, kTripletFileVersion);
+    DataFields(writer);
 }
 
 STROVABOOL StrovaTripletArray::ReadBlock(FILE *archiveFile, float **target, int *length, STROVABOOL compress)
@@ -635,36 +641,52 @@ STROVABOOL StrovaTripletArray::ReadBlock(FILE *archiveFile, float **target, int 
 
 void StrovaTripletArray::UnArchiveData(FILE *archiveFile, int fileVersion)
 {
-    STROVABOOL compress = Since(fileVersion, kTripletFileCompressionFrom) ? 1 : 0;
-    if (!ReadBlock(archiveFile, &xValue, &xValueLength, compress) ||
-        !ReadBlock(archiveFile, &yValue, &yValueLength, compress) ||
-        !ReadBlock(archiveFile, &zValue, &zValueLength, compress))
+    RecordReader reader(context, archiveFile, fileVersion);
+    DataFields(reader);
+}
+
+// The triplet file's body, by the triplet file's version.
+template <class Walk>
+void StrovaTripletArray::DataFields(Walk &w)
+{
+    const int version = w.Version();
+    STROVABOOL compress = Since(version, kTripletFileCompressionFrom) ? 1 : 0;
+    if (!Block(w, xValue, xValueLength, compress) || !Block(w, yValue, yValueLength, compress) ||
+        !Block(w, zValue, zValueLength, compress))
         return;
-    if (Since(fileVersion, kTripletFileSplitPointsFrom)) {
-        ClearSplitNodes();
-        int storedI = 0;
-        myfscanf(context, archiveFile, &storedI);
+    if (Since(version, kTripletFileSplitPointsFrom)) {
+        if constexpr (Walk::kReading)
+            ClearSplitNodes();
+        int storedI = vertices != nullptr && iNodes > 0 ? iNodes : 0;
+        w.Field(storedI);
         if (storedI > 0) {
-            int storedJ = 0;
-            myfscanf(context, archiveFile, &storedJ);
+            int storedJ = jNodes;
+            w.Field(storedJ);
             long long entries = static_cast<long long>(storedI) * storedJ;
-            // Each entry holds at least its flag.
-            if (storedJ < 0 || !myfcountfits(context, archiveFile, entries, 4, 2)) {
-                myfreadfailure(context);
-                return;
+            if constexpr (Walk::kReading) {
+                // Each entry holds at least its flag.
+                if (storedJ < 0 || !myfcountfits(context, w.File(), entries, 4, 2)) {
+                    myfreadfailure(context);
+                    return;
+                }
+                iNodes = storedI;
+                jNodes = storedJ;
+                vertices = new StrovaSplitPoint *[entries > 0 ? entries : 1]();
             }
-            iNodes = storedI;
-            jNodes = storedJ;
-            vertices = new StrovaSplitPoint *[entries > 0 ? entries : 1]();
             for (long long e = 0; e < entries; e++) {
-                int flag = 0;
-                myfscanf(context, archiveFile, &flag);
-                if (flag != 0)
-                    vertices[e] = new StrovaSplitPoint(context, archiveFile, compress);
+                int flag = vertices[e] != nullptr ? 1 : 0;
+                w.Field(flag);
+                if (flag == 0)
+                    continue;
+                if constexpr (Walk::kReading)
+                    vertices[e] = new StrovaSplitPoint(context, w.File(), compress);
+                else
+                    vertices[e]->Archive(context, w.File(), compress);
             }
         }
     }
-    loaded = 1;
+    if constexpr (Walk::kReading)
+        loaded = 1;
 }
 
 void StrovaTripletArray::DropMemory()

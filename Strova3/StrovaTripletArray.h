@@ -105,9 +105,23 @@ protected:
     // Reads one stored coordinate block (count, then values) into target;
     // 0 and nothing held when the count cannot be right for this array.
     STROVABOOL ReadBlock(FILE *archiveFile, float **target, int *length, STROVABOOL compress);
+    // One coordinate block, read with ReadBlock or written (false when the
+    // read fails).
+    template <class Walk>
+    bool Block(Walk &w, float *&values, int &length, STROVABOOL compress);
     int GridNodeCount();
     // The grid axis (0 or 1) that makes the coordinate calculated, -1 when none.
     int CalculatingAxis(int coordinate);
+
+private:
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
+    // The triplet file's body in file order, for ArchiveData and
+    // UnArchiveData alike.
+    template <class Walk>
+    void DataFields(Walk &w);
 };
 
 #endif

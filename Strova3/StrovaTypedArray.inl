@@ -303,13 +303,15 @@ void Accept(T *&value, int &valueLength, T &nullValue, T nullValueIn, T *valueAr
     valueLength = count;
 }
 
-// Model files before kPropertyFilesFrom hold the values inline in the
-// record, plain.
-template <class T>
-void ReadInline(StrovaContext *context, FILE *file, short cellCentered, T **value, int *length)
+// The values a record holds inline, plain and whole, in model files before
+// kPropertyFilesFrom, read or written by the record's walk (RecordWalk.hpp).
+template <class Walk, class T, class ReadPrevious>
+void InlineValues(Walk &w, StrovaArray *array, T *&value, int &valueLength, T nullValue, ReadPrevious readPrevious)
 {
-    if (Before(context->ReadFileVersion(), kPropertyFilesFrom))
-        ReadValues(context, file, nullptr, cellCentered, 0, value, length);
+    if constexpr (Walk::kReading)
+        ReadValues(w.Context(), w.File(), nullptr, array->CellCentered(), 0, &value, &valueLength);
+    else
+        WriteInline(w.Context(), w.File(), array, value, valueLength, nullValue, readPrevious);
 }
 
 // The lookup table a record names by identifier, found in the model it is

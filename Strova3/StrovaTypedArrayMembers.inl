@@ -6,6 +6,8 @@
 // family once and keeps only what is its own. Include after
 // StrovaTypedArray.inl, with `using namespace StrovaTypedArray`.
 
+#include "RecordWalk.hpp"
+
 // The run-length writer's fields of a float or int array.
 #define STROVA_WRITE_BEHIND(Kind)                                                                                      \
     writeBehindBuffer, writeBehindPos, writeBehindAllocated, writeBehindCount, writeBehind##Kind, writeBehindState
@@ -75,8 +77,8 @@
           writeBehindCount(0), writeBehind##Kind(0), writeBehindState(0), nullValue(0), value(nullptr), valueLength(0) \
     {                                                                                                                  \
         isA = S_##Class;                                                                                               \
-        myfscanf(context, archiveFile, &nullValue);                                                                    \
-        ReadInline(context, archiveFile, cellCentered, &value, &valueLength);                                          \
+        RecordReader reader(context, archiveFile, context->ReadFileVersion());                                         \
+        Fields(reader);                                                                                                \
     }                                                                                                                  \
                                                                                                                        \
     Class::~Class()                                                                                                    \
@@ -99,10 +101,17 @@
     {                                                                                                                  \
         StrovaArray::Archive(archiveFile);                                                                             \
         StrovaContext *context = parentModel->Context();                                                               \
-        myfprintf(context, archiveFile, nullValue);                                                                    \
-        if (Since(context->FileVersion(), kPropertyFilesFrom))                                                         \
-            return;                                                                                                    \
-        WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); }); \
+        RecordWriter writer(context, archiveFile, context->FileVersion());                                             \
+        Fields(writer);                                                                                                \
+    }                                                                                                                  \
+                                                                                                                       \
+    /* The fields after the array's common ones. */                                                                    \
+    template <class Walk>                                                                                              \
+    void Class::Fields(Walk &w)                                                                                        \
+    {                                                                                                                  \
+        w.Field(nullValue);                                                                                            \
+        if (Before(w.Version(), kPropertyFilesFrom))                                                                   \
+            InlineValues(w, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });               \
     }                                                                                                                  \
                                                                                                                        \
     void Class::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)                                    \
@@ -182,9 +191,8 @@
           lookupId(0)                                                                                                  \
     {                                                                                                                  \
         isA = S_##Class;                                                                                               \
-        myfscanf(context, archiveFile, &nullValue);                                                                    \
-        myfscanf(context, archiveFile, &lookupId);                                                                     \
-        ReadInline(context, archiveFile, cellCentered, &value, &valueLength);                                          \
+        RecordReader reader(context, archiveFile, context->ReadFileVersion());                                         \
+        Fields(reader);                                                                                                \
     }                                                                                                                  \
                                                                                                                        \
     Class::~Class()                                                                                                    \
@@ -212,12 +220,18 @@
     {                                                                                                                  \
         StrovaArray::Archive(archiveFile);                                                                             \
         StrovaContext *context = parentModel->Context();                                                               \
-        myfprintf(context, archiveFile, nullValue);                                                                    \
-        myfprintf(context, archiveFile,                                                                                \
-                  lookupTable != nullptr ? static_cast<StrovaObject *>(lookupTable)->Identifier() : 0);                \
-        if (Since(context->FileVersion(), kPropertyFilesFrom))                                                         \
-            return;                                                                                                    \
-        WriteInline(context, archiveFile, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); }); \
+        RecordWriter writer(context, archiveFile, context->FileVersion());                                             \
+        Fields(writer);                                                                                                \
+    }                                                                                                                  \
+                                                                                                                       \
+    /* The fields after the array's common ones. */                                                                    \
+    template <class Walk>                                                                                              \
+    void Class::Fields(Walk &w)                                                                                        \
+    {                                                                                                                  \
+        w.Field(nullValue);                                                                                            \
+        w.Link(lookupId, lookupTable);                                                                                 \
+        if (Before(w.Version(), kPropertyFilesFrom))                                                                   \
+            InlineValues(w, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });               \
     }                                                                                                                  \
                                                                                                                        \
     void Class::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)                                    \

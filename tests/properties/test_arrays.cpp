@@ -685,6 +685,77 @@ TEST_F(ArrayFileTest, Version9HoldsTheValuesInline)
     EXPECT_FALSE(FileExists(DataPath()));
 }
 
+// A double array's record holds its values inline and plain at version 9 and
+// its identifier from version 12 on; each reads back as written, in either
+// form, and is written again the same.
+TEST_F(ArrayFileTest, DoubleArrayRecordOnBothSidesOfTheDataFiles)
+{
+    Save(1);
+    WriteFileBytes(Path("record"), StringValue("d") + StringValue("t") + StringValue("u") + std::string(2, '\0') +
+                                       Int32(60) + Double64(-1.5));
+    StrovaTestAccess::SetBinary(context, 1);
+    StrovaTestAccess::SetReadVersion(context, 36);
+    FILE *record = fopen(Path("record").c_str(), "rb");
+    ASSERT_NE(record, nullptr);
+    DoubleArray *array = StrovaTestAccess::ReadRecord<DoubleArray>(context, record);
+    fclose(record);
+    arrays.emplace_back(array);
+    array->SetGrid(grid);
+    array->Relink(model);
+    const double values[6] = {0.5, 0.5, 1, 2, 2, 2.25};
+    array->SetValue(-1.5, const_cast<double *>(values));
+    std::string plain;
+    for (double v : values)
+        plain += Double64(v);
+    const std::string head = StringValue("d") + StringValue("t") + StringValue("u") + std::string(2, '\0');
+    struct Case
+    {
+        int version;
+        short binary;
+        std::string bytes; // binary only
+        bool inlineValues;
+    };
+    const Case cases[] = {
+        {9, 1, head + Double64(-1.5) + Int32(6) + plain, true},
+        {9, 0, "", true},
+        {36, 1, head + Int32(60) + Double64(-1.5), false},
+        {36, 0, "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.binary ? " binary" : " text"));
+        Save(c.binary, c.version);
+        record = fopen(Path("record").c_str(), c.binary ? "wb" : "w");
+        array->Archive(record);
+        fclose(record);
+        std::string written = ReadFileBytes(Path("record"));
+        if (c.binary) {
+            EXPECT_EQ(written, c.bytes);
+        }
+
+        StrovaTestAccess::SetReadVersion(context, c.version);
+        StrovaTestAccess::SetBinary(context, c.binary);
+        record = fopen(Path("record").c_str(), c.binary ? "rb" : "r");
+        std::unique_ptr<DoubleArray> read(StrovaTestAccess::ReadRecord<DoubleArray>(context, record));
+        EXPECT_EQ(fgetc(record), EOF);
+        fclose(record);
+        EXPECT_EQ(myfreadfailed(&context), 0);
+        EXPECT_STREQ(read->PropertyName()->String(), "d");
+        EXPECT_EQ(read->NullValue(), -1.5);
+        EXPECT_EQ(read->IsLoaded(), c.inlineValues ? 1 : 0);
+        if (c.inlineValues)
+            EXPECT_EQ(Raw(read->Value(), read->ValueLength()), Raw(values, 6));
+        else
+            EXPECT_EQ(read->Identifier(), 60);
+
+        read->SetGrid(grid);
+        read->Relink(model);
+        record = fopen(Path("again").c_str(), c.binary ? "wb" : "w");
+        read->Archive(record);
+        fclose(record);
+        EXPECT_EQ(ReadFileBytes(Path("again")), written);
+    }
+}
+
 // A version-9 save of an array whose values are not in memory reads them from
 // the previous model file's data file for the record and keeps them.
 TEST_F(ArrayFileTest, Version9SaveReadsUnloadedValuesFromThePreviousFile)

@@ -2,6 +2,7 @@
 // and opened again: the geometries find their surfaces by identifier and read
 // the same depths, with the surfaces' coordinates loaded at once or on demand.
 
+#include "big_endian.hpp"
 #include "model_files.hpp"
 #include "test_access.h"
 
@@ -188,6 +189,67 @@ TEST_F(ReferenceSurfaceFileTest, DelayedLoadingReadsTheSurfaceWhenTheGeometryLoa
         EXPECT_EQ(bottomCoordinates->IsLoaded(), 1);
         EXPECT_EQ(readBottom->NthIJSurface(0)->ZValueAt(0, 1), 180.0f);
         StrovaGeometry::LoadRefSurface(nullptr);
+    }
+}
+
+// Coordinates files of every layout read: version 1 plain, version 2 run-length
+// coded, version 3 coded with the split points after the coordinates. Only
+// the newest is written; the older ones are made from it by hand.
+TEST_F(ReferenceSurfaceFileTest, EveryCoordinatesFileLayoutReads)
+{
+    const float columns[3][4] = {{0, 1, 0, 1}, {0, 0, 1, 1}, {100, 110, 120, 130}};
+    for (short binary : {short(1), short(0)}) {
+        SCOPED_TRACE(binary ? "binary" : "text");
+        ASSERT_EQ(model->ArchiveModel(Text(modelPath), binary, 36), 1);
+        std::string name = modelPath + "." + std::to_string(top->NthIJSurface(0)->Geometry()->Identifier());
+        const std::string newest = ReadFileBytes(name);
+        const std::string end = binary ? StringValue("abracadabra jump jump") : "abracadabra jump jump\n";
+        // No split points: a count of 0 just before the end marker.
+        const std::string noSplits = binary ? Int32(0) : "0\n";
+        ASSERT_GT(newest.size(), end.size() + noSplits.size());
+        ASSERT_EQ(newest.substr(newest.size() - end.size() - noSplits.size()), noSplits + end);
+        const std::string coded = newest.substr(0, newest.size() - end.size() - noSplits.size());
+        const std::string headText = "Strova Triplet File";
+        size_t afterHeader = binary ? 1 + headText.size() : coded.find('\n') + 1;
+        auto header = [&](int version) {
+            return binary ? Byte(version) + headText : headText + " Version " + std::to_string(version) + "\n";
+        };
+        auto number = [&](float v) { return binary ? Float32(v) : std::to_string(static_cast<int>(v)) + "\n"; };
+        auto count = [&](int n) { return binary ? Int32(n) : std::to_string(n) + "\n"; };
+        std::string plain = count(7);
+        for (const auto &column : columns) {
+            plain += count(4);
+            for (float v : column)
+                plain += number(v);
+        }
+        struct Layout
+        {
+            int version;
+            std::string file;
+        };
+        const Layout layouts[] = {
+            {1, header(1) + plain + end},
+            {2, header(2) + coded.substr(afterHeader) + end},
+            {3, newest},
+        };
+        for (const Layout &layout : layouts) {
+            SCOPED_TRACE(layout.version);
+            WriteFileBytes(name, layout.file);
+            std::unique_ptr<StrovaModel> read = Reopen(0);
+            ASSERT_NE(read, nullptr);
+            StrovaTripletArray *coordinates = read->NthStrovaReferenceSurface(0)->NthIJSurface(0)->Geometry();
+            ASSERT_EQ(coordinates->IsLoaded(), 1);
+            if (layout.version == 1) {
+                EXPECT_EQ(coordinates->Version(0), 7);
+            }
+            for (int node = 0; node < 4; node++) {
+                float x, y, z;
+                coordinates->XYZAt(node % 2, node / 2, x, y, z);
+                EXPECT_EQ(x, columns[0][node]);
+                EXPECT_EQ(y, columns[1][node]);
+                EXPECT_EQ(z, columns[2][node]);
+            }
+        }
     }
 }
 
