@@ -16,6 +16,7 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 #include "SKVString.h"
+#include "StrovaContext.h"
 #include "cBagInt.h"
 
 #include <cstdio>
@@ -101,6 +102,21 @@ public:
     // A counted string the record owns; the reader makes it.
     void String(SKVString *&text) { text->Archive(context_, stream_); }
     void Field(double &value) { myfprintf(context_, stream_, value); }
+    // A name the record owns, also the progress text; the reader makes it a
+    // string of the name's own size.
+    void ProgressName(SKVString *&name)
+    {
+        const char *text = name->String();
+        context_->StrovaProgress(text != nullptr ? text : "");
+        WriteRecordName(context_, stream_, text);
+    }
+    // A set whose records close the record; the reader checks that the record
+    // is not cut short there.
+    template <class Records>
+    void ClosingSet(Records &set)
+    {
+        set.Archive(context_, stream_);
+    }
 
 private:
     StrovaContext *context_;
@@ -213,6 +229,12 @@ public:
         text = new SKVString(context_, stream_);
     }
     void Field(double &value) { myfscanf(context_, stream_, &value); }
+    void ProgressName(SKVString *&name) { ReadNamedRecordNameFitted(context_, stream_, name); }
+    template <class Records>
+    void ClosingSet(Records &set)
+    {
+        ReadClosingSet(context_, stream_, &set);
+    }
 
 private:
     StrovaContext *context_;
