@@ -117,6 +117,8 @@ public:
     {
         set.Archive(context_, stream_);
     }
+    // Floats stored as one array, run-length coded when compress is not 0.
+    void Floats(float *values, int count, short compress) { myfprintf(context_, stream_, values, count, compress); }
 
 private:
     StrovaContext *context_;
@@ -235,6 +237,7 @@ public:
     {
         ReadClosingSet(context_, stream_, &set);
     }
+    void Floats(float *values, int count, short compress) { myfscanf(context_, stream_, values, count, compress); }
 
 private:
     StrovaContext *context_;
