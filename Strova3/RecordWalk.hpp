@@ -16,6 +16,7 @@
 #include "Extra.hpp"
 #include "RecordFields.hpp"
 #include "SKVString.h"
+#include "StrovaContext.h"
 #include "cBagInt.h"
 
 #include <cstdio>
@@ -104,6 +105,23 @@ public:
     // The coded arrays' bytes and 16-bit values.
     void Field(unsigned char &value) { myfprintf(context_, stream_, value); }
     void Field(unsigned short &value) { myfprintf(context_, stream_, value); }
+    // A name the record owns, also the progress text; the reader makes it a
+    // string of the name's own size.
+    void ProgressName(SKVString *&name)
+    {
+        const char *text = name->String();
+        context_->StrovaProgress(text != nullptr ? text : "");
+        WriteRecordName(context_, stream_, text);
+    }
+    // A set whose records close the record; the reader checks that the record
+    // is not cut short there.
+    template <class Records>
+    void ClosingSet(Records &set)
+    {
+        set.Archive(context_, stream_);
+    }
+    // Floats stored as one array, run-length coded when compress is not 0.
+    void Floats(float *values, int count, short compress) { myfprintf(context_, stream_, values, count, compress); }
 
 private:
     StrovaContext *context_;
@@ -219,6 +237,13 @@ public:
     // The coded arrays' bytes and 16-bit values.
     void Field(unsigned char &value) { myfscanf(context_, stream_, &value); }
     void Field(unsigned short &value) { myfscanf(context_, stream_, &value); }
+    void ProgressName(SKVString *&name) { ReadNamedRecordNameFitted(context_, stream_, name); }
+    template <class Records>
+    void ClosingSet(Records &set)
+    {
+        ReadClosingSet(context_, stream_, &set);
+    }
+    void Floats(float *values, int count, short compress) { myfscanf(context_, stream_, values, count, compress); }
 
 private:
     StrovaContext *context_;

@@ -3,6 +3,7 @@
 #include "ModelAxes.hpp"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaBlockUnit.h"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
@@ -98,14 +99,8 @@ StrovaBlockUnitHorizonSurface::StrovaBlockUnitHorizonSurface(StrovaContext *cont
     isA = S_StrovaBlockUnitHorizonSurface;
     if (myfreadfailed(context))
         return;
-    if (Before(context->ReadFileVersion(), kHorizonSurfaceEdgeSetDroppedFrom)) {
-        edges.reset(StrovaMacroVolume::ReadEdgeSetRecord(context, archiveFile));
-        if (myfreadfailed(context))
-            return;
-    }
-    ReadId(context, archiveFile);
-    myfscanf(context, archiveFile, &unitAboveID);
-    myfscanf(context, archiveFile, &unitBelowID);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaHorizon *StrovaBlockUnitHorizonSurface::ParentHorizon()
@@ -155,9 +150,28 @@ void StrovaBlockUnitHorizonSurface::Archive(FILE *archiveFile)
     StrovaContext *context = model->Context();
     myfcomment(context, archiveFile, "; Block Unit Horizon Surface");
     StrovaSurface::Archive(archiveFile);
-    myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, unitAboveMe != nullptr ? unitAboveMe->Identifier() : unitAboveID);
-    myfprintf(context, archiveFile, unitBelowMe != nullptr ? unitBelowMe->Identifier() : unitBelowID);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// The surface's record comes first. Files before
+// kHorizonSurfaceEdgeSetDroppedFrom hold an edge set after it, which only the
+// reader knows: a save never writes those versions. A cleared link is
+// written as the identifier it keeps.
+template <class Walk>
+void StrovaBlockUnitHorizonSurface::Fields(Walk &w)
+{
+    if constexpr (Walk::kReading) {
+        if (Before(w.Version(), kHorizonSurfaceEdgeSetDroppedFrom)) {
+            edges.reset(StrovaMacroVolume::ReadEdgeSetRecord(w.Context(), w.File()));
+            if (w.Failed())
+                return;
+        }
+        ReadId(w.Context(), w.File());
+    } else
+        w.Field(uniqueID);
+    w.KeptLink(unitAboveID, unitAboveMe);
+    w.KeptLink(unitBelowID, unitBelowMe);
 }
 
 void StrovaBlockUnitHorizonSurface::Relink(StrovaObject *parentObject)

@@ -60,6 +60,9 @@ private:
     // Read from very old files and handed over by Relink; owned until then,
     // so that it goes with a surface that is never relinked.
     std::unique_ptr<StrovaEdgeSet> edges;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

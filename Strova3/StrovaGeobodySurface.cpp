@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaEdgeSetStub.h"
@@ -153,22 +154,8 @@ void StrovaGeobodySurface::UnArchiveWireframeData(StrovaModel *model, FILE *arch
     if (model == nullptr)
         return;
     StrovaContext *context = model->Context();
-    delete edges;
-    edges = nullptr;
-    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom)) {
-        int stubFlag = 0;
-        myfscanf(context, archiveFile, &stubFlag);
-        if (stubFlag > 0 && !myfreadfailed(context))
-            edges = new StrovaEdgeSetStub(context, archiveFile);
-        return;
-    }
-    StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
-    if (myfreadfailed(context)) {
-        delete edgeSet;
-        return;
-    }
-    edges = new StrovaEdgeSetStub(context, edgeSet);
-    StrovaGeobody::WireframesOf(model)->SaveCompatibleEdgeSet(edgeSet, this, edges);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    WireframeFields(reader, model);
 }
 
 // Nothing to do: old edge sets are placed by the model's wireframe set.
@@ -181,34 +168,68 @@ void StrovaGeobodySurface::ArchiveWireframeData(FILE *archiveFile)
 {
     StrovaModel *model = Model();
     StrovaContext *context = model->Context();
-    if (Since(context->FileVersion(), kWireframeRecordsFrom)) {
-        myfprintf(context, archiveFile, edges != nullptr ? 1 : 0);
-        if (edges != nullptr)
-            edges->ArchiveStub(context, archiveFile);
-        return;
-    }
-    StrovaEdgeSet *edgeSet = edges != nullptr ? edges->EdgeSet(model, 1) : nullptr;
-    if (edgeSet == nullptr && model->IsWireframeLoaded()) {
-        // The old layout holds an edge set here: the geobody gets an empty one.
-        StrovaGeobody *body = parentVolume->ParentPart()->Body();
-        edgeSet = new StrovaEdgeSet(body);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    WireframeFields(writer, model);
+}
+
+// From kWireframeRecordsFrom on a flag, 1 when the stub of the edge set
+// follows. Before, the edge-set record itself: the reader makes a stub of it,
+// the writer writes what the stub resolves to.
+template <class Walk>
+void StrovaGeobodySurface::WireframeFields(Walk &w, StrovaModel *model)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    if constexpr (Walk::kReading) {
         delete edges;
-        edges = new StrovaEdgeSetStub(context, edgeSet);
+        edges = nullptr;
     }
-    if (edgeSet != nullptr) {
-        edgeSet->Archive(archiveFile);
+    if (Since(version, kWireframeRecordsFrom)) {
+        int stubFlag = edges != nullptr ? 1 : 0;
+        w.Field(stubFlag);
+        if constexpr (Walk::kReading) {
+            if (stubFlag > 0 && !w.Failed())
+                edges = new StrovaEdgeSetStub(context, archiveFile);
+        } else if (edges != nullptr) {
+            edges->ArchiveStub(context, archiveFile);
+        }
         return;
     }
-    // Without wireframe data no edge set can be made: an empty record stands in.
-    myfcomment(context, archiveFile, "; edge set");
-    if (Since(context->FileVersion(), kEdgeSetIdsFrom))
-        myfprintf(context, archiveFile, 0);
-    if (Since(context->FileVersion(), kBusinessOwnersFrom)) {
+    if constexpr (Walk::kReading) {
+        StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
+        if (w.Failed()) {
+            delete edgeSet;
+            return;
+        }
+        edges = new StrovaEdgeSetStub(context, edgeSet);
+        StrovaGeobody::WireframesOf(model)->SaveCompatibleEdgeSet(edgeSet, this, edges);
+    } else {
+        StrovaEdgeSet *edgeSet = edges != nullptr ? edges->EdgeSet(model, 1) : nullptr;
+        if (edgeSet == nullptr && model->IsWireframeLoaded()) {
+            // The old layout holds an edge set here: the geobody gets an
+            // empty one.
+            StrovaGeobody *body = parentVolume->ParentPart()->Body();
+            edgeSet = new StrovaEdgeSet(body);
+            delete edges;
+            edges = new StrovaEdgeSetStub(context, edgeSet);
+        }
+        if (edgeSet != nullptr) {
+            edgeSet->Archive(archiveFile);
+            return;
+        }
+        // Without wireframe data no edge set can be made: an empty record
+        // stands in.
+        myfcomment(context, archiveFile, "; edge set");
+        if (Since(version, kEdgeSetIdsFrom))
+            myfprintf(context, archiveFile, 0);
+        if (Since(version, kBusinessOwnersFrom)) {
+            myfprintf(context, archiveFile, 0);
+            myfprintf(context, archiveFile, 0);
+        }
         myfprintf(context, archiveFile, 0);
         myfprintf(context, archiveFile, 0);
     }
-    myfprintf(context, archiveFile, 0);
-    myfprintf(context, archiveFile, 0);
 }
 
 StrovaEdgeSetStub *StrovaGeobodySurface::AutoEdgeSet()

@@ -60,6 +60,9 @@ private:
     // The named surface as read, meaningful only until Relink.
     int surfaceID;
     _StrovaObjectType surfaceType;
+
+    template <class Walk>
+    void WireframeFields(Walk &w, StrovaModel *model);
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaEdgeSetStub.h"
@@ -173,11 +174,38 @@ void StrovaGeobodyVolume::UnArchiveWireframeData(StrovaModel *model, FILE *archi
     if (model == nullptr)
         return;
     StrovaContext *context = model->Context();
-    delete kLayerEdges;
-    kLayerEdges = new cSetStrovaEdgeSetStub();
-    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom)) {
-        kLayerEdges->UnArchive(context, archiveFile);
-    } else {
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    WireframeFields(reader, model);
+}
+
+void StrovaGeobodyVolume::RelinkWireframeData(StrovaObject *parentObject)
+{
+    surfaces->RelinkWireframeData(parentObject);
+}
+
+void StrovaGeobodyVolume::ArchiveWireframeData(FILE *archiveFile)
+{
+    StrovaModel *model = Model();
+    StrovaContext *context = model->Context();
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    WireframeFields(writer, model);
+}
+
+// The K layers, then the surfaces' shares. Before kWireframeRecordsFrom the
+// K layers are edge-set records: the reader makes stubs of them, the writer
+// writes what the stubs resolve to.
+template <class Walk>
+void StrovaGeobodyVolume::WireframeFields(Walk &w, StrovaModel *model)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    if constexpr (Walk::kReading) {
+        delete kLayerEdges;
+        kLayerEdges = new cSetStrovaEdgeSetStub();
+    }
+    if (Since(w.Version(), kWireframeRecordsFrom)) {
+        w.Set(*kLayerEdges);
+    } else if constexpr (Walk::kReading) {
         int stored = 0;
         myfscanf(context, archiveFile, &stored);
         // An edge-set record takes at least its two loop counts.
@@ -196,29 +224,20 @@ void StrovaGeobodyVolume::UnArchiveWireframeData(StrovaModel *model, FILE *archi
             wireframes->SaveCompatibleEdgeSet(edgeSet, this, stub);
             *kLayerEdges += stub;
         }
-    }
-    if (myfreadfailed(context))
-        return;
-    for (int i = 0; i < surfaces->Count(); i++) {
-        if (StrovaGeobodySurface *surface = surfaces->NthObject(i))
-            surface->parentVolume = this;
-    }
-    surfaces->UnArchiveWireframeData(model, archiveFile);
-}
-
-void StrovaGeobodyVolume::RelinkWireframeData(StrovaObject *parentObject)
-{
-    surfaces->RelinkWireframeData(parentObject);
-}
-
-void StrovaGeobodyVolume::ArchiveWireframeData(FILE *archiveFile)
-{
-    StrovaContext *context = Model()->Context();
-    if (Since(context->FileVersion(), kWireframeRecordsFrom))
-        kLayerEdges->Archive(context, archiveFile);
-    else
+    } else {
         WriteActualEdgeSet(context, archiveFile);
-    surfaces->ArchiveWireframeData(archiveFile);
+    }
+    if (w.Failed())
+        return;
+    if constexpr (Walk::kReading) {
+        for (int i = 0; i < surfaces->Count(); i++) {
+            if (StrovaGeobodySurface *surface = surfaces->NthObject(i))
+                surface->parentVolume = this;
+        }
+        surfaces->UnArchiveWireframeData(model, archiveFile);
+    } else {
+        surfaces->ArchiveWireframeData(archiveFile);
+    }
 }
 
 // The edge sets the stubs resolve to; a stub that resolves to none is left out.

@@ -57,6 +57,9 @@ private:
     StrovaGeobodyPart *parentPart;
     cSetStrovaGeobodySurface *surfaces;
     cSetStrovaEdgeSetStub *kLayerEdges;
+
+    template <class Walk>
+    void WireframeFields(Walk &w, StrovaModel *model);
 };
 
 #endif

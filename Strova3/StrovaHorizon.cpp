@@ -16,6 +16,7 @@
 #include "cSetStrovaHorizon.h"
 #include "Extra.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 
 StrovaHorizon::StrovaHorizon(char *horizonNameIn, StrovaModel *parentModelIn)
     : StrovaLogicalOrderEntry(parentModelIn->Context()), horizonName(new SKVString(horizonNameIn)),
@@ -32,13 +33,8 @@ StrovaHorizon::StrovaHorizon(StrovaContext *context, FILE *archiveFile)
       unitAboveID(0), unitBelowID(0), eventDescrAboveID(0), eventDescrBelowID(0)
 {
     isA = S_StrovaHorizon;
-    ReadId(context, archiveFile);
-    ReadNamedRecordNameFitted(context, archiveFile, horizonName);
-
-    ReadNeighbourIds(context, archiveFile, kHorizonEventsFrom, &unitAboveID, &unitBelowID, &eventDescrAboveID,
-                     &eventDescrBelowID);
-
-    ReadClosingSet(context, archiveFile, surfaces);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaHorizon::~StrovaHorizon()
@@ -176,28 +172,54 @@ int StrovaHorizon::UnitBelowID()
     return unitBelowID;
 }
 
-// Files before kLogicalOrderFrom hold no logical order: each horizon names its
-// neighbours instead. A unit above that the order no longer knows is written
-// as the one this horizon was read with, so an old file saved again at its
-// own version keeps that link.
 void StrovaHorizon::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
-    WriteNamedRecordHead(context, archiveFile, "; Horizon", Identifier(), horizonName);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
 
-    int version = context->FileVersion();
+// Files before kLogicalOrderFrom hold no logical order: each horizon names its
+// neighbours instead; the reader keeps their identifiers for the order's
+// rebuild. A unit above that the order no longer knows is written as the one
+// this horizon was read with, so an old file saved again at its own version
+// keeps that link.
+template <class Walk>
+void StrovaHorizon::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Comment("; Horizon");
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
+    else {
+        int identifier = Identifier();
+        w.Field(identifier);
+    }
+    w.ProgressName(horizonName);
+
     if (Before(version, kLogicalOrderFrom)) {
-        StrovaLogicalOrder *order = parentModel->LogicalOrder();
-        StrovaUnit *above = order->UnitAbove(this);
-        myfprintf(context, archiveFile, above != nullptr ? above->Identifier() : unitAboveID);
-        myfprintf(context, archiveFile, IdentifierOf(order->UnitBelow(this)));
+        StrovaUnit *unitAbove = nullptr;
+        StrovaUnit *unitBelow = nullptr;
+        StrovaEventDescr *eventAbove = nullptr;
+        StrovaEventDescr *eventBelow = nullptr;
+        if constexpr (!Walk::kReading) {
+            StrovaLogicalOrder *order = parentModel->LogicalOrder();
+            unitAbove = order->UnitAbove(this);
+            unitBelow = order->UnitBelow(this);
+            if (Since(version, kHorizonEventsFrom)) {
+                eventAbove = order->EventAbove(this);
+                eventBelow = order->EventBelow(this);
+            }
+        }
+        w.KeptLink(unitAboveID, unitAbove);
+        w.Link(unitBelowID, unitBelow);
         if (Since(version, kHorizonEventsFrom)) {
-            myfprintf(context, archiveFile, IdentifierOf(order->EventAbove(this)));
-            myfprintf(context, archiveFile, IdentifierOf(order->EventBelow(this)));
+            w.Link(eventDescrAboveID, eventAbove);
+            w.Link(eventDescrBelowID, eventBelow);
         }
     }
 
-    surfaces->Archive(context, archiveFile);
+    w.ClosingSet(*surfaces);
 }
 
 void StrovaHorizon::Relink(StrovaObject *parent)

@@ -72,6 +72,9 @@ private:
     // Stored by files of versions 28 and 29; nothing reads them.
     int eventDescrAboveID;
     int eventDescrBelowID;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "StrovaWellboreSurface.h"
 
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaGrid.h"
@@ -91,15 +92,13 @@ StrovaIJSurface::StrovaIJSurface(StrovaContext *context, FILE *archiveFile)
       recordContext(context)
 {
     isA = S_StrovaIJSurface;
-    if (Since(context->ReadFileVersion(), kIJSurfacesFrom))
-        ReadId(context, archiveFile);
     surfaceCell = new cBagStrovaSurfaceCell();
     surfaceToGrid = new cBagStrovaSurfaceToGrid();
     stairSteps = new cBagStrovaStairSteppedFault();
     surfaceWellbore = new cBagStrovaWellboreSurface();
-    surfaceGrid = new StrovaGrid(context, archiveFile);
-    surfaceGeometry = new StrovaTripletArray(context, archiveFile);
-    surfaceGeometry->SetGrid(surfaceGrid);
+    int version = context->ReadFileVersion();
+    RecordReader reader(context, archiveFile, version);
+    Fields(reader, Since(version, kIJSurfacesFrom));
     StrovaSurfaceFormsChanged();
 }
 
@@ -232,43 +231,67 @@ float StrovaIJSurface::ZValueAt(int i, int j)
 
 void StrovaIJSurface::Archive(FILE *archiveFile)
 {
-    myfcomment(recordContext, archiveFile, "; Surface");
-    myfprintf(recordContext, archiveFile, uniqueID);
-    ArchiveInline(archiveFile);
+    RecordWriter writer(recordContext, archiveFile, recordContext->FileVersion());
+    Fields(writer, true);
 }
 
 void StrovaIJSurface::ArchiveInline(FILE *archiveFile)
 {
-    surfaceGrid->Archive(recordContext, archiveFile);
-    if (Since(recordContext->FileVersion(), kGeometryFilesFrom)) {
-        surfaceGeometry->Archive(archiveFile);
-        return;
+    RecordWriter writer(recordContext, archiveFile, recordContext->FileVersion());
+    Fields(writer, false);
+}
+
+// The set's records (from kIJSurfacesFrom on) begin with the identifier; an
+// old surface record carries its first IJ surface inline without one.
+template <class Walk>
+void StrovaIJSurface::Fields(Walk &w, bool withIdentifier)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    if (withIdentifier) {
+        w.Comment("; Surface");
+        if constexpr (Walk::kReading)
+            ReadId(context, archiveFile);
+        else
+            w.Field(uniqueID);
     }
-    // The old layout, the only one written below kGeometryFilesFrom, holds
-    // explicit values: coordinates that follow a regular axis are made for
-    // the record and released again after it.
-    StrovaTripletArray *a = surfaceGeometry;
-    // Coordinates still in their side file are read first: the values read
-    // stay, only those made from the axes for the record are released.
-    a->ReadForInlineRecord();
-    bool absent[3] = {a->xValue == nullptr, a->yValue == nullptr, a->zValue == nullptr};
-    if (a->loaded) {
-        if (absent[0])
-            a->StrovaGetXValue();
-        if (absent[1])
-            a->StrovaGetYValue();
-        if (absent[2])
-            a->StrovaGetZValue();
-    }
-    a->Archive(archiveFile);
-    float **values[3] = {&a->xValue, &a->yValue, &a->zValue};
-    int *lengths[3] = {&a->xValueLength, &a->yValueLength, &a->zValueLength};
-    for (int c = 0; c < 3; c++) {
-        if (!absent[c] || *values[c] == nullptr)
-            continue;
-        delete[] * values[c];
-        *values[c] = nullptr;
-        *lengths[c] = 0;
+    if constexpr (Walk::kReading) {
+        surfaceGrid = new StrovaGrid(context, archiveFile);
+        surfaceGeometry = new StrovaTripletArray(context, archiveFile);
+        surfaceGeometry->SetGrid(surfaceGrid);
+    } else {
+        surfaceGrid->Archive(context, archiveFile);
+        if (Since(w.Version(), kGeometryFilesFrom)) {
+            surfaceGeometry->Archive(archiveFile);
+            return;
+        }
+        // The old layout, the only one written below kGeometryFilesFrom,
+        // holds explicit values: coordinates that follow a regular axis are
+        // made for the record and released again after it.
+        StrovaTripletArray *a = surfaceGeometry;
+        // Coordinates still in their side file are read first: the values
+        // read stay, only those made from the axes for the record are
+        // released.
+        a->ReadForInlineRecord();
+        bool absent[3] = {a->xValue == nullptr, a->yValue == nullptr, a->zValue == nullptr};
+        if (a->loaded) {
+            if (absent[0])
+                a->StrovaGetXValue();
+            if (absent[1])
+                a->StrovaGetYValue();
+            if (absent[2])
+                a->StrovaGetZValue();
+        }
+        a->Archive(archiveFile);
+        float **values[3] = {&a->xValue, &a->yValue, &a->zValue};
+        int *lengths[3] = {&a->xValueLength, &a->yValueLength, &a->zValueLength};
+        for (int c = 0; c < 3; c++) {
+            if (!absent[c] || *values[c] == nullptr)
+                continue;
+            delete[] * values[c];
+            *values[c] = nullptr;
+            *lengths[c] = 0;
+        }
     }
 }
 

@@ -109,6 +109,9 @@ private:
     cBagStrovaWellboreSurface *surfaceWellbore;
     // The context of the model the IJ surface was made or read in.
     StrovaContext *recordContext;
+
+    template <class Walk>
+    void Fields(Walk &w, bool withIdentifier);
 };
 
 #endif

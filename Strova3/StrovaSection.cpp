@@ -3,6 +3,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaModel.h"
@@ -58,23 +59,8 @@ StrovaSection::StrovaSection(StrovaContext *context, FILE *archiveFile)
     isA = S_StrovaSection;
     if (myfreadfailed(context))
         return;
-    ReadId(context, archiveFile);
-    ReadNamedRecordNameFitted(context, archiveFile, sectionName);
-    int version = context->ReadFileVersion();
-    if (Before(version, kSectionFaultFlagDroppedFrom)) {
-        short faultFlag = 0;
-        myfscanf(context, archiveFile, &faultFlag);
-        type = faultFlag != 0 ? FAULT : LEASE_BOUNDARY;
-    } else if (Before(version, kSectionTypeDroppedFrom)) {
-        int stored = 0;
-        myfscanf(context, archiveFile, &stored);
-        // A kind no enumerator has means the record is not what it claims.
-        if (stored < AUXILLIARY || stored > SALT_DOME) {
-            myfreadfailure(context);
-            stored = AUXILLIARY;
-        }
-        type = static_cast<SurfaceType>(stored);
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaSection::~StrovaSection()
@@ -110,16 +96,44 @@ STROVABOOL StrovaSection::IsNamed(char *possibleName)
     return *sectionName == possibleName;
 }
 
+// The surface's record comes first; the section's own fields follow it.
 void StrovaSection::Archive(FILE *archiveFile)
 {
     StrovaContext *context = recordContext;
-    context->StrovaProgress(sectionName->NonNullString());
     myfcomment(context, archiveFile, "; Section");
     StrovaSurface::Archive(archiveFile);
-    myfprintf(context, archiveFile, uniqueID);
-    WriteRecordName(context, archiveFile, sectionName->String());
-    if (Before(context->FileVersion(), kSectionTypeDroppedFrom))
-        myfprintf(context, archiveFile, static_cast<int>(type));
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Files before kSectionTypeDroppedFrom repeat the surface type after the
+// name. Those before kSectionFaultFlagDroppedFrom hold an old fault flag
+// there, which only the reader knows: the writer, which a save never runs at
+// those versions, writes the type.
+template <class Walk>
+void StrovaSection::Fields(Walk &w)
+{
+    const int version = w.Version();
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
+    else
+        w.Field(uniqueID);
+    w.ProgressName(sectionName);
+    if constexpr (Walk::kReading) {
+        if (Before(version, kSectionFaultFlagDroppedFrom)) {
+            short faultFlag = 0;
+            w.Field(faultFlag);
+            type = faultFlag != 0 ? FAULT : LEASE_BOUNDARY;
+            return;
+        }
+    }
+    // A kind no enumerator has means the record is not what it claims; the
+    // section read so is auxiliary.
+    if (Before(version, kSectionTypeDroppedFrom)) {
+        if constexpr (Walk::kReading)
+            type = AUXILLIARY;
+        w.Enum(type, AUXILLIARY, SALT_DOME);
+    }
 }
 
 void StrovaSection::Relink(StrovaObject *parent)

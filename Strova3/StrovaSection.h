@@ -46,6 +46,9 @@ private:
 
     SKVString *sectionName;
     StrovaModel *parentModel;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

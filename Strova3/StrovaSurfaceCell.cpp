@@ -2,6 +2,7 @@
 
 #include "CellNumbers.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "Extra.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
@@ -53,24 +54,8 @@ StrovaSurfaceCell::StrovaSurfaceCell(StrovaContext *context, FILE *archiveFile)
       uvs(nullptr), surfaceID(0), namesSurface(0), recordContext(context)
 {
     isA = S_StrovaSurfaceCell;
-    namesSurface = Before(context->ReadFileVersion(), kIJSurfacesFrom) ? 1 : 0;
-    myfscanf(context, archiveFile, &surfaceID);
-    myfscanf(context, archiveFile, &cellNumber);
-    myfscanf(context, archiveFile, &cellFaceNumber);
-    int storedSide = FRONT;
-    myfscanf(context, archiveFile, &storedSide);
-    // A side no enumerator has means the record is not what it claims.
-    if (storedSide != FRONT && storedSide != BACK) {
-        myfreadfailure(context);
-        return;
-    }
-    side = static_cast<SurfaceSide>(storedSide);
-    int uvCount = 0;
-    myfscanf(context, archiveFile, &uvCount);
-    if (uvCount != kUVCount || myfreadfailed(context))
-        return;
-    uvs = new float[kUVCount]();
-    myfscanf(context, archiveFile, uvs, kUVCount, 0);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaSurfaceCell::~StrovaSurfaceCell()
@@ -159,26 +144,40 @@ StrovaContext *StrovaSurfaceCell::WritingContext()
     return model != nullptr ? model->Context() : recordContext;
 }
 
-// A cell without an IJ surface names none (identifier 0), which no surface
-// has, so that it reads back without one.
 void StrovaSurfaceCell::Archive(FILE *archiveFile)
 {
     StrovaContext *context = WritingContext();
-    myfcomment(context, archiveFile, "; Surface cell");
-    int named = 0;
-    if (surface != nullptr) {
-        if (Since(context->FileVersion(), kIJSurfacesFrom)) {
-            named = surface->Identifier();
-        } else {
-            StrovaSurface *owner = surface->ParentSurface();
-            named = owner != nullptr ? owner->Identifier() : 0;
-        }
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Before kIJSurfacesFrom the record names the IJ surface's owning surface. A
+// cell without an IJ surface names none (identifier 0), which no surface has,
+// so that it reads back without one.
+template <class Walk>
+void StrovaSurfaceCell::Fields(Walk &w)
+{
+    const bool namesOwner = Before(w.Version(), kIJSurfacesFrom);
+    w.Comment("; Surface cell");
+    StrovaObject *named = nullptr;
+    if constexpr (Walk::kReading)
+        namesSurface = namesOwner ? 1 : 0;
+    else if (surface != nullptr)
+        named = namesOwner ? static_cast<StrovaObject *>(surface->ParentSurface()) : surface;
+    w.Link(surfaceID, named);
+    w.Field(cellNumber);
+    w.Field(cellFaceNumber);
+    // A side no enumerator has means the record is not what it claims.
+    w.Enum(side, FRONT, BACK);
+    if (w.Failed())
+        return;
+    int uvCount = uvs != nullptr ? kUVCount : 0;
+    w.Field(uvCount);
+    if constexpr (Walk::kReading) {
+        if (uvCount != kUVCount || w.Failed())
+            return;
+        uvs = new float[kUVCount]();
     }
-    myfprintf(context, archiveFile, named);
-    myfprintf(context, archiveFile, cellNumber);
-    myfprintf(context, archiveFile, cellFaceNumber);
-    myfprintf(context, archiveFile, static_cast<int>(side));
-    myfprintf(context, archiveFile, uvs != nullptr ? kUVCount : 0);
     if (uvs != nullptr)
-        myfprintf(context, archiveFile, uvs, kUVCount, 0);
+        w.Floats(uvs, kUVCount, 0);
 }

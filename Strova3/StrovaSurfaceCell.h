@@ -67,6 +67,9 @@ private:
 
     // The context the record is written with.
     StrovaContext *WritingContext();
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include "cSetStrovaUnit.h"
 #include "Extra.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 
 StrovaUnit::StrovaUnit(char *newUnitName, StrovaModel *newParentModel)
     : StrovaLogicalOrderEntry(newParentModel->Context()), unitName(new SKVString(newUnitName)),
@@ -28,13 +29,8 @@ StrovaUnit::StrovaUnit(StrovaContext *context, FILE *archiveFile)
       groups(&ownGroups), horizonAboveID(0), horizonBelowID(0), eventDescrAboveID(0), eventDescrBelowID(0)
 {
     isA = S_StrovaUnit;
-    ReadId(context, archiveFile);
-    ReadNamedRecordNameFitted(context, archiveFile, unitName);
-
-    ReadNeighbourIds(context, archiveFile, kUnitEventsFrom, &horizonAboveID, &horizonBelowID, &eventDescrAboveID,
-                     &eventDescrBelowID);
-
-    ReadClosingSet(context, archiveFile, groups);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 // The block units (their blocks own them) only forget the unit, keeping its
@@ -134,36 +130,61 @@ STROVABOOL StrovaUnit::IsOfType(_StrovaObjectType thisType)
     return StrovaLogicalOrderEntry::IsOfType(thisType);
 }
 
-// Files before kLogicalOrderFrom hold no logical order: each unit names its
-// neighbours instead, as the model's order gives them now.
 void StrovaUnit::Archive(FILE *archiveFile)
 {
     StrovaContext *context = parentModel->Context();
-    WriteNamedRecordHead(context, archiveFile, "; Unit", Identifier(), unitName);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
 
-    int version = context->FileVersion();
+// Files before kLogicalOrderFrom hold no logical order: each unit names its
+// neighbours instead. The writer takes them from the model's order as it is
+// now; the reader keeps their identifiers for the order's rebuild.
+template <class Walk>
+void StrovaUnit::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Comment("; Unit");
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
+    else {
+        int identifier = Identifier();
+        w.Field(identifier);
+    }
+    w.ProgressName(unitName);
+
     if (Before(version, kLogicalOrderFrom)) {
-        StrovaLogicalOrder *order = parentModel->LogicalOrder();
-        myfprintf(context, archiveFile, IdentifierOf(order->HorizonAbove(this)));
-        myfprintf(context, archiveFile, IdentifierOf(order->HorizonBelow(this)));
-        if (Since(version, kUnitEventsFrom)) {
-            StrovaEventDescr *above = order->EventAbove(this);
-            StrovaEventDescr *below = order->EventBelow(this);
-            // A file before kEventNeighboursFrom holds only the events that
-            // pass FullEvents: naming any other would leave a dangling
-            // identifier.
-            if (Before(version, kEventNeighboursFrom)) {
-                if (above != nullptr && !above->FullEvents(parentModel))
-                    above = nullptr;
-                if (below != nullptr && !below->FullEvents(parentModel))
-                    below = nullptr;
+        StrovaHorizon *horizonAbove = nullptr;
+        StrovaHorizon *horizonBelow = nullptr;
+        StrovaEventDescr *eventAbove = nullptr;
+        StrovaEventDescr *eventBelow = nullptr;
+        if constexpr (!Walk::kReading) {
+            StrovaLogicalOrder *order = parentModel->LogicalOrder();
+            horizonAbove = order->HorizonAbove(this);
+            horizonBelow = order->HorizonBelow(this);
+            if (Since(version, kUnitEventsFrom)) {
+                eventAbove = order->EventAbove(this);
+                eventBelow = order->EventBelow(this);
+                // A file before kEventNeighboursFrom holds only the events
+                // that pass FullEvents: naming any other would leave a
+                // dangling identifier.
+                if (Before(version, kEventNeighboursFrom)) {
+                    if (eventAbove != nullptr && !eventAbove->FullEvents(parentModel))
+                        eventAbove = nullptr;
+                    if (eventBelow != nullptr && !eventBelow->FullEvents(parentModel))
+                        eventBelow = nullptr;
+                }
             }
-            myfprintf(context, archiveFile, IdentifierOf(above));
-            myfprintf(context, archiveFile, IdentifierOf(below));
+        }
+        w.Link(horizonAboveID, horizonAbove);
+        w.Link(horizonBelowID, horizonBelow);
+        if (Since(version, kUnitEventsFrom)) {
+            w.Link(eventDescrAboveID, eventAbove);
+            w.Link(eventDescrBelowID, eventBelow);
         }
     }
 
-    groups->Archive(context, archiveFile);
+    w.ClosingSet(*groups);
 }
 
 void StrovaUnit::Relink(StrovaObject *parent)

@@ -62,6 +62,9 @@ private:
     // Stored by files of versions 25 to 29; nothing reads them.
     int eventDescrAboveID;
     int eventDescrBelowID;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "StrovaWellboreSampling.h"
 
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 
 #include "Extra.hpp"
 #include "StrovaContext.h"
@@ -53,29 +54,8 @@ StrovaWellboreSampling::StrovaWellboreSampling(StrovaContext *context, FILE *arc
       values(nullptr)
 {
     isA = S_StrovaWellboreSampling;
-    grid = new StrovaGrid(context, archiveFile);
-    int depths = 0;
-    myfscanf(context, archiveFile, &depths);
-    if (myfreadfailed(context))
-        return;
-    if (depths != 0) {
-        STROVABOOL compress = DepthsCompressed(context->ReadFileVersion());
-        StrovaGridAxis *axis = grid->Axis(0);
-        bool fits = axis != nullptr && depths == axis->Count() && depths > 0;
-        // A coded run of up to 250 equal values takes 5 bytes in binary, 6 in text.
-        if (fits)
-            fits = compress ? myfcountfits(context, archiveFile, (static_cast<long long>(depths) + 40) / 41, 1, 1)
-                            : myfcountfits(context, archiveFile, depths, 4, 2);
-        if (!fits) {
-            myfreadfailure(context);
-            return;
-        }
-        values = new float[depths];
-        myfscanf(context, archiveFile, values, depths, compress);
-        if (myfreadfailed(context))
-            return;
-    }
-    properties->UnArchive(context, archiveFile);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaWellboreSampling::~StrovaWellboreSampling()
@@ -154,12 +134,44 @@ STROVABOOL StrovaWellboreSampling::IsOfType(_StrovaObjectType thisType)
 void StrovaWellboreSampling::Archive(FILE *archiveFile)
 {
     StrovaContext *context = ContextOf(parentWellbore);
-    grid->Archive(context, archiveFile);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+template <class Walk>
+void StrovaWellboreSampling::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    if constexpr (Walk::kReading)
+        grid = new StrovaGrid(context, archiveFile);
+    else
+        grid->Archive(context, archiveFile);
     int depths = values != nullptr ? Count() : 0;
-    myfprintf(context, archiveFile, depths);
-    if (depths > 0)
-        myfprintf(context, archiveFile, values, depths, DepthsCompressed(context->FileVersion()));
-    properties->Archive(context, archiveFile);
+    w.Field(depths);
+    if (w.Failed())
+        return;
+    if (depths != 0) {
+        STROVABOOL compress = DepthsCompressed(w.Version());
+        if constexpr (Walk::kReading) {
+            StrovaGridAxis *axis = grid->Axis(0);
+            bool fits = axis != nullptr && depths == axis->Count() && depths > 0;
+            // A coded run of up to 250 equal values takes 5 bytes in binary,
+            // 6 in text.
+            if (fits)
+                fits = compress ? myfcountfits(context, archiveFile, (static_cast<long long>(depths) + 40) / 41, 1, 1)
+                                : myfcountfits(context, archiveFile, depths, 4, 2);
+            if (!fits) {
+                myfreadfailure(context);
+                return;
+            }
+            values = new float[depths];
+        }
+        w.Floats(values, depths, compress);
+        if (w.Failed())
+            return;
+    }
+    w.Set(*properties);
 }
 
 void StrovaWellboreSampling::Relink(StrovaObject *parentObject)

@@ -45,6 +45,9 @@ private:
     StrovaGrid *grid;
     // Measured depth per sample, owned; null for a regular sampling.
     float *values;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaIJSurface.h"
 #include "StrovaModel.h"
@@ -44,11 +45,8 @@ StrovaWellboreSurface::StrovaWellboreSurface(StrovaContext *context, FILE *archi
       namesSurface(0), recordContext(context)
 {
     isA = S_StrovaWellboreSurface;
-    namesSurface = Before(context->ReadFileVersion(), kIJSurfacesFrom) ? 1 : 0;
-    myfscanf(context, archiveFile, &surfaceID);
-    myfscanf(context, archiveFile, &u);
-    myfscanf(context, archiveFile, &v);
-    myfscanf(context, archiveFile, &md);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaWellboreSurface::~StrovaWellboreSurface()
@@ -121,23 +119,31 @@ StrovaContext *StrovaWellboreSurface::WritingContext()
     return context != nullptr ? context : recordContext;
 }
 
-// Below the version that names IJ surfaces the record names the owning
-// surface. A crossing without a surface writes the identifier it was read
-// with, 0 once its surface was deleted.
 void StrovaWellboreSurface::Archive(FILE *archiveFile)
 {
     StrovaContext *context = WritingContext();
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Below the version that names IJ surfaces the record names the owning
+// surface. A crossing without a surface writes the identifier it was read
+// with, 0 once its surface was deleted.
+template <class Walk>
+void StrovaWellboreSurface::Fields(Walk &w)
+{
+    const bool namesOwner = Before(w.Version(), kIJSurfacesFrom);
     int named = surfaceID;
-    if (surface != nullptr) {
-        if (Since(context->FileVersion(), kIJSurfacesFrom)) {
-            named = surface->Identifier();
-        } else {
-            StrovaSurface *owner = surface->ParentSurface();
-            named = owner != nullptr ? owner->Identifier() : 0;
-        }
+    if constexpr (!Walk::kReading) {
+        if (surface != nullptr)
+            named = namesOwner ? IdentifierOf(surface->ParentSurface()) : surface->Identifier();
     }
-    myfprintf(context, archiveFile, named);
-    myfprintf(context, archiveFile, u);
-    myfprintf(context, archiveFile, v);
-    myfprintf(context, archiveFile, md);
+    w.Field(named);
+    if constexpr (Walk::kReading) {
+        surfaceID = named;
+        namesSurface = namesOwner ? 1 : 0;
+    }
+    w.Field(u);
+    w.Field(v);
+    w.Field(md);
 }

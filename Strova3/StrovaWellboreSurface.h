@@ -48,6 +48,9 @@ private:
     STROVABOOL namesSurface;
     // The context the crossing was made or read in.
     StrovaContext *recordContext;
+
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif
