@@ -150,20 +150,6 @@ int IdentifierOf(StrovaObject *object)
     return object != nullptr ? object->Identifier() : 0;
 }
 
-void ReadNeighbourIds(StrovaContext *context, FILE *stream, int eventsFrom, int *aboveID, int *belowID,
-                      int *eventAboveID, int *eventBelowID)
-{
-    int version = context->ReadFileVersion();
-    if (Since(version, kLogicalOrderFrom))
-        return;
-    myfscanf(context, stream, aboveID);
-    myfscanf(context, stream, belowID);
-    if (Since(version, eventsFrom)) {
-        myfscanf(context, stream, eventAboveID);
-        myfscanf(context, stream, eventBelowID);
-    }
-}
-
 bool RecordEndedBefore(FILE *stream)
 {
     return feof(stream) != 0 || ferror(stream) != 0;

@@ -48,11 +48,6 @@ bool ReadValueLine(FILE *stream, char *buffer, int size);
 // An object's identifier as a record stores a link: 0 for none.
 int IdentifierOf(StrovaObject *object);
 
-// Records before kLogicalOrderFrom name their neighbours themselves: the two
-// of the other kind, then, from version eventsFrom on, the two events.
-void ReadNeighbourIds(StrovaContext *context, FILE *stream, int eventsFrom, int *aboveID, int *belowID,
-                      int *eventAboveID, int *eventBelowID);
-
 // A text reader looks one character past each value's line end, so a file
 // that ends right after a value already shows its end then. Hence: take
 // RecordEndedBefore just before reading the record's last value and hand it
