@@ -101,6 +101,15 @@ public:
     // A counted string the record owns; the reader makes it.
     void String(SKVString *&text) { text->Archive(context_, stream_); }
     void Field(double &value) { myfprintf(context_, stream_, value); }
+    // A stub of a wireframe object behind a flag, 1 when there is one; the
+    // reader replaces the stub, by a new one when the flag is above 0.
+    template <class Stub>
+    void FlaggedStub(Stub *&stub)
+    {
+        myfprintf(context_, stream_, stub != nullptr ? 1 : 0);
+        if (stub != nullptr)
+            stub->ArchiveStub(context_, stream_);
+    }
 
 private:
     StrovaContext *context_;
@@ -213,6 +222,16 @@ public:
         text = new SKVString(context_, stream_);
     }
     void Field(double &value) { myfscanf(context_, stream_, &value); }
+    template <class Stub>
+    void FlaggedStub(Stub *&stub)
+    {
+        delete stub;
+        stub = nullptr;
+        int flag = 0;
+        myfscanf(context_, stream_, &flag);
+        if (flag > 0 && !myfreadfailed(context_))
+            stub = new Stub(context_, stream_);
+    }
 
 private:
     StrovaContext *context_;
