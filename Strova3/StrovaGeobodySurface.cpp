@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaEdgeSetStub.h"
@@ -153,22 +154,8 @@ void StrovaGeobodySurface::UnArchiveWireframeData(StrovaModel *model, FILE *arch
     if (model == nullptr)
         return;
     StrovaContext *context = model->Context();
-    delete edges;
-    edges = nullptr;
-    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom)) {
-        int stubFlag = 0;
-        myfscanf(context, archiveFile, &stubFlag);
-        if (stubFlag > 0 && !myfreadfailed(context))
-            edges = new StrovaEdgeSetStub(context, archiveFile);
-        return;
-    }
-    StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
-    if (myfreadfailed(context)) {
-        delete edgeSet;
-        return;
-    }
-    edges = new StrovaEdgeSetStub(context, edgeSet);
-    StrovaGeobody::WireframesOf(model)->SaveCompatibleEdgeSet(edgeSet, this, edges);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    ShareFields(reader, model);
 }
 
 // Nothing to do: old edge sets are placed by the model's wireframe set.
@@ -181,34 +168,57 @@ void StrovaGeobodySurface::ArchiveWireframeData(FILE *archiveFile)
 {
     StrovaModel *model = Model();
     StrovaContext *context = model->Context();
-    if (Since(context->FileVersion(), kWireframeRecordsFrom)) {
-        myfprintf(context, archiveFile, edges != nullptr ? 1 : 0);
-        if (edges != nullptr)
-            edges->ArchiveStub(context, archiveFile);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    ShareFields(writer, model);
+}
+
+// From kWireframeRecordsFrom a stub of the edge set; before, the edge set's
+// own record, which a reader hands to the model's wireframe set.
+template <class Walk>
+void StrovaGeobodySurface::ShareFields(Walk &w, StrovaModel *model)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    if (Since(version, kWireframeRecordsFrom)) {
+        w.FlaggedStub(edges);
         return;
     }
-    StrovaEdgeSet *edgeSet = edges != nullptr ? edges->EdgeSet(model, 1) : nullptr;
-    if (edgeSet == nullptr && model->IsWireframeLoaded()) {
-        // The old layout holds an edge set here: the geobody gets an empty one.
-        StrovaGeobody *body = parentVolume->ParentPart()->Body();
-        edgeSet = new StrovaEdgeSet(body);
+    if constexpr (Walk::kReading) {
         delete edges;
+        edges = nullptr;
+        StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
+        if (w.Failed()) {
+            delete edgeSet;
+            return;
+        }
         edges = new StrovaEdgeSetStub(context, edgeSet);
+        StrovaGeobody::WireframesOf(model)->SaveCompatibleEdgeSet(edgeSet, this, edges);
+    } else {
+        StrovaEdgeSet *edgeSet = edges != nullptr ? edges->EdgeSet(model, 1) : nullptr;
+        if (edgeSet == nullptr && model->IsWireframeLoaded()) {
+            // The old layout holds an edge set here: the geobody gets an empty one.
+            StrovaGeobody *body = parentVolume->ParentPart()->Body();
+            edgeSet = new StrovaEdgeSet(body);
+            delete edges;
+            edges = new StrovaEdgeSetStub(context, edgeSet);
+        }
+        if (edgeSet != nullptr) {
+            edgeSet->Archive(archiveFile);
+            return;
+        }
+        // Without wireframe data no edge set can be made: an empty record stands in.
+        w.Comment("; edge set");
+        int none = 0;
+        if (Since(version, kEdgeSetIdsFrom))
+            w.Field(none);
+        if (Since(version, kBusinessOwnersFrom)) {
+            w.Field(none);
+            w.Field(none);
+        }
+        w.Field(none);
+        w.Field(none);
     }
-    if (edgeSet != nullptr) {
-        edgeSet->Archive(archiveFile);
-        return;
-    }
-    // Without wireframe data no edge set can be made: an empty record stands in.
-    myfcomment(context, archiveFile, "; edge set");
-    if (Since(context->FileVersion(), kEdgeSetIdsFrom))
-        myfprintf(context, archiveFile, 0);
-    if (Since(context->FileVersion(), kBusinessOwnersFrom)) {
-        myfprintf(context, archiveFile, 0);
-        myfprintf(context, archiveFile, 0);
-    }
-    myfprintf(context, archiveFile, 0);
-    myfprintf(context, archiveFile, 0);
 }
 
 StrovaEdgeSetStub *StrovaGeobodySurface::AutoEdgeSet()

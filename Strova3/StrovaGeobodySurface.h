@@ -52,6 +52,10 @@ private:
     StrovaEdgeSetStub *AutoEdgeSet();
     // The geobody's model; null while the surface is not linked to it.
     StrovaModel *Model();
+    // The share of the model wireframe file, for both directions, with the
+    // geobody's model or the one being read.
+    template <class Walk>
+    void ShareFields(Walk &w, StrovaModel *model);
 
     StrovaEdgeSetStub *edges;
     StrovaSurface *surface;
