@@ -3,6 +3,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
 #include "StrovaEdgeSetStub.h"
@@ -173,37 +174,8 @@ void StrovaGeobodyVolume::UnArchiveWireframeData(StrovaModel *model, FILE *archi
     if (model == nullptr)
         return;
     StrovaContext *context = model->Context();
-    delete kLayerEdges;
-    kLayerEdges = new cSetStrovaEdgeSetStub();
-    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom)) {
-        kLayerEdges->UnArchive(context, archiveFile);
-    } else {
-        int stored = 0;
-        myfscanf(context, archiveFile, &stored);
-        // An edge-set record takes at least its two loop counts.
-        if (!myfcountfits(context, archiveFile, stored, 8, 4)) {
-            myfreadfailure(context);
-            return;
-        }
-        cSetStrovaWireframe *wireframes = StrovaGeobody::WireframesOf(model);
-        for (int i = 0; i < stored && !myfreadfailed(context); i++) {
-            StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
-            if (myfreadfailed(context)) {
-                delete edgeSet;
-                return;
-            }
-            StrovaEdgeSetStub *stub = new StrovaEdgeSetStub(context, edgeSet);
-            wireframes->SaveCompatibleEdgeSet(edgeSet, this, stub);
-            *kLayerEdges += stub;
-        }
-    }
-    if (myfreadfailed(context))
-        return;
-    for (int i = 0; i < surfaces->Count(); i++) {
-        if (StrovaGeobodySurface *surface = surfaces->NthObject(i))
-            surface->parentVolume = this;
-    }
-    surfaces->UnArchiveWireframeData(model, archiveFile);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    ShareFields(reader, model);
 }
 
 void StrovaGeobodyVolume::RelinkWireframeData(StrovaObject *parentObject)
@@ -214,11 +186,57 @@ void StrovaGeobodyVolume::RelinkWireframeData(StrovaObject *parentObject)
 void StrovaGeobodyVolume::ArchiveWireframeData(FILE *archiveFile)
 {
     StrovaContext *context = Model()->Context();
-    if (Since(context->FileVersion(), kWireframeRecordsFrom))
-        kLayerEdges->Archive(context, archiveFile);
-    else
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    ShareFields(writer, nullptr);
+}
+
+// The K layers, stubs from kWireframeRecordsFrom and edge-set records before
+// (which a reader hands to the model's wireframe set), then the surfaces'
+// shares.
+template <class Walk>
+void StrovaGeobodyVolume::ShareFields(Walk &w, StrovaModel *model)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    if constexpr (Walk::kReading) {
+        delete kLayerEdges;
+        kLayerEdges = new cSetStrovaEdgeSetStub();
+    }
+    if (Since(w.Version(), kWireframeRecordsFrom)) {
+        w.Set(*kLayerEdges);
+    } else if constexpr (Walk::kReading) {
+        int stored = 0;
+        w.Field(stored);
+        // An edge-set record takes at least its two loop counts.
+        if (!myfcountfits(context, archiveFile, stored, 8, 4)) {
+            myfreadfailure(context);
+            return;
+        }
+        cSetStrovaWireframe *wireframes = StrovaGeobody::WireframesOf(model);
+        for (int i = 0; i < stored && !w.Failed(); i++) {
+            StrovaEdgeSet *edgeSet = new StrovaEdgeSet(context, archiveFile);
+            if (w.Failed()) {
+                delete edgeSet;
+                return;
+            }
+            StrovaEdgeSetStub *stub = new StrovaEdgeSetStub(context, edgeSet);
+            wireframes->SaveCompatibleEdgeSet(edgeSet, this, stub);
+            *kLayerEdges += stub;
+        }
+    } else {
         WriteActualEdgeSet(context, archiveFile);
-    surfaces->ArchiveWireframeData(archiveFile);
+    }
+    if constexpr (Walk::kReading) {
+        if (w.Failed())
+            return;
+        for (int i = 0; i < surfaces->Count(); i++) {
+            if (StrovaGeobodySurface *surface = surfaces->NthObject(i))
+                surface->parentVolume = this;
+        }
+        surfaces->UnArchiveWireframeData(model, archiveFile);
+    } else {
+        surfaces->ArchiveWireframeData(archiveFile);
+    }
 }
 
 // The edge sets the stubs resolve to; a stub that resolves to none is left out.

@@ -53,6 +53,10 @@ private:
     void WriteActualEdgeSet(StrovaContext *context, FILE *archiveFile);
     // The geobody's model; null while the volume is not linked to it.
     StrovaModel *Model();
+    // The share of the model wireframe file, for both directions; model is
+    // the one being read (null when writing).
+    template <class Walk>
+    void ShareFields(Walk &w, StrovaModel *model);
 
     StrovaGeobodyPart *parentPart;
     cSetStrovaGeobodySurface *surfaces;
