@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
@@ -146,25 +147,13 @@ void StrovaFaultIntersection::UnArchiveWireframeData(StrovaModel *model, FILE *a
         myfreadfailure(context);
         return;
     }
+    RecordReader reader(context, archiveFile, version);
     for (int n = 0; n < entries && !myfreadfailed(context); n++) {
         int identifier = 0;
-        myfscanf(context, archiveFile, &identifier);
         int flag = 0;
-        myfscanf(context, archiveFile, &flag);
-        if (myfreadfailed(context))
-            return;
         StrovaEdgeSetStub *stub = nullptr;
         int loop = 0;
-        if (Since(version, kFaultIntersectionEdgesFrom)) {
-            if (flag == 1)
-                stub = new StrovaEdgeSetStub(context, archiveFile);
-        } else {
-            loop = flag;
-            if (Since(version, kWireframeRecordsFrom) && flag == 1) {
-                stub = new StrovaEdgeSetStub(context, archiveFile);
-                myfscanf(context, archiveFile, &loop);
-            }
-        }
+        ShareFields(reader, identifier, flag, stub, loop);
         StrovaFaultIntersection *intersection = model->FaultIntersectionIdentifiedBy(identifier);
         if (intersection == nullptr || myfreadfailed(context)) {
             delete stub;
@@ -188,12 +177,45 @@ void StrovaFaultIntersection::UnArchiveWireframeData(StrovaModel *model, FILE *a
 // says only that there is none.
 void StrovaFaultIntersection::ArchiveWireframeData(FILE *archiveFile)
 {
-    bool ownEdges = edges != nullptr && Since(context->FileVersion(), kFaultIntersectionEdgesFrom);
-    myfcomment(context, archiveFile, "; FaultIntersection");
-    myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, ownEdges ? 1 : 0);
-    if (ownEdges)
-        edges->Archive(context, archiveFile);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    int identifier = uniqueID;
+    bool ownEdges = edges != nullptr && Since(writer.Version(), kFaultIntersectionEdgesFrom);
+    int flag = ownEdges ? 1 : 0;
+    StrovaEdgeSetStub *stub = ownEdges ? edges : nullptr;
+    int loop = 0;
+    ShareFields(writer, identifier, flag, stub, loop);
+}
+
+// An entry: the intersection's identifier and a flag. From
+// kFaultIntersectionEdgesFrom a flag of 1 is followed by a stub of the
+// intersection's own edge set. Before, the flag is the loop of a section's
+// edge set, and from kWireframeRecordsFrom a flag of 1 is followed by a stub
+// of that edge set and the loop; the writer writes such entries with flag 0.
+template <class Walk>
+void StrovaFaultIntersection::ShareFields(Walk &w, int &identifier, int &flag, StrovaEdgeSetStub *&stub, int &loop)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; FaultIntersection");
+    w.Field(identifier);
+    w.Field(flag);
+    if (w.Failed())
+        return;
+    bool stubFollows = flag == 1;
+    if (Before(version, kFaultIntersectionEdgesFrom)) {
+        if constexpr (Walk::kReading)
+            loop = flag;
+        stubFollows = stubFollows && Since(version, kWireframeRecordsFrom);
+    }
+    if (!stubFollows)
+        return;
+    if constexpr (Walk::kReading)
+        stub = new StrovaEdgeSetStub(context, archiveFile);
+    else
+        stub->Archive(context, archiveFile);
+    if (Before(version, kFaultIntersectionEdgesFrom))
+        w.Field(loop);
 }
 
 // Old wireframe data name a trim loop of a section's edge set; the

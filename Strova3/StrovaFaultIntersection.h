@@ -58,6 +58,11 @@ private:
     int minorId;
     // The section edge set that holds loop loopId (old wireframe data only).
     StrovaEdgeSetStub *sectionEdges;
+
+    // An entry of the intersections' share of the model wireframe file, for
+    // both directions; the reader learns from it which intersection it is for.
+    template <class Walk>
+    static void ShareFields(Walk &w, int &identifier, int &flag, StrovaEdgeSetStub *&stub, int &loop);
 };
 
 #endif
