@@ -122,6 +122,15 @@ public:
     }
     // Floats stored as one array, run-length coded when compress is not 0.
     void Floats(float *values, int count, short compress) { myfprintf(context_, stream_, values, count, compress); }
+    // A stub of a wireframe object behind a flag, 1 when there is one; the
+    // reader replaces the stub, by a new one when the flag is above 0.
+    template <class Stub>
+    void FlaggedStub(Stub *&stub)
+    {
+        myfprintf(context_, stream_, stub != nullptr ? 1 : 0);
+        if (stub != nullptr)
+            stub->ArchiveStub(context_, stream_);
+    }
 
 private:
     StrovaContext *context_;
@@ -244,6 +253,16 @@ public:
         ReadClosingSet(context_, stream_, &set);
     }
     void Floats(float *values, int count, short compress) { myfscanf(context_, stream_, values, count, compress); }
+    template <class Stub>
+    void FlaggedStub(Stub *&stub)
+    {
+        delete stub;
+        stub = nullptr;
+        int flag = 0;
+        myfscanf(context_, stream_, &flag);
+        if (flag > 0 && !myfreadfailed(context_))
+            stub = new Stub(context_, stream_);
+    }
 
 private:
     StrovaContext *context_;

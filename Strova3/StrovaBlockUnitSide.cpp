@@ -146,16 +146,8 @@ void StrovaBlockUnitSide::DropWireframeMemory()
 void StrovaBlockUnitSide::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
 {
     StrovaContext *context = model != nullptr ? model->Context() : recordContext;
-    delete edges;
-    edges = nullptr;
-    if (Before(context->ReadFileVersion(), kWireframeRecordsFrom)) {
-        ReadInlineEdgeSet(model, archiveFile);
-        return;
-    }
-    int stubFlag = 0;
-    myfscanf(context, archiveFile, &stubFlag);
-    if (stubFlag > 0 && !myfreadfailed(context))
-        edges = new StrovaEdgeSetStub(context, archiveFile);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    ShareFields(reader, model);
 }
 
 void StrovaBlockUnitSide::RelinkWireframeData(StrovaObject *parentObject)
@@ -165,14 +157,27 @@ void StrovaBlockUnitSide::RelinkWireframeData(StrovaObject *parentObject)
 
 void StrovaBlockUnitSide::ArchiveWireframeData(FILE *archiveFile)
 {
-    StrovaContext *context = recordContext;
-    if (Before(context->FileVersion(), kWireframeRecordsFrom)) {
-        ArchiveInlineEdgeSet(archiveFile);
+    RecordWriter writer(recordContext, archiveFile, recordContext->FileVersion());
+    ShareFields(writer, nullptr);
+}
+
+// Before kWireframeRecordsFrom the side holds its edge set itself; from then
+// on a stub of it.
+template <class Walk>
+void StrovaBlockUnitSide::ShareFields(Walk &w, StrovaModel *model)
+{
+    if constexpr (Walk::kReading) {
+        delete edges;
+        edges = nullptr;
+    }
+    if (Before(w.Version(), kWireframeRecordsFrom)) {
+        if constexpr (Walk::kReading)
+            ReadInlineEdgeSet(model, w.File());
+        else
+            ArchiveInlineEdgeSet(w.File());
         return;
     }
-    myfprintf(context, archiveFile, edges != nullptr ? 1 : 0);
-    if (edges != nullptr)
-        edges->ArchiveStub(context, archiveFile);
+    w.FlaggedStub(edges);
 }
 
 StrovaEdgeSetStub *StrovaBlockUnitSide::AutoEdgeSet()

@@ -56,6 +56,10 @@ private:
 
     template <class Walk>
     void Fields(Walk &w);
+    // The side's share of the model wireframe file, for both directions;
+    // model is the one being read (null when writing).
+    template <class Walk>
+    void ShareFields(Walk &w, StrovaModel *model);
 };
 
 #endif

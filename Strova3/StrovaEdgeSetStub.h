@@ -30,6 +30,8 @@ protected:
     friend class StrovaGeobodyVolume;
     friend class StrovaFaultIntersection;
     friend struct StrovaTestAccess;
+    // Reads the stubs holders walk (RecordWalk.hpp).
+    friend class RecordReader;
 
     StrovaEdgeSetStub(StrovaContext *context, FILE *archiveFile);
     StrovaEdgeSetStub(StrovaContext *context, int wireframeIdIn, int objectIdIn);

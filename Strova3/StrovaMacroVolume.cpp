@@ -381,56 +381,8 @@ void StrovaMacroVolume::DropWireframeMemory()
 void StrovaMacroVolume::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
 {
     StrovaContext *context = model != nullptr ? model->Context() : recordContext;
-    int version = context->ReadFileVersion();
-    delete oldEdgeSets;
-    oldEdgeSets = nullptr;
-    delete oldTopEdge;
-    oldTopEdge = nullptr;
-    delete oldBottomEdge;
-    oldBottomEdge = nullptr;
-
-    StrovaEdgeSetStub **ends[] = {&topEdges, &bottomEdges};
-    for (StrovaEdgeSetStub **end : ends) {
-        delete *end;
-        *end = nullptr;
-        int flag = 0;
-        myfscanf(context, archiveFile, &flag);
-        if (flag != 1 || myfreadfailed(context))
-            continue;
-        if (Before(version, kWireframeRecordsFrom))
-            *end = ReadCompatibleEdgeSet(model, archiveFile);
-        else
-            *end = new StrovaEdgeSetStub(context, archiveFile);
-    }
-    if (myfreadfailed(context))
-        return;
-    blockUnitSides->UnArchiveWireframeData(model, archiveFile);
-    EmptyLayers();
-    if (myfreadfailed(context))
-        return;
-
-    if (Since(version, kKLayerEdgesFrom)) {
-        if (Before(version, kWireframeRecordsFrom)) {
-            int edgeSetCount = 0;
-            myfscanf(context, archiveFile, &edgeSetCount);
-            // An edge-set record takes at least its two loop counts.
-            if (!myfcountfits(context, archiveFile, edgeSetCount, 8, 4)) {
-                myfreadfailure(context);
-                return;
-            }
-            for (int n = 0; n < edgeSetCount && !myfreadfailed(context); n++) {
-                StrovaEdgeSetStub *stub = ReadCompatibleEdgeSet(model, archiveFile);
-                if (stub != nullptr)
-                    *kLayerEdges += stub;
-            }
-        } else {
-            kLayerEdges->UnArchive(context, archiveFile);
-        }
-    }
-    if (Since(version, kIJLayerEdgesFrom)) {
-        iLayerEdges->UnArchive(context, archiveFile);
-        jLayerEdges->UnArchive(context, archiveFile);
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    ShareFields(reader, model);
 }
 
 void StrovaMacroVolume::RelinkWireframeData(StrovaObject *parentObject)
@@ -440,18 +392,81 @@ void StrovaMacroVolume::RelinkWireframeData(StrovaObject *parentObject)
 
 void StrovaMacroVolume::ArchiveWireframeData(FILE *archiveFile)
 {
-    StrovaContext *context = recordContext;
-    int version = context->FileVersion();
-    WriteActualEdgeSet(archiveFile, topEdges);
-    WriteActualEdgeSet(archiveFile, bottomEdges);
-    blockUnitSides->ArchiveWireframeData(archiveFile);
-    if (Before(version, kWireframeRecordsFrom))
-        WriteActualEdgeSet(archiveFile);
-    else
-        kLayerEdges->Archive(context, archiveFile);
+    RecordWriter writer(recordContext, archiveFile, recordContext->FileVersion());
+    ShareFields(writer, nullptr);
+}
+
+// Edge sets are records of their own before kWireframeRecordsFrom (a reader
+// hands them to the model's wireframe set) and stubs from then on.
+template <class Walk>
+void StrovaMacroVolume::ShareFields(Walk &w, StrovaModel *model)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    if constexpr (Walk::kReading) {
+        delete oldEdgeSets;
+        oldEdgeSets = nullptr;
+        delete oldTopEdge;
+        oldTopEdge = nullptr;
+        delete oldBottomEdge;
+        oldBottomEdge = nullptr;
+    }
+
+    // Top and bottom, each behind a flag that is 1 when its edge set follows.
+    StrovaEdgeSetStub **ends[] = {&topEdges, &bottomEdges};
+    for (StrovaEdgeSetStub **end : ends) {
+        if constexpr (Walk::kReading) {
+            delete *end;
+            *end = nullptr;
+            int flag = 0;
+            w.Field(flag);
+            if (flag != 1 || w.Failed())
+                continue;
+            if (Before(version, kWireframeRecordsFrom))
+                *end = ReadCompatibleEdgeSet(model, archiveFile);
+            else
+                *end = new StrovaEdgeSetStub(context, archiveFile);
+        } else {
+            WriteActualEdgeSet(archiveFile, *end);
+        }
+    }
+    if (w.Failed())
+        return;
+    if constexpr (Walk::kReading) {
+        blockUnitSides->UnArchiveWireframeData(model, archiveFile);
+        EmptyLayers();
+        if (w.Failed())
+            return;
+    } else {
+        blockUnitSides->ArchiveWireframeData(archiveFile);
+    }
+
+    // The K layer, which readers look for from kKLayerEdgesFrom on while
+    // the writer writes it at every version.
+    if (Since(version, kKLayerEdgesFrom) || !Walk::kReading) {
+        if (Since(version, kWireframeRecordsFrom)) {
+            w.Set(*kLayerEdges);
+        } else if constexpr (Walk::kReading) {
+            int edgeSetCount = 0;
+            w.Field(edgeSetCount);
+            // An edge-set record takes at least its two loop counts.
+            if (!myfcountfits(context, archiveFile, edgeSetCount, 8, 4)) {
+                myfreadfailure(context);
+                return;
+            }
+            for (int n = 0; n < edgeSetCount && !w.Failed(); n++) {
+                StrovaEdgeSetStub *stub = ReadCompatibleEdgeSet(model, archiveFile);
+                if (stub != nullptr)
+                    *kLayerEdges += stub;
+            }
+        } else {
+            WriteActualEdgeSet(archiveFile);
+        }
+    }
     if (Since(version, kIJLayerEdgesFrom)) {
-        iLayerEdges->Archive(context, archiveFile);
-        jLayerEdges->Archive(context, archiveFile);
+        w.Set(*iLayerEdges);
+        w.Set(*jLayerEdges);
     }
 }
 

@@ -102,6 +102,10 @@ private:
     // constructor and PartialRead alike (RecordWalk.hpp).
     template <class Walk>
     void Fields(Walk &w);
+    // The volume's share of the model wireframe file, for both directions;
+    // model is the one being read (null when writing).
+    template <class Walk>
+    void ShareFields(Walk &w, StrovaModel *model);
 
     StrovaBlockUnit *parentBU;
     cSetStrovaBlockUnitSide *blockUnitSides;

@@ -661,33 +661,8 @@ void StrovaProperty::DropWireframeMemory()
 
 void StrovaProperty::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
 {
-    if (loops == nullptr)
-        return;
-    if (Since(context->ReadFileVersion(), kWireframeRecordsFrom)) {
-        loops->UnArchive(context, archiveFile);
-        return;
-    }
-    // The old layout holds the loops themselves; the model's wireframe set
-    // moves each into the surface's wireframe once the file is read.
-    delete loops;
-    loops = new cSetStrovaTrimLoopStub();
-    int stored = 0;
-    myfscanf(context, archiveFile, &stored);
-    // A loop record takes at least its edge count.
-    if (stored < 0 || !myfcountfits(context, archiveFile, stored, 4, 2)) {
-        myfreadfailure(context);
-        return;
-    }
-    for (int n = 0; n < stored && !myfreadfailed(context); n++) {
-        StrovaTrimLoop *loop = new StrovaTrimLoop(context, archiveFile);
-        if (myfreadfailed(context) || model == nullptr) {
-            delete loop;
-            continue;
-        }
-        StrovaTrimLoopStub *stub = new StrovaTrimLoopStub(context, loop);
-        *loops += stub;
-        model->wireframes->SaveCompatibleTrimLoop(loop, this, stub);
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    ShareFields(reader, model);
 }
 
 void StrovaProperty::RelinkWireframeData(StrovaObject *parent)
@@ -697,28 +672,65 @@ void StrovaProperty::RelinkWireframeData(StrovaObject *parent)
 
 void StrovaProperty::ArchiveWireframeData(FILE *archiveFile)
 {
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    ShareFields(writer, nullptr);
+}
+
+// The trim loops: stubs from kWireframeRecordsFrom; before, the loops
+// themselves, counted.
+template <class Walk>
+void StrovaProperty::ShareFields(Walk &w, StrovaModel *model)
+{
     if (loops == nullptr)
         return;
-    int version = context->FileVersion();
+    const int version = w.Version();
     if (Since(version, kWireframeRecordsFrom)) {
-        loops->Archive(context, archiveFile);
+        w.Set(*loops);
         return;
     }
-    // Vector values had no surface properties to carry loops.
-    if (Before(version, kSurfacePropertiesFrom) && IsVector(data))
-        return;
-    // The old layout writes the loops the stubs find.
-    StrovaModel *model = surface != nullptr ? surface->ParentModel() : nullptr;
+    FILE *archiveFile = w.File();
+    // A count, then the loops' own records: those the stubs find when
+    // writing; a reader hands each to the model's wireframe set, which
+    // moves it into the surface's wireframe once the file is read.
+    int stored = 0;
     std::vector<StrovaTrimLoop *> found;
-    for (int n = 0; n < loops->Count(); n++) {
-        StrovaTrimLoopStub *stub = loops->NthObject(n);
-        StrovaTrimLoop *loop = stub != nullptr ? stub->TrimLoop(model, 1) : nullptr;
-        if (loop != nullptr)
-            found.push_back(loop);
+    if constexpr (Walk::kReading) {
+        delete loops;
+        loops = new cSetStrovaTrimLoopStub();
+    } else {
+        // Vector values had no surface properties to carry loops.
+        if (Before(version, kSurfacePropertiesFrom) && IsVector(data))
+            return;
+        StrovaModel *owner = surface != nullptr ? surface->ParentModel() : nullptr;
+        for (int n = 0; n < loops->Count(); n++) {
+            StrovaTrimLoopStub *stub = loops->NthObject(n);
+            StrovaTrimLoop *loop = stub != nullptr ? stub->TrimLoop(owner, 1) : nullptr;
+            if (loop != nullptr)
+                found.push_back(loop);
+        }
+        stored = static_cast<int>(found.size());
     }
-    myfprintf(context, archiveFile, static_cast<int>(found.size()));
-    for (StrovaTrimLoop *loop : found)
-        loop->Archive(context, archiveFile);
+    w.Field(stored);
+    if constexpr (Walk::kReading) {
+        // A loop record takes at least its edge count.
+        if (stored < 0 || !myfcountfits(context, archiveFile, stored, 4, 2)) {
+            myfreadfailure(context);
+            return;
+        }
+        for (int n = 0; n < stored && !w.Failed(); n++) {
+            StrovaTrimLoop *loop = new StrovaTrimLoop(context, archiveFile);
+            if (w.Failed() || model == nullptr) {
+                delete loop;
+                continue;
+            }
+            StrovaTrimLoopStub *stub = new StrovaTrimLoopStub(context, loop);
+            *loops += stub;
+            model->wireframes->SaveCompatibleTrimLoop(loop, this, stub);
+        }
+    } else {
+        for (StrovaTrimLoop *loop : found)
+            loop->Archive(context, archiveFile);
+    }
 }
 
 void StrovaProperty::AddTrimLoop(StrovaTrimLoop *existingLoop)

@@ -171,6 +171,10 @@ private:
     // constructor alike (RecordWalk.hpp).
     template <class Walk>
     void Fields(Walk &w);
+    // The property's share of the model wireframe file, for both
+    // directions; model is the one being read (null when writing).
+    template <class Walk>
+    void ShareFields(Walk &w, StrovaModel *model);
     // The array of that stored type code; floats for any other code.
     static StrovaArray *ReadArray(StrovaContext *contextIn, FILE *archiveFile, int typeCode);
 };

@@ -510,22 +510,8 @@ void StrovaSurface::DropWireframeMemory()
 
 void StrovaSurface::UnArchiveWireframeData(StrovaModel *model, FILE *archiveFile)
 {
-    StrovaContext *context = recordContext;
-    delete edges;
-    edges = nullptr;
-    int version = context->ReadFileVersion();
-    if (Before(version, kWireframeRecordsFrom)) {
-        ReadInlineOutline(model, archiveFile);
-    } else {
-        int stubFlag = 0;
-        myfscanf(context, archiveFile, &stubFlag);
-        if (stubFlag > 0 && !myfreadfailed(context))
-            edges = new StrovaEdgeSetStub(context, archiveFile);
-    }
-    if (myfreadfailed(context))
-        return;
-    if (Since(version, kSurfacePropertiesFrom))
-        properties->UnArchiveWireframeData(model, archiveFile);
+    RecordReader reader(recordContext, archiveFile, recordContext->ReadFileVersion());
+    ShareFields(reader, model);
 }
 
 // An outline read inline is placed by the model's wireframe set before this
@@ -542,17 +528,36 @@ void StrovaSurface::RelinkWireframeData(StrovaObject *parent)
 
 void StrovaSurface::ArchiveWireframeData(FILE *archiveFile)
 {
-    StrovaContext *context = recordContext;
-    int version = context->FileVersion();
-    if (Before(version, kWireframeRecordsFrom)) {
-        ArchiveInlineOutline(archiveFile);
-    } else {
-        myfprintf(context, archiveFile, edges != nullptr ? 1 : 0);
-        if (edges != nullptr)
-            edges->ArchiveStub(context, archiveFile);
+    RecordWriter writer(recordContext, archiveFile, recordContext->FileVersion());
+    ShareFields(writer, nullptr);
+}
+
+// The outline, inline before kWireframeRecordsFrom and a stub of it from
+// then on; from kSurfacePropertiesFrom the properties' shares follow.
+template <class Walk>
+void StrovaSurface::ShareFields(Walk &w, StrovaModel *model)
+{
+    const int version = w.Version();
+    if constexpr (Walk::kReading) {
+        delete edges;
+        edges = nullptr;
     }
-    if (Since(version, kSurfacePropertiesFrom))
-        properties->ArchiveWireframeData(archiveFile);
+    if (Before(version, kWireframeRecordsFrom)) {
+        if constexpr (Walk::kReading)
+            ReadInlineOutline(model, w.File());
+        else
+            ArchiveInlineOutline(w.File());
+    } else {
+        w.FlaggedStub(edges);
+    }
+    if (w.Failed())
+        return;
+    if (Since(version, kSurfacePropertiesFrom)) {
+        if constexpr (Walk::kReading)
+            properties->UnArchiveWireframeData(model, w.File());
+        else
+            properties->ArchiveWireframeData(w.File());
+    }
 }
 
 void StrovaSurface::ArchiveInlineOutline(FILE *archiveFile)

@@ -148,6 +148,10 @@ private:
     // constructor alike (RecordWalk.hpp).
     template <class Walk>
     void Fields(Walk &w);
+    // The surface's share of the model's wireframe file, for both
+    // directions; model is the one being read (null when writing).
+    template <class Walk>
+    void ShareFields(Walk &w, StrovaModel *model);
 
     StrovaModel *parentModel;
     StrovaEdgeSetStub *edges;

@@ -37,6 +37,8 @@ protected:
     friend class StrovaGeobodyVolume;
     friend class StrovaFaultIntersection;
     friend struct StrovaTestAccess;
+    // Writes the stubs holders walk (RecordWalk.hpp).
+    friend class RecordWriter;
 
     StrovaWireframeStub(StrovaContext *context, FILE *archiveFile);
     StrovaWireframeStub(StrovaContext *context, int wireframeIdIn, int objectIdIn);
