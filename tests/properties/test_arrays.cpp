@@ -153,6 +153,22 @@ protected:
                                 model, static_cast<short>(0), owned);
     }
 
+    // A binary double array record of version 36: identifier 60, null -1.5.
+    DoubleArray *ReadDoubleRecord()
+    {
+        WriteFileBytes(Path("record"), StringValue("d") + StringValue("t") + StringValue("u") + std::string(2, '\0') +
+                                           Int32(60) + Double64(-1.5));
+        StrovaTestAccess::SetBinary(context, 1);
+        StrovaTestAccess::SetReadVersion(context, 36);
+        FILE *record = fopen(Path("record").c_str(), "rb");
+        if (record == nullptr)
+            return nullptr;
+        DoubleArray *array = StrovaTestAccess::ReadRecord<DoubleArray>(context, record);
+        fclose(record);
+        arrays.emplace_back(array);
+        return array;
+    }
+
     std::vector<std::unique_ptr<StrovaArray>> arrays;
     StrovaModel *model = nullptr;
     StrovaGrid *grid = nullptr;
@@ -273,15 +289,8 @@ TEST_F(ArrayFileTest, EveryTypedBodyIsExactAndReadsBack)
 TEST_F(ArrayFileTest, DoubleArrayReadFromItsRecordWritesACodedBody)
 {
     Save(1);
-    WriteFileBytes(Path("record"), StringValue("d") + StringValue("t") + StringValue("u") + std::string(2, '\0') +
-                                       Int32(60) + Double64(-1.5));
-    StrovaTestAccess::SetBinary(context, 1);
-    StrovaTestAccess::SetReadVersion(context, 36);
-    FILE *record = fopen(Path("record").c_str(), "rb");
-    ASSERT_NE(record, nullptr);
-    DoubleArray *array = StrovaTestAccess::ReadRecord<DoubleArray>(context, record);
-    fclose(record);
-    arrays.emplace_back(array);
+    DoubleArray *array = ReadDoubleRecord();
+    ASSERT_NE(array, nullptr);
     EXPECT_EQ(array->Identifier(), 60);
     EXPECT_EQ(array->NullValue(), -1.5);
     EXPECT_EQ(array->IsA(), S_StrovaArrayDouble);
@@ -691,15 +700,8 @@ TEST_F(ArrayFileTest, Version9HoldsTheValuesInline)
 TEST_F(ArrayFileTest, DoubleArrayRecordOnBothSidesOfTheDataFiles)
 {
     Save(1);
-    WriteFileBytes(Path("record"), StringValue("d") + StringValue("t") + StringValue("u") + std::string(2, '\0') +
-                                       Int32(60) + Double64(-1.5));
-    StrovaTestAccess::SetBinary(context, 1);
-    StrovaTestAccess::SetReadVersion(context, 36);
-    FILE *record = fopen(Path("record").c_str(), "rb");
-    ASSERT_NE(record, nullptr);
-    DoubleArray *array = StrovaTestAccess::ReadRecord<DoubleArray>(context, record);
-    fclose(record);
-    arrays.emplace_back(array);
+    DoubleArray *array = ReadDoubleRecord();
+    ASSERT_NE(array, nullptr);
     array->SetGrid(grid);
     array->Relink(model);
     const double values[6] = {0.5, 0.5, 1, 2, 2, 2.25};
@@ -724,7 +726,8 @@ TEST_F(ArrayFileTest, DoubleArrayRecordOnBothSidesOfTheDataFiles)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + (c.binary ? " binary" : " text"));
         Save(c.binary, c.version);
-        record = fopen(Path("record").c_str(), c.binary ? "wb" : "w");
+        FILE *record = fopen(Path("record").c_str(), c.binary ? "wb" : "w");
+        ASSERT_NE(record, nullptr);
         array->Archive(record);
         fclose(record);
         std::string written = ReadFileBytes(Path("record"));
