@@ -1918,213 +1918,231 @@ void StrovaGeometry::RelinkGeometryData()
     }
 }
 
+// The column objects of a corner-point geometry, I outer, J inner: each its
+// kind, then the object's record. Bulk data, so written and read by loops
+// of their own. Before kSplineColumnsFrom a pillar column is written empty.
+void StrovaGeometry::WriteColumns(StrovaContext *context, FILE *archiveFile, int version, int I, int J, int K,
+                                  STROVABOOL compress)
+{
+    for (int i = 0; i < I; i++) {
+        for (int j = 0; j < J; j++) {
+            StrovaGeometryObject *object = ColumnObject(i, j);
+            int kind = object != nullptr ? object->VertexIs() : S_EQUAL_AXIS;
+            if (kind == S_SPLINE_LINE && Before(version, kSplineColumnsFrom))
+                kind = S_EQUAL_AXIS;
+            myfprintf(context, archiveFile, kind);
+            if (kind != S_EQUAL_AXIS)
+                object->Archive(context, K, archiveFile, kind == S_SPLINE_LINE ? 1 : compress);
+        }
+    }
+}
+
+// Makes the vertex table and the K-layer identifiers afresh and fills the
+// table; false when the file cannot hold the counts or a column is damaged.
+bool StrovaGeometry::ReadColumns(StrovaContext *context, FILE *archiveFile, int I, int J, int K, STROVABOOL compress)
+{
+    // Each column takes at least its kind, each K layer its identifier.
+    long long columns = static_cast<long long>(I) * J;
+    if (I < 0 || J < 0 || K < 0 || columns > INT_MAX || !CountFits(context, archiveFile, columns, 4) ||
+        !CountFits(context, archiveFile, K, 4)) {
+        myfreadfailure(context);
+        return false;
+    }
+    DeleteVertexTable();
+    delete[] kLayerIDs;
+    iNodes = I;
+    jNodes = J;
+    kNodes = K;
+    vertices = new StrovaGeometryObject *[columns > 0 ? columns : 1]();
+    kLayerIDs = new int[K > 0 ? K : 1]();
+    vertexIs = S_EQUAL_AXIS;
+    for (long long n = 0; n < columns; n++) {
+        if (myfreadfailed(context))
+            return false;
+        int kind = 0;
+        myfscanf(context, archiveFile, &kind);
+        StrovaGeometryObject *object = nullptr;
+        switch (kind) {
+        case S_EQUAL_AXIS:
+            break;
+        case S_UNEQUAL_AXIS:
+            object = new StrovaZStack(context, K, archiveFile, compress);
+            break;
+        case S_COORDINATE_LINE:
+            object = new StrovaCoordinateLine(context, archiveFile, compress);
+            break;
+        case S_COORDINATE_POLYLINE:
+            object = new StrovaCoordinatePolyLine(context, K, archiveFile, compress);
+            break;
+        case S_SPLIT_LINE:
+            object = new StrovaSplitLine(context, K, archiveFile, compress);
+            break;
+        case S_SPLINE_LINE:
+            object = new StrovaPillar(context, archiveFile, 1);
+            break;
+        default:
+            // Nothing after an unknown kind can be in step.
+            myfreadfailure(context);
+            return false;
+        }
+        vertices[n] = object;
+        if (kind > vertexIs)
+            vertexIs = static_cast<StrovaVertexType>(kind);
+    }
+    return true;
+}
+
+// Records without the reference fields read as a geometry that has none.
+void StrovaGeometry::ClearReferenceFields()
+{
+    referenceSurface1Id = 0;
+    referenceSurface2Id = 0;
+    offset1 = 0.0f;
+    offset2 = 0.0f;
+    thickness = 0.0f;
+    onOffLap = S_ONLAP;
+}
+
+// The data body, dataVersion the data file's version (1 for a body inline in
+// the model file). An unstructured or radial refinement has no columns, so
+// its body holds no counts, column objects nor reference fields.
+template <class Walk>
+void StrovaGeometry::DataFields(Walk &w, int dataVersion)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    const STROVABOOL compress = Since(dataVersion, kGeometryFileCompressionFrom) ? 1 : 0;
+    if constexpr (Walk::kReading) {
+        surfaceCell->EmptySelf();
+        surfaceToGrid->EmptySelf();
+        stairSteps->EmptySelf();
+        wellboreCell->EmptySelf();
+    }
+    w.Comment("; Strova Geometry");
+    w.Field(missingValue);
+    if (lgrGridType != S_STRUCTURED_CPG) {
+        w.Set(*surfaceCell);
+        w.Set(*wellboreCell);
+        if constexpr (Walk::kReading) {
+            jNodes = 0;
+            kNodes = 0;
+            ClearReferenceFields();
+            vertexIs = S_EQUAL_AXIS;
+        }
+    } else {
+        int I = 0, J = 0, K = 0;
+        if constexpr (!Walk::kReading) {
+            I = AxisNodes(0);
+            J = AxisNodes(1);
+            K = AxisNodes(2);
+        }
+        w.Field(I);
+        w.Field(J);
+        w.Field(K);
+        if constexpr (Walk::kReading) {
+            if (!ReadColumns(context, archiveFile, I, J, K, compress))
+                return;
+        } else {
+            WriteColumns(context, archiveFile, version, I, J, K, compress);
+        }
+        w.Set(*surfaceCell);
+        w.Set(*wellboreCell);
+        // Written at every version, read from kReferenceSurfacesFrom on.
+        if (!Walk::kReading || Since(version, kReferenceSurfacesFrom)) {
+            if constexpr (Walk::kReading) {
+                w.Ints(kLayerIDs, K);
+            } else {
+                int *layers = new int[K > 0 ? K : 1]();
+                for (int k = 0; k < K && k < kNodes && kLayerIDs != nullptr; k++)
+                    layers[k] = kLayerIDs[k];
+                w.Ints(layers, K);
+                delete[] layers;
+            }
+            w.Link(referenceSurface1Id, referenceSurface1);
+            w.Link(referenceSurface2Id, referenceSurface2);
+            w.Field(offset1);
+            w.Field(offset2);
+            w.Field(thickness);
+            // A lap no geometry has reads as onlap.
+            int lap = static_cast<int>(onOffLap);
+            w.Field(lap);
+            if constexpr (Walk::kReading)
+                onOffLap = lap == S_OFFLAP ? S_OFFLAP : S_ONLAP;
+        } else if constexpr (Walk::kReading) {
+            ClearReferenceFields();
+        }
+    }
+    if (Since(version, kCellStatusFrom)) {
+        if constexpr (Walk::kReading) {
+            if (parentModel == nullptr) {
+                myfreadfailure(context);
+                return;
+            }
+            delete cellStatus;
+            cellStatus = new StrovaBitArray(parentModel, archiveFile);
+        } else {
+            if (cellStatus == nullptr)
+                cellStatus = new StrovaBitArray(parentModel, grid != nullptr ? grid->NodeCount(0) : 0, 2);
+            cellStatus->Archive(archiveFile);
+        }
+        // Data files before kGeometryFileCounterFrom hold their save counter
+        // here, not after the header; the only such body written, the inline
+        // one, comes before kCellStatusFrom.
+        if (Before(dataVersion, kGeometryFileCounterFrom))
+            w.Field(mainFileVersion);
+    }
+    if (Since(version, kColorsFrom) && Before(version, kGeometryColorDroppedFrom)) {
+        int hasColor = color != nullptr ? 1 : 0;
+        w.Field(hasColor);
+        if constexpr (Walk::kReading) {
+            if (hasColor == 1) {
+                delete color;
+                color = new StrovaColor(context, archiveFile);
+            }
+        } else if (color != nullptr) {
+            color->Archive(context, archiveFile);
+        }
+    }
+    if (Since(version, kSurfaceToGridFrom))
+        w.Set(*surfaceToGrid);
+    if (Since(version, kStairSteppedFaultsFrom))
+        w.Set(*stairSteps);
+    if (Since(version, kRefinementFieldsFrom)) {
+        // The maps and grids read replace those held; a grid read is
+        // relinked to this geometry at once.
+        if constexpr (Walk::kReading) {
+            DeleteCompanion(parametricMap);
+            DeleteCompanion(unstructuredGrid);
+            DeleteCompanion(radialGrid);
+            isds->EmptySelf();
+        }
+        w.Flagged(parametricMap);
+        w.Set(*isds);
+        w.Flagged(unstructuredGrid);
+        if constexpr (Walk::kReading) {
+            if (unstructuredGrid != nullptr)
+                unstructuredGrid->Relink(this);
+        }
+        w.Flagged(radialGrid);
+        if constexpr (Walk::kReading) {
+            if (radialGrid != nullptr)
+                radialGrid->Relink(this);
+        }
+    }
+}
+
 void StrovaGeometry::ArchiveData(FILE *archiveFile, int dataVersion)
 {
     StrovaContext *context = parentModel->Context();
-    int version = context->FileVersion();
-    STROVABOOL compress = Since(dataVersion, kGeometryFileCompressionFrom) ? 1 : 0;
-    myfcomment(context, archiveFile, "; Strova Geometry");
-    myfprintf(context, archiveFile, missingValue);
-    if (lgrGridType != S_STRUCTURED_CPG) {
-        surfaceCell->Archive(context, archiveFile);
-        wellboreCell->Archive(context, archiveFile);
-    } else {
-        int I = AxisNodes(0), J = AxisNodes(1), K = AxisNodes(2);
-        myfprintf(context, archiveFile, I);
-        myfprintf(context, archiveFile, J);
-        myfprintf(context, archiveFile, K);
-        for (int i = 0; i < I; i++) {
-            for (int j = 0; j < J; j++) {
-                StrovaGeometryObject *object = ColumnObject(i, j);
-                int kind = object != nullptr ? object->VertexIs() : S_EQUAL_AXIS;
-                if (kind == S_SPLINE_LINE && Before(version, kSplineColumnsFrom))
-                    kind = S_EQUAL_AXIS;
-                myfprintf(context, archiveFile, kind);
-                if (kind != S_EQUAL_AXIS)
-                    object->Archive(context, K, archiveFile, kind == S_SPLINE_LINE ? 1 : compress);
-            }
-        }
-        surfaceCell->Archive(context, archiveFile);
-        wellboreCell->Archive(context, archiveFile);
-        int *layers = new int[K > 0 ? K : 1]();
-        for (int k = 0; k < K && k < kNodes && kLayerIDs != nullptr; k++)
-            layers[k] = kLayerIDs[k];
-        myfprintf(context, archiveFile, layers, K);
-        delete[] layers;
-        myfprintf(context, archiveFile, referenceSurface1 != nullptr ? referenceSurface1->Identifier() : 0);
-        myfprintf(context, archiveFile, referenceSurface2 != nullptr ? referenceSurface2->Identifier() : 0);
-        myfprintf(context, archiveFile, offset1);
-        myfprintf(context, archiveFile, offset2);
-        myfprintf(context, archiveFile, thickness);
-        myfprintf(context, archiveFile, static_cast<int>(onOffLap));
-    }
-    if (Since(version, kCellStatusFrom)) {
-        if (cellStatus == nullptr)
-            cellStatus = new StrovaBitArray(parentModel, grid != nullptr ? grid->NodeCount(0) : 0, 2);
-        cellStatus->Archive(archiveFile);
-    }
-    if (Since(version, kColorsFrom) && Before(version, kGeometryColorDroppedFrom)) {
-        myfprintf(context, archiveFile, color != nullptr ? 1 : 0);
-        if (color != nullptr)
-            color->Archive(context, archiveFile);
-    }
-    if (Since(version, kSurfaceToGridFrom))
-        surfaceToGrid->Archive(context, archiveFile);
-    if (Since(version, kStairSteppedFaultsFrom))
-        stairSteps->Archive(context, archiveFile);
-    if (Since(version, kRefinementFieldsFrom)) {
-        myfprintf(context, archiveFile, parametricMap != nullptr ? 1 : 0);
-        if (parametricMap != nullptr)
-            parametricMap->Archive(context, archiveFile);
-        isds->Archive(context, archiveFile);
-        myfprintf(context, archiveFile, unstructuredGrid != nullptr ? 1 : 0);
-        if (unstructuredGrid != nullptr)
-            unstructuredGrid->Archive(context, archiveFile);
-        myfprintf(context, archiveFile, radialGrid != nullptr ? 1 : 0);
-        if (radialGrid != nullptr)
-            radialGrid->Archive(context, archiveFile);
-    }
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    DataFields(writer, dataVersion);
 }
 
 void StrovaGeometry::UnArchiveData(StrovaContext *context, FILE *archiveFile, int dataVersion)
 {
-    int version = context->ReadFileVersion();
-    STROVABOOL compress = Since(dataVersion, kGeometryFileCompressionFrom) ? 1 : 0;
-    // Records without the reference fields read as a geometry that has none.
-    auto clearReference = [this] {
-        referenceSurface1Id = 0;
-        referenceSurface2Id = 0;
-        offset1 = 0.0f;
-        offset2 = 0.0f;
-        thickness = 0.0f;
-        onOffLap = S_ONLAP;
-    };
-    surfaceCell->EmptySelf();
-    surfaceToGrid->EmptySelf();
-    stairSteps->EmptySelf();
-    wellboreCell->EmptySelf();
-    myfscanf(context, archiveFile, &missingValue);
-    if (lgrGridType != S_STRUCTURED_CPG) {
-        surfaceCell->UnArchive(context, archiveFile);
-        wellboreCell->UnArchive(context, archiveFile);
-        jNodes = 0;
-        kNodes = 0;
-        clearReference();
-        vertexIs = S_EQUAL_AXIS;
-    } else {
-        int I = 0, J = 0, K = 0;
-        myfscanf(context, archiveFile, &I);
-        myfscanf(context, archiveFile, &J);
-        myfscanf(context, archiveFile, &K);
-        // Each column takes at least its kind, each K layer its identifier.
-        long long columns = static_cast<long long>(I) * J;
-        if (I < 0 || J < 0 || K < 0 || columns > INT_MAX || !CountFits(context, archiveFile, columns, 4) ||
-            !CountFits(context, archiveFile, K, 4)) {
-            myfreadfailure(context);
-            return;
-        }
-        DeleteVertexTable();
-        delete[] kLayerIDs;
-        iNodes = I;
-        jNodes = J;
-        kNodes = K;
-        vertices = new StrovaGeometryObject *[columns > 0 ? columns : 1]();
-        kLayerIDs = new int[K > 0 ? K : 1]();
-        vertexIs = S_EQUAL_AXIS;
-        for (long long n = 0; n < columns; n++) {
-            if (myfreadfailed(context))
-                return;
-            int kind = 0;
-            myfscanf(context, archiveFile, &kind);
-            StrovaGeometryObject *object = nullptr;
-            switch (kind) {
-            case S_EQUAL_AXIS:
-                break;
-            case S_UNEQUAL_AXIS:
-                object = new StrovaZStack(context, K, archiveFile, compress);
-                break;
-            case S_COORDINATE_LINE:
-                object = new StrovaCoordinateLine(context, archiveFile, compress);
-                break;
-            case S_COORDINATE_POLYLINE:
-                object = new StrovaCoordinatePolyLine(context, K, archiveFile, compress);
-                break;
-            case S_SPLIT_LINE:
-                object = new StrovaSplitLine(context, K, archiveFile, compress);
-                break;
-            case S_SPLINE_LINE:
-                object = new StrovaPillar(context, archiveFile, 1);
-                break;
-            default:
-                // Nothing after an unknown kind can be in step.
-                myfreadfailure(context);
-                return;
-            }
-            vertices[n] = object;
-            if (kind > vertexIs)
-                vertexIs = static_cast<StrovaVertexType>(kind);
-        }
-        surfaceCell->UnArchive(context, archiveFile);
-        wellboreCell->UnArchive(context, archiveFile);
-        if (Since(version, kReferenceSurfacesFrom)) {
-            myfscanf(context, archiveFile, kLayerIDs, K);
-            myfscanf(context, archiveFile, &referenceSurface1Id);
-            myfscanf(context, archiveFile, &referenceSurface2Id);
-            myfscanf(context, archiveFile, &offset1);
-            myfscanf(context, archiveFile, &offset2);
-            myfscanf(context, archiveFile, &thickness);
-            int lap = 0;
-            myfscanf(context, archiveFile, &lap);
-            onOffLap = lap == S_OFFLAP ? S_OFFLAP : S_ONLAP;
-        } else {
-            clearReference();
-        }
-    }
-    if (Since(version, kCellStatusFrom)) {
-        if (parentModel == nullptr) {
-            myfreadfailure(context);
-            return;
-        }
-        delete cellStatus;
-        cellStatus = new StrovaBitArray(parentModel, archiveFile);
-        if (Before(dataVersion, kGeometryFileCounterFrom))
-            myfscanf(context, archiveFile, &mainFileVersion);
-    }
-    if (Since(version, kColorsFrom) && Before(version, kGeometryColorDroppedFrom)) {
-        int hasColor = 0;
-        myfscanf(context, archiveFile, &hasColor);
-        if (hasColor == 1) {
-            delete color;
-            color = new StrovaColor(context, archiveFile);
-        }
-    }
-    if (Since(version, kSurfaceToGridFrom))
-        surfaceToGrid->UnArchive(context, archiveFile);
-    if (Since(version, kStairSteppedFaultsFrom))
-        stairSteps->UnArchive(context, archiveFile);
-    if (Since(version, kRefinementFieldsFrom)) {
-        DeleteCompanion(parametricMap);
-        DeleteCompanion(unstructuredGrid);
-        DeleteCompanion(radialGrid);
-        isds->EmptySelf();
-        int present = 0;
-        myfscanf(context, archiveFile, &present);
-        if (present == 1 && !myfreadfailed(context))
-            parametricMap = new StrovaParametricLGRMap(context, archiveFile);
-        isds->UnArchive(context, archiveFile);
-        present = 0;
-        myfscanf(context, archiveFile, &present);
-        if (present == 1 && !myfreadfailed(context)) {
-            unstructuredGrid = new StrovaUnstructuredGrid(context, archiveFile);
-            unstructuredGrid->Relink(this);
-        }
-        present = 0;
-        myfscanf(context, archiveFile, &present);
-        if (present == 1 && !myfreadfailed(context)) {
-            radialGrid = new StrovaRadialGrid(context, archiveFile);
-            radialGrid->Relink(this);
-        }
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    DataFields(reader, dataVersion);
 }
 
 void StrovaGeometry::DropMemory()
