@@ -101,6 +101,8 @@ public:
     // A counted string the record owns; the reader makes it.
     void String(SKVString *&text) { text->Archive(context_, stream_); }
     void Field(double &value) { myfprintf(context_, stream_, value); }
+    // Floats stored as one array, run-length coded when compress is set.
+    void Floats(float *values, int count, short compress) { myfprintf(context_, stream_, values, count, compress); }
 
 private:
     StrovaContext *context_;
@@ -213,6 +215,7 @@ public:
         text = new SKVString(context_, stream_);
     }
     void Field(double &value) { myfscanf(context_, stream_, &value); }
+    void Floats(float *values, int count, short compress) { myfscanf(context_, stream_, values, count, compress); }
 
 private:
     StrovaContext *context_;
