@@ -446,6 +446,13 @@ private:
     // constructor alike (RecordWalk.hpp).
     template <class Walk>
     void Fields(Walk &w);
+    // The data body's fields in file order, for ArchiveData and UnArchiveData
+    // alike; the column objects go through the bulk loops below.
+    template <class Walk>
+    void DataFields(Walk &w, int dataVersion);
+    void WriteColumns(StrovaContext *context, FILE *archiveFile, int version, int I, int J, int K, STROVABOOL compress);
+    bool ReadColumns(StrovaContext *context, FILE *archiveFile, int I, int J, int K, STROVABOOL compress);
+    void ClearReferenceFields();
 
     StrovaGrid *grid;
     int jNodes;

@@ -1,6 +1,7 @@
 #include "StrovaGrid.h"
 #include "FileFormat.hpp"
 #include "Extra.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaGridAxis.h"
@@ -104,63 +105,72 @@ StrovaGrid::StrovaGrid(StrovaContext *context, FILE *archiveFile)
     : StrovaHistoryObject(context), displayOrientation(StrovaCoordinateSystem::LUF), axes(new cSetStrovaGridAxis())
 {
     isA = S_StrovaGrid;
-    int version = context->ReadFileVersion();
-    ReadId(context, archiveFile);
-    if (Before(version, kGridLegacyFieldsDroppedFrom)) {
-        float dropped = 0.0f;
-        myfscanf(context, archiveFile, &dropped);
-    }
-    int orientation = 0;
-    myfscanf(context, archiveFile, &orientation);
-    if (orientation < StrovaCoordinateSystem::LUF || orientation > StrovaCoordinateSystem::RDB) {
-        myfreadfailure(context);
-        orientation = StrovaCoordinateSystem::LUF;
-    }
-    displayOrientation = static_cast<StrovaCoordinateSystem::Orientation>(orientation);
-    axes->UnArchive(context, archiveFile);
-    // Arrays, geometries and surfaces size themselves by these counts and
-    // their products: a negative count or a product past an int fails here.
-    for (int n = 0; n < axes->Count(); n++) {
-        StrovaGridAxis *axis = axes->NthObject(n);
-        if (axis != nullptr && axis->Count() < 0)
-            myfreadfailure(context);
-    }
-    long long product = 0;
-    if (!CountProduct(axes, INT_MAX, false, product) || !CountProduct(axes, 2, false, product))
-        myfreadfailure(context);
-    if (Since(version, kGridVertexFrom) && Before(version, kGridLegacyFieldsDroppedFrom)) {
-        int hasVertex = 0;
-        myfscanf(context, archiveFile, &hasVertex);
-        if (hasVertex == 1 && !myfreadfailed(context)) {
-            // Read past and forget, with the coordinate systems nested in it,
-            // which nothing else holds.
-            StrovaVertex *vertex = new StrovaVertex(context, archiveFile);
-            while (vertex != nullptr) {
-                StrovaCoordinateSystem *system = vertex->CoordinateSystem();
-                delete vertex;
-                vertex = nullptr;
-                if (system != nullptr) {
-                    vertex = system->Vertex();
-                    delete system;
-                }
-            }
-        }
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
     if (context->grids != nullptr)
         context->grids->Add(this);
 }
 
 void StrovaGrid::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    int version = context->FileVersion();
-    myfcomment(context, archiveFile, "; Grid");
-    myfprintf(context, archiveFile, uniqueID);
-    if (Before(version, kGridLegacyFieldsDroppedFrom))
-        myfprintf(context, archiveFile, 0.0f);
-    myfprintf(context, archiveFile, static_cast<int>(displayOrientation));
-    axes->Archive(context, archiveFile);
-    if (Before(version, kGridLegacyFieldsDroppedFrom))
-        myfprintf(context, archiveFile, 0);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Before kGridLegacyFieldsDroppedFrom the record holds two fields nothing
+// reads, written as 0: a float after the identifier and, from
+// kGridVertexFrom on (the oldest version written is past it), a vertex flag
+// after the axes.
+template <class Walk>
+void StrovaGrid::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; Grid");
+    if constexpr (Walk::kReading)
+        ReadId(context, archiveFile);
+    else
+        w.Field(uniqueID);
+    if (Before(version, kGridLegacyFieldsDroppedFrom)) {
+        float dropped = 0.0f;
+        w.Field(dropped);
+    }
+    // An orientation out of range marks the read failed and leaves LUF.
+    w.Enum(displayOrientation, StrovaCoordinateSystem::LUF, StrovaCoordinateSystem::RDB);
+    w.Set(*axes);
+    if constexpr (Walk::kReading) {
+        // Arrays, geometries and surfaces size themselves by these counts and
+        // their products: a negative count or a product past an int fails here.
+        for (int n = 0; n < axes->Count(); n++) {
+            StrovaGridAxis *axis = axes->NthObject(n);
+            if (axis != nullptr && axis->Count() < 0)
+                myfreadfailure(context);
+        }
+        long long product = 0;
+        if (!CountProduct(axes, INT_MAX, false, product) || !CountProduct(axes, 2, false, product))
+            myfreadfailure(context);
+    }
+    if (Since(version, kGridVertexFrom) && Before(version, kGridLegacyFieldsDroppedFrom)) {
+        int hasVertex = 0;
+        w.Field(hasVertex);
+        if constexpr (Walk::kReading) {
+            if (hasVertex == 1 && !w.Failed()) {
+                // Read past and forget, with the coordinate systems nested in it,
+                // which nothing else holds.
+                StrovaVertex *vertex = new StrovaVertex(context, archiveFile);
+                while (vertex != nullptr) {
+                    StrovaCoordinateSystem *system = vertex->CoordinateSystem();
+                    delete vertex;
+                    vertex = nullptr;
+                    if (system != nullptr) {
+                        vertex = system->Vertex();
+                        delete system;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // A model without a coordinate system, or no model at all, leaves the axes

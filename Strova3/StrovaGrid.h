@@ -59,6 +59,11 @@ private:
 
     StrovaCoordinateSystem::Orientation displayOrientation;
     cSetStrovaGridAxis *axes;
+
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -63,6 +63,9 @@ private:
     // The geometry data file writes and reads the map.
     friend class StrovaGeometry;
     friend struct StrovaTestAccess;
+    // The geometry's data walk (RecordWalk.hpp) reads and writes it.
+    friend class RecordReader;
+    friend class RecordWriter;
 
     StrovaParametricLGRMap(StrovaContext *context, FILE *archiveFile);
     virtual void Archive(StrovaContext *context, FILE *archiveFile);

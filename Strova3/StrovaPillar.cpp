@@ -1,6 +1,7 @@
 #include "StrovaPillar.h"
 #include "FileFormat.hpp"
 #include "Extra.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaCoordinateSystem.h"
 #include "StrovaGeometry.h"
@@ -480,85 +481,93 @@ StrovaPillar::StrovaPillar(StrovaContext *context, FILE *archiveFile, STROVABOOL
     : ctrlPoints(new cSetStrovaPoint()), top_truncation(nullptr), base_truncation(nullptr), splineCoefs(nullptr),
       splineCoefsCount(0), isVertical(FALSE), zCount(0), dirCount(0), zValues(nullptr)
 {
-    ctrlPoints->UnArchive(context, archiveFile);
-    if (myfreadfailed(context))
-        return;
-
-    int coefficients = 0;
-    myfscanf(context, archiveFile, &coefficients);
-    // Each coefficient is three plain floats, for X and for Y.
-    if (coefficients < 0 || !StoredCountFits(context, archiveFile, 6LL * coefficients)) {
-        myfreadfailure(context);
-        return;
-    }
-    if (coefficients > 0) {
-        splineCoefs = new StrovaSplineCoef[2 * coefficients];
-        splineCoefsCount = coefficients;
-        for (int m = 0; m < 2 * coefficients; m++)
-            splineCoefs[m].UnArchive(context, archiveFile);
-    }
-
-    StrovaTruncation **truncations[2] = {&top_truncation, &base_truncation};
-    for (StrovaTruncation **truncation : truncations) {
-        int present = 0;
-        myfscanf(context, archiveFile, &present);
-        if (present == 1) {
-            *truncation = new StrovaTruncation(context, archiveFile);
-        } else if (present != 0) {
-            myfreadfailure(context);
-            return;
-        }
-    }
-
-    myfscanf(context, archiveFile, &isVertical);
-    int nodes = 0;
-    myfscanf(context, archiveFile, &nodes);
-    int directions = nodes > 0 ? 1 : 0;
-    if (Since(context->ReadFileVersion(), kPillarStacksFrom))
-        myfscanf(context, archiveFile, &directions);
-    bool possible = directions == 0 || directions == 1 || directions == kSplitDirections;
-    if (nodes > 0 && directions == 0)
-        possible = false;
-    // Run-length stacks are bounded by the plain K-layer identifiers that
-    // follow the columns in a geometry data file, plain ones by themselves.
-    long long stored = compress ? nodes : static_cast<long long>(directions) * nodes;
-    if (!possible || !StoredCountFits(context, archiveFile, stored)) {
-        myfreadfailure(context);
-        return;
-    }
-    if (directions == 0)
-        return;
-    MakeStacks(directions, nodes);
-    if (nodes == 0)
-        return;
-    for (int d = 0; d < dirCount; d++)
-        myfscanf(context, archiveFile, zValues[d], zCount, compress);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader, compress);
 }
 
 void StrovaPillar::Archive(StrovaContext *context, int, FILE *archiveFile, STROVABOOL compress)
 {
-    ctrlPoints->Archive(context, archiveFile);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer, compress);
+}
+
+// Before kPillarStacksFrom the record holds one Z stack and not their
+// number.
+template <class Walk>
+void StrovaPillar::Fields(Walk &w, STROVABOOL compress)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const bool allStacks = Since(w.Version(), kPillarStacksFrom);
+    w.Set(*ctrlPoints);
+    if (w.Failed())
+        return;
 
     int coefficients = splineCoefs == nullptr ? 0 : splineCoefsCount;
-    myfprintf(context, archiveFile, coefficients);
-    for (int m = 0; m < 2 * coefficients; m++)
-        splineCoefs[m].Archive(context, archiveFile);
-
-    StrovaTruncation *truncations[2] = {top_truncation, base_truncation};
-    for (StrovaTruncation *truncation : truncations) {
-        myfprintf(context, archiveFile, truncation != nullptr ? 1 : 0);
-        if (truncation != nullptr)
-            truncation->Archive(context, archiveFile);
+    w.Field(coefficients);
+    if constexpr (Walk::kReading) {
+        // Each coefficient is three plain floats, for X and for Y.
+        if (coefficients < 0 || !StoredCountFits(context, archiveFile, 6LL * coefficients)) {
+            myfreadfailure(context);
+            return;
+        }
+        if (coefficients > 0) {
+            splineCoefs = new StrovaSplineCoef[2 * coefficients];
+            splineCoefsCount = coefficients;
+        }
+    }
+    for (int m = 0; m < 2 * coefficients; m++) {
+        if constexpr (Walk::kReading)
+            splineCoefs[m].UnArchive(context, archiveFile);
+        else
+            splineCoefs[m].Archive(context, archiveFile);
     }
 
-    myfprintf(context, archiveFile, isVertical);
-    myfprintf(context, archiveFile, zCount);
-    bool allStacks = Since(context->FileVersion(), kPillarStacksFrom);
+    // Each truncation behind a flag, 1 when it is there; any other flag
+    // than 0 or 1 marks the read failed.
+    StrovaTruncation **truncations[2] = {&top_truncation, &base_truncation};
+    for (StrovaTruncation **truncation : truncations) {
+        int present = *truncation != nullptr ? 1 : 0;
+        w.Field(present);
+        if constexpr (Walk::kReading) {
+            if (present == 1) {
+                *truncation = new StrovaTruncation(context, archiveFile);
+            } else if (present != 0) {
+                myfreadfailure(context);
+                return;
+            }
+        } else if (*truncation != nullptr) {
+            (*truncation)->Archive(context, archiveFile);
+        }
+    }
+
+    w.Field(isVertical);
+    int nodes = zCount;
+    w.Field(nodes);
+    int directions = Walk::kReading ? (nodes > 0 ? 1 : 0) : dirCount;
     if (allStacks)
-        myfprintf(context, archiveFile, dirCount);
-    if (zCount <= 0 || zValues == nullptr)
+        w.Field(directions);
+    if constexpr (Walk::kReading) {
+        bool possible = directions == 0 || directions == 1 || directions == kSplitDirections;
+        if (nodes > 0 && directions == 0)
+            possible = false;
+        // Run-length stacks are bounded by the plain K-layer identifiers that
+        // follow the columns in a geometry data file, plain ones by themselves.
+        long long stored = compress ? nodes : static_cast<long long>(directions) * nodes;
+        if (!possible || !StoredCountFits(context, archiveFile, stored)) {
+            myfreadfailure(context);
+            return;
+        }
+        if (directions == 0)
+            return;
+        MakeStacks(directions, nodes);
+        if (nodes == 0)
+            return;
+    } else if (zCount <= 0 || zValues == nullptr) {
         return;
+    }
+    // Before kPillarStacksFrom the one stack read is the only one made.
     int stacks = allStacks ? dirCount : 1;
     for (int d = 0; d < stacks; d++)
-        myfprintf(context, archiveFile, zValues[d], zCount, compress);
+        w.Floats(zValues[d], zCount, compress);
 }

@@ -98,6 +98,11 @@ private:
     // dirCount stacks of zCount depths; stack d of a split pillar is the one
     // seen by the cells for which the node is corner d.
     float **zValues;
+
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w, STROVABOOL compress);
 };
 
 #endif

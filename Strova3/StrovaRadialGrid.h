@@ -55,6 +55,9 @@ private:
     // Made, written, read and relinked only by its refinement geometry.
     friend class StrovaGeometry;
     friend struct StrovaTestAccess;
+    // The geometry's data walk (RecordWalk.hpp) reads and writes it.
+    friend class RecordReader;
+    friend class RecordWriter;
 
     StrovaRadialGrid(StrovaContext *context, FILE *archiveFile);
     StrovaRadialGrid(StrovaGeometry *lgrGeometry);

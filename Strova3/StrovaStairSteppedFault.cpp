@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
 #include "StrovaIJSurface.h"
@@ -43,34 +44,8 @@ StrovaStairSteppedFault::StrovaStairSteppedFault(StrovaContext *context, FILE *a
       recordContext(context)
 {
     isA = S_StrovaStairSteppedFault;
-    ReadId(context, archiveFile);
-    myfscanf(context, archiveFile, &surfaceID);
-    int stored = 0;
-    myfscanf(context, archiveFile, &stored);
-    if (myfreadfailed(context) || stored == 0)
-        return;
-    int values = ValuesPerPair(context->ReadFileVersion());
-    if (!myfcountfits(context, archiveFile, stored, 4L * values, 2L * values)) {
-        myfreadfailure(context);
-        return;
-    }
-    pairs = new StrovaIJKCellPair[stored]();
-    count = stored;
-    for (int n = 0; n < count; n++) {
-        StrovaIJKCellPair &pair = pairs[n];
-        myfscanf(context, archiveFile, &pair.i1);
-        myfscanf(context, archiveFile, &pair.j1);
-        myfscanf(context, archiveFile, &pair.k1);
-        myfscanf(context, archiveFile, &pair.i2);
-        myfscanf(context, archiveFile, &pair.j2);
-        myfscanf(context, archiveFile, &pair.k2);
-        pair.face1 = 0;
-        pair.face2 = 0;
-        if (values == 8) {
-            myfscanf(context, archiveFile, &pair.face1);
-            myfscanf(context, archiveFile, &pair.face2);
-        }
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 // The IJ surface must not go on listing a deleted fault.
@@ -124,22 +99,47 @@ void StrovaStairSteppedFault::Archive(FILE *archiveFile)
     StrovaContext *context = ContextOf(geometry);
     if (context == nullptr)
         context = recordContext;
-    bool faces = ValuesPerPair(context->FileVersion()) == 8;
-    myfcomment(context, archiveFile, "; Stair Stepped Fault");
-    myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, surface != nullptr ? surface->Identifier() : surfaceID);
-    myfprintf(context, archiveFile, count);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// A fault whose IJ surface was never found writes the identifier it was read
+// with. Pairs read without faces have none (0): they are made zeroed.
+template <class Walk>
+void StrovaStairSteppedFault::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int values = ValuesPerPair(w.Version());
+    w.Comment("; Stair Stepped Fault");
+    if constexpr (Walk::kReading)
+        ReadId(context, archiveFile);
+    else
+        w.Field(uniqueID);
+    w.KeptLink(surfaceID, surface);
+    int stored = count;
+    w.Field(stored);
+    if constexpr (Walk::kReading) {
+        if (w.Failed() || stored == 0)
+            return;
+        if (!myfcountfits(context, archiveFile, stored, 4L * values, 2L * values)) {
+            myfreadfailure(context);
+            return;
+        }
+        pairs = new StrovaIJKCellPair[stored]();
+        count = stored;
+    }
     for (int n = 0; n < count; n++) {
         StrovaIJKCellPair &pair = pairs[n];
-        myfprintf(context, archiveFile, pair.i1);
-        myfprintf(context, archiveFile, pair.j1);
-        myfprintf(context, archiveFile, pair.k1);
-        myfprintf(context, archiveFile, pair.i2);
-        myfprintf(context, archiveFile, pair.j2);
-        myfprintf(context, archiveFile, pair.k2);
-        if (faces) {
-            myfprintf(context, archiveFile, pair.face1);
-            myfprintf(context, archiveFile, pair.face2);
+        w.Field(pair.i1);
+        w.Field(pair.j1);
+        w.Field(pair.k1);
+        w.Field(pair.i2);
+        w.Field(pair.j2);
+        w.Field(pair.k2);
+        if (values == 8) {
+            w.Field(pair.face1);
+            w.Field(pair.face2);
         }
     }
 }

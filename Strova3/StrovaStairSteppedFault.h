@@ -48,6 +48,11 @@ private:
     // The context the fault was made or read with, for a record written
     // while it has no geometry.
     StrovaContext *recordContext;
+
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "StrovaIJSurface.h"
 #include "StrovaContext.h"
 #include "Extra.hpp"
+#include "RecordWalk.hpp"
 #include "GeometryRecords.hpp"
 
 #include <algorithm>
@@ -37,22 +38,8 @@ StrovaSurfaceToGrid::StrovaSurfaceToGrid(StrovaContext *context, FILE *archiveFi
       surfaceID(0)
 {
     isA = S_StrovaSurfaceToGrid;
-    ReadId(context, archiveFile);
-    myfscanf(context, archiveFile, &surfaceID);
-    int length = 0;
-    myfscanf(context, archiveFile, &length);
-    // Both lists must fit in what is left of the file.
-    if (!myfcountfits(context, archiveFile, length, 8, 4)) {
-        myfreadfailure(context);
-        return;
-    }
-    listLength = length;
-    iList = new int[length > 0 ? length : 0]();
-    jList = new int[length > 0 ? length : 0]();
-    if (length > 0) {
-        myfscanf(context, archiveFile, iList, length, 0);
-        myfscanf(context, archiveFile, jList, length, 0);
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaSurfaceToGrid::~StrovaSurfaceToGrid()
@@ -121,23 +108,53 @@ void StrovaSurfaceToGrid::Archive(FILE *archiveFile)
     if (geometry == nullptr || geometry->ParentModel() == nullptr)
         return;
     StrovaContext *context = geometry->ParentModel()->Context();
-    // Files before kIJSurfacesFrom name the surface that owns the IJ surface.
-    // A record whose surface was never found writes the identifier it was
-    // read with.
-    int storedID = surfaceID;
-    if (surface != nullptr) {
-        StrovaSurface *parentSurface = surface->ParentSurface();
-        if (Since(context->FileVersion(), kIJSurfacesFrom))
-            storedID = surface->Identifier();
-        else if (parentSurface != nullptr)
-            storedID = parentSurface->Identifier();
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Files before kIJSurfacesFrom name the surface that owns the IJ surface
+// (Relink looks it up so). A record whose surface was never found writes
+// the identifier it was read with.
+template <class Walk>
+void StrovaSurfaceToGrid::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    w.Comment("; Surface to grid");
+    if constexpr (Walk::kReading) {
+        ReadId(context, archiveFile);
+        w.Field(surfaceID);
+    } else {
+        w.Field(uniqueID);
+        int storedID = surfaceID;
+        if (surface != nullptr) {
+            StrovaSurface *parentSurface = surface->ParentSurface();
+            if (Since(w.Version(), kIJSurfacesFrom))
+                storedID = surface->Identifier();
+            else if (parentSurface != nullptr)
+                storedID = parentSurface->Identifier();
+        }
+        w.Field(storedID);
     }
-    myfcomment(context, archiveFile, "; Surface to grid");
-    myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, storedID);
-    myfprintf(context, archiveFile, listLength);
-    WriteInts(context, archiveFile, iList, listLength);
-    WriteInts(context, archiveFile, jList, listLength);
+    int length = listLength;
+    w.Field(length);
+    if constexpr (Walk::kReading) {
+        // Both lists must fit in what is left of the file.
+        if (!myfcountfits(context, archiveFile, length, 8, 4)) {
+            myfreadfailure(context);
+            return;
+        }
+        listLength = length;
+        iList = new int[length > 0 ? length : 0]();
+        jList = new int[length > 0 ? length : 0]();
+        if (length > 0) {
+            myfscanf(context, archiveFile, iList, length, 0);
+            myfscanf(context, archiveFile, jList, length, 0);
+        }
+    } else {
+        WriteInts(context, archiveFile, iList, listLength);
+        WriteInts(context, archiveFile, jList, listLength);
+    }
 }
 
 void StrovaSurfaceToGrid::Relink(StrovaObject *parent)

@@ -51,6 +51,11 @@ private:
     int listLength;
     // As read from a record, until Relink resolves it into surface.
     int surfaceID;
+
+    // The record's fields in file order, for Archive and the reading
+    // constructor alike (RecordWalk.hpp).
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

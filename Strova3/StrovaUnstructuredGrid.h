@@ -76,6 +76,9 @@ private:
     // Made, written, read and relinked only by its refinement geometry.
     friend class StrovaGeometry;
     friend struct StrovaTestAccess;
+    // The geometry's data walk (RecordWalk.hpp) reads and writes it.
+    friend class RecordReader;
+    friend class RecordWriter;
 
     StrovaUnstructuredGrid(StrovaContext *context, FILE *archiveFile);
     StrovaUnstructuredGrid(StrovaGeometry *lgrGeometry, int expectedVertexCount, int expectedFaceCount,

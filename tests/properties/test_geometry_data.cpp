@@ -219,6 +219,50 @@ TEST_F(GeometryDataTest, SurfaceToGridKeepsItsSurfaceThroughAnUnloadAtAnOldVersi
     }
 }
 
+// A data file of version 2 has no save counter after its header: its body
+// holds it after the cell status. Made here from a file of version 3 by
+// moving the counter there; what follows the cell status is a zero count or
+// flag each (the colour flag at 20; the surface-to-grid and stair-step
+// counts, the map flag, the description count and the two grid flags at 36).
+TEST_F(GeometryDataTest, DataFileOfVersion2HoldsItsCounterAfterTheCellStatus)
+{
+    struct Case
+    {
+        int version;
+        short binary;
+        int after;
+    };
+    const int counter = 41;
+    for (const Case &c : {Case{36, 1, 6}, Case{36, 0, 6}, Case{20, 1, 2}, Case{20, 0, 2}}) {
+        SCOPED_TRACE(std::to_string(c.version) + (c.binary ? " binary" : " text"));
+        // Model-level geometries are in model files from 28 on only: the
+        // unload of the changed geometry writes its file at every version.
+        Save(c.binary, c.version);
+        geometry->MarkChanged();
+        ASSERT_EQ(geometry->Unload(), 1);
+        const std::string good = ReadFileBytes(DataPath());
+        const std::string &end = c.binary ? kBinaryEnd : kTextEnd;
+        const std::string header = Header(c.binary, geometry->Version(0));
+        ASSERT_TRUE(EndsWith(good, end));
+        ASSERT_EQ(good.substr(0, header.size()), header);
+        const size_t tail = c.binary ? 4 * c.after : 2 * c.after;
+        const size_t split = good.size() - end.size() - tail;
+        std::string zeros;
+        for (int n = 0; n < c.after; n++)
+            zeros += c.binary ? Int32(0) : "0\n";
+        ASSERT_EQ(good.substr(split), zeros + end);
+        std::string old =
+            c.binary ? std::string(1, '\x02') + "Strova Geometry File" : "Strova Geometry File Version 2\n";
+        old += good.substr(header.size(), split - header.size());
+        old += c.binary ? Int32(counter) : std::to_string(counter) + "\n";
+        old += good.substr(split);
+        WriteFileBytes(DataPath(), old);
+        ASSERT_EQ(geometry->Load(), 1);
+        EXPECT_EQ(geometry->Version(0), counter);
+        ExpectFixtureData(geometry);
+    }
+}
+
 // Data files Load must refuse; each leaves the geometry unloaded and the
 // context's form and read version as they were.
 TEST_F(GeometryDataTest, LoadRefusesBadDataFiles)
