@@ -1,6 +1,7 @@
 #include "StrovaEdgeSet.h"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaBlockUnitHorizonSurface.h"
 #include "StrovaBlockUnitSide.h"
 #include "StrovaContext.h"
@@ -16,6 +17,8 @@
 #include "StrovaWireframeOwner.h"
 #include "cSetStrovaTrimEdge.h"
 #include "cSetStrovaTrimLoop.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -45,38 +48,14 @@ StrovaEdgeSet::StrovaEdgeSet(StrovaWireframeOwner *ownerIn)
     owner->AddEdgeSet(this);
 }
 
-// Type code 0 marks an edge set read but not yet relinked. Files older than
-// version 6 hold plain edge lists: each becomes one loop.
+// Type code 0 marks an edge set read but not yet relinked.
 StrovaEdgeSet::StrovaEdgeSet(StrovaContext *context, FILE *archiveFile)
     : StrovaObject(context), boundaryLoops(new cSetStrovaTrimLoop()), interiorLoops(new cSetStrovaTrimLoop()),
       owner(nullptr), ownerIsA(S_TOMBSTONE), ownerId(0), recordContext(context)
 {
     isA = S_TOMBSTONE;
-    int version = context->ReadFileVersion();
-    if (Since(version, kEdgeSetIdsFrom))
-        ReadId(context, archiveFile);
-    if (Since(version, kBusinessOwnersFrom)) {
-        int type = 0;
-        int identifier = 0;
-        myfscanf(context, archiveFile, &type);
-        myfscanf(context, archiveFile, &identifier);
-        // A code that names no kind names no owner.
-        if (type > S_TOMBSTONE && type <= S_StrovaLogicalOrderEntry) {
-            ownerIsA = static_cast<_StrovaObjectType>(type);
-            ownerId = identifier;
-        }
-    }
-    if (Since(version, kEdgeSetLoopsFrom)) {
-        boundaryLoops->UnArchive(context, archiveFile);
-        interiorLoops->UnArchive(context, archiveFile);
-        return;
-    }
-    cSetStrovaTrimLoop *lists[] = {boundaryLoops, interiorLoops};
-    for (cSetStrovaTrimLoop *loops : lists) {
-        cSetStrovaTrimEdge *edges = new cSetStrovaTrimEdge();
-        edges->UnArchive(context, archiveFile);
-        *loops += new StrovaTrimLoop(context, edges);
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaEdgeSet::~StrovaEdgeSet()
@@ -111,16 +90,55 @@ void StrovaEdgeSet::Archive(FILE *archiveFile)
     StrovaModel *model = owner != nullptr ? owner->ParentModel() : nullptr;
     if (model != nullptr)
         context = model->Context();
-    myfcomment(context, archiveFile, "; edge set");
-    int version = context->FileVersion();
-    if (Since(version, kEdgeSetIdsFrom))
-        myfprintf(context, archiveFile, uniqueID);
-    if (Since(version, kBusinessOwnersFrom)) {
-        myfprintf(context, archiveFile, static_cast<int>(ownerIsA));
-        myfprintf(context, archiveFile, ownerId);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Files older than kEdgeSetLoopsFrom hold plain edge lists, which the reader
+// makes into one loop each; the writer, which never writes those versions,
+// writes loops at every version.
+template <class Walk>
+void StrovaEdgeSet::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; edge set");
+    if (Since(version, kEdgeSetIdsFrom)) {
+        if constexpr (Walk::kReading)
+            ReadId(context, archiveFile);
+        else
+            w.Field(uniqueID);
     }
-    boundaryLoops->Archive(context, archiveFile);
-    interiorLoops->Archive(context, archiveFile);
+    if (Since(version, kBusinessOwnersFrom)) {
+        int type = 0;
+        int identifier = 0;
+        if constexpr (!Walk::kReading) {
+            type = static_cast<int>(ownerIsA);
+            identifier = ownerId;
+        }
+        w.Field(type);
+        w.Field(identifier);
+        // A code that names no kind names no owner.
+        if constexpr (Walk::kReading) {
+            if (type > S_TOMBSTONE && type <= S_StrovaLogicalOrderEntry) {
+                ownerIsA = static_cast<_StrovaObjectType>(type);
+                ownerId = identifier;
+            }
+        }
+    }
+    if constexpr (Walk::kReading) {
+        if (Before(version, kEdgeSetLoopsFrom)) {
+            for (cSetStrovaTrimLoop *loops : {boundaryLoops, interiorLoops}) {
+                cSetStrovaTrimEdge *edges = new cSetStrovaTrimEdge();
+                edges->UnArchive(context, archiveFile);
+                *loops += new StrovaTrimLoop(context, edges);
+            }
+            return;
+        }
+    }
+    w.Set(*boundaryLoops);
+    w.Set(*interiorLoops);
 }
 
 // A free loop leaves its wireframe's loops, and a loop of an edge set that

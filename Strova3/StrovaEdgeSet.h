@@ -64,6 +64,10 @@ private:
     // The context the edge set was made or read with (its model's), for the
     // record of one that has no wireframe yet.
     StrovaContext *recordContext;
+
+    // The record, for its writer and reader.
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

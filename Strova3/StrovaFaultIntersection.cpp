@@ -2,6 +2,7 @@
 
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "SKVString.h"
 #include "StrovaContext.h"
 #include "StrovaEdgeSet.h"
@@ -146,27 +147,18 @@ void StrovaFaultIntersection::UnArchiveWireframeData(StrovaModel *model, FILE *a
         myfreadfailure(context);
         return;
     }
+    RecordReader reader(context, archiveFile, version);
     for (int n = 0; n < entries && !myfreadfailed(context); n++) {
         int identifier = 0;
-        myfscanf(context, archiveFile, &identifier);
-        int flag = 0;
-        myfscanf(context, archiveFile, &flag);
-        if (myfreadfailed(context))
-            return;
         StrovaEdgeSetStub *stub = nullptr;
         int loop = 0;
-        if (Since(version, kFaultIntersectionEdgesFrom)) {
-            if (flag == 1)
-                stub = new StrovaEdgeSetStub(context, archiveFile);
-        } else {
-            loop = flag;
-            if (Since(version, kWireframeRecordsFrom) && flag == 1) {
-                stub = new StrovaEdgeSetStub(context, archiveFile);
-                myfscanf(context, archiveFile, &loop);
-            }
+        WireframeEntryFields(reader, identifier, stub, loop);
+        if (reader.Failed()) {
+            delete stub;
+            return;
         }
         StrovaFaultIntersection *intersection = model->FaultIntersectionIdentifiedBy(identifier);
-        if (intersection == nullptr || myfreadfailed(context)) {
+        if (intersection == nullptr) {
             delete stub;
             continue;
         }
@@ -185,15 +177,47 @@ void StrovaFaultIntersection::UnArchiveWireframeData(StrovaModel *model, FILE *a
 }
 
 // Below the version that holds the intersection's own edge set, the entry
-// says only that there is none.
+// says only that there is none: loop 0.
 void StrovaFaultIntersection::ArchiveWireframeData(FILE *archiveFile)
 {
-    bool ownEdges = edges != nullptr && Since(context->FileVersion(), kFaultIntersectionEdgesFrom);
-    myfcomment(context, archiveFile, "; FaultIntersection");
-    myfprintf(context, archiveFile, uniqueID);
-    myfprintf(context, archiveFile, ownEdges ? 1 : 0);
-    if (ownEdges)
-        edges->Archive(context, archiveFile);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    int identifier = uniqueID;
+    StrovaEdgeSetStub *ownEdges = edges;
+    int loop = 0;
+    WireframeEntryFields(writer, identifier, ownEdges, loop);
+}
+
+// An entry: the intersection's identifier, then a flag, 1 when the stub of
+// its own edge set follows. Before kFaultIntersectionEdgesFrom the flag is
+// the identifier of a loop of a section's edge set, or, from
+// kWireframeRecordsFrom on, 1 with that edge set's stub and the loop's
+// identifier after it. The reader stops at a flag it could not read.
+template <class Walk>
+void StrovaFaultIntersection::WireframeEntryFields(Walk &w, int &identifier, StrovaEdgeSetStub *&stub, int &loop)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    auto stubField = [&] {
+        if constexpr (Walk::kReading)
+            stub = new StrovaEdgeSetStub(context, archiveFile);
+        else
+            stub->Archive(context, archiveFile);
+    };
+    w.Comment("; FaultIntersection");
+    w.Field(identifier);
+    if (Since(version, kFaultIntersectionEdgesFrom)) {
+        int flag = stub != nullptr ? 1 : 0;
+        w.Field(flag);
+        if (!w.Failed() && flag == 1)
+            stubField();
+        return;
+    }
+    w.Field(loop);
+    if (!w.Failed() && Since(version, kWireframeRecordsFrom) && loop == 1) {
+        stubField();
+        w.Field(loop);
+    }
 }
 
 // Old wireframe data name a trim loop of a section's edge set; the

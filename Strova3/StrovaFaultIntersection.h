@@ -58,6 +58,11 @@ private:
     int minorId;
     // The section edge set that holds loop loopId (old wireframe data only).
     StrovaEdgeSetStub *sectionEdges;
+
+    // One entry of the intersections' wireframe data, for its writer and
+    // reader: the stub and the old layout's loop identifier it names.
+    template <class Walk>
+    static void WireframeEntryFields(Walk &w, int &identifier, StrovaEdgeSetStub *&stub, int &loop);
 };
 
 #endif

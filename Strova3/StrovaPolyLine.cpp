@@ -1,6 +1,7 @@
 #include "StrovaPolyLine.h"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaModel.h"
 #include "StrovaPolyLineNode.h"
@@ -66,25 +67,8 @@ StrovaPolyLine::StrovaPolyLine(StrovaContext *context, FILE *archiveFile)
 {
     isA = S_StrovaPolyLine;
     polyLineNodes = new cSetStrovaPolyLineNode(this);
-    ReadId(context, archiveFile);
-    int version = context->ReadFileVersion();
-    if (Before(version, kWireframeRecordsFrom)) {
-        int leftId = 0, rightId = 0;
-        myfscanf(context, archiveFile, &leftId);
-        myfscanf(context, archiveFile, &rightId);
-        leftVertex = new StrovaTrimVertexStub(context, 0, leftId);
-        rightVertex = new StrovaTrimVertexStub(context, 0, rightId);
-        if (Since(version, kSpareIntsFrom)) {
-            for (int i = 0; i < 4; i++) {
-                int spare = 0;
-                myfscanf(context, archiveFile, &spare);
-            }
-        }
-    } else {
-        leftVertex = new StrovaTrimVertexStub(context, archiveFile);
-        rightVertex = new StrovaTrimVertexStub(context, archiveFile);
-    }
-    polyLineNodes->UnArchive(context, archiveFile);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 // The end vertices and their lists of polyline stubs are left alone.
@@ -186,27 +170,53 @@ void StrovaPolyLine::Archive(FILE *archiveFile)
     if (model == nullptr)
         return;
     StrovaContext *context = model->Context();
-    int version = context->FileVersion();
-    myfcomment(context, archiveFile, "; PolyLine");
-    myfprintf(context, archiveFile, uniqueID);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Before wireframe records the ends are the vertices' identifiers alone (an
+// end without a stub is written as 0); from then on each is a stub's record,
+// 0 and 0 for an end without one.
+template <class Walk>
+void StrovaPolyLine::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; PolyLine");
+    if constexpr (Walk::kReading)
+        ReadId(context, archiveFile);
+    else
+        w.Field(uniqueID);
     if (Before(version, kWireframeRecordsFrom)) {
-        myfprintf(context, archiveFile, leftVertex != nullptr ? leftVertex->BestIdentifier() : 0);
-        myfprintf(context, archiveFile, rightVertex != nullptr ? rightVertex->BestIdentifier() : 0);
+        for (StrovaTrimVertexStub **end : {&leftVertex, &rightVertex}) {
+            int vertexId = 0;
+            if constexpr (!Walk::kReading)
+                vertexId = *end != nullptr ? (*end)->BestIdentifier() : 0;
+            w.Field(vertexId);
+            if constexpr (Walk::kReading)
+                *end = new StrovaTrimVertexStub(context, 0, vertexId);
+        }
         if (Since(version, kSpareIntsFrom)) {
-            for (int i = 0; i < 4; i++)
-                myfprintf(context, archiveFile, 0);
+            for (int i = 0; i < 4; i++) {
+                int spare = 0;
+                w.Field(spare);
+            }
         }
     } else {
-        for (StrovaTrimVertexStub *end : {leftVertex, rightVertex}) {
-            if (end != nullptr)
-                end->ArchiveStub(context, archiveFile);
+        for (StrovaTrimVertexStub **end : {&leftVertex, &rightVertex}) {
+            if constexpr (Walk::kReading)
+                *end = new StrovaTrimVertexStub(context, archiveFile);
+            else if (*end != nullptr)
+                (*end)->ArchiveStub(context, archiveFile);
             else {
-                myfprintf(context, archiveFile, 0);
-                myfprintf(context, archiveFile, 0);
+                int none = 0;
+                w.Field(none);
+                w.Field(none);
             }
         }
     }
-    polyLineNodes->Archive(context, archiveFile);
+    w.Set(*polyLineNodes);
 }
 
 void StrovaPolyLine::ArchiveStub(FILE *archiveFile)

@@ -53,6 +53,10 @@ private:
     StrovaTrimVertexStub *leftVertex;
     StrovaTrimVertexStub *rightVertex;
     StrovaWireframe *owner;
+
+    // The record, for its writer and reader.
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

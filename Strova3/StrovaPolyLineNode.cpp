@@ -1,6 +1,7 @@
 #include "StrovaPolyLineNode.h"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaGeometry.h"
 #include "StrovaIJSurface.h"
@@ -49,6 +50,16 @@ void WriteList(Set *list, StrovaContext *context, FILE *archiveFile)
         myfprintf(context, archiveFile, 0);
 }
 
+// A list the node may lack, read with ReadList and written with WriteList.
+template <class Walk, class Set>
+void ListField(Walk &w, Set *&list)
+{
+    if constexpr (Walk::kReading)
+        list = ReadList<Set>(w.Context(), w.File());
+    else
+        WriteList(list, w.Context(), w.File());
+}
+
 // The model a triangulated surface's parameterisations are looked up in.
 StrovaModel *ModelOf(StrovaTriangulatedSurface *tSurf)
 {
@@ -76,23 +87,8 @@ StrovaPolyLineNode::StrovaPolyLineNode(StrovaContext *context, FILE *archiveFile
       tSurfUVs(nullptr)
 {
     isA = S_StrovaPolyLineNode;
-    int version = context->ReadFileVersion();
-    if (Since(version, kDoublePositionsFrom)) {
-        myfscanf(context, archiveFile, &xValue);
-        myfscanf(context, archiveFile, &yValue);
-        myfscanf(context, archiveFile, &zValue);
-    } else {
-        float x = 0.0f, y = 0.0f, z = 0.0f;
-        myfscanf(context, archiveFile, &x);
-        myfscanf(context, archiveFile, &y);
-        myfscanf(context, archiveFile, &z);
-        SetXYZValue(x, y, z);
-    }
-    surfaceUVs = ReadList<cSetStrovaPolyLineNodeUV>(context, archiveFile);
-    if (Since(version, kLayerParamsFrom))
-        layerParams = ReadList<cSetStrovaPolyLineNodeBUG>(context, archiveFile);
-    if (Since(version, kTSurfParamsFrom))
-        tSurfUVs = ReadList<cSetStrovaPolyLineNodeUVT>(context, archiveFile);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaPolyLineNode::~StrovaPolyLineNode()
@@ -314,26 +310,35 @@ STROVABOOL StrovaPolyLineNode::IsOfType(_StrovaObjectType thisType)
 // ---------------------------------------------------------------------------
 // Record
 
-// Positions are written as the reader of that version takes them: doubles
-// from kDoublePositionsFrom, floats before.
 void StrovaPolyLineNode::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    int version = context->FileVersion();
-    myfcomment(context, archiveFile, "; PolyLineNode");
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Positions are doubles from kDoublePositionsFrom, floats before.
+template <class Walk>
+void StrovaPolyLineNode::Fields(Walk &w)
+{
+    const int version = w.Version();
+    w.Comment("; PolyLineNode");
     if (Since(version, kDoublePositionsFrom)) {
-        myfprintf(context, archiveFile, xValue);
-        myfprintf(context, archiveFile, yValue);
-        myfprintf(context, archiveFile, zValue);
+        w.Field(xValue);
+        w.Field(yValue);
+        w.Field(zValue);
     } else {
-        myfprintf(context, archiveFile, static_cast<float>(xValue));
-        myfprintf(context, archiveFile, static_cast<float>(yValue));
-        myfprintf(context, archiveFile, static_cast<float>(zValue));
+        float x = static_cast<float>(xValue), y = static_cast<float>(yValue), z = static_cast<float>(zValue);
+        w.Field(x);
+        w.Field(y);
+        w.Field(z);
+        if constexpr (Walk::kReading)
+            SetXYZValue(x, y, z);
     }
-    WriteList(surfaceUVs, context, archiveFile);
+    ListField(w, surfaceUVs);
     if (Since(version, kLayerParamsFrom))
-        WriteList(layerParams, context, archiveFile);
+        ListField(w, layerParams);
     if (Since(version, kTSurfParamsFrom))
-        WriteList(tSurfUVs, context, archiveFile);
+        ListField(w, tSurfUVs);
 }
 
 // Triangulated-surface parameterisations find their surface on first use.

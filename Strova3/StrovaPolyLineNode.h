@@ -76,6 +76,11 @@ protected:
     cSetStrovaPolyLineNodeUV *surfaceUVs;
     cSetStrovaPolyLineNodeBUG *layerParams;
     cSetStrovaPolyLineNodeUVT *tSurfUVs;
+
+private:
+    // The node's record, for its writer and reader.
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

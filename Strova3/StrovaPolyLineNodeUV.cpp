@@ -1,6 +1,7 @@
 #include "StrovaPolyLineNodeUV.h"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaIJSurface.h"
 #include "StrovaModel.h"
@@ -13,16 +14,12 @@ StrovaPolyLineNodeUV::StrovaPolyLineNodeUV(StrovaContext *context, StrovaIJSurfa
     isA = S_StrovaPolyLineNodeUV;
 }
 
-// Files before IJ surfaces existed name the surface, whose first IJ surface
-// the parameterisation lies on.
 StrovaPolyLineNodeUV::StrovaPolyLineNodeUV(StrovaContext *context, FILE *archiveFile)
-    : StrovaObject(context), uValue(0.0f), vValue(0.0f), face(nullptr), faceID(0),
-      faceIDNamesSurface(Before(context->ReadFileVersion(), kIJSurfacesFrom) ? 1 : 0)
+    : StrovaObject(context), uValue(0.0f), vValue(0.0f), face(nullptr), faceID(0), faceIDNamesSurface(0)
 {
     isA = S_StrovaPolyLineNodeUV;
-    myfscanf(context, archiveFile, &uValue);
-    myfscanf(context, archiveFile, &vValue);
-    myfscanf(context, archiveFile, &faceID);
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 void StrovaPolyLineNodeUV::SetUVValue(float u, float v)
@@ -69,15 +66,30 @@ void StrovaPolyLineNodeUV::Relink(StrovaObject *model)
 
 void StrovaPolyLineNodeUV::Archive(StrovaContext *context, FILE *archiveFile)
 {
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// Files before IJ surfaces existed name the surface, whose first IJ surface
+// the parameterisation lies on. The writer names what it found, the IJ
+// surface or its surface; without it, what was read.
+template <class Walk>
+void StrovaPolyLineNodeUV::Fields(Walk &w)
+{
+    const bool namesSurface = Before(w.Version(), kIJSurfacesFrom);
     int surfaceId = faceID;
-    if (face != nullptr) {
-        if (Since(context->FileVersion(), kIJSurfacesFrom))
+    if constexpr (Walk::kReading)
+        faceIDNamesSurface = namesSurface ? 1 : 0;
+    else if (face != nullptr) {
+        if (!namesSurface)
             surfaceId = face->Identifier();
         else if (face->ParentSurface() != nullptr)
             surfaceId = face->ParentSurface()->Identifier();
     }
-    myfcomment(context, archiveFile, "; PolyLineNodeUV");
-    myfprintf(context, archiveFile, uValue);
-    myfprintf(context, archiveFile, vValue);
-    myfprintf(context, archiveFile, surfaceId);
+    w.Comment("; PolyLineNodeUV");
+    w.Field(uValue);
+    w.Field(vValue);
+    w.Field(surfaceId);
+    if constexpr (Walk::kReading)
+        faceID = surfaceId;
 }

@@ -34,6 +34,10 @@ private:
     int faceID;
     // 1 while faceID is that of the surface, as files before IJ surfaces store it.
     STROVABOOL faceIDNamesSurface;
+
+    // The record, for its writer and reader.
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "StrovaTrimVertex.h"
 #include "Extra.hpp"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaContext.h"
 #include "StrovaModel.h"
 #include "StrovaPolyLineStub.h"
@@ -8,6 +9,8 @@
 #include "StrovaWireframe.h"
 #include "StrovaWireframeOwner.h"
 #include "cSetStrovaPolyLineStub.h"
+
+#include <vector>
 
 namespace {
 
@@ -45,23 +48,8 @@ StrovaTrimVertex::StrovaTrimVertex(StrovaContext *context, FILE *archiveFile)
     : StrovaPolyLineNode(context, archiveFile), lines(new cSetStrovaPolyLineStub()), owner(nullptr)
 {
     isA = S_StrovaTrimVertex;
-    ReadId(context, archiveFile);
-    int version = context->ReadFileVersion();
-    if (Since(version, kWireframeRecordsFrom))
-        lines->UnArchive(context, archiveFile);
-    if (Before(version, kVertexLineIdsDroppedFrom)) {
-        // Polylines listed by identifier alone cannot be found again: dropped.
-        int listed = 0;
-        myfscanf(context, archiveFile, &listed);
-        if (!myfcountfits(context, archiveFile, listed, 4, 2)) {
-            myfreadfailure(context);
-            return;
-        }
-        for (int i = 0; i < listed && !myfreadfailed(context); i++) {
-            int lineId = 0;
-            myfscanf(context, archiveFile, &lineId);
-        }
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 StrovaTrimVertex::~StrovaTrimVertex()
@@ -71,24 +59,41 @@ StrovaTrimVertex::~StrovaTrimVertex()
 
 void StrovaTrimVertex::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    myfcomment(context, archiveFile, "; Trim Vertex");
-    StrovaPolyLineNode::Archive(context, archiveFile);
-    myfprintf(context, archiveFile, uniqueID);
-    int version = context->FileVersion();
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// The node's record comes first; the reader's base constructor has read it.
+// Polylines listed by identifier alone cannot be found again: the reader
+// drops them.
+template <class Walk>
+void StrovaTrimVertex::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const int version = w.Version();
+    w.Comment("; Trim Vertex");
+    if constexpr (!Walk::kReading)
+        StrovaPolyLineNode::Archive(context, archiveFile);
+    if constexpr (Walk::kReading)
+        ReadId(context, archiveFile);
+    else
+        w.Field(uniqueID);
     if (Since(version, kWireframeRecordsFrom))
-        lines->Archive(context, archiveFile);
+        w.Set(*lines);
     if (Before(version, kVertexLineIdsDroppedFrom)) {
-        int listed = 0;
-        for (int i = 0; i < lines->Count(); i++) {
-            if (lines->NthObject(i) != nullptr)
-                listed++;
+        std::vector<int> lineIds;
+        if constexpr (!Walk::kReading) {
+            for (int i = 0; i < lines->Count(); i++) {
+                StrovaPolyLineStub *line = lines->NthObject(i);
+                if (line != nullptr)
+                    lineIds.push_back(line->BestIdentifier());
+            }
         }
-        myfprintf(context, archiveFile, listed);
-        for (int i = 0; i < lines->Count(); i++) {
-            StrovaPolyLineStub *line = lines->NthObject(i);
-            if (line != nullptr)
-                myfprintf(context, archiveFile, line->BestIdentifier());
-        }
+        cBagInt *dropped = nullptr;
+        w.Identifiers(
+            dropped, static_cast<int>(lineIds.size()), [&lineIds](int i) { return lineIds[i]; }, 4, 2);
+        delete dropped;
     }
 }
 

@@ -38,6 +38,10 @@ private:
 
     cSetStrovaPolyLineStub *lines;
     StrovaWireframe *owner;
+
+    // The record, for its writer and reader; the node's part is the base's.
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "Extra.hpp"
 #include "FileFormat.hpp"
 #include "RecordFields.hpp"
+#include "RecordWalk.hpp"
 #include "SaveBatch.hpp"
 #include "StrovaContext.h"
 #include "StrovaContextState.hpp"
@@ -20,6 +21,7 @@
 #include "cSetStrovaWireframe.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 // ---------------------------------------------------------------------------
@@ -46,18 +48,8 @@ StrovaWireframe::StrovaWireframe(StrovaContext *contextIn, FILE *archiveFile)
       x3(0.0f), x4(0.0f), y1(0.0f), y2(0.0f), y3(0.0f), y4(0.0f), z1(0.0f), z2(0.0f), context(contextIn)
 {
     isA = S_StrovaWireframe;
-    ReadId(context, archiveFile);
-    myfscanf(context, archiveFile, &ownerIsA);
-    myfscanf(context, archiveFile, &ownerId);
-    myfscanf(context, archiveFile, &lastTrimVertexCount);
-    myfscanf(context, archiveFile, &lastPolyLineCount);
-    myfscanf(context, archiveFile, &lastEdgeSetCount);
-    myfscanf(context, archiveFile, &lastTrimLoopCount);
-    if (Since(context->ReadFileVersion(), kWireframeBoundsFrom)) {
-        float *bounds[] = {&x1, &x2, &x3, &x4, &y1, &y2, &y3, &y4, &z1, &z2};
-        for (float *bound : bounds)
-            myfscanf(context, archiveFile, bound);
-    }
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
 }
 
 // The sets go without a word to the callback: only a drop of the data tells it.
@@ -351,19 +343,29 @@ void StrovaWireframe::Archive(FILE *archiveFile)
         lastEdgeSetCount = edgeSets->Count();
         lastTrimLoopCount = trimLoops->Count();
     }
-    myfcomment(context, archiveFile, "; StrovaWireframe");
-    myfprintf(context, archiveFile, uniqueID);
-    // The owner as last known: a deleted owner is never asked.
-    myfprintf(context, archiveFile, ownerIsA);
-    myfprintf(context, archiveFile, ownerId);
-    myfprintf(context, archiveFile, lastTrimVertexCount);
-    myfprintf(context, archiveFile, lastPolyLineCount);
-    myfprintf(context, archiveFile, lastEdgeSetCount);
-    myfprintf(context, archiveFile, lastTrimLoopCount);
-    if (Since(context->FileVersion(), kWireframeBoundsFrom)) {
-        float bounds[] = {x1, x2, x3, x4, y1, y2, y3, y4, z1, z2};
-        for (float bound : bounds)
-            myfprintf(context, archiveFile, bound);
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
+}
+
+// The owner as last known: a deleted owner is never asked. The reader keeps
+// it for Relink to look up.
+template <class Walk>
+void StrovaWireframe::Fields(Walk &w)
+{
+    w.Comment("; StrovaWireframe");
+    if constexpr (Walk::kReading)
+        ReadId(w.Context(), w.File());
+    else
+        w.Field(uniqueID);
+    w.Field(ownerIsA);
+    w.Field(ownerId);
+    w.Field(lastTrimVertexCount);
+    w.Field(lastPolyLineCount);
+    w.Field(lastEdgeSetCount);
+    w.Field(lastTrimLoopCount);
+    if (Since(w.Version(), kWireframeBoundsFrom)) {
+        for (float *bound : {&x1, &x2, &x3, &x4, &y1, &y2, &y3, &y4, &z1, &z2})
+            w.Field(*bound);
     }
 }
 

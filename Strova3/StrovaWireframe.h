@@ -141,6 +141,10 @@ private:
     // as the contents do; the record keeps the counts it holds.
     STROVABOOL loadFailed = 0;
     int UnloadedCount(int last) { return loadFailed ? 0 : last; }
+
+    // The record in the model's wireframe file, for its writer and reader.
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif

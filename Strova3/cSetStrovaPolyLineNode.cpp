@@ -1,5 +1,6 @@
 #include "cSetStrovaPolyLineNode.h"
 #include "FileFormat.hpp"
+#include "RecordWalk.hpp"
 #include "StrovaPolyLineNode.h"
 #include "cSetStrova.inl"
 
@@ -30,38 +31,59 @@ STROVABOOL cSetStrovaPolyLineNode::operator+=(StrovaPolyLineNode *newObject)
     return 1;
 }
 
-// From kNodeTypesFrom on every node record follows the node's type code.
 void cSetStrovaPolyLineNode::Archive(StrovaContext *context, FILE *archiveFile)
 {
-    myfprintf(context, archiveFile, StrovaOwningSet::Held(objects, count));
-    STROVABOOL typed = Since(context->FileVersion(), kNodeTypesFrom);
-    for (int i = 0; i < count; i++) {
-        if (objects[i] == nullptr)
-            continue;
-        if (typed)
-            myfprintf(context, archiveFile, static_cast<int>(objects[i]->IsA()));
-        objects[i]->Archive(context, archiveFile);
-    }
+    RecordWriter writer(context, archiveFile, context->FileVersion());
+    Fields(writer);
 }
 
-// Every node is read back as a plain node, whatever its stored type code; an
-// avatar's record is followed by one more int, which is dropped.
 void cSetStrovaPolyLineNode::UnArchive(StrovaContext *context, FILE *archiveFile)
 {
     EmptySelf();
-    int records = StrovaOwningSet::ReadCount<StrovaPolyLineNode>(context, archiveFile);
-    STROVABOOL typed = Since(context->ReadFileVersion(), kNodeTypesFrom);
-    for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++) {
+    RecordReader reader(context, archiveFile, context->ReadFileVersion());
+    Fields(reader);
+}
+
+// The count of nodes held, then each node's record, from kNodeTypesFrom on
+// after the node's type code. Every node is read back as a plain node,
+// whatever its stored type code; an avatar's record is followed by one more
+// int, which is dropped.
+template <class Walk>
+void cSetStrovaPolyLineNode::Fields(Walk &w)
+{
+    StrovaContext *context = w.Context();
+    FILE *archiveFile = w.File();
+    const bool typed = Since(w.Version(), kNodeTypesFrom);
+    auto element = [&](StrovaPolyLineNode *&node) {
         int type = S_StrovaPolyLineNode;
+        if constexpr (!Walk::kReading)
+            type = static_cast<int>(node->IsA());
         if (typed)
-            myfscanf(context, archiveFile, &type);
-        StrovaOwningSet::Reserve(objects, allocated, count);
-        StrovaPolyLineNode *node = new StrovaPolyLineNode(context, archiveFile);
-        if (!(*this += node))
-            delete node;
-        if (type == S_StrovaPolyLineNodeAvatar) {
-            int dropped = 0;
-            myfscanf(context, archiveFile, &dropped);
+            w.Field(type);
+        if constexpr (Walk::kReading) {
+            node = new StrovaPolyLineNode(context, archiveFile);
+            if (type == S_StrovaPolyLineNodeAvatar) {
+                int dropped = 0;
+                w.Field(dropped);
+            }
+        } else
+            node->Archive(context, archiveFile);
+    };
+    if constexpr (Walk::kReading) {
+        int records = StrovaOwningSet::ReadCount<StrovaPolyLineNode>(context, archiveFile);
+        for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++) {
+            StrovaOwningSet::Reserve(objects, allocated, count);
+            StrovaPolyLineNode *node = nullptr;
+            element(node);
+            if (!(*this += node))
+                delete node;
+        }
+    } else {
+        int held = StrovaOwningSet::Held(objects, count);
+        w.Field(held);
+        for (int i = 0; i < count; i++) {
+            if (objects[i] != nullptr)
+                element(objects[i]);
         }
     }
 }

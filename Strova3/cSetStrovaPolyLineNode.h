@@ -40,6 +40,10 @@ private:
     // Copies would share and double-delete the elements.
     cSetStrovaPolyLineNode(const cSetStrovaPolyLineNode &other) = delete;
     cSetStrovaPolyLineNode &operator=(const cSetStrovaPolyLineNode &other) = delete;
+
+    // The set's records, for its writer and reader.
+    template <class Walk>
+    void Fields(Walk &w);
 };
 
 #endif
