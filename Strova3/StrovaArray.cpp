@@ -88,6 +88,9 @@ void StrovaArray::Fields(Walk &w)
     }
 }
 
+template void StrovaArray::Fields(RecordReader &);
+template void StrovaArray::Fields(RecordWriter &);
+
 StrovaArray::~StrovaArray()
 {
     delete propertyName;
@@ -458,6 +461,9 @@ void StrovaArray::DataHeaderFields(Walk &w)
         }
     }
 }
+
+template void StrovaArray::DataHeaderFields(RecordReader &);
+template void StrovaArray::DataHeaderFields(RecordWriter &);
 
 // Read as the previous model file's version stored the values: a save sets
 // the context's read version so.

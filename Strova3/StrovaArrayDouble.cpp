@@ -79,6 +79,9 @@ void StrovaArrayDouble::Fields(Walk &w)
         InlineValues(w, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });
 }
 
+template void StrovaArrayDouble::Fields(RecordReader &);
+template void StrovaArrayDouble::Fields(RecordWriter &);
+
 void StrovaArrayDouble::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)
 {
     (void)fragmentFile;

@@ -174,6 +174,9 @@ void StrovaBlockUnitHorizonSurface::Fields(Walk &w)
     w.KeptLink(unitBelowID, unitBelowMe);
 }
 
+template void StrovaBlockUnitHorizonSurface::Fields(RecordReader &);
+template void StrovaBlockUnitHorizonSurface::Fields(RecordWriter &);
+
 void StrovaBlockUnitHorizonSurface::Relink(StrovaObject *parentObject)
 {
     parentHorizon = static_cast<StrovaHorizon *>(parentObject);

@@ -127,3 +127,6 @@ void StrovaColor::Fields(Walk &w)
     if constexpr (Walk::kReading)
         CheckRecordEnd(w.Context(), w.File(), endedBefore);
 }
+
+template void StrovaColor::Fields(RecordReader &);
+template void StrovaColor::Fields(RecordWriter &);

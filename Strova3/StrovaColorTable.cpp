@@ -255,6 +255,9 @@ void StrovaColorTable::Fields(Walk &w)
     w.Field(role);
 }
 
+template void StrovaColorTable::Fields(RecordReader &);
+template void StrovaColorTable::Fields(RecordWriter &);
+
 void StrovaColorTable::Relink(StrovaObject *model)
 {
     parentModel = static_cast<StrovaModel *>(model);

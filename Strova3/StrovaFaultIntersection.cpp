@@ -220,6 +220,9 @@ void StrovaFaultIntersection::WireframeEntryFields(Walk &w, int &identifier, Str
     }
 }
 
+template void StrovaFaultIntersection::WireframeEntryFields(RecordReader &, int &, StrovaEdgeSetStub *&, int &);
+template void StrovaFaultIntersection::WireframeEntryFields(RecordWriter &, int &, StrovaEdgeSetStub *&, int &);
+
 // Old wireframe data name a trim loop of a section's edge set; the
 // intersection gets an edge set of its own with a copy of that loop.
 void StrovaFaultIntersection::RelinkWireframeData(StrovaObject *parent)

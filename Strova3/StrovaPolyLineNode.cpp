@@ -341,6 +341,9 @@ void StrovaPolyLineNode::Fields(Walk &w)
         ListField(w, tSurfUVs);
 }
 
+template void StrovaPolyLineNode::Fields(RecordReader &);
+template void StrovaPolyLineNode::Fields(RecordWriter &);
+
 // Triangulated-surface parameterisations find their surface on first use.
 void StrovaPolyLineNode::Relink(StrovaObject *model)
 {

@@ -93,3 +93,6 @@ void StrovaPolyLineNodeUV::Fields(Walk &w)
     if constexpr (Walk::kReading)
         faceID = surfaceId;
 }
+
+template void StrovaPolyLineNodeUV::Fields(RecordReader &);
+template void StrovaPolyLineNodeUV::Fields(RecordWriter &);

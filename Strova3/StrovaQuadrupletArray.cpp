@@ -125,6 +125,9 @@ void StrovaQuadrupletArray::DataFields(Walk &w)
     Block(w, mdValue, mdValueLength, 1);
 }
 
+template void StrovaQuadrupletArray::DataFields(RecordReader &);
+template void StrovaQuadrupletArray::DataFields(RecordWriter &);
+
 void StrovaQuadrupletArray::DropMemory()
 {
     StrovaTripletArray::DropMemory();

@@ -136,6 +136,9 @@ void StrovaSection::Fields(Walk &w)
     }
 }
 
+template void StrovaSection::Fields(RecordReader &);
+template void StrovaSection::Fields(RecordWriter &);
+
 void StrovaSection::Relink(StrovaObject *parent)
 {
     parentModel = static_cast<StrovaModel *>(parent);

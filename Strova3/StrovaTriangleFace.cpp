@@ -87,6 +87,9 @@ void StrovaTriangleFace::Fields(Walk &w)
     }
 }
 
+template void StrovaTriangleFace::Fields(RecordReader &);
+template void StrovaTriangleFace::Fields(RecordWriter &);
+
 void StrovaTriangleFace::Relink(StrovaObject *object)
 {
     if (ResolveCorners(static_cast<StrovaTriangulatedSurface *>(object)))

@@ -65,6 +65,9 @@ void StrovaTriangleVertex::Fields(Walk &w)
     }
 }
 
+template void StrovaTriangleVertex::Fields(RecordReader &);
+template void StrovaTriangleVertex::Fields(RecordWriter &);
+
 StrovaTriangleVertex::~StrovaTriangleVertex()
 {
     std::free(faces);

@@ -575,6 +575,9 @@ void StrovaTripletArray::Fields(Walk &w)
         loaded = 1;
 }
 
+template void StrovaTripletArray::Fields(RecordReader &);
+template void StrovaTripletArray::Fields(RecordWriter &);
+
 template <class Walk>
 bool StrovaTripletArray::Block(Walk &w, float *&values, int &length, STROVABOOL compress)
 {

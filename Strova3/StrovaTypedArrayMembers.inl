@@ -113,6 +113,8 @@
         if (Before(w.Version(), kPropertyFilesFrom))                                                                   \
             InlineValues(w, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });               \
     }                                                                                                                  \
+    template void Class::Fields(RecordReader &);                                                                       \
+    template void Class::Fields(RecordWriter &);                                                                       \
                                                                                                                        \
     void Class::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)                                    \
     {                                                                                                                  \
@@ -233,6 +235,8 @@
         if (Before(w.Version(), kPropertyFilesFrom))                                                                   \
             InlineValues(w, this, value, valueLength, nullValue, [this] { return ReadPreviousData(); });               \
     }                                                                                                                  \
+    template void Class::Fields(RecordReader &);                                                                       \
+    template void Class::Fields(RecordWriter &);                                                                       \
                                                                                                                        \
     void Class::ArchiveData(FILE *archiveFile, FILE *fragmentFile, int fileVersion)                                    \
     {                                                                                                                  \

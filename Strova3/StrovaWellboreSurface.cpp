@@ -147,3 +147,6 @@ void StrovaWellboreSurface::Fields(Walk &w)
     w.Field(v);
     w.Field(md);
 }
+
+template void StrovaWellboreSurface::Fields(RecordReader &);
+template void StrovaWellboreSurface::Fields(RecordWriter &);

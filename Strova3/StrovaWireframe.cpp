@@ -369,6 +369,9 @@ void StrovaWireframe::Fields(Walk &w)
     }
 }
 
+template void StrovaWireframe::Fields(RecordReader &);
+template void StrovaWireframe::Fields(RecordWriter &);
+
 void StrovaWireframe::Relink(StrovaObject *parentModel)
 {
     model = dynamic_cast<StrovaModel *>(parentModel);
