@@ -186,14 +186,7 @@ void StrovaGeobodySurface::WireframeFields(Walk &w, StrovaModel *model)
         edges = nullptr;
     }
     if (Since(version, kWireframeRecordsFrom)) {
-        int stubFlag = edges != nullptr ? 1 : 0;
-        w.Field(stubFlag);
-        if constexpr (Walk::kReading) {
-            if (stubFlag > 0 && !w.Failed())
-                edges = new StrovaEdgeSetStub(context, archiveFile);
-        } else if (edges != nullptr) {
-            edges->ArchiveStub(context, archiveFile);
-        }
+        w.FlaggedStub(edges);
         return;
     }
     if constexpr (Walk::kReading) {
