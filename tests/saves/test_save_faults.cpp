@@ -401,7 +401,8 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
 {
     bool sawOld = false;
     bool sawNew = false;
-    for (long k = 1;; k++) {
+    long killed = 0;
+    for (long k = 1;; k++, killed++) {
         SCOPED_TRACE("operation " + std::to_string(k));
         Fixture fixture(GetParam().backups, 1);
         ASSERT_NO_FATAL_FAILURE(Committed(fixture));
@@ -438,6 +439,7 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
         if (HasFailure())
             break;
     }
+    RecordProperty("save_kill_points", static_cast<int>(killed));
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawNew);
 }
@@ -600,6 +602,7 @@ TEST_P(SaveFaultTest, KilledCommitOrRollbackLeavesOneSaveWhole)
             if (HasFailure())
                 break;
         }
+        RecordProperty(step == Step::Commit ? "commit_kill_points" : "rollback_kill_points", static_cast<int>(k - 1));
         // With backups on, each has files to remove or put back.
         if (GetParam().backups) {
             EXPECT_GT(k, 10);
@@ -627,6 +630,8 @@ TEST_P(SaveFaultTest, FailedCommitOrRollbackIsFinishedByTheNext)
             int cause = errno;
             faults::Disarm();
             if (!faults::Fired()) {
+                RecordProperty(step == Step::Commit ? "commit_failure_points" : "rollback_failure_points",
+                               static_cast<int>(k - 1));
                 EXPECT_EQ(Take(), done);
                 break;
             }
@@ -669,7 +674,7 @@ TEST_P(SaveFaultTest, TwoProcessesSavingAtOnceNeverMix)
     }
     ASSERT_NE(alone[0], alone[1]);
 
-    const int kTrials = 120;
+    const int kTrials = 200;
     int bothWrote = 0;
     for (int trial = 0; trial < kTrials; trial++) {
         SCOPED_TRACE("trial " + std::to_string(trial));
@@ -727,6 +732,8 @@ TEST_P(SaveFaultTest, TwoProcessesSavingAtOnceNeverMix)
         if (HasFailure())
             break;
     }
+    RecordProperty("trials", kTrials);
+    RecordProperty("both_wrote", bothWrote);
     // Waiting for each other, both get written.
     EXPECT_GT(bothWrote, kTrials / 2);
 }
