@@ -12,6 +12,11 @@
 // open is counted per object; the cost per object at each N is divided by
 // that at 10,000 to show the growth with size.
 //
+// What the open allocates bounds it from below: the sizes of the blocks one
+// open asks for are noted, and each round also times plain malloc of the
+// same sizes in the same order, kept live as the model keeps them
+// (alloc_floor_ms; open_to_alloc_floor is the open against it).
+//
 // The aims: open <= 5x the floor in binary and in text, cost per object at
 // 1,000,000 <= 1.2x that at 10,000, and <= 500 bytes held per object.
 // Pin to two cores: taskset -c 2,3 bench_model_open.
@@ -31,6 +36,7 @@
 #include "bench_common.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -118,6 +124,19 @@ double Floor(const std::vector<std::string> &files, std::vector<char> &buffer)
     return Seconds(start, Clock::now());
 }
 
+// Plain malloc of the noted sizes, in order, into blocks kept until the
+// time is taken; then they go back.
+double AllocationFloor(const std::vector<size_t> &sizes, std::vector<void *> &blocks)
+{
+    Clock::time_point start = Clock::now();
+    for (size_t n = 0; n < sizes.size(); n++)
+        blocks[n] = std::malloc(sizes[n]);
+    double seconds = Seconds(start, Clock::now());
+    for (void *block : blocks)
+        std::free(block);
+    return seconds;
+}
+
 long FileBytes(const std::vector<std::string> &files)
 {
     long bytes = 0;
@@ -152,8 +171,11 @@ void Open(benchmark::State &state, bool binary)
     }
     const std::vector<std::string> files = OpenedFiles(path);
     std::vector<char> buffer;
-    std::vector<double> ratios, opens, held;
+    std::vector<double> ratios, opens, held, allocs, allocRatios;
     double fresh = 0;
+    // Room to note the sizes of the open's blocks: a few per object.
+    std::vector<size_t> sizes(static_cast<size_t>(objects) * 24);
+    std::vector<void *> blocks;
     // The buffer's pages are the floor's own from the first round on.
     Floor(files, buffer);
     for (auto _ : state) {
@@ -164,10 +186,25 @@ void Open(benchmark::State &state, bool binary)
             StrovaContext context;
             Configure(context);
             long long before = liveBytes.load();
+            if (round == 0) {
+                sizesTaken = sizes.data();
+                sizesRoom = sizes.size();
+                sizesCount = 0;
+            }
             Clock::time_point start = Clock::now();
             StrovaModel *model = StrovaModel::UnarchiveModel(&context, Text(path.c_str()));
             double open = Seconds(start, Clock::now());
             long long after = liveBytes.load();
+            if (round == 0) {
+                if (sizesCount == sizesRoom) {
+                    state.SkipWithError("more blocks than noted");
+                    delete model;
+                    return;
+                }
+                sizesTaken = nullptr;
+                sizes.resize(sizesCount);
+                blocks.resize(sizesCount);
+            }
             if (model == nullptr || model->LogicalOrder()->Count() != objects - objects / 10 ||
                 model->SectionCount() != objects / 10) {
                 state.SkipWithError("open failed");
@@ -175,6 +212,9 @@ void Open(benchmark::State &state, bool binary)
                 return;
             }
             delete model;
+            double allocation = AllocationFloor(sizes, blocks);
+            allocs.push_back(allocation);
+            allocRatios.push_back(open / allocation);
             if (round == 0)
                 fresh = open / floor;
             ratios.push_back(open / floor);
@@ -191,6 +231,9 @@ void Open(benchmark::State &state, bool binary)
                     {"fresh_to_fread", fresh},
                     {"ns_per_object", 1e9 * perObject},
                     {"held_bytes_per_object", Median(held)},
+                    {"blocks_per_object", static_cast<double>(sizes.size()) / objects},
+                    {"alloc_floor_ms", 1e3 * Median(allocs)},
+                    {"open_to_alloc_floor", Median(allocRatios)},
                     {"file_bytes_per_object", static_cast<double>(FileBytes(files)) / objects}};
     if (SmallCost().count(binary) != 0)
         figures["cost_to_10k"] = perObject / SmallCost()[binary];
