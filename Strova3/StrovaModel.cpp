@@ -1767,13 +1767,14 @@ void StrovaModel::CoverWireframeIdentifiers()
     if (!Since(currentFileVersion, kWireframeRecordsFrom))
         return;
     cSetStrovaWireframe records;
-    ReadWireframeRecords(records);
+    ReadWireframeRecords(records, true);
 }
 
 // The wireframes' records at the head of the model's wireframe file, read
-// into records alone: the shares after them stay unread. False when the file
-// is missing, not one, or cut within the records.
-bool StrovaModel::ReadWireframeRecords(cSetStrovaWireframe &records)
+// into records alone (or, identifiersOnly, each into one scratch wireframe,
+// for what reading them raises): the shares after them stay unread. False
+// when the file is missing, not one, or cut within the records.
+bool StrovaModel::ReadWireframeRecords(cSetStrovaWireframe &records, bool identifiersOnly)
 {
     StrovaContextState state(context);
     state.SetReadVersion(currentFileVersion);
@@ -1783,7 +1784,10 @@ bool StrovaModel::ReadWireframeRecords(cSetStrovaWireframe &records)
     state.KeepReadFailure();
     int saveCounter = 0;
     myfscanf(context, file, &saveCounter);
-    records.UnArchive(context, file);
+    if (identifiersOnly)
+        records.UnArchiveIdentifiers(context, file);
+    else
+        records.UnArchive(context, file);
     bool read = !myfreadfailed(context) && ferror(file) == 0;
     fclose(file);
     return read;

@@ -30,11 +30,13 @@
 #include "cSetStrovaTrimEdge.h"
 #include "cSetStrovaTrimLoop.h"
 #include "cSetStrovaTrimVertex.h"
+#include "RecordWalk.hpp"
 #include "cSetStrova.inl"
 
 #include <vector>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 STROVA_SET_ELEMENTS(StrovaWireframe, true)
@@ -76,6 +78,21 @@ STROVA_SET_OBJECT_NAMED(cSetStrovaWireframe, StrovaWireframe)
 STROVA_SET_OBJECT_IDENTIFIED_BY(cSetStrovaWireframe, StrovaWireframe)
 STROVA_SET_ARCHIVE(cSetStrovaWireframe, StrovaWireframe, (archiveFile))
 STROVA_SET_UNARCHIVE(cSetStrovaWireframe, StrovaWireframe)
+
+void cSetStrovaWireframe::UnArchiveIdentifiers(StrovaContext *context, FILE *archiveFile)
+{
+    EmptySelf();
+    int records = StrovaOwningSet::ReadCount<StrovaWireframe>(context, archiveFile);
+    std::unique_ptr<StrovaWireframe> scratch;
+    for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++) {
+        if (scratch == nullptr) {
+            scratch.reset(new StrovaWireframe(context, archiveFile));
+        } else {
+            RecordReader reader(context, archiveFile, context->ReadFileVersion());
+            scratch->Fields(reader);
+        }
+    }
+}
 STROVA_SET_PASS_ON(cSetStrovaWireframe, StrovaWireframe, UnloadWireframe, UnloadWireframe, (), ())
 STROVA_SET_PASS_ON(cSetStrovaWireframe, StrovaWireframe, CopyWireframeData, CopyWireframeData, (char *oldPathName),
                    (oldPathName))

@@ -85,6 +85,9 @@ private:
     void SaveCompatibleTrimLoop(StrovaTrimLoop *trimLoop, StrovaObject *user, StrovaWireframeStub *stub);
 
     void Relinquish(StrovaWireframe *existingObject);
+    // Reads the records as UnArchive does, each into one scratch wireframe,
+    // and keeps none: for the identifiers that reading them covers.
+    void UnArchiveIdentifiers(StrovaContext *context, FILE *archiveFile);
 
     void SaveTriplet(StrovaObject *wireframeObj, StrovaObject *userObj, StrovaWireframeStub *stub);
     void ExtendFromWireframe(StrovaWireframe *wireframe, StrovaTrimVertexStub *stub);
