@@ -35,6 +35,7 @@
 
 #include "bench_common.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,7 +45,13 @@ namespace {
 
 using namespace bench;
 
-constexpr int kRounds = 7;
+// Rounds per size: at least seven, and for the small models enough that the
+// opens of a size together read some ten million objects, so that the cost
+// per object at 10,000, the base of the growth figure, is a steady median.
+int Rounds(int objects)
+{
+    return std::max(7, 10000000 / objects);
+}
 
 const std::string &Directory()
 {
@@ -181,7 +188,7 @@ void Open(benchmark::State &state, bool binary)
     for (auto _ : state) {
         // The first open gets pages the process gives back first.
         malloc_trim(0);
-        for (int round = 0; round < kRounds; round++) {
+        for (int round = 0; round < Rounds(objects); round++) {
             double floor = Floor(files, buffer);
             StrovaContext context;
             Configure(context);
