@@ -12,6 +12,17 @@ long long AxisCount(StrovaGeometry *geometry, int n)
     return axis != nullptr ? axis->Count() : 0;
 }
 
+long long AxisCountOrOne(StrovaGeometry *geometry, int n)
+{
+    long long count = AxisCount(geometry, n);
+    return count > 0 ? count : 1;
+}
+
+long long Number(int i, int j, int k, long long iCount, long long jCount)
+{
+    return i + iCount * j + iCount * jCount * k;
+}
+
 void Split(long long number, long long iCount, long long jCount, int &i, int &j, int &k)
 {
     const long long layer = iCount * jCount;

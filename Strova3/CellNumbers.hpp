@@ -11,6 +11,12 @@ namespace StrovaCellNumbers {
 // The node count of axis n of the geometry's grid as the axis holds it; 0
 // where there is no geometry, grid or axis.
 long long AxisCount(StrovaGeometry *geometry, int n);
+// The same, with an axis that is missing or holds no node counted as one, so
+// that a cell number never divides by 0.
+long long AxisCountOrOne(StrovaGeometry *geometry, int n);
+
+// The cell number of I, J, K over layers of iCount * jCount cells.
+long long Number(int i, int j, int k, long long iCount, long long jCount);
 
 // The I, J, K of a cell number over layers of iCount * jCount cells; both
 // counts must be above 0.

@@ -1,4 +1,6 @@
 #include "StrovaGeometry.h"
+
+#include "CellNumbers.hpp"
 #include "LetGo.hpp"
 #include "StrovaStairSteppedFault.h"
 #include "StrovaGeobodyPart.h"
@@ -1047,12 +1049,8 @@ StrovaSurfaceToGrid *StrovaGeometry::NthSurfaceToGrid(int zeroBasedOrdinal)
 void StrovaGeometry::SetSurfaceIntersection(StrovaIJSurface *surface, StrovaSurfaceCell::SurfaceSide side, int i, int j,
                                             int k, int cellFaceNumber, float *uvs)
 {
-    auto count = [this](int n) -> long long {
-        StrovaGridAxis *axis = grid != nullptr ? grid->Axis(n) : nullptr;
-        return axis != nullptr && axis->Count() > 0 ? axis->Count() : 1;
-    };
-    long long I = count(0);
-    long long number = I * count(1) * k + I * j + i;
+    long long number = StrovaCellNumbers::Number(i, j, k, StrovaCellNumbers::AxisCountOrOne(this, 0),
+                                                 StrovaCellNumbers::AxisCountOrOne(this, 1));
     *surfaceCell += new StrovaSurfaceCell(this, surface, static_cast<int>(number), cellFaceNumber, side, uvs);
 }
 
@@ -1112,12 +1110,8 @@ void StrovaGeometry::SetWellboreIntersection(StrovaWellbore *wellbore, int i, in
 {
     if (wellbore == nullptr)
         return;
-    auto count = [this](int n) -> long long {
-        StrovaGridAxis *axis = grid != nullptr ? grid->Axis(n) : nullptr;
-        return axis != nullptr ? axis->Count() : 0;
-    };
-    long long I = count(0);
-    long long number = i + I * j + I * count(1) * k;
+    long long number = StrovaCellNumbers::Number(i, j, k, StrovaCellNumbers::AxisCount(this, 0),
+                                                 StrovaCellNumbers::AxisCount(this, 1));
     *wellboreCell += new StrovaWellboreCell(this, wellbore, static_cast<int>(number));
 }
 

@@ -25,14 +25,6 @@ StrovaContext *ContextOf(StrovaGeometry *geometry)
     return model != nullptr ? model->Context() : nullptr;
 }
 
-// The count of axis n of the geometry's grid; an axis that is missing or
-// holds no node counts as one, so that the cell number never divides by 0.
-long long AxisCount(StrovaGeometry *geometry, int n)
-{
-    long long count = StrovaCellNumbers::AxisCount(geometry, n);
-    return count > 0 ? count : 1;
-}
-
 } // namespace
 
 StrovaSurfaceCell::StrovaSurfaceCell(StrovaGeometry *geometryIn, StrovaIJSurface *surfaceIn, int cellNumberIn,
@@ -97,7 +89,8 @@ int StrovaSurfaceCell::UVArrayLength()
 
 void StrovaSurfaceCell::CellIndex(StrovaGeometry *geometryIn, int &i, int &j, int &k)
 {
-    StrovaCellNumbers::Split(cellNumber, AxisCount(geometryIn, 0), AxisCount(geometryIn, 1), i, j, k);
+    StrovaCellNumbers::Split(cellNumber, StrovaCellNumbers::AxisCountOrOne(geometryIn, 0),
+                             StrovaCellNumbers::AxisCountOrOne(geometryIn, 1), i, j, k);
 }
 
 void StrovaSurfaceCell::CellIndex(StrovaGeometry *geometryIn, int *returnArray, int arraySize)
