@@ -1766,15 +1766,14 @@ void StrovaModel::CoverWireframeIdentifiers()
 {
     if (!Since(currentFileVersion, kWireframeRecordsFrom))
         return;
-    cSetStrovaWireframe records;
-    ReadWireframeRecords(records, true);
+    ReadWireframeRecords(nullptr);
 }
 
 // The wireframes' records at the head of the model's wireframe file, read
-// into records alone (or, identifiersOnly, each into one scratch wireframe,
-// for what reading them raises): the shares after them stay unread. False
-// when the file is missing, not one, or cut within the records.
-bool StrovaModel::ReadWireframeRecords(cSetStrovaWireframe &records, bool identifiersOnly)
+// into records alone (without records, each into one scratch wireframe, for
+// what reading them raises): the shares after them stay unread. False when
+// the file is missing, not one, or cut within the records.
+bool StrovaModel::ReadWireframeRecords(cSetStrovaWireframe *records)
 {
     StrovaContextState state(context);
     state.SetReadVersion(currentFileVersion);
@@ -1784,10 +1783,10 @@ bool StrovaModel::ReadWireframeRecords(cSetStrovaWireframe &records, bool identi
     state.KeepReadFailure();
     int saveCounter = 0;
     myfscanf(context, file, &saveCounter);
-    if (identifiersOnly)
-        records.UnArchiveIdentifiers(context, file);
+    if (records != nullptr)
+        records->UnArchive(context, file);
     else
-        records.UnArchive(context, file);
+        cSetStrovaWireframe::UnArchiveIdentifiers(context, file);
     bool read = !myfreadfailed(context) && ferror(file) == 0;
     fclose(file);
     return read;
@@ -2166,7 +2165,7 @@ STROVABOOL StrovaModel::UnloadedWireframeFilesTruncated()
         return 0;
     int counterBefore = context->uniqueIDCounter;
     cSetStrovaWireframe listed;
-    bool read = ReadWireframeRecords(listed);
+    bool read = ReadWireframeRecords(&listed);
     context->uniqueIDCounter = counterBefore;
     if (!read)
         return 1;

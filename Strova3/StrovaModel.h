@@ -286,7 +286,7 @@ private:
     // An open that leaves the wireframe data in their file reads the
     // wireframes' records alone, for their identifiers.
     void CoverWireframeIdentifiers();
-    bool ReadWireframeRecords(cSetStrovaWireframe &records, bool identifiersOnly = false);
+    bool ReadWireframeRecords(cSetStrovaWireframe *records);
     void DropWireframeMemory();
     void UnArchiveWireframeData(FILE *archiveFile);
     void ArchiveWireframeData(FILE *archiveFile);

@@ -81,7 +81,6 @@ STROVA_SET_UNARCHIVE(cSetStrovaWireframe, StrovaWireframe)
 
 void cSetStrovaWireframe::UnArchiveIdentifiers(StrovaContext *context, FILE *archiveFile)
 {
-    EmptySelf();
     int records = StrovaOwningSet::ReadCount<StrovaWireframe>(context, archiveFile);
     std::unique_ptr<StrovaWireframe> scratch;
     for (int i = 0; i < records && StrovaOwningSet::MoreRecords(context, archiveFile); i++) {

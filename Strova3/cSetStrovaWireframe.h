@@ -87,7 +87,7 @@ private:
     void Relinquish(StrovaWireframe *existingObject);
     // Reads the records as UnArchive does, each into one scratch wireframe,
     // and keeps none: for the identifiers that reading them covers.
-    void UnArchiveIdentifiers(StrovaContext *context, FILE *archiveFile);
+    static void UnArchiveIdentifiers(StrovaContext *context, FILE *archiveFile);
 
     void SaveTriplet(StrovaObject *wireframeObj, StrovaObject *userObj, StrovaWireframeStub *stub);
     void ExtendFromWireframe(StrovaWireframe *wireframe, StrovaTrimVertexStub *stub);
