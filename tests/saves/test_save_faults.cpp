@@ -401,8 +401,8 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
 {
     bool sawOld = false;
     bool sawNew = false;
-    long killed = 0;
-    for (long k = 1;; k++, killed++) {
+    long k = 1;
+    for (;; k++) {
         SCOPED_TRACE("operation " + std::to_string(k));
         Fixture fixture(GetParam().backups, 1);
         ASSERT_NO_FATAL_FAILURE(Committed(fixture));
@@ -439,7 +439,7 @@ TEST_P(SaveFaultTest, KilledSaveLeavesOneSaveWhole)
         if (HasFailure())
             break;
     }
-    RecordProperty("save_kill_points", static_cast<int>(killed));
+    RecordProperty("save_kill_points", static_cast<int>(k - 1));
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawNew);
 }
