@@ -203,7 +203,7 @@ public:
         values = nullptr;
         if (stored == 0)
             return;
-        if (stored < 0 || stored > most || stored > myfbytesleft(stream_)) {
+        if (stored > most || !myfcountfits(context_, stream_, stored, 1, 1)) {
             myfreadfailure(context_);
             return;
         }
